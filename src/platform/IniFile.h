@@ -1,0 +1,60 @@
+// The settings file in the INI layout: sections in brackets, "key=value" lines.
+// Each routine that uses it builds one IniFile, which reads the file once; every
+// write goes to disk at once (atomically), as the window routines expect that a
+// failure stops the remaining keys of a section.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace cyc {
+
+// Raised by a write that cannot reach the disk; what() is not used, the French
+// text is in message().
+class ErreurEcriture : public std::runtime_error
+{
+public:
+    explicit ErreurEcriture(const QString& message);
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+class IniFile
+{
+public:
+    explicit IniFile(QString chemin);
+
+    const QString& chemin() const { return chemin_; }
+    bool existe() const;
+
+    // Section and key names match without regard to letter case; blanks around
+    // a value and one pair of matching quotes are removed; at most 2047
+    // characters are read.
+    QString ReadString(const QString& section, const QString& cle, const QString& defaut) const;
+    // Decimal, or hexadecimal after "0x"/"0X" (more than two characters);
+    // anything else gives the default.
+    int ReadInteger(const QString& section, const QString& cle, int defaut) const;
+    // Option text: on only when the value is exactly "True".
+    bool ReadBool(const QString& section, const QString& cle, bool defaut) const;
+    bool SectionExists(const QString& section) const;
+
+    // Replaces the value in place, or appends the key at the end of its section,
+    // or the section at the end of the file; creates the file. Throws
+    // ErreurEcriture("Impossible d'écrire dans <path>") when the file cannot be written.
+    void WriteString(const QString& section, const QString& cle, const QString& valeur);
+    void WriteInteger(const QString& section, const QString& cle, int valeur);
+    void WriteBool(const QString& section, const QString& cle, bool valeur);
+
+private:
+    void enregistre();
+
+    QString chemin_;
+    QStringList lignes_;
+    bool finLigneFinale_ = true;
+};
+
+} // namespace cyc

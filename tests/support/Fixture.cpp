@@ -1,0 +1,31 @@
+#include "Fixture.h"
+
+#include <QFile>
+
+namespace cyc::test {
+
+QByteArray litOctets(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void ecritOctets(const QString& chemin, const QByteArray& octets)
+{
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(octets), octets.size());
+}
+
+MessagesCaptures::MessagesCaptures()
+{
+    Messages::intercepte([this](Messages::Genre genre, const QString& texte) {
+        (genre == Messages::Genre::Information ? informations : erreurs).append(texte);
+    });
+}
+
+MessagesCaptures::~MessagesCaptures() { Messages::intercepte({}); }
+
+} // namespace cyc::test

@@ -1,0 +1,12 @@
+// Every test executable runs with a QApplication on the offscreen platform, in
+// French, with the fonts the layouts are measured in.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
