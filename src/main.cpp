@@ -1,1 +1,19 @@
-int main() { return 0; }
+// Builds the application object beside the executable's own files and runs it.
+#include <QApplication>
+#include <QFileInfo>
+
+#include "app/Application.h"
+
+int main(int argc, char** argv)
+{
+    QApplication qapp(argc, argv);
+    cyc::PrepareApplication();
+    const QFileInfo executable(QCoreApplication::applicationFilePath());
+    int resultat = 0;
+    {
+        cyc::Application application(executable.absolutePath(), executable.fileName());
+        application.cree();
+        resultat = application.execute();
+    }
+    return resultat;
+}

@@ -50,11 +50,17 @@ public:
     void WriteBool(const QString& section, const QString& cle, bool valeur);
 
 private:
-    void enregistre();
+    // Writes lignes to disk and adopts them; on failure the lines held stay those
+    // of the file, so later reads still tell what is on disk.
+    void enregistre(QStringList lignes);
 
     QString chemin_;
+    // Each line with its own end ("\r\n", "\n" or none for an unterminated last
+    // line), so that lines we do not touch go back to disk byte for byte.
     QStringList lignes_;
-    bool finLigneFinale_ = true;
+    // False when the file exists but could not be read: writing would then
+    // replace it with our few lines, so every write fails instead.
+    bool lisible_ = true;
 };
 
 } // namespace cyc

@@ -1,0 +1,63 @@
+// The application object: creates the ten windows once, in their fixed order,
+// runs the event loop, and destroys them in reverse order so that each writes
+// its settings section (and the selection dialog saves the person file).
+#pragma once
+
+#include <QString>
+
+namespace cyc {
+
+class TForm1;
+class TFselect;
+class TFAjout;
+class TFmodif;
+class TFperiode;
+class TFaffinite;
+class TFaprop;
+class TFquota;
+class TAnnoscop;
+class TPrefer;
+
+class Application
+{
+public:
+    // dossier: the folder of the program's files; nomBase: the executable's
+    // name, to which ".ini", ".DAT" and ".HLP" are appended.
+    Application(QString dossier, QString nomBase = QStringLiteral("cyclorelle"));
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    QString cheminIni() const;
+    QString cheminDat() const;
+    QString cheminHlp() const;
+    // True when the settings file exists now (the first run has none).
+    bool iniExiste() const;
+
+    // Creates the windows in order; the first is the main window.
+    void cree();
+    // Shows the main window and runs the loop until it is closed.
+    int execute();
+    // Destroys the windows, last created first.
+    void detruit();
+
+    TForm1* Form1 = nullptr;
+    TFselect* Fselect = nullptr;
+    TFAjout* FAjout = nullptr;
+    TFmodif* Fmodif = nullptr;
+    TFperiode* Fperiode = nullptr;
+    TFaffinite* Faffinite = nullptr;
+    TFaprop* Faprop = nullptr;
+    TFquota* Fquota = nullptr;
+    TAnnoscop* Annoscop = nullptr;
+    TPrefer* Prefer = nullptr;
+
+private:
+    QString dossier_;
+    QString nomBase_;
+};
+
+// Font substitutes and Qt's own French texts; called once before any window.
+void PrepareApplication();
+
+} // namespace cyc

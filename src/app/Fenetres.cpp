@@ -1,0 +1,57 @@
+#include "Fenetres.h"
+
+#include <QWidget>
+
+#include "platform/IniFile.h"
+#include "platform/Systeme.h"
+
+namespace cyc {
+
+QPoint PositionFenetre(const QWidget* fenetre) { return fenetre->pos(); }
+
+QSize TailleFenetre(const QWidget* fenetre)
+{
+    // Before the window is first shown its frame is unknown; its size is then
+    // the client size.
+    return fenetre->frameGeometry().size();
+}
+
+void PlaceFenetre(QWidget* fenetre, int gauche, int haut) { fenetre->move(gauche, haut); }
+
+void DimensionneFenetre(QWidget* fenetre, int largeur, int hauteur)
+{
+    const QSize cadre = fenetre->frameGeometry().size() - fenetre->size();
+    fenetre->resize(std::max(1, largeur - cadre.width()), std::max(1, hauteur - cadre.height()));
+}
+
+void CentreFenetre(QWidget* fenetre)
+{
+    const QSize ecran = Ecran::Taille();
+    const QSize taille = TailleFenetre(fenetre);
+    PlaceFenetre(fenetre, (ecran.width() - taille.width()) / 2, (ecran.height() - taille.height()) / 2);
+}
+
+void BordureOutil(QWidget* fenetre, bool avecFermeture)
+{
+    Qt::WindowFlags drapeaux = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (avecFermeture)
+        drapeaux |= Qt::WindowCloseButtonHint;
+    fenetre->setWindowFlags(drapeaux);
+}
+
+void LitPosition(const IniFile& ini, const QString& section, QWidget* fenetre)
+{
+    const QPoint position = PositionFenetre(fenetre);
+    const int gauche = ini.ReadInteger(section, QStringLiteral("Gauche"), position.x());
+    const int haut = ini.ReadInteger(section, QStringLiteral("Haut"), position.y());
+    PlaceFenetre(fenetre, gauche, haut);
+}
+
+void EcritPosition(IniFile& ini, const QString& section, const QWidget* fenetre)
+{
+    const QPoint position = PositionFenetre(fenetre);
+    ini.WriteInteger(section, QStringLiteral("Gauche"), position.x());
+    ini.WriteInteger(section, QStringLiteral("Haut"), position.y());
+}
+
+} // namespace cyc

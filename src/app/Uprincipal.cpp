@@ -1,0 +1,448 @@
+#include "Uprincipal.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/Application.h"
+#include "app/Fenetres.h"
+#include "app/Uaprop.h"
+#include "app/Wintop.h"
+#include "affinities/Uaffinit.h"
+#include "chart/Courbes.h"
+#include "chart/Uperiode.h"
+#include "persons/ListeNoms.h"
+#include "persons/Uselect.h"
+#include "platform/Canvas.h"
+#include "platform/IniFile.h"
+#include "platform/Imprimante.h"
+#include "platform/Messages.h"
+#include "platform/Systeme.h"
+#include "yearview/Uannoscop.h"
+
+namespace cyc {
+
+namespace {
+const QString Section = QStringLiteral("Form1");
+constexpr int GaucheDessin = 312;
+constexpr int HautDessin = 194;
+constexpr int LargeurDessin = 632;
+constexpr int HauteurDessin = 339;
+} // namespace
+
+SurfaceCourbes::SurfaceCourbes(TForm1& fenetre) : QWidget(&fenetre), fenetre_(fenetre)
+{
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SurfaceCourbes::paintEvent(QPaintEvent*) { fenetre_.FormPaint(); }
+
+void SurfaceCourbes::resizeEvent(QResizeEvent* evenement)
+{
+    QWidget::resizeEvent(evenement);
+    fenetre_.FormResize();
+}
+
+void SurfaceCourbes::contextMenuEvent(QContextMenuEvent* evenement)
+{
+    fenetre_.PopupMenu1Popup();
+    fenetre_.PopupMenu1->popup(evenement->globalPos());
+}
+
+TForm1::TForm1(Application& application) : app(application)
+{
+    setWindowTitle(QStringLiteral("Cyclorelle"));
+    setWindowIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
+    Surface = new SurfaceCourbes(*this);
+    setCentralWidget(Surface);
+    QPalette palette = Surface->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    Surface->setPalette(palette);
+    construitBarre();
+    construitMenus();
+    Aide::fixeContexte(this, 5);
+    Aide::installeToucheF1();
+    move(GaucheDessin, HautDessin);
+    resize(LargeurDessin, HauteurDessin);
+    FormCreate();
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+QToolButton* TForm1::bouton(const QString& conseil, int image, void (TForm1::*commande)())
+{
+    static const QStyle::StandardPixmap Images[] = {
+        QStyle::SP_FileDialogDetailedView, QStyle::SP_BrowserReload,    QStyle::SP_FileDialogContentsView,
+        QStyle::SP_DialogCloseButton,      QStyle::SP_ComputerIcon,     QStyle::SP_DialogSaveButton,
+        QStyle::SP_DialogHelpButton,       QStyle::SP_MessageBoxInformation, QStyle::SP_DriveDVDIcon};
+    auto* b = new QToolButton(ToolBar1);
+    b->setToolTip(conseil);
+    b->setIcon(style()->standardIcon(Images[image]));
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QToolButton::clicked, this, commande);
+    ToolBar1->addWidget(b);
+    return b;
+}
+
+void TForm1::construitBarre()
+{
+    ToolBar1 = new QToolBar(Surface);
+    ToolBar1->setOrientation(Qt::Vertical);
+    ToolBar1->setMovable(false);
+    ToolBar1->setIconSize(QSize(20, 20));
+    ToolBar1->setAutoFillBackground(true);
+    QPalette palette = ToolBar1->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    ToolBar1->setPalette(palette);
+    ToolBar1->setStyleSheet(QStringLiteral("QToolBar { border: 1px solid palette(mid); }"));
+    Aide::fixeContexte(ToolBar1, 125);
+    ToolButton1 = bouton(QStringLiteral("Biorythme"), 0, &TForm1::Biorythmes1Click);
+    ToolButton2 = bouton(QStringLiteral("Autre période"), 1, &TForm1::RecalculerBiorythmes1Click);
+    ToolButton3 = bouton(QStringLiteral("Affinités"), 2, &TForm1::Affinits2Click);
+    ToolButton4 = bouton(QStringLiteral("Annorama"), 8, &TForm1::Annorama1Click);
+    ToolButton5 = bouton(QStringLiteral("Quitter"), 3, &TForm1::Quitter1Click);
+    ToolButton6 =
+        bouton(QStringLiteral("Configuration de l'imprimante"), 4, &TForm1::Configurationdelimpression1Click);
+    ToolButton8 = bouton(QStringLiteral("Imprimer le Biorythme"), 5, &TForm1::ImprimerBiorythmes1Click);
+    ToolButton9 = bouton(QStringLiteral("Aide"), 6, &TForm1::ToolButton9Click);
+    ToolButton10 = bouton(QStringLiteral("A propos"), 7, &TForm1::MnuApropClick);
+    // Sized to its buttons, full height of the client area.
+    ToolBar1->setFixedWidth(ToolBar1->sizeHint().width());
+}
+
+void TForm1::construitMenus()
+{
+    auto action = [this](QMenu* menu, const QString& texte, int contexte, void (TForm1::*commande)()) {
+        QAction* a = menu->addAction(texte);
+        if (contexte != 0)
+            Aide::fixeContexte(a, contexte);
+        if (commande)
+            connect(a, &QAction::triggered, this, commande);
+        return a;
+    };
+
+    Fichier1 = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    Aide::fixeContexte(Fichier1, 35);
+    connect(Fichier1, &QMenu::aboutToShow, this, &TForm1::Fichier1Click);
+    Biorythmes1 = action(Fichier1, QStringLiteral("&Biorythme..."), 600, &TForm1::Biorythmes1Click);
+    RecalculerBiorythmes1 =
+        action(Fichier1, QStringLiteral("&Autre période..."), 500, &TForm1::RecalculerBiorythmes1Click);
+    Fichier1->addSeparator();
+    Affinits2 = action(Fichier1, QStringLiteral("A&ffinités..."), 550, &TForm1::Affinits2Click);
+    Annorama1 = action(Fichier1, QStringLiteral("Ann&orama..."), 0, &TForm1::Annorama1Click);
+    Fichier1->addSeparator();
+    Quitter1 = action(Fichier1, QStringLiteral("&Quitter"), 35, &TForm1::Quitter1Click);
+
+    MnuImpress = menuBar()->addMenu(QStringLiteral("&Impression"));
+    Aide::fixeContexte(MnuImpress, 55);
+    connect(MnuImpress, &QMenu::aboutToShow, this, &TForm1::MnuImpressClick);
+    Configurationdelimpression1 = action(MnuImpress, QStringLiteral("&Configuration de l'imprimante..."), 0,
+                                         &TForm1::Configurationdelimpression1Click);
+    ImprimerBiorythmes1 =
+        action(MnuImpress, QStringLiteral("&Imprimer le Biorythme..."), 0, &TForm1::ImprimerBiorythmes1Click);
+
+    MnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    Aide::fixeContexte(MnuOptions, 75);
+    MnuAidV = action(MnuOptions, QStringLiteral("&Aide contextuelle visible"), 0, nullptr);
+    MnuAidV->setCheckable(true);
+    MnuAidV->setChecked(true);
+    // The handlers invert the tick themselves; undo Qt's own inversion first.
+    connect(MnuAidV, &QAction::triggered, this, [this] {
+        MnuAidV->setChecked(!MnuAidV->isChecked());
+        MnuAidVClick();
+    });
+    MnuOptions->addSeparator();
+    MnuFenVis = action(MnuOptions, QStringLiteral("&Fenêtre toujours visible"), 0, nullptr);
+    MnuFenVis->setCheckable(true);
+    connect(MnuFenVis, &QAction::triggered, this, [this] {
+        MnuFenVis->setChecked(!MnuFenVis->isChecked());
+        MnuFenVisClick();
+    });
+
+    MnuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
+    Aide::fixeContexte(MnuAide, 100);
+    MnuRubAide = action(MnuAide, QStringLiteral("&Rubriques d'aide..."), 0, &TForm1::MnuRubAideClick);
+    MnuAprop = action(MnuAide, QStringLiteral("&A propos..."), 0, &TForm1::MnuApropClick);
+
+    PopupMenu1 = new QMenu(this);
+    Aide::fixeContexte(PopupMenu1, 35);
+    CalculerBiorythmes1 = action(PopupMenu1, QStringLiteral("&Biorythme..."), 600, &TForm1::Biorythmes1Click);
+    RecalculerBiorythmes2 =
+        action(PopupMenu1, QStringLiteral("&Autre période..."), 500, &TForm1::RecalculerBiorythmes1Click);
+    PopupMenu1->addSeparator();
+    Affinits1 = action(PopupMenu1, QStringLiteral("A&ffinités..."), 550, &TForm1::Affinits2Click);
+    Annorama2 = action(PopupMenu1, QStringLiteral("Annorama..."), 0, &TForm1::Annorama1Click);
+    PopupMenu1->addSeparator();
+    Quitter2 = action(PopupMenu1, QStringLiteral("&Quitter"), 35, &TForm1::Quitter1Click);
+}
+
+QString TForm1::FichierAide() const { return app.cheminHlp(); }
+
+void TForm1::FormCreate()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    FenetrePrete = false;
+    CalculFait = false;
+    Aide::fixeFichier(QFileInfo::exists(FichierAide()) ? FichierAide() : QString());
+    LitParametres();
+    if (!app.iniExiste()) {
+        const QSize ecran = Ecran::Taille();
+        const int hauteur = TailleFenetre(this).height();
+        DimensionneFenetre(this, ecran.width(), hauteur);
+        PlaceFenetre(this, (ecran.width() - ecran.width()) / 2, (ecran.height() - hauteur) / 2);
+    }
+    tailleDemandee_ = TailleFenetre(this);
+    CalculCourant.dernier_jour = 31;
+    QApplication::restoreOverrideCursor();
+    FenetrePrete = true;
+}
+
+void TForm1::LitParametres()
+{
+    const IniFile ini(app.cheminIni());
+    const QPoint position = PositionFenetre(this);
+    const QSize taille = TailleFenetre(this);
+    const int gauche = ini.ReadInteger(Section, QStringLiteral("Gauche"), position.x());
+    const int haut = ini.ReadInteger(Section, QStringLiteral("Haut"), position.y());
+    const int largeur = ini.ReadInteger(Section, QStringLiteral("Largeur"), taille.width());
+    const int hauteur = ini.ReadInteger(Section, QStringLiteral("Hauteur"), taille.height());
+    PlaceFenetre(this, gauche, haut);
+    DimensionneFenetre(this, largeur, hauteur);
+    setWindowTitle(ini.ReadString(Section, QStringLiteral("Titre"), windowTitle()));
+    MnuAidV->setChecked(ini.ReadBool(Section, QStringLiteral("Aide_Visible"), true));
+    Infobulles::active(MnuAidV->isChecked());
+    MnuFenVis->setChecked(ini.ReadBool(Section, QStringLiteral("Fen_Tjrs_Vis"), false));
+}
+
+void TForm1::EcritParametres()
+{
+    IniFile ini(app.cheminIni());
+    const QPoint position = PositionFenetre(this);
+    const QSize taille = TailleFenetre(this);
+    ini.WriteInteger(Section, QStringLiteral("Gauche"), position.x());
+    ini.WriteInteger(Section, QStringLiteral("Haut"), position.y());
+    ini.WriteInteger(Section, QStringLiteral("Largeur"), taille.width());
+    ini.WriteInteger(Section, QStringLiteral("Hauteur"), taille.height());
+    ini.WriteString(Section, QStringLiteral("Titre"), windowTitle());
+    ini.WriteBool(Section, QStringLiteral("Aide_Visible"), MnuAidV->isChecked());
+    ini.WriteBool(Section, QStringLiteral("Fen_Tjrs_Vis"), MnuFenVis->isChecked());
+}
+
+void TForm1::FormDestroy()
+{
+    try {
+        EcritParametres();
+    } catch (const ErreurEcriture&) {
+        // The main window's settings are not worth stopping the exit for.
+    }
+}
+
+void TForm1::showEvent(QShowEvent* evenement)
+{
+    QMainWindow::showEvent(evenement);
+    if (evenement->spontaneous())
+        return;
+    if (!montre_) {
+        montre_ = true;
+        // The frame is known only once the window is on screen: bring the outer
+        // size back to the one asked for, so it does not grow from run to run.
+        QTimer::singleShot(200, this, [this] {
+            if (TailleFenetre(this) != tailleDemandee_ && isVisible() && !isMaximized())
+                DimensionneFenetre(this, tailleDemandee_.width(), tailleDemandee_.height());
+        });
+    }
+    FormShow();
+}
+
+void TForm1::FormShow()
+{
+    actualiseBoutonsListe();
+    ToolButton8->setEnabled(conditionP());
+    // Changing the stacking re-creates the native window: not from inside the
+    // show itself.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            PremierPlan(this, MnuFenVis->isChecked());
+    });
+}
+
+void TForm1::closeEvent(QCloseEvent* evenement)
+{
+    QMainWindow::closeEvent(evenement);
+    QApplication::quit();
+}
+
+void TForm1::TraceCourbesSur(Canvas& canvas)
+{
+    SortieCourbes sortie;
+    const EntreeCourbes entree{CalculCourant, Surface->width(), Surface->height(), ToolBar1->width(),
+                               Horloge::Aujourdhui()};
+    cyc::TraceCourbes(canvas, entree, sortie);
+    PasJour = sortie.PasJour;
+    SixiemeLargeur = sortie.SixiemeLargeur;
+    if (sortie.titre)
+        setWindowTitle(*sortie.titre);
+}
+
+void TForm1::TraceCourbes()
+{
+    if (Surface->isVisible()) {
+        Surface->repaint();
+        return;
+    }
+    // Hidden: the caption and the geometry still follow.
+    QImage image(std::max(1, Surface->width()), std::max(1, Surface->height()), QImage::Format_RGB32);
+    QPainter peintre(&image);
+    CanvasPeintre canvas(peintre);
+    TraceCourbesSur(canvas);
+}
+
+void TForm1::FormPaint()
+{
+    QPainter peintre(Surface);
+    CanvasPeintre canvas(peintre);
+    TraceCourbesSur(canvas);
+}
+
+void TForm1::FormResize()
+{
+    ToolBar1->setGeometry(0, 0, ToolBar1->width(), Surface->height());
+    if (FenetrePrete)
+        Surface->update();
+}
+
+bool TForm1::conditionS() const { return app.Fselect && app.Fselect->ListeNoms->ItemIndex() >= 0; }
+bool TForm1::conditionC() const { return app.Fselect && app.Fselect->ListeNoms->Count() > 0; }
+bool TForm1::conditionP() const { return !CalculCourant.Prenom.isEmpty(); }
+
+void TForm1::actualiseBoutonsListe()
+{
+    ToolButton2->setEnabled(conditionS());
+    ToolButton4->setEnabled(conditionS());
+    ToolButton3->setEnabled(conditionC());
+}
+
+QString TForm1::messageAucunPrenom()
+{
+    return QStringLiteral("Aucun prénom  n'est sélectionné dans la liste des prénoms,\r\nou cette liste est vide...");
+}
+
+void TForm1::Biorythmes1Click()
+{
+    ToolButton1->repaint();
+    Modal::Montre(*app.Fselect);
+}
+
+void TForm1::RecalculerBiorythmes1Click()
+{
+    if (!conditionS()) {
+        Messages::information(messageAucunPrenom());
+        return;
+    }
+    ToolButton2->repaint();
+    CalculFait = false;
+    Modal::Montre(*app.Fperiode);
+    CalculFait = false;
+    if (app.Annoscop->isVisible()) {
+        if (app.Annoscop->VerifieChoix()) {
+            app.Annoscop->CalculeAnnee();
+            app.Annoscop->DessineAnnee();
+        } else {
+            app.Annoscop->close();
+        }
+    }
+}
+
+void TForm1::Affinits2Click()
+{
+    if (!conditionC()) {
+        Messages::information(QStringLiteral("La liste des prénoms est vide"));
+        return;
+    }
+    ToolButton3->repaint();
+    Modal::Montre(*app.Faffinite);
+}
+
+void TForm1::Annorama1Click()
+{
+    if (!conditionS()) {
+        Messages::information(messageAucunPrenom());
+        return;
+    }
+    ToolButton4->repaint();
+    if (app.Annoscop->VerifieChoix())
+        app.Annoscop->show();
+}
+
+void TForm1::Quitter1Click()
+{
+    ToolButton5->repaint();
+    close();
+}
+
+void TForm1::Configurationdelimpression1Click()
+{
+    ToolButton6->repaint();
+    Imprimante::Configuration(this);
+}
+
+void TForm1::ImprimerBiorythmes1Click()
+{
+    // The chart printout is not part of this version yet; the command is in
+    // place so that its enabling rules hold.
+    ToolButton8->repaint();
+}
+
+void TForm1::Fichier1Click()
+{
+    RecalculerBiorythmes1->setEnabled(conditionS());
+    Annorama1->setEnabled(conditionS());
+    Affinits2->setEnabled(conditionC());
+}
+
+void TForm1::PopupMenu1Popup()
+{
+    RecalculerBiorythmes2->setEnabled(conditionS());
+    Annorama2->setEnabled(conditionS());
+    Affinits1->setEnabled(conditionC());
+}
+
+void TForm1::MnuImpressClick() { ImprimerBiorythmes1->setEnabled(conditionP()); }
+
+void TForm1::MnuAidVClick()
+{
+    MnuAidV->setChecked(!MnuAidV->isChecked());
+    Infobulles::active(MnuAidV->isChecked());
+}
+
+void TForm1::MnuFenVisClick()
+{
+    MnuFenVis->setChecked(!MnuFenVis->isChecked());
+    PremierPlan(this, MnuFenVis->isChecked());
+}
+
+void TForm1::ToolButton9Click()
+{
+    ToolButton9->repaint();
+    Aide::commande(15, 0);
+}
+
+void TForm1::MnuRubAideClick() { Aide::commande(15, 0); }
+
+void TForm1::MnuApropClick()
+{
+    ToolButton10->repaint();
+    Modal::Montre(*app.Faprop);
+}
+
+} // namespace cyc

@@ -1,0 +1,143 @@
+// The main window: its client area is the monthly chart; a vertical tool bar,
+// the menu bar and a pop-up menu reach every other window. It owns the current
+// calculation and the two flags that the period dialog and the chart share.
+#pragma once
+
+#include <QMainWindow>
+
+#include "app/CalculCourant.h"
+
+class QAction;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+namespace cyc {
+
+class Application;
+class Canvas;
+
+class TForm1;
+
+// The chart surface: fills the area below the menu bar; the tool bar is its
+// child along the left edge, so x = 0 is under the tool bar.
+class SurfaceCourbes : public QWidget
+{
+public:
+    explicit SurfaceCourbes(TForm1& fenetre);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+    void contextMenuEvent(QContextMenuEvent* evenement) override;
+
+private:
+    TForm1& fenetre_;
+};
+
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TForm1(Application& application);
+    ~TForm1() override;
+
+    Application& app;
+
+    TCalculCourant CalculCourant;
+    bool CalculFait = false;
+    bool FenetrePrete = false;
+    int PasJour = 0;
+    int SixiemeLargeur = 0;
+
+    SurfaceCourbes* Surface;
+    QToolBar* ToolBar1;
+    QToolButton* ToolButton1;
+    QToolButton* ToolButton2;
+    QToolButton* ToolButton3;
+    QToolButton* ToolButton4;
+    QToolButton* ToolButton5;
+    QToolButton* ToolButton6;
+    QToolButton* ToolButton8;
+    QToolButton* ToolButton9;
+    QToolButton* ToolButton10;
+
+    QMenu* Fichier1;
+    QAction* Biorythmes1;
+    QAction* RecalculerBiorythmes1;
+    QAction* Affinits2;
+    QAction* Annorama1;
+    QAction* Quitter1;
+    QMenu* MnuImpress;
+    QAction* Configurationdelimpression1;
+    QAction* ImprimerBiorythmes1;
+    QMenu* MnuOptions;
+    QAction* MnuAidV;
+    QAction* MnuFenVis;
+    QMenu* MnuAide;
+    QAction* MnuRubAide;
+    QAction* MnuAprop;
+
+    QMenu* PopupMenu1;
+    QAction* CalculerBiorythmes1;
+    QAction* RecalculerBiorythmes2;
+    QAction* Affinits1;
+    QAction* Annorama2;
+    QAction* Quitter2;
+
+    // Redraws the chart at once (also while a modal dialog is in front).
+    void TraceCourbes();
+    // The whole chart onto a canvas of the client area's size.
+    void TraceCourbesSur(Canvas& canvas);
+    QString FichierAide() const;
+
+    void FormCreate();
+    void FormShow();
+    void FormPaint();
+    void FormResize();
+
+    void Biorythmes1Click();
+    void RecalculerBiorythmes1Click();
+    void Affinits2Click();
+    void Annorama1Click();
+    void Quitter1Click();
+    void Configurationdelimpression1Click();
+    void ImprimerBiorythmes1Click();
+    void Fichier1Click();
+    void PopupMenu1Popup();
+    void MnuImpressClick();
+    void MnuAidVClick();
+    void MnuFenVisClick();
+    void ToolButton9Click();
+    void MnuRubAideClick();
+    void MnuApropClick();
+
+    // The enabling conditions: an entry selected, the list not empty, a person
+    // in the current calculation.
+    bool conditionS() const;
+    bool conditionC() const;
+    bool conditionP() const;
+    // Tool buttons 2, 3 and 4 from the list's state (the selection dialog calls
+    // this when it closes).
+    void actualiseBoutonsListe();
+
+    void LitParametres();
+    void EcritParametres();
+
+    static QString messageAucunPrenom();
+
+protected:
+    void showEvent(QShowEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    void construitBarre();
+    void construitMenus();
+    QToolButton* bouton(const QString& conseil, int image, void (TForm1::*commande)());
+    void FormDestroy();
+
+    bool montre_ = false;
+    QSize tailleDemandee_;
+};
+
+} // namespace cyc

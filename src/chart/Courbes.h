@@ -1,0 +1,39 @@
+// The monthly chart: legends, axis, day ticks and numbers, the three cycle
+// curves. Drawn from scratch on every call onto any canvas.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "app/CalculCourant.h"
+#include "platform/Canvas.h"
+
+namespace cyc {
+
+struct EntreeCourbes
+{
+    const TCalculCourant& calcul;
+    int largeur;      // W: client width, tool bar included
+    int hauteur;      // H: client height
+    int largeurBarre; // width of the tool bar along the left edge
+    Date aujourdhui;
+};
+
+struct SortieCourbes
+{
+    int PasJour = 0;
+    int SixiemeLargeur = 0;
+    int MargeGauche = 0;
+    std::optional<QString> titre; // set when a person is chosen
+};
+
+// Left margin: tool bar width plus half the bold width of "1".
+int MargeGauche(Canvas& canvas, int largeurBarre);
+
+QString TitreCourbes(const TCalculCourant& calcul);
+
+// Fills sortie as it goes: whatever was reached stays when it stops early.
+void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& sortie);
+
+} // namespace cyc

@@ -1,0 +1,235 @@
+#include "Uperiode.h"
+
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+
+#include "app/Application.h"
+#include "app/Fenetres.h"
+#include "app/Uprincipal.h"
+#include "persons/ListeNoms.h"
+#include "persons/Personnes.h"
+#include "persons/Uselect.h"
+#include "platform/Controles.h"
+#include "platform/IniFile.h"
+#include "platform/Messages.h"
+#include "platform/Systeme.h"
+
+namespace cyc {
+
+namespace {
+const QString Section = QStringLiteral("Fperiode");
+
+// A stored date key: "NoDate" (exactly) or a text that is not a date leaves
+// the date as it was.
+void litDate(const IniFile& ini, const QString& cle, Date& date)
+{
+    const QString texte = ini.ReadString(Section, cle, QStringLiteral("NoDate")).left(TCalculCourant::Capacite);
+    if (texte == QStringLiteral("NoDate"))
+        return;
+    if (const auto lue = TexteVersDate(texte))
+        date = *lue;
+}
+
+// "NoName" / "NoMois" (exactly) mean an empty text; anything else is taken.
+QString litTexte(const IniFile& ini, const QString& cle, const QString& absent)
+{
+    const QString texte = ini.ReadString(Section, cle, absent).left(TCalculCourant::Capacite);
+    return texte == absent ? QString() : texte;
+}
+} // namespace
+
+const QStringList& TFperiode::NomsMois()
+{
+    static const QStringList noms{
+        QStringLiteral("janvier"), QStringLiteral("février"),  QStringLiteral("mars"),
+        QStringLiteral("avril"),   QStringLiteral("mai"),      QStringLiteral("juin"),
+        QStringLiteral("juillet"), QStringLiteral("août"),     QStringLiteral("septembre"),
+        QStringLiteral("octobre"), QStringLiteral("novembre"), QStringLiteral("décembre")};
+    return noms;
+}
+
+QString TFperiode::messagePosterieure()
+{
+    return QStringLiteral("La date de naissance est postérieure à la date de calcul.");
+}
+
+TFperiode::TFperiode(Application& application) : app(application)
+{
+    BordureOutil(this);
+    setWindowTitle(QStringLiteral("Cyclorelle - Mois et Année du calcul"));
+    setFixedSize(404, 74);
+    Aide::fixeContexte(this, 500);
+
+    Label1 = new QLabel(QStringLiteral("Choisissez l'année et le mois pour le calcul."), this);
+    Label1->setGeometry(102, 8, 202, 13);
+    Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+
+    Panel1 = new QWidget(this);
+    Panel1->setGeometry(0, 74 - 41, 404, 41);
+
+    Edit2 = new QLineEdit(Panel1);
+    Edit2->setGeometry(8, 8, 41, 21);
+    Edit2->setToolTip(QStringLiteral("Année"));
+    UpDown2 = new UpDown(Panel1);
+    UpDown2->setGeometry(49, 8, 15, 21);
+    Edit1 = new QLineEdit(Panel1);
+    Edit1->setGeometry(78, 9, 110, 21);
+    Edit1->setToolTip(QStringLiteral("Mois"));
+    UpDown1 = new UpDown(Panel1);
+    UpDown1->setGeometry(188, 9, 16, 21);
+    UpDown1->setMin(1);
+    UpDown1->setMax(12);
+    UpDown1->setWrap(true);
+
+    Calculer = new QPushButton(QStringLiteral("&Calculer"), Panel1);
+    Calculer->setGeometry(224, 8, 75, 25);
+    Calculer->setToolTip(QStringLiteral("Calculer"));
+    Calculer->setDefault(true);
+    Annuler = new QPushButton(QStringLiteral("&Quitter"), Panel1);
+    Annuler->setGeometry(312, 8, 75, 25);
+    Annuler->setToolTip(QStringLiteral("Quitter"));
+    Annuler->setAutoDefault(false);
+
+    connect(UpDown1, &UpDown::Click, this, &TFperiode::UpDown1Click);
+    connect(Calculer, &QPushButton::clicked, this, &TFperiode::CalculerClick);
+    connect(Annuler, &QPushButton::clicked, this, &TFperiode::AnnulerClick);
+
+    move(398, 227);
+    FormCreate();
+}
+
+TFperiode::~TFperiode() { FormDestroy(); }
+
+void TFperiode::FormCreate()
+{
+    const Date aujourdhui = Horloge::Aujourdhui();
+    Edit1->setReadOnly(true);
+    Edit1->setText(NomsMois().at(aujourdhui.mois - 1));
+    Edit2->setReadOnly(true);
+    UpDown1->setPosition(aujourdhui.mois);
+    UpDown2->setMin(1800);
+    UpDown2->setMax(3000);
+    UpDown2->setWrap(true);
+    UpDown2->setAssocie(Edit2);
+    UpDown2->setPosition(aujourdhui.annee);
+    LitParametres();
+    if (!app.iniExiste())
+        CentreFenetre(this);
+}
+
+void TFperiode::LitParametres()
+{
+    const IniFile ini(app.cheminIni());
+    LitPosition(ini, Section, this);
+    UpDown1->setPosition(ini.ReadInteger(Section, QStringLiteral("Mois"), UpDown1->Position()));
+    Edit1->setText(NomsMois().at(UpDown1->Position() - 1));
+    UpDown2->setPosition(ini.ReadInteger(Section, QStringLiteral("Annee"), UpDown2->Position()));
+
+    TCalculCourant& calcul = app.Form1->CalculCourant;
+    calcul.dernier_jour = ini.ReadInteger(Section, QStringLiteral("dernier_jour"), 31);
+    litDate(ini, QStringLiteral("DateCalcul"), calcul.DateCalcul);
+    litDate(ini, QStringLiteral("DateIndividu"), calcul.DateIndividu);
+    calcul.fixePrenom(litTexte(ini, QStringLiteral("Prenom"), QStringLiteral("NoName")));
+    calcul.fixeLeMois(litTexte(ini, QStringLiteral("LeMois"), QStringLiteral("NoMois")));
+}
+
+void TFperiode::EcritParametres()
+{
+    IniFile ini(app.cheminIni());
+    EcritPosition(ini, Section, this);
+    ini.WriteInteger(Section, QStringLiteral("Mois"), UpDown1->Position());
+    ini.WriteInteger(Section, QStringLiteral("Annee"), UpDown2->Position());
+    const TCalculCourant& calcul = app.Form1->CalculCourant;
+    ini.WriteInteger(Section, QStringLiteral("dernier_jour"), calcul.dernier_jour);
+    ini.WriteString(Section, QStringLiteral("DateCalcul"), DateVersTexte(calcul.DateCalcul));
+    ini.WriteString(Section, QStringLiteral("DateIndividu"), DateVersTexte(calcul.DateIndividu));
+    ini.WriteString(Section, QStringLiteral("Prenom"), calcul.Prenom);
+    ini.WriteString(Section, QStringLiteral("LeMois"), calcul.LeMois);
+}
+
+void TFperiode::FormDestroy()
+{
+    try {
+        EcritParametres();
+    } catch (const ErreurEcriture&) {
+        // Ignored, as for every window but the year overview and preferences.
+    }
+}
+
+void TFperiode::showEvent(QShowEvent* evenement)
+{
+    QDialog::showEvent(evenement);
+    if (!evenement->spontaneous())
+        FormShow();
+}
+
+void TFperiode::hideEvent(QHideEvent* evenement)
+{
+    QDialog::hideEvent(evenement);
+    if (!evenement->spontaneous())
+        FormClose();
+}
+
+void TFperiode::FormShow() { Edit1->setFocus(); }
+
+void TFperiode::FormClose()
+{
+    if (app.Form1)
+        app.Form1->ToolButton8->setEnabled(!app.Form1->CalculCourant.Prenom.isEmpty());
+}
+
+void TFperiode::UpDown1Click() { Edit1->setText(NomsMois().at(UpDown1->Position() - 1)); }
+
+void TFperiode::CalculerClick()
+{
+    TForm1& principale = *app.Form1;
+    TCalculCourant& calcul = principale.CalculCourant;
+    const TCalculCourant avant = calcul;
+
+    const int mois = UpDown1->Position();
+    const int annee = UpDown2->Position();
+    calcul.DateCalcul = Date{annee, mois, 1};
+    calcul.dernier_jour = LongueurMois(annee, mois);
+
+    const cyc::ListeNoms& liste = *app.Fselect->ListeNoms;
+    if (liste.ItemIndex() >= 0) {
+        const PartiesEntree parties = DecoupeEntree(liste.TexteSelectionne());
+        const auto naissance = TexteVersDate(parties.dateTexte);
+        if (!naissance) {
+            calcul = avant;
+            Messages::erreur(QStringLiteral("'%1' n'est pas une date correcte").arg(parties.dateTexte));
+            return;
+        }
+        calcul.DateIndividu = *naissance;
+        calcul.fixePrenom(parties.prenom);
+    }
+
+    const QString nom = Edit1->text();
+    const bool elision = nom == QStringLiteral("avril") || nom == QStringLiteral("août") ||
+                         nom == QStringLiteral("octobre");
+    calcul.fixeLeMois((elision ? QStringLiteral("d'") : QStringLiteral("de ")) + nom + QStringLiteral(" ") +
+                      Edit2->text());
+
+    if (Quantieme(calcul.DateCalcul) < Quantieme(calcul.DateIndividu)) {
+        calcul = avant;
+        Messages::information(messagePosterieure());
+        return;
+    }
+    principale.TraceCourbes();
+    principale.CalculFait = true;
+    done(QDialog::Accepted);
+}
+
+void TFperiode::AnnulerClick()
+{
+    app.Form1->CalculFait = false;
+    done(QDialog::Rejected);
+}
+
+void TFperiode::reject() { AnnulerClick(); }
+
+} // namespace cyc

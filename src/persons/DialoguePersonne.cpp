@@ -1,0 +1,143 @@
+#include "DialoguePersonne.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "app/Application.h"
+#include "app/Fenetres.h"
+#include "calendar/Quantiem.h"
+#include "persons/ListeNoms.h"
+#include "persons/Personnes.h"
+#include "persons/Uselect.h"
+#include "platform/Controles.h"
+#include "platform/IniFile.h"
+#include "platform/Messages.h"
+#include "platform/Systeme.h"
+#include "platform/Windows1252.h"
+
+namespace cyc {
+
+QValidator::State ValidateurPrenom::validate(QString& texte, int& position) const
+{
+    Q_UNUSED(position);
+    for (QChar c : texte)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0) ||
+            !Windows1252::peutCoder(c))
+            return Invalid;
+    return Acceptable;
+}
+
+DialoguePersonne::DialoguePersonne(Application& application, const QString& section, const QString& titre,
+                                   const QString& conseilValider, QPoint positionDessin)
+    : app(application), section_(section)
+{
+    BordureOutil(this);
+    setWindowTitle(titre);
+    setFixedSize(382, 107);
+    Aide::fixeContexte(this, 35);
+
+    Label1 = new QLabel(QStringLiteral("Prénom"), this);
+    Label1->move(115, 8);
+    Label2 = new QLabel(QStringLiteral("Date de naissance"), this);
+    Label2->move(259, 8);
+    Ednom = new QLineEdit(this);
+    Ednom->setGeometry(43, 24, 209, 21);
+    Ednom->setMaxLength(30);
+    Ednom->setValidator(new ValidateurPrenom(Ednom));
+    MaskAjout = new MaskEdit(this);
+    MaskAjout->setGeometry(267, 24, 73, 21);
+    Valider = new QPushButton(QStringLiteral("&Valider"), this);
+    Valider->setGeometry(86, 64, 75, 25);
+    Valider->setToolTip(conseilValider);
+    Valider->setDefault(true);
+    Annuler = new QPushButton(QStringLiteral("&Annuler"), this);
+    Annuler->setGeometry(222, 64, 75, 25);
+    Annuler->setToolTip(QStringLiteral("Annuler"));
+    Annuler->setAutoDefault(false);
+
+    connect(Valider, &QPushButton::clicked, this, [this] { ValiderClick(); });
+    connect(Annuler, &QPushButton::clicked, this, &DialoguePersonne::AnnulerClick);
+    move(positionDessin);
+}
+
+QString DialoguePersonne::messagePrenomVide() { return QStringLiteral("La zone prénom est vide."); }
+QString DialoguePersonne::messageDateErronee() { return QStringLiteral("La date est erronée ou absente."); }
+QString DialoguePersonne::messageExisteDeja() { return QStringLiteral("Cette entrée existe déjà."); }
+
+void DialoguePersonne::FormCreate()
+{
+    LitParametres();
+    if (!app.iniExiste())
+        CentreFenetre(this);
+}
+
+void DialoguePersonne::LitParametres()
+{
+    const IniFile ini(app.cheminIni());
+    LitPosition(ini, section_, this);
+}
+
+void DialoguePersonne::EcritParametres()
+{
+    IniFile ini(app.cheminIni());
+    EcritPosition(ini, section_, this);
+}
+
+void DialoguePersonne::FormDestroy()
+{
+    try {
+        EcritParametres();
+    } catch (const ErreurEcriture&) {
+        // A dialog's place is not worth a message at exit.
+    }
+}
+
+void DialoguePersonne::showEvent(QShowEvent* evenement)
+{
+    QDialog::showEvent(evenement);
+    if (!evenement->spontaneous())
+        FormShow();
+}
+
+void DialoguePersonne::videChamps()
+{
+    Ednom->clear();
+    MaskAjout->vide();
+}
+
+void DialoguePersonne::AnnulerClick()
+{
+    videChamps();
+    done(QDialog::Rejected);
+}
+
+void DialoguePersonne::reject() { AnnulerClick(); }
+
+bool DialoguePersonne::verifie(QString& entree)
+{
+    if (SupprimeBlancs(Ednom->text()).isEmpty()) {
+        Messages::information(messagePrenomVide());
+        Ednom->setFocus();
+        return false;
+    }
+    const QByteArray date = MaskAjout->texteAffiche().toLatin1();
+    if (!DateValide(std::string_view(date.constData(), static_cast<size_t>(date.size())))) {
+        Messages::information(messageDateErronee());
+        MaskAjout->setFocus();
+        return false;
+    }
+    entree = ComposeEntree(Ednom->text(), MaskAjout->texteAffiche());
+    return true;
+}
+
+void DialoguePersonne::selectionne(int index)
+{
+    TFselect& selection = *app.Fselect;
+    selection.ListeNoms->setItemIndex(index);
+    selection.ActualiseBoutons();
+    selection.ListeNoms->setFocus();
+}
+
+} // namespace cyc

@@ -1,0 +1,70 @@
+// What the add and modify dialogs share: the same layout (first name and
+// birth date), the same checks, and the first-name field that accepts only
+// what the person file can hold.
+#pragma once
+
+#include <QDialog>
+#include <QValidator>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace cyc {
+
+class Application;
+class MaskEdit;
+
+// Refuses, as they are typed or pasted, characters that the Windows-1252 file
+// cannot hold and control characters (a line break would split the entry).
+class ValidateurPrenom : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& texte, int& position) const override;
+};
+
+class DialoguePersonne : public QDialog
+{
+    Q_OBJECT
+public:
+    DialoguePersonne(Application& application, const QString& section, const QString& titre,
+                     const QString& conseilValider, QPoint positionDessin);
+
+    Application& app;
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* Ednom;
+    cyc::MaskEdit* MaskAjout;
+    QPushButton* Valider;
+    QPushButton* Annuler;
+
+    virtual void FormShow() = 0;
+    virtual void ValiderClick() = 0;
+    void AnnulerClick();
+    void reject() override;
+
+    void LitParametres();
+    void EcritParametres();
+
+    static QString messagePrenomVide();
+    static QString messageDateErronee();
+    static QString messageExisteDeja();
+
+protected:
+    void FormCreate();
+    void FormDestroy();
+    // The common checks; returns the entry to store, or nothing after a message.
+    bool verifie(QString& entree);
+    // Selects the entry i of the master list and gives the list the focus.
+    void selectionne(int index);
+    void videChamps();
+
+    void showEvent(QShowEvent* evenement) override;
+
+private:
+    QString section_;
+};
+
+} // namespace cyc

@@ -1,0 +1,51 @@
+#include "Uajout.h"
+
+#include <QLineEdit>
+
+#include "affinities/Uaffinit.h"
+#include "app/Application.h"
+#include "persons/ListeNoms.h"
+#include "persons/Uselect.h"
+#include "platform/Controles.h"
+#include "platform/Messages.h"
+
+namespace cyc {
+
+TFAjout::TFAjout(Application& application)
+    : DialoguePersonne(application, QStringLiteral("FAjout"), QStringLiteral("Cyclorelle - Ajouter"),
+                       QStringLiteral("Ajouter à la liste"), QPoint(438, 289))
+{
+    FormCreate();
+}
+
+TFAjout::~TFAjout() { FormDestroy(); }
+
+void TFAjout::FormShow()
+{
+    videChamps();
+    Ednom->setFocus();
+}
+
+void TFAjout::ValiderClick()
+{
+    // The click that tried to leave an unfinished date field does nothing more.
+    if (MaskAjout->consommeRefus())
+        return;
+    QString entree;
+    if (!verifie(entree))
+        return;
+    const int existante = app.Fselect->ListeNoms->IndexOf(entree);
+    if (existante >= 0) {
+        Messages::information(messageExisteDeja());
+        selectionne(existante);
+        return;
+    }
+    app.Fselect->AjouteEntree();
+    app.Faffinite->RemplitListes();
+    const int nouvelle = app.Fselect->ListeNoms->IndexOf(entree);
+    if (nouvelle >= 0)
+        selectionne(nouvelle);
+    done(QDialog::Accepted);
+}
+
+} // namespace cyc

@@ -1,0 +1,19 @@
+// The add dialog: a new person, checked, refused when it is already there.
+#pragma once
+
+#include "persons/DialoguePersonne.h"
+
+namespace cyc {
+
+class TFAjout : public DialoguePersonne
+{
+    Q_OBJECT
+public:
+    explicit TFAjout(Application& application);
+    ~TFAjout() override;
+
+    void FormShow() override;
+    void ValiderClick() override;
+};
+
+} // namespace cyc

@@ -1,0 +1,20 @@
+// The modify dialog: replaces the selected person; the entry moves to the
+// sorted place of its new text and the selection follows it.
+#pragma once
+
+#include "persons/DialoguePersonne.h"
+
+namespace cyc {
+
+class TFmodif : public DialoguePersonne
+{
+    Q_OBJECT
+public:
+    explicit TFmodif(Application& application);
+    ~TFmodif() override;
+
+    void FormShow() override;
+    void ValiderClick() override;
+};
+
+} // namespace cyc

@@ -1,0 +1,244 @@
+#include "Uselect.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "affinities/Uaffinit.h"
+#include "app/Application.h"
+#include "app/Fenetres.h"
+#include "app/Uprincipal.h"
+#include "chart/Uperiode.h"
+#include "persons/ListeNoms.h"
+#include "persons/Personnes.h"
+#include "persons/Uajout.h"
+#include "persons/Umodif.h"
+#include "platform/Controles.h"
+#include "platform/IniFile.h"
+#include "platform/Messages.h"
+#include "platform/Systeme.h"
+#include "yearview/Uannoscop.h"
+
+namespace cyc {
+
+namespace {
+const QString Section = QStringLiteral("Fselect");
+
+QPushButton* bouton(QWidget* parent, const QString& texte, const QString& conseil, int gauche, int largeur)
+{
+    auto* b = new QPushButton(texte, parent);
+    b->setToolTip(conseil);
+    b->setGeometry(gauche, 96, largeur, 25);
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+TFselect::TFselect(Application& application) : app(application)
+{
+    BordureOutil(this);
+    setWindowTitle(QStringLiteral("Cyclorelle - Biorythme"));
+    setFixedSize(427, 130);
+    Aide::fixeContexte(this, 600);
+
+    Lselect = new QLabel(QStringLiteral("Utilisez le bouton ajouter pour entrer les prénoms et les dates de "
+                                        "naissances.\r\nPour supprimer, modifier ou calculer, sélectionnez un "
+                                        "prénom auparavant."),
+                         this);
+    Lselect->setGeometry(29, 16, 369, 33);
+    Lselect->setAlignment(Qt::AlignCenter);
+    Lselect->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+
+    ListeNoms = new cyc::ListeNoms(this);
+    ListeNoms->setGeometry(40, 56, 337, ListeNoms->sizeHint().height());
+
+    Ajout = bouton(this, QStringLiteral("&Ajouter..."), QStringLiteral("Ajouter un prénom"), 17, 60);
+    Supprimer = bouton(this, QStringLiteral("&Supprimer"), QStringLiteral("Supprimer le prénom actif"), 85, 60);
+    Modifier = bouton(this, QStringLiteral("&Modifier..."), QStringLiteral("Modifier le prénom actif"), 152, 60);
+    Calculer = bouton(this, QStringLiteral("&Calculer le biorythme..."),
+                      QStringLiteral("Indiquer une date\r\navant le calcul..."), 220, 120);
+    Calculer->setDefault(true);
+    Annuler = bouton(this, QStringLiteral("&Quitter"), QStringLiteral("Quitter"), 351, 60);
+
+    connect(ListeNoms, &QComboBox::activated, this, &TFselect::ListeNomsClick);
+    connect(ListeNoms, &ListeNoms::DropDown, this, &TFselect::ListeNomsDropDown);
+    connect(Ajout, &QPushButton::clicked, this, &TFselect::AjoutClick);
+    connect(Supprimer, &QPushButton::clicked, this, &TFselect::SupprimerClick);
+    connect(Modifier, &QPushButton::clicked, this, &TFselect::ModifierClick);
+    connect(Calculer, &QPushButton::clicked, this, &TFselect::CalculerClick);
+    connect(Annuler, &QPushButton::clicked, this, &TFselect::AnnulerClick);
+
+    move(301, 276);
+    FormCreate();
+}
+
+TFselect::~TFselect() { FormDestroy(); }
+
+void TFselect::FormCreate()
+{
+    const ChargementPersonnes chargement = ChargeFichierPersonnes(app.cheminDat());
+    if (chargement.etat == ChargementPersonnes::Etat::Illisible) {
+        fichierIllisible_ = true;
+        Messages::erreur(QStringLiteral("Impossible d'ouvrir le fichier %1.").arg(QDir::toNativeSeparators(app.cheminDat())));
+        return;
+    }
+    ListeNoms->remplace(chargement.lignes);
+    LitParametres();
+    if (!app.iniExiste())
+        CentreFenetre(this);
+}
+
+void TFselect::LitParametres()
+{
+    const IniFile ini(app.cheminIni());
+    LitPosition(ini, Section, this);
+    ListeNoms->setItemIndex(ini.ReadInteger(Section, QStringLiteral("ItIndex"), -1));
+}
+
+void TFselect::EcritParametres()
+{
+    IniFile ini(app.cheminIni());
+    EcritPosition(ini, Section, this);
+    ini.WriteInteger(Section, QStringLiteral("ItIndex"), ListeNoms->ItemIndex());
+}
+
+void TFselect::FormDestroy()
+{
+    try {
+        EcritParametres();
+    } catch (const ErreurEcriture&) {
+        // Ignored: the person file below matters more and is saved all the same.
+    }
+    enregistrePersonnes();
+}
+
+void TFselect::enregistrePersonnes()
+{
+    const QString chemin = app.cheminDat();
+    const QString nom = QDir::toNativeSeparators(chemin);
+    if (fichierIllisible_) {
+        // The file that could not be read may hold persons this run never saw:
+        // leave it alone and keep the run's list beside it.
+        if (ListeNoms->Count() == 0) {
+            Messages::information(QStringLiteral("Le fichier des personnes %1 n'a pas pu être lu au démarrage ; "
+                                                 "il a été laissé tel quel.")
+                                      .arg(nom));
+            return;
+        }
+        const QFileInfo info(chemin);
+        const QString autre = info.dir().filePath(
+            info.completeBaseName() + QStringLiteral("-") +
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".") +
+            info.suffix());
+        if (EnregistreFichierPersonnes(autre, ListeNoms->Items().entrees()))
+            Messages::information(QStringLiteral("Le fichier des personnes %1 n'a pas pu être lu au démarrage ; "
+                                                 "il a été laissé tel quel.\r\nLa liste de cette session a été "
+                                                 "enregistrée dans %2.")
+                                      .arg(nom, QDir::toNativeSeparators(autre)));
+        else
+            Messages::erreur(QStringLiteral("Le fichier des personnes %1 n'a pas pu être lu au démarrage ; "
+                                            "il a été laissé tel quel.\r\nLa liste de cette session n'a pas pu "
+                                            "être enregistrée dans %2.")
+                                 .arg(nom, QDir::toNativeSeparators(autre)));
+        return;
+    }
+    if (!EnregistreFichierPersonnes(chemin, ListeNoms->Items().entrees()))
+        Messages::erreur(QStringLiteral("Impossible d'enregistrer la liste des personnes dans %1.\r\n"
+                                        "Le fichier précédent a été conservé.")
+                             .arg(nom));
+}
+
+void TFselect::showEvent(QShowEvent* evenement)
+{
+    QDialog::showEvent(evenement);
+    if (!evenement->spontaneous())
+        FormShow();
+}
+
+void TFselect::hideEvent(QHideEvent* evenement)
+{
+    QDialog::hideEvent(evenement);
+    if (!evenement->spontaneous())
+        FormClose();
+}
+
+void TFselect::FormShow()
+{
+    ListeNoms->setFocus();
+    ActualiseBoutons();
+}
+
+void TFselect::FormClose()
+{
+    if (app.Form1)
+        app.Form1->actualiseBoutonsListe();
+}
+
+void TFselect::ActualiseBoutons()
+{
+    const bool selection = ListeNoms->ItemIndex() >= 0;
+    Supprimer->setEnabled(selection);
+    Modifier->setEnabled(selection);
+    Calculer->setEnabled(selection);
+}
+
+void TFselect::ListeNomsClick() { ActualiseBoutons(); }
+void TFselect::ListeNomsDropDown() { ActualiseBoutons(); }
+
+void TFselect::AjoutClick() { Modal::Montre(*app.FAjout); }
+
+void TFselect::SupprimerClick()
+{
+    const int index = ListeNoms->ItemIndex();
+    if (index < 0)
+        return;
+    ListeNoms->setUpdatesEnabled(false);
+    ListeNoms->Delete(index);
+    ListeNoms->setItemIndex(-1);
+    ListeNoms->setUpdatesEnabled(true);
+    app.Faffinite->RemplitListes();
+    ActualiseBoutons();
+}
+
+void TFselect::ModifierClick()
+{
+    if (ListeNoms->ItemIndex() >= 0)
+        Modal::Montre(*app.Fmodif);
+}
+
+void TFselect::CalculerClick()
+{
+    TForm1& principale = *app.Form1;
+    principale.CalculFait = false;
+    Modal::Montre(*app.Fperiode);
+    if (principale.CalculFait) {
+        principale.CalculFait = false;
+        done(QDialog::Accepted);
+    }
+    if (app.Annoscop->isVisible()) {
+        if (app.Annoscop->VerifieChoix()) {
+            app.Annoscop->CalculeAnnee();
+            app.Annoscop->DessineAnnee();
+        } else {
+            app.Annoscop->close();
+        }
+    }
+}
+
+void TFselect::AnnulerClick() { done(QDialog::Rejected); }
+
+void TFselect::reject() { AnnulerClick(); }
+
+void TFselect::AjouteEntree()
+{
+    ListeNoms->setUpdatesEnabled(false);
+    ListeNoms->Add(ComposeEntree(app.FAjout->Ednom->text(), app.FAjout->MaskAjout->texteAffiche()));
+    ListeNoms->setUpdatesEnabled(true);
+}
+
+} // namespace cyc

@@ -1,0 +1,187 @@
+#include "Canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+
+namespace cyc {
+
+CanvasPeintre::CanvasPeintre(QPainter& peintre) : peintre_(peintre) {}
+
+void CanvasPeintre::appliqueStylo()
+{
+    QPen stylo(Pen.couleur);
+    // Width 1 is the thinnest line of the device, as on a pixel grid.
+    stylo.setWidth(Pen.largeur <= 1 ? 0 : Pen.largeur);
+    stylo.setCapStyle(Qt::FlatCap);
+    stylo.setJoinStyle(Qt::MiterJoin);
+    peintre_.setPen(stylo);
+}
+
+void CanvasPeintre::appliquePinceau() { peintre_.setBrush(QBrush(Brush.couleur)); }
+
+void CanvasPeintre::appliquePolice()
+{
+    QFont police(Font.nom);
+    police.setPointSize(Font.taille > 0 ? Font.taille : 8);
+    police.setBold(Font.gras);
+    police.setItalic(Font.italique);
+    police.setUnderline(Font.souligne);
+    peintre_.setFont(police);
+}
+
+void CanvasPeintre::MoveTo(int x, int y) { position_ = QPoint(x, y); }
+
+void CanvasPeintre::LineTo(int x, int y)
+{
+    appliqueStylo();
+    peintre_.drawLine(position_, QPoint(x, y));
+    position_ = QPoint(x, y);
+}
+
+void CanvasPeintre::TextOut(int x, int y, const QString& texte)
+{
+    appliquePolice();
+    peintre_.setPen(Font.couleur);
+    const QFontMetrics mesures(peintre_.font(), peintre_.device());
+    peintre_.drawText(QPoint(x, y + mesures.ascent()), texte);
+}
+
+int CanvasPeintre::TextWidth(const QString& texte)
+{
+    appliquePolice();
+    return QFontMetrics(peintre_.font(), peintre_.device()).horizontalAdvance(texte);
+}
+
+int CanvasPeintre::TextHeight(const QString& texte)
+{
+    Q_UNUSED(texte);
+    appliquePolice();
+    return QFontMetrics(peintre_.font(), peintre_.device()).height();
+}
+
+void CanvasPeintre::Rectangle(int x1, int y1, int x2, int y2)
+{
+    appliqueStylo();
+    appliquePinceau();
+    peintre_.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+}
+
+void CanvasPeintre::Ellipse(int x1, int y1, int x2, int y2)
+{
+    appliqueStylo();
+    appliquePinceau();
+    peintre_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+}
+
+void CanvasPeintre::RoundRect(int x1, int y1, int x2, int y2, int largeurCoin, int hauteurCoin)
+{
+    appliqueStylo();
+    appliquePinceau();
+    peintre_.drawRoundedRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), largeurCoin / 2.0,
+                             hauteurCoin / 2.0);
+}
+
+void CanvasPeintre::Polygon(const QList<QPoint>& points)
+{
+    appliqueStylo();
+    appliquePinceau();
+    peintre_.drawPolygon(QPolygon(points));
+}
+
+void CanvasPeintre::FillRect(const QRect& rect) { peintre_.fillRect(rect, Brush.couleur); }
+
+void CanvasPeintre::Draw(int x, int y, const QImage& image) { peintre_.drawImage(QPoint(x, y), image); }
+
+int CanvasEnregistreur::largeurCaractere(const Police& police)
+{
+    return (police.taille * 3 + 2) / 4 + (police.gras ? 1 : 0);
+}
+
+OperationDessin CanvasEnregistreur::nouvelle(OperationDessin::Genre genre) const
+{
+    OperationDessin op{genre, {}, {}, {}, Pen, Brush, Font};
+    return op;
+}
+
+void CanvasEnregistreur::MoveTo(int x, int y) { position_ = QPoint(x, y); }
+
+void CanvasEnregistreur::LineTo(int x, int y)
+{
+    auto op = nouvelle(OperationDessin::Genre::Ligne);
+    op.valeurs = {position_.x(), position_.y(), x, y};
+    operations.append(op);
+    position_ = QPoint(x, y);
+}
+
+void CanvasEnregistreur::TextOut(int x, int y, const QString& texte)
+{
+    auto op = nouvelle(OperationDessin::Genre::Texte);
+    op.valeurs = {x, y};
+    op.texte = texte;
+    operations.append(op);
+}
+
+int CanvasEnregistreur::TextWidth(const QString& texte)
+{
+    return static_cast<int>(texte.size()) * largeurCaractere(Font);
+}
+
+int CanvasEnregistreur::TextHeight(const QString& texte)
+{
+    Q_UNUSED(texte);
+    return Font.taille * 2 - 3;
+}
+
+void CanvasEnregistreur::Rectangle(int x1, int y1, int x2, int y2)
+{
+    auto op = nouvelle(OperationDessin::Genre::Rectangle);
+    op.valeurs = {x1, y1, x2, y2};
+    operations.append(op);
+}
+
+void CanvasEnregistreur::Ellipse(int x1, int y1, int x2, int y2)
+{
+    auto op = nouvelle(OperationDessin::Genre::Ellipse);
+    op.valeurs = {x1, y1, x2, y2};
+    operations.append(op);
+}
+
+void CanvasEnregistreur::RoundRect(int x1, int y1, int x2, int y2, int largeurCoin, int hauteurCoin)
+{
+    auto op = nouvelle(OperationDessin::Genre::RoundRect);
+    op.valeurs = {x1, y1, x2, y2, largeurCoin, hauteurCoin};
+    operations.append(op);
+}
+
+void CanvasEnregistreur::Polygon(const QList<QPoint>& points)
+{
+    auto op = nouvelle(OperationDessin::Genre::Polygone);
+    op.points = points;
+    operations.append(op);
+}
+
+void CanvasEnregistreur::FillRect(const QRect& rect)
+{
+    auto op = nouvelle(OperationDessin::Genre::Remplissage);
+    op.valeurs = {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+    operations.append(op);
+}
+
+void CanvasEnregistreur::Draw(int x, int y, const QImage& image)
+{
+    auto op = nouvelle(OperationDessin::Genre::Image);
+    op.valeurs = {x, y, image.width(), image.height()};
+    operations.append(op);
+}
+
+QList<OperationDessin> CanvasEnregistreur::operationsDe(OperationDessin::Genre genre) const
+{
+    QList<OperationDessin> choisies;
+    for (const auto& op : operations)
+        if (op.genre == genre)
+            choisies.append(op);
+    return choisies;
+}
+
+} // namespace cyc

@@ -1,0 +1,47 @@
+// The year overview window (Annorama): checks the person and year, and keeps
+// its size, place and always-on-top option from one run to the next.
+#pragma once
+
+#include <QMainWindow>
+
+#include "calendar/Quantiem.h"
+
+class QAction;
+
+namespace cyc {
+
+class Application;
+
+// The accepted choice of the year overview.
+struct TChoixAnnee
+{
+    QString prenom;
+    Date naissance = DateZero;
+    Date premierJanvier = DateZero;
+};
+
+class TAnnoscop : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TAnnoscop(Application& application);
+    ~TAnnoscop() override;
+
+    Application& app;
+    QAction* MnuFenTJV;
+    TChoixAnnee ChoixAnnee;
+
+    // Takes the selected person and the period dialog's year; false (after
+    // saying why, and closing this window) when they cannot be used.
+    bool VerifieChoix();
+    // Scoring and drawing of the year come with the diagram itself.
+    void CalculeAnnee();
+    void DessineAnnee();
+
+    void LitParametres();
+    void EcritParametres();
+
+    static QString messageAnterieure(const Date& premierJanvier, const Date& naissance);
+};
+
+} // namespace cyc
