@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that are missing for building, testing and
+# running Cyclorelle. Nothing is done when everything is already there.
+set -euo pipefail
+
+PAQUETS=(qt6-base-dev qt6-translations-l10n fonts-liberation cmake ninja-build g++ libgtest-dev
+         libgmock-dev libbenchmark-dev libicu-dev xvfb xauth)
+
+manquants=()
+for p in "${PAQUETS[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
+done
+if [ ${#manquants[@]} -eq 0 ]; then
+    exit 0
+fi
+echo "Installation des paquets manquants : ${manquants[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+    SUDO="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${manquants[@]}"
