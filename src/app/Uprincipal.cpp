@@ -296,11 +296,13 @@ void TForm1::TraceCourbesSur(Canvas& canvas)
 
 void TForm1::TraceCourbes()
 {
-    if (Surface->isVisible()) {
+    const int avant = peintures_;
+    if (Surface->isVisible())
         Surface->repaint();
+    if (peintures_ != avant)
         return;
-    }
-    // Hidden: the caption and the geometry still follow.
+    // Not painted (hidden, or not yet exposed): the caption and the geometry
+    // still follow at once.
     QImage image(std::max(1, Surface->width()), std::max(1, Surface->height()), QImage::Format_RGB32);
     QPainter peintre(&image);
     CanvasPeintre canvas(peintre);
@@ -309,6 +311,7 @@ void TForm1::TraceCourbes()
 
 void TForm1::FormPaint()
 {
+    ++peintures_;
     QPainter peintre(Surface);
     CanvasPeintre canvas(peintre);
     TraceCourbesSur(canvas);

@@ -137,6 +137,7 @@ private:
     void FormDestroy();
 
     bool montre_ = false;
+    int peintures_ = 0;
     QSize tailleDemandee_;
 };
 

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "app/Application.h"
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    cyc::PrepareApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

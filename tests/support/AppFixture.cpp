@@ -1,0 +1,63 @@
+#include "AppFixture.h"
+
+#include "platform/Windows1252.h"
+
+namespace cyc::test {
+
+void ApplicationTest::SetUp()
+{
+    ASSERT_TRUE(dossier.isValid());
+    Horloge::fixe(Date{2004, 5, 4});
+    Ecran::fixe(QSize(1280, 800));
+    Modal::intercepte([this](QDialog& dialogue) {
+        if (scripts.empty()) {
+            ++dialoguesSansScript;
+            return static_cast<int>(QDialog::Rejected);
+        }
+        Script script = std::move(scripts.front());
+        scripts.pop_front();
+        dialogue.setResult(QDialog::Rejected);
+        dialogue.show();
+        script(dialogue);
+        if (dialogue.isVisible())
+            dialogue.reject();
+        return dialogue.result();
+    });
+    Aide::intercepte([this](const Aide::Demande& d) { demandesAide.append(d.valeur); });
+}
+
+void ApplicationTest::TearDown()
+{
+    app.reset();
+    Modal::intercepte({});
+    Aide::intercepte({});
+    Horloge::fixe(std::nullopt);
+    Ecran::fixe(std::nullopt);
+}
+
+void ApplicationTest::demarre()
+{
+    app = std::make_unique<Application>(dossier.path());
+    app->cree();
+}
+
+void ApplicationTest::arrete() { app.reset(); }
+
+void ApplicationTest::ecritIni(const QString& contenu)
+{
+    QString texte = contenu;
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    ecritOctets(cheminIni(), Windows1252::encode(texte));
+}
+
+QString ApplicationTest::litIni() const { return Windows1252::decode(litOctets(cheminIni())); }
+
+void ApplicationTest::ecritPersonnes(const QStringList& entrees)
+{
+    QByteArray octets;
+    for (const QString& e : entrees)
+        octets += Windows1252::encode(e) + "\r\n";
+    ecritOctets(cheminDat(), octets);
+}
+
+} // namespace cyc::test
