@@ -3,11 +3,13 @@
 #include <QFileInfo>
 
 #include "app/Application.h"
+#include "platform/Signaux.h"
 
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
     cyc::PrepareApplication();
+    cyc::QuitteSurSignal();
     const QFileInfo executable(QCoreApplication::applicationFilePath());
     int resultat = 0;
     {
