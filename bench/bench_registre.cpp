@@ -1,0 +1,105 @@
+// A register of 100,000 persons: start of the program up to the selection
+// dialog on screen, and one person added through the add dialog (which also
+// refills the affinity window's two lists).
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/Application.h"
+#include "persons/ListeNoms.h"
+#include "persons/Uajout.h"
+#include "persons/Uselect.h"
+#include "platform/Controles.h"
+#include "platform/Messages.h"
+#include "platform/Systeme.h"
+#include "platform/Windows1252.h"
+
+namespace {
+
+QByteArray fichierDe(int nombre)
+{
+    static const char16_t* const Prenoms[] = {u"Zoé", u"Élise", u"Jean-Marc", u"Anaïs", u"Paul", u"Jérôme",
+                                              u"Hélène", u"Noël", u"François", u"Chloé", u"Maël", u"Inès"};
+    QRandomGenerator aleatoire(42);
+    QByteArray octets;
+    for (int i = 0; i < nombre; ++i) {
+        const QString prenom = QString::fromUtf16(Prenoms[aleatoire.bounded(12)]) + QString::number(aleatoire.bounded(100000));
+        const QString date = QStringLiteral("%1/%2/%3")
+                                 .arg(aleatoire.bounded(1, 29), 2, 10, QLatin1Char('0'))
+                                 .arg(aleatoire.bounded(1, 13), 2, 10, QLatin1Char('0'))
+                                 .arg(aleatoire.bounded(1900, 2020));
+        octets += cyc::Windows1252::encode(prenom + QStringLiteral(" né(e) le ") + date) + "\r\n";
+    }
+    return octets;
+}
+
+struct Registre
+{
+    QTemporaryDir dossier;
+    std::unique_ptr<cyc::Application> app;
+
+    explicit Registre(const QByteArray& octets)
+    {
+        QFile f(dossier.filePath(QStringLiteral("cyclorelle.DAT")));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(octets);
+    }
+};
+
+void DemarrageJusquALaSelection(benchmark::State& etat)
+{
+    const QByteArray octets = fichierDe(100000);
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        Registre registre(octets);
+        etat.ResumeTiming();
+        registre.app = std::make_unique<cyc::Application>(registre.dossier.path());
+        registre.app->cree();
+        registre.app->Fselect->show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(registre.app->Fselect->ListeNoms->Count());
+        etat.PauseTiming();
+        cyc::Modal::intercepte([](QDialog&) { return 0; });
+        registre.app.reset();
+        etat.ResumeTiming();
+    }
+}
+BENCHMARK(DemarrageJusquALaSelection)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void AjoutDUnePersonne(benchmark::State& etat)
+{
+    Registre registre(fichierDe(100000));
+    registre.app = std::make_unique<cyc::Application>(registre.dossier.path());
+    registre.app->cree();
+    int n = 0;
+    for (auto _ : etat) {
+        cyc::TFAjout& ajout = *registre.app->FAjout;
+        ajout.Ednom->setText(QStringLiteral("Nouvelle%1").arg(n++));
+        ajout.MaskAjout->setTexte(QStringLiteral("14/07/1989"));
+        ajout.ValiderClick();
+    }
+    etat.counters["personnes"] = registre.app->Fselect->ListeNoms->Count();
+}
+BENCHMARK(AjoutDUnePersonne)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    cyc::PrepareApplication();
+    cyc::Messages::intercepte([](cyc::Messages::Genre, const QString&) {});
+    cyc::Modal::intercepte([](QDialog&) { return 0; });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
