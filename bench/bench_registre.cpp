@@ -25,12 +25,13 @@ namespace {
 
 QByteArray fichierDe(int nombre)
 {
-    static const char16_t* const Prenoms[] = {u"Zoé", u"Élise", u"Jean-Marc", u"Anaïs", u"Paul", u"Jérôme",
-                                              u"Hélène", u"Noël", u"François", u"Chloé", u"Maël", u"Inès"};
+    static const char16_t* const Prenoms[] = {u"Zoé",    u"Élise", u"Jean-Marc", u"Anaïs", u"Paul", u"Jérôme",
+                                              u"Hélène", u"Noël",  u"François",  u"Chloé", u"Maël", u"Inès"};
     QRandomGenerator aleatoire(42);
     QByteArray octets;
     for (int i = 0; i < nombre; ++i) {
-        const QString prenom = QString::fromUtf16(Prenoms[aleatoire.bounded(12)]) + QString::number(aleatoire.bounded(100000));
+        const QString prenom =
+            QString::fromUtf16(Prenoms[aleatoire.bounded(12)]) + QString::number(aleatoire.bounded(100000));
         const QString date = QStringLiteral("%1/%2/%3")
                                  .arg(aleatoire.bounded(1, 29), 2, 10, QLatin1Char('0'))
                                  .arg(aleatoire.bounded(1, 13), 2, 10, QLatin1Char('0'))
@@ -71,7 +72,11 @@ void DemarrageJusquALaSelection(benchmark::State& etat)
         etat.ResumeTiming();
     }
 }
-BENCHMARK(DemarrageJusquALaSelection)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(DemarrageJusquALaSelection)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void AjoutDUnePersonne(benchmark::State& etat)
 {
@@ -87,7 +92,11 @@ void AjoutDUnePersonne(benchmark::State& etat)
     }
     etat.counters["personnes"] = registre.app->Fselect->ListeNoms->Count();
 }
-BENCHMARK(AjoutDUnePersonne)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(AjoutDUnePersonne)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -15,7 +15,8 @@ namespace cyc {
 
 namespace {
 const QString Section = QStringLiteral("Faffinite");
-const char* const Noms[] = {"Phy", "emo", "intel", "moy", "prenom1", "prenom2", "phy_emo", "Phy_intel", "Emo_intel"};
+const char* const Noms[] = {"Phy",     "emo",     "intel",     "moy",      "prenom1",
+                            "prenom2", "phy_emo", "Phy_intel", "Emo_intel"};
 } // namespace
 
 TFaffinite::TFaffinite(Application& application) : app(application)

@@ -26,12 +26,27 @@ Application::Application(QString dossier, QString nomBase)
 {
 }
 
-Application::~Application() { detruit(); }
+Application::~Application()
+{
+    detruit();
+}
 
-QString Application::cheminIni() const { return QDir(dossier_).filePath(nomBase_ + QStringLiteral(".ini")); }
-QString Application::cheminDat() const { return QDir(dossier_).filePath(nomBase_ + QStringLiteral(".DAT")); }
-QString Application::cheminHlp() const { return QDir(dossier_).filePath(nomBase_ + QStringLiteral(".HLP")); }
-bool Application::iniExiste() const { return QFileInfo::exists(cheminIni()); }
+QString Application::cheminIni() const
+{
+    return QDir(dossier_).filePath(nomBase_ + QStringLiteral(".ini"));
+}
+QString Application::cheminDat() const
+{
+    return QDir(dossier_).filePath(nomBase_ + QStringLiteral(".DAT"));
+}
+QString Application::cheminHlp() const
+{
+    return QDir(dossier_).filePath(nomBase_ + QStringLiteral(".HLP"));
+}
+bool Application::iniExiste() const
+{
+    return QFileInfo::exists(cheminIni());
+}
 
 void Application::cree()
 {

@@ -7,7 +7,10 @@
 
 namespace cyc {
 
-QPoint PositionFenetre(const QWidget* fenetre) { return fenetre->pos(); }
+QPoint PositionFenetre(const QWidget* fenetre)
+{
+    return fenetre->pos();
+}
 
 QSize TailleFenetre(const QWidget* fenetre)
 {
@@ -16,7 +19,10 @@ QSize TailleFenetre(const QWidget* fenetre)
     return fenetre->frameGeometry().size();
 }
 
-void PlaceFenetre(QWidget* fenetre, int gauche, int haut) { fenetre->move(gauche, haut); }
+void PlaceFenetre(QWidget* fenetre, int gauche, int haut)
+{
+    fenetre->move(gauche, haut);
+}
 
 void DimensionneFenetre(QWidget* fenetre, int largeur, int hauteur)
 {

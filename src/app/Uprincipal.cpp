@@ -12,18 +12,18 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "affinities/Uaffinit.h"
 #include "app/Application.h"
 #include "app/Fenetres.h"
 #include "app/Uaprop.h"
 #include "app/Wintop.h"
-#include "affinities/Uaffinit.h"
 #include "chart/Courbes.h"
 #include "chart/Uperiode.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uselect.h"
 #include "platform/Canvas.h"
-#include "platform/IniFile.h"
 #include "platform/Imprimante.h"
+#include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "platform/Systeme.h"
 #include "yearview/Uannoscop.h"
@@ -44,7 +44,10 @@ SurfaceCourbes::SurfaceCourbes(TForm1& fenetre) : QWidget(&fenetre), fenetre_(fe
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SurfaceCourbes::paintEvent(QPaintEvent*) { fenetre_.FormPaint(); }
+void SurfaceCourbes::paintEvent(QPaintEvent*)
+{
+    fenetre_.FormPaint();
+}
 
 void SurfaceCourbes::resizeEvent(QResizeEvent* evenement)
 {
@@ -76,14 +79,22 @@ TForm1::TForm1(Application& application) : app(application)
     FormCreate();
 }
 
-TForm1::~TForm1() { FormDestroy(); }
+TForm1::~TForm1()
+{
+    FormDestroy();
+}
 
 QToolButton* TForm1::bouton(const QString& conseil, int image, void (TForm1::*commande)())
 {
-    static const QStyle::StandardPixmap Images[] = {
-        QStyle::SP_FileDialogDetailedView, QStyle::SP_BrowserReload,    QStyle::SP_FileDialogContentsView,
-        QStyle::SP_DialogCloseButton,      QStyle::SP_ComputerIcon,     QStyle::SP_DialogSaveButton,
-        QStyle::SP_DialogHelpButton,       QStyle::SP_MessageBoxInformation, QStyle::SP_DriveDVDIcon};
+    static const QStyle::StandardPixmap Images[] = {QStyle::SP_FileDialogDetailedView,
+                                                    QStyle::SP_BrowserReload,
+                                                    QStyle::SP_FileDialogContentsView,
+                                                    QStyle::SP_DialogCloseButton,
+                                                    QStyle::SP_ComputerIcon,
+                                                    QStyle::SP_DialogSaveButton,
+                                                    QStyle::SP_DialogHelpButton,
+                                                    QStyle::SP_MessageBoxInformation,
+                                                    QStyle::SP_DriveDVDIcon};
     auto* b = new QToolButton(ToolBar1);
     b->setToolTip(conseil);
     b->setIcon(style()->standardIcon(Images[image]));
@@ -186,7 +197,10 @@ void TForm1::construitMenus()
     Quitter2 = action(PopupMenu1, QStringLiteral("&Quitter"), 35, &TForm1::Quitter1Click);
 }
 
-QString TForm1::FichierAide() const { return app.cheminHlp(); }
+QString TForm1::FichierAide() const
+{
+    return app.cheminHlp();
+}
 
 void TForm1::FormCreate()
 {
@@ -324,9 +338,18 @@ void TForm1::FormResize()
         Surface->update();
 }
 
-bool TForm1::conditionS() const { return app.Fselect && app.Fselect->ListeNoms->ItemIndex() >= 0; }
-bool TForm1::conditionC() const { return app.Fselect && app.Fselect->ListeNoms->Count() > 0; }
-bool TForm1::conditionP() const { return !CalculCourant.Prenom.isEmpty(); }
+bool TForm1::conditionS() const
+{
+    return app.Fselect && app.Fselect->ListeNoms->ItemIndex() >= 0;
+}
+bool TForm1::conditionC() const
+{
+    return app.Fselect && app.Fselect->ListeNoms->Count() > 0;
+}
+bool TForm1::conditionP() const
+{
+    return !CalculCourant.Prenom.isEmpty();
+}
 
 void TForm1::actualiseBoutonsListe()
 {
@@ -337,7 +360,8 @@ void TForm1::actualiseBoutonsListe()
 
 QString TForm1::messageAucunPrenom()
 {
-    return QStringLiteral("Aucun prénom  n'est sélectionné dans la liste des prénoms,\r\nou cette liste est vide...");
+    return QStringLiteral(
+        "Aucun prénom  n'est sélectionné dans la liste des prénoms,\r\nou cette liste est vide...");
 }
 
 void TForm1::Biorythmes1Click()
@@ -420,7 +444,10 @@ void TForm1::PopupMenu1Popup()
     Affinits1->setEnabled(conditionC());
 }
 
-void TForm1::MnuImpressClick() { ImprimerBiorythmes1->setEnabled(conditionP()); }
+void TForm1::MnuImpressClick()
+{
+    ImprimerBiorythmes1->setEnabled(conditionP());
+}
 
 void TForm1::MnuAidVClick()
 {
@@ -440,7 +467,10 @@ void TForm1::ToolButton9Click()
     Aide::commande(15, 0);
 }
 
-void TForm1::MnuRubAideClick() { Aide::commande(15, 0); }
+void TForm1::MnuRubAideClick()
+{
+    Aide::commande(15, 0);
+}
 
 void TForm1::MnuApropClick()
 {

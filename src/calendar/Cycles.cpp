@@ -37,8 +37,8 @@ EtatCourbe EtatDuCycle(Cycle cycle, int64_t n)
 
 int32_t IndiceForme(EtatCourbe physique, EtatCourbe emotionnel, EtatCourbe intellectuel)
 {
-    const int32_t somme =
-        static_cast<int32_t>(physique) + static_cast<int32_t>(emotionnel) + static_cast<int32_t>(intellectuel);
+    const int32_t somme = static_cast<int32_t>(physique) + static_cast<int32_t>(emotionnel) +
+                          static_cast<int32_t>(intellectuel);
     switch (somme) {
     case 3:
         return 1;

@@ -39,8 +39,14 @@ int32_t Quantieme(const Date& date)
 
 namespace {
 
-bool estBlanc(char c) { return c == ' ' || c == '\t'; }
-bool estChiffre(char c) { return c >= '0' && c <= '9'; }
+bool estBlanc(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool estChiffre(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Reads 1..maxChiffres digits at pos; advances pos.
 std::optional<int32_t> litNombre(std::string_view t, size_t& pos, size_t maxChiffres)

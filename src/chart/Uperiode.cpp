@@ -27,7 +27,8 @@ const QString Section = QStringLiteral("Fperiode");
 // the date as it was.
 void litDate(const IniFile& ini, const QString& cle, Date& date)
 {
-    const QString texte = ini.ReadString(Section, cle, QStringLiteral("NoDate")).left(TCalculCourant::Capacite);
+    const QString texte =
+        ini.ReadString(Section, cle, QStringLiteral("NoDate")).left(TCalculCourant::Capacite);
     if (texte == QStringLiteral("NoDate"))
         return;
     if (const auto lue = TexteVersDate(texte))
@@ -102,7 +103,10 @@ TFperiode::TFperiode(Application& application) : app(application)
     FormCreate();
 }
 
-TFperiode::~TFperiode() { FormDestroy(); }
+TFperiode::~TFperiode()
+{
+    FormDestroy();
+}
 
 void TFperiode::FormCreate()
 {
@@ -174,7 +178,10 @@ void TFperiode::hideEvent(QHideEvent* evenement)
         FormClose();
 }
 
-void TFperiode::FormShow() { Edit1->setFocus(); }
+void TFperiode::FormShow()
+{
+    Edit1->setFocus();
+}
 
 void TFperiode::FormClose()
 {
@@ -182,7 +189,10 @@ void TFperiode::FormClose()
         app.Form1->ToolButton8->setEnabled(!app.Form1->CalculCourant.Prenom.isEmpty());
 }
 
-void TFperiode::UpDown1Click() { Edit1->setText(NomsMois().at(UpDown1->Position() - 1)); }
+void TFperiode::UpDown1Click()
+{
+    Edit1->setText(NomsMois().at(UpDown1->Position() - 1));
+}
 
 void TFperiode::CalculerClick()
 {
@@ -209,8 +219,8 @@ void TFperiode::CalculerClick()
     }
 
     const QString nom = Edit1->text();
-    const bool elision = nom == QStringLiteral("avril") || nom == QStringLiteral("août") ||
-                         nom == QStringLiteral("octobre");
+    const bool elision =
+        nom == QStringLiteral("avril") || nom == QStringLiteral("août") || nom == QStringLiteral("octobre");
     calcul.fixeLeMois((elision ? QStringLiteral("d'") : QStringLiteral("de ")) + nom + QStringLiteral(" ") +
                       Edit2->text());
 
@@ -230,6 +240,9 @@ void TFperiode::AnnulerClick()
     done(QDialog::Rejected);
 }
 
-void TFperiode::reject() { AnnulerClick(); }
+void TFperiode::reject()
+{
+    AnnulerClick();
+}
 
 } // namespace cyc

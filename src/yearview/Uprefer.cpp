@@ -79,7 +79,8 @@ void TPrefer::LitParametres()
     PlaceFenetre(this, ini.ReadInteger(Section, QStringLiteral("Gauche"), (ecran.width() - lue.width()) / 2),
                  ini.ReadInteger(Section, QStringLiteral("Haut"), (ecran.height() - lue.height()) / 2));
     for (size_t i = 0; i < UpDown.size(); ++i)
-        UpDown[i]->setPosition(ini.ReadInteger(Section, QStringLiteral("UpDown%1").arg(i + 1), ValeursParDefaut()[i]));
+        UpDown[i]->setPosition(
+            ini.ReadInteger(Section, QStringLiteral("UpDown%1").arg(i + 1), ValeursParDefaut()[i]));
 }
 
 void TPrefer::EcritParametres()

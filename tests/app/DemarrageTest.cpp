@@ -42,11 +42,11 @@ TEST_F(Demarrage, FirstRunShowsTheEmptyChartAndCreatesNineSections)
     for (const QString& ligne : ini.split(QStringLiteral("\r\n")))
         if (ligne.startsWith(QLatin1Char('[')))
             sections.append(ligne);
-    EXPECT_EQ(sections, (QStringList{QStringLiteral("[Prefer]"), QStringLiteral("[Annoscop]"),
-                                     QStringLiteral("[Fquota]"), QStringLiteral("[Faffinite]"),
-                                     QStringLiteral("[Fperiode]"), QStringLiteral("[Fmodif]"),
-                                     QStringLiteral("[FAjout]"), QStringLiteral("[Fselect]"),
-                                     QStringLiteral("[Form1]")}));
+    EXPECT_EQ(
+        sections,
+        (QStringList{QStringLiteral("[Prefer]"), QStringLiteral("[Annoscop]"), QStringLiteral("[Fquota]"),
+                     QStringLiteral("[Faffinite]"), QStringLiteral("[Fperiode]"), QStringLiteral("[Fmodif]"),
+                     QStringLiteral("[FAjout]"), QStringLiteral("[Fselect]"), QStringLiteral("[Form1]")}));
     EXPECT_TRUE(ini.contains(QStringLiteral("DateCalcul=30/12/1899\r\n")));
     EXPECT_TRUE(ini.contains(QStringLiteral("DateIndividu=30/12/1899\r\n")));
     EXPECT_TRUE(ini.contains(QStringLiteral("Prenom=\r\n")));
@@ -77,7 +77,8 @@ TEST_F(Demarrage, SettingsNamingAPersonAndAMonthGiveTheirChart)
     EXPECT_TRUE(octets.contains(QByteArray("DateCalcul=01/05/2004\r\n")));
     EXPECT_TRUE(octets.contains(QByteArray("DateIndividu=03/11/1975\r\n")));
     EXPECT_TRUE(octets.contains(QByteArray("LeMois=de mai 2004\r\n")));
-    EXPECT_TRUE(octets.contains(QByteArray("Titre=Biorythme de Zo\xE9 n\xE9(e) le 03/11/1975 pour le mois de mai 2004\r\n")));
+    EXPECT_TRUE(octets.contains(
+        QByteArray("Titre=Biorythme de Zo\xE9 n\xE9(e) le 03/11/1975 pour le mois de mai 2004\r\n")));
 }
 
 struct CasRestauration
@@ -112,16 +113,19 @@ TEST_P(Restauration, RestoresTheCurrentCalculation)
 INSTANTIATE_TEST_SUITE_P(
     Cas, Restauration,
     ::testing::Values(
-        CasRestauration{"NoName", u"[Fperiode]\nPrenom=NoName\nLeMois=NoMois\n", QString(), DateZero, QString()},
+        CasRestauration{"NoName", u"[Fperiode]\nPrenom=NoName\nLeMois=NoMois\n", QString(), DateZero,
+                        QString()},
         CasRestauration{"NoNameOtherCase", u"[Fperiode]\nPrenom=noname\n", QStringLiteral("noname"), DateZero,
                         QString()},
-        CasRestauration{"EmptyName", u"[Fperiode]\nPrenom=\nDateCalcul=NoDate\n", QString(), DateZero, QString()},
+        CasRestauration{"EmptyName", u"[Fperiode]\nPrenom=\nDateCalcul=NoDate\n", QString(), DateZero,
+                        QString()},
         CasRestauration{"NotADate", u"[Fperiode]\nDateCalcul=31/02/2004\n", QString(), DateZero, QString()},
-        CasRestauration{"GarbageDate", u"[Fperiode]\nDateCalcul=\x01\xFF zz\n", QString(), DateZero, QString()},
+        CasRestauration{"GarbageDate", u"[Fperiode]\nDateCalcul=\x01\xFF zz\n", QString(), DateZero,
+                        QString()},
         CasRestauration{"QuotedValues", u"[fperiode]\nprenom = \"Léa \"\ndatecalcul='01/06/2004'\n",
                         QStringLiteral("Léa "), Date{2004, 6, 1}, QString()},
-        CasRestauration{"LongName", u"[Fperiode]\nPrenom=" LONG256 u"\n",
-                        QString(255, QLatin1Char('a')), DateZero, QString()}),
+        CasRestauration{"LongName", u"[Fperiode]\nPrenom=" LONG256 u"\n", QString(255, QLatin1Char('a')),
+                        DateZero, QString()}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST_F(Demarrage, ZeroDateIsWrittenAndReadBack)
@@ -163,7 +167,8 @@ TEST_F(Demarrage, UnwritableFolderDoesNotStopTheExit)
     const QString ini = QDir::toNativeSeparators(QDir(ailleurs).filePath(QStringLiteral("cyclorelle.ini")));
     EXPECT_EQ(messages.erreurs[0], QStringLiteral("Impossible d'écrire dans %1").arg(ini));
     EXPECT_EQ(messages.erreurs[1], QStringLiteral("Impossible d'écrire dans %1").arg(ini));
-    EXPECT_TRUE(messages.erreurs[2].startsWith(QStringLiteral("Impossible d'enregistrer la liste des personnes")));
+    EXPECT_TRUE(
+        messages.erreurs[2].startsWith(QStringLiteral("Impossible d'enregistrer la liste des personnes")));
 }
 
 } // namespace

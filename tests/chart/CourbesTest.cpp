@@ -17,7 +17,8 @@ struct Trace
     SortieCourbes sortie;
 };
 
-Trace trace(const TCalculCourant& calcul, int largeur = 600, int hauteur = 300, Date aujourdhui = {1990, 1, 1})
+Trace trace(const TCalculCourant& calcul, int largeur = 600, int hauteur = 300,
+            Date aujourdhui = {1990, 1, 1})
 {
     Trace t;
     TraceCourbes(t.canvas, EntreeCourbes{calcul, largeur, hauteur, 31, aujourdhui}, t.sortie);
@@ -105,7 +106,8 @@ TEST(Courbes, WorkedExampleDayNumbers)
     for (int i = 0; i < 31; ++i) {
         const QString nombre = QString::number(i + 1);
         EXPECT_EQ(textes[i].texte, nombre);
-        EXPECT_EQ(textes[i].valeurs, (QList<int>{i * 18 + 34 - static_cast<int>(nombre.size()) * 6 / 2, 158}));
+        EXPECT_EQ(textes[i].valeurs,
+                  (QList<int>{i * 18 + 34 - static_cast<int>(nombre.size()) * 6 / 2, 158}));
         EXPECT_EQ(textes[i].police.couleur, QColor(Qt::black));
         EXPECT_FALSE(textes[i].police.gras);
     }
@@ -122,7 +124,7 @@ TEST(Courbes, WorkedExampleCurvePoints)
         EXPECT_EQ(courbe.first(), QPoint(34, 150));
         EXPECT_EQ(courbe.last().x(), 610);
     }
-    EXPECT_EQ(physique[1], QPoint(52, 126));  // sin(2π/23) × 90 = 24.28
+    EXPECT_EQ(physique[1], QPoint(52, 126));   // sin(2π/23) × 90 = 24.28
     EXPECT_EQ(physique[22], QPoint(430, 174)); // -24.28 rounds to -24
     EXPECT_EQ(emotion[7], QPoint(160, 60));    // the top of the emotional curve
     EXPECT_EQ(emotion[21], QPoint(412, 240));  // and its bottom
@@ -154,7 +156,8 @@ TEST(Courbes, CaptionNamesPersonBirthDateAndMonth)
     calcul.LeMois = QStringLiteral("de mai 2004");
     const Trace t = trace(calcul);
     ASSERT_TRUE(t.sortie.titre.has_value());
-    EXPECT_EQ(*t.sortie.titre, QStringLiteral("Biorythme de Julie né(e) le 03/11/1975 pour le mois de mai 2004"));
+    EXPECT_EQ(*t.sortie.titre,
+              QStringLiteral("Biorythme de Julie né(e) le 03/11/1975 pour le mois de mai 2004"));
 }
 
 TEST(Courbes, TodayIsTheOnlyBoldFuchsiaNumber)
@@ -181,8 +184,8 @@ TEST(Courbes, TodayIsTheOnlyBoldFuchsiaNumber)
     EXPECT_EQ(marques, 1);
 
     // Today in another month, or no person chosen: no mark.
-    for (const auto& autre : {trace(calcul, 600, 300, Date{2004, 6, 4}),
-                              trace(TCalculCourant{}, 600, 300, Date{1899, 12, 30})}) {
+    for (const auto& autre :
+         {trace(calcul, 600, 300, Date{2004, 6, 4}), trace(TCalculCourant{}, 600, 300, Date{1899, 12, 30})}) {
         for (const auto& op : autre.canvas.operationsDe(Genre::Texte))
             EXPECT_FALSE(op.police.gras) << op.texte.toStdString();
     }

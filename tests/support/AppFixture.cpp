@@ -41,16 +41,23 @@ void ApplicationTest::demarre()
     app->cree();
 }
 
-void ApplicationTest::arrete() { app.reset(); }
+void ApplicationTest::arrete()
+{
+    app.reset();
+}
 
 void ApplicationTest::ecritIni(const QString& contenu)
 {
     QString texte = contenu;
-    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     ecritOctets(cheminIni(), Windows1252::encode(texte));
 }
 
-QString ApplicationTest::litIni() const { return Windows1252::decode(litOctets(cheminIni())); }
+QString ApplicationTest::litIni() const
+{
+    return Windows1252::decode(litOctets(cheminIni()));
+}
 
 void ApplicationTest::ecritPersonnes(const QStringList& entrees)
 {

@@ -26,6 +26,9 @@ MessagesCaptures::MessagesCaptures()
     });
 }
 
-MessagesCaptures::~MessagesCaptures() { Messages::intercepte({}); }
+MessagesCaptures::~MessagesCaptures()
+{
+    Messages::intercepte({});
+}
 
 } // namespace cyc::test
