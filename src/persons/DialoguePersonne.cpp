@@ -62,9 +62,18 @@ DialoguePersonne::DialoguePersonne(Application& application, const QString& sect
     move(positionDessin);
 }
 
-QString DialoguePersonne::messagePrenomVide() { return QStringLiteral("La zone prénom est vide."); }
-QString DialoguePersonne::messageDateErronee() { return QStringLiteral("La date est erronée ou absente."); }
-QString DialoguePersonne::messageExisteDeja() { return QStringLiteral("Cette entrée existe déjà."); }
+QString DialoguePersonne::messagePrenomVide()
+{
+    return QStringLiteral("La zone prénom est vide.");
+}
+QString DialoguePersonne::messageDateErronee()
+{
+    return QStringLiteral("La date est erronée ou absente.");
+}
+QString DialoguePersonne::messageExisteDeja()
+{
+    return QStringLiteral("Cette entrée existe déjà.");
+}
 
 void DialoguePersonne::FormCreate()
 {
@@ -113,7 +122,10 @@ void DialoguePersonne::AnnulerClick()
     done(QDialog::Rejected);
 }
 
-void DialoguePersonne::reject() { AnnulerClick(); }
+void DialoguePersonne::reject()
+{
+    AnnulerClick();
+}
 
 bool DialoguePersonne::verifie(QString& entree)
 {

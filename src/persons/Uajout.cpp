@@ -18,7 +18,10 @@ TFAjout::TFAjout(Application& application)
     FormCreate();
 }
 
-TFAjout::~TFAjout() { FormDestroy(); }
+TFAjout::~TFAjout()
+{
+    FormDestroy();
+}
 
 void TFAjout::FormShow()
 {

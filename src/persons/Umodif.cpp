@@ -19,7 +19,10 @@ TFmodif::TFmodif(Application& application)
     FormCreate();
 }
 
-TFmodif::~TFmodif() { FormDestroy(); }
+TFmodif::~TFmodif()
+{
+    FormDestroy();
+}
 
 void TFmodif::FormShow()
 {

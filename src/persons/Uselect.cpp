@@ -46,10 +46,11 @@ TFselect::TFselect(Application& application) : app(application)
     setFixedSize(427, 130);
     Aide::fixeContexte(this, 600);
 
-    Lselect = new QLabel(QStringLiteral("Utilisez le bouton ajouter pour entrer les prénoms et les dates de "
-                                        "naissances.\r\nPour supprimer, modifier ou calculer, sélectionnez un "
-                                        "prénom auparavant."),
-                         this);
+    Lselect =
+        new QLabel(QStringLiteral("Utilisez le bouton ajouter pour entrer les prénoms et les dates de "
+                                  "naissances.\r\nPour supprimer, modifier ou calculer, sélectionnez un "
+                                  "prénom auparavant."),
+                   this);
     Lselect->setGeometry(29, 16, 369, 33);
     Lselect->setAlignment(Qt::AlignCenter);
     Lselect->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
@@ -58,8 +59,10 @@ TFselect::TFselect(Application& application) : app(application)
     ListeNoms->setGeometry(40, 56, 337, ListeNoms->sizeHint().height());
 
     Ajout = bouton(this, QStringLiteral("&Ajouter..."), QStringLiteral("Ajouter un prénom"), 17, 60);
-    Supprimer = bouton(this, QStringLiteral("&Supprimer"), QStringLiteral("Supprimer le prénom actif"), 85, 60);
-    Modifier = bouton(this, QStringLiteral("&Modifier..."), QStringLiteral("Modifier le prénom actif"), 152, 60);
+    Supprimer =
+        bouton(this, QStringLiteral("&Supprimer"), QStringLiteral("Supprimer le prénom actif"), 85, 60);
+    Modifier =
+        bouton(this, QStringLiteral("&Modifier..."), QStringLiteral("Modifier le prénom actif"), 152, 60);
     Calculer = bouton(this, QStringLiteral("&Calculer le biorythme..."),
                       QStringLiteral("Indiquer une date\r\navant le calcul..."), 220, 120);
     Calculer->setDefault(true);
@@ -77,14 +80,18 @@ TFselect::TFselect(Application& application) : app(application)
     FormCreate();
 }
 
-TFselect::~TFselect() { FormDestroy(); }
+TFselect::~TFselect()
+{
+    FormDestroy();
+}
 
 void TFselect::FormCreate()
 {
     const ChargementPersonnes chargement = ChargeFichierPersonnes(app.cheminDat());
     if (chargement.etat == ChargementPersonnes::Etat::Illisible) {
         fichierIllisible_ = true;
-        Messages::erreur(QStringLiteral("Impossible d'ouvrir le fichier %1.").arg(QDir::toNativeSeparators(app.cheminDat())));
+        Messages::erreur(QStringLiteral("Impossible d'ouvrir le fichier %1.")
+                             .arg(QDir::toNativeSeparators(app.cheminDat())));
         return;
     }
     ListeNoms->remplace(chargement.lignes);
@@ -125,26 +132,29 @@ void TFselect::enregistrePersonnes()
         // The file that could not be read may hold persons this run never saw:
         // leave it alone and keep the run's list beside it.
         if (ListeNoms->Count() == 0) {
-            Messages::information(QStringLiteral("Le fichier des personnes %1 n'a pas pu être lu au démarrage ; "
-                                                 "il a été laissé tel quel.")
-                                      .arg(nom));
+            Messages::information(
+                QStringLiteral("Le fichier des personnes %1 n'a pas pu être lu au démarrage ; "
+                               "il a été laissé tel quel.")
+                    .arg(nom));
             return;
         }
         const QFileInfo info(chemin);
-        const QString autre = info.dir().filePath(
-            info.completeBaseName() + QStringLiteral("-") +
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".") +
-            info.suffix());
+        const QString autre =
+            info.dir().filePath(info.completeBaseName() + QStringLiteral("-") +
+                                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+                                QStringLiteral(".") + info.suffix());
         if (EnregistreFichierPersonnes(autre, ListeNoms->Items().entrees()))
-            Messages::information(QStringLiteral("Le fichier des personnes %1 n'a pas pu être lu au démarrage ; "
-                                                 "il a été laissé tel quel.\r\nLa liste de cette session a été "
-                                                 "enregistrée dans %2.")
-                                      .arg(nom, QDir::toNativeSeparators(autre)));
+            Messages::information(
+                QStringLiteral("Le fichier des personnes %1 n'a pas pu être lu au démarrage ; "
+                               "il a été laissé tel quel.\r\nLa liste de cette session a été "
+                               "enregistrée dans %2.")
+                    .arg(nom, QDir::toNativeSeparators(autre)));
         else
-            Messages::erreur(QStringLiteral("Le fichier des personnes %1 n'a pas pu être lu au démarrage ; "
-                                            "il a été laissé tel quel.\r\nLa liste de cette session n'a pas pu "
-                                            "être enregistrée dans %2.")
-                                 .arg(nom, QDir::toNativeSeparators(autre)));
+            Messages::erreur(
+                QStringLiteral("Le fichier des personnes %1 n'a pas pu être lu au démarrage ; "
+                               "il a été laissé tel quel.\r\nLa liste de cette session n'a pas pu "
+                               "être enregistrée dans %2.")
+                    .arg(nom, QDir::toNativeSeparators(autre)));
         return;
     }
     if (!EnregistreFichierPersonnes(chemin, ListeNoms->Items().entrees()))
@@ -187,10 +197,19 @@ void TFselect::ActualiseBoutons()
     Calculer->setEnabled(selection);
 }
 
-void TFselect::ListeNomsClick() { ActualiseBoutons(); }
-void TFselect::ListeNomsDropDown() { ActualiseBoutons(); }
+void TFselect::ListeNomsClick()
+{
+    ActualiseBoutons();
+}
+void TFselect::ListeNomsDropDown()
+{
+    ActualiseBoutons();
+}
 
-void TFselect::AjoutClick() { Modal::Montre(*app.FAjout); }
+void TFselect::AjoutClick()
+{
+    Modal::Montre(*app.FAjout);
+}
 
 void TFselect::SupprimerClick()
 {
@@ -230,9 +249,15 @@ void TFselect::CalculerClick()
     }
 }
 
-void TFselect::AnnulerClick() { done(QDialog::Rejected); }
+void TFselect::AnnulerClick()
+{
+    done(QDialog::Rejected);
+}
 
-void TFselect::reject() { AnnulerClick(); }
+void TFselect::reject()
+{
+    AnnulerClick();
+}
 
 void TFselect::AjouteEntree()
 {

@@ -18,7 +18,10 @@ void CanvasPeintre::appliqueStylo()
     peintre_.setPen(stylo);
 }
 
-void CanvasPeintre::appliquePinceau() { peintre_.setBrush(QBrush(Brush.couleur)); }
+void CanvasPeintre::appliquePinceau()
+{
+    peintre_.setBrush(QBrush(Brush.couleur));
+}
 
 void CanvasPeintre::appliquePolice()
 {
@@ -30,7 +33,10 @@ void CanvasPeintre::appliquePolice()
     peintre_.setFont(police);
 }
 
-void CanvasPeintre::MoveTo(int x, int y) { position_ = QPoint(x, y); }
+void CanvasPeintre::MoveTo(int x, int y)
+{
+    position_ = QPoint(x, y);
+}
 
 void CanvasPeintre::LineTo(int x, int y)
 {
@@ -89,9 +95,15 @@ void CanvasPeintre::Polygon(const QList<QPoint>& points)
     peintre_.drawPolygon(QPolygon(points));
 }
 
-void CanvasPeintre::FillRect(const QRect& rect) { peintre_.fillRect(rect, Brush.couleur); }
+void CanvasPeintre::FillRect(const QRect& rect)
+{
+    peintre_.fillRect(rect, Brush.couleur);
+}
 
-void CanvasPeintre::Draw(int x, int y, const QImage& image) { peintre_.drawImage(QPoint(x, y), image); }
+void CanvasPeintre::Draw(int x, int y, const QImage& image)
+{
+    peintre_.drawImage(QPoint(x, y), image);
+}
 
 int CanvasEnregistreur::largeurCaractere(const Police& police)
 {
@@ -104,7 +116,10 @@ OperationDessin CanvasEnregistreur::nouvelle(OperationDessin::Genre genre) const
     return op;
 }
 
-void CanvasEnregistreur::MoveTo(int x, int y) { position_ = QPoint(x, y); }
+void CanvasEnregistreur::MoveTo(int x, int y)
+{
+    position_ = QPoint(x, y);
+}
 
 void CanvasEnregistreur::LineTo(int x, int y)
 {

@@ -1,9 +1,9 @@
 #include "Controles.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "platform/Messages.h"
 
@@ -102,7 +102,10 @@ QString MaskEdit::messageErreur()
     return QStringLiteral("Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications");
 }
 
-void MaskEdit::vide() { setTexte(QString()); }
+void MaskEdit::vide()
+{
+    setTexte(QString());
+}
 
 void MaskEdit::setTexte(const QString& texte)
 {

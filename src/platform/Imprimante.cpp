@@ -42,6 +42,9 @@ void Configuration(QWidget* parent)
     dialogue.exec();
 }
 
-void intercepteConfiguration(std::function<void()> s) { script() = std::move(s); }
+void intercepteConfiguration(std::function<void()> s)
+{
+    script() = std::move(s);
+}
 
 } // namespace cyc::Imprimante

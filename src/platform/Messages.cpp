@@ -13,7 +13,10 @@ Intercepteur& intercepteurCourant()
 }
 } // namespace
 
-void intercepte(Intercepteur intercepteur) { intercepteurCourant() = std::move(intercepteur); }
+void intercepte(Intercepteur intercepteur)
+{
+    intercepteurCourant() = std::move(intercepteur);
+}
 
 void information(const QString& texte)
 {

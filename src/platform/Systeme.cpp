@@ -31,7 +31,10 @@ int Montre(QDialog& dialogue)
     return dialogue.exec();
 }
 
-void intercepte(Intercepteur intercepteur) { courant() = std::move(intercepteur); }
+void intercepte(Intercepteur intercepteur)
+{
+    courant() = std::move(intercepteur);
+}
 } // namespace Modal
 
 namespace Horloge {
@@ -51,7 +54,10 @@ Date Aujourdhui()
     return Date{d.year(), d.month(), d.day()};
 }
 
-void fixe(std::optional<Date> jour) { fixee() = jour; }
+void fixe(std::optional<Date> jour)
+{
+    fixee() = jour;
+}
 } // namespace Horloge
 
 namespace Ecran {
@@ -72,7 +78,10 @@ QSize Taille()
     return QSize(1024, 768);
 }
 
-void fixe(std::optional<QSize> taille) { fixee() = taille; }
+void fixe(std::optional<QSize> taille)
+{
+    fixee() = taille;
+}
 } // namespace Ecran
 
 QString DateVersTexte(const Date& date)
@@ -128,8 +137,14 @@ Filtre* filtre()
 }
 } // namespace
 
-void active(bool oui) { filtre()->actif = oui; }
-bool actives() { return filtre()->actif; }
+void active(bool oui)
+{
+    filtre()->actif = oui;
+}
+bool actives()
+{
+    return filtre()->actif;
+}
 } // namespace Infobulles
 
 namespace Aide {
@@ -204,11 +219,26 @@ public:
 };
 } // namespace
 
-void fixeFichier(const QString& chemin) { fichierCourant() = chemin; }
-QString fichier() { return fichierCourant(); }
-void contexte(int numero) { demande(Demande{true, numero, 0}); }
-void commande(int cmd, int donnee) { demande(Demande{false, cmd, donnee}); }
-void intercepte(Intercepteur intercepteur) { intercepteurCourant() = std::move(intercepteur); }
+void fixeFichier(const QString& chemin)
+{
+    fichierCourant() = chemin;
+}
+QString fichier()
+{
+    return fichierCourant();
+}
+void contexte(int numero)
+{
+    demande(Demande{true, numero, 0});
+}
+void commande(int cmd, int donnee)
+{
+    demande(Demande{false, cmd, donnee});
+}
+void intercepte(Intercepteur intercepteur)
+{
+    intercepteurCourant() = std::move(intercepteur);
+}
 
 void installeToucheF1()
 {
@@ -220,7 +250,10 @@ void installeToucheF1()
     }
 }
 
-void fixeContexte(QObject* objet, int numero) { objet->setProperty("contexteAide", numero); }
+void fixeContexte(QObject* objet, int numero)
+{
+    objet->setProperty("contexteAide", numero);
+}
 
 int contexteDe(QObject* objet)
 {
