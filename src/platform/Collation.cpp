@@ -3,6 +3,8 @@
 #include <QCollator>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace cyc {
 
 namespace {
@@ -50,6 +52,9 @@ Collation::~Collation() = default;
 
 QString Collation::sansTiretsNiApostrophes(const QString& texte)
 {
+    // Most entries hold none of them: share the text instead of copying it.
+    if (std::none_of(texte.begin(), texte.end(), estRetire))
+        return texte;
     QString court = texte;
     court.removeIf(estRetire);
     return court;

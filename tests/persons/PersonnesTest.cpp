@@ -41,21 +41,21 @@ TEST(Collation, OrdonneCommeLaListeTriee)
         {u"Jean Zed"_s, u"Jeanne"_s},     // blanks weigh as characters
         {u"Jean Marc"_s, u"Jean-Marc"_s}, // a blank is not removed like a hyphen
         {u"Jean-Marc"_s, u"Jeanmarc"_s},  // the hyphen decides only the tie
-        {u"Jeanmarc"_s, u"Jeanne"_s},     //
-        {u"Jeanne"_s, u"Jean-Zoé"_s},     // ...and does not weigh before the letters
-        {u"Darcy"_s, u"D'Arcz"_s},        // apostrophes likewise
-        {u"Darcy"_s, u"D’Arcz"_s},        // typographic apostrophe (byte 92)
-        {u"D'Arcy"_s, u"Darcy"_s},        //
-        {u"Elisabeth"_s, u"Élise"_s},     // accented letters beside their base letters
-        {u"Elise"_s, u"Élise"_s},         // the accent decides only the tie
-        {u"élise"_s, u"Elisf"_s},         //
-        {u"Emile"_s, u"Émile"_s},         //
-        {u"Émile"_s, u"Emilie"_s},        //
-        {u"Émile"_s, u"Eric"_s},          //
-        {u"zoe"_s, u"Zoé"_s},             //
-        {u"Item10"_s, u"Item9"_s},        // digits one by one, no numeric mode
-        {u""_s, u"A"_s},                  //
-        {u""_s, u"-"_s},                  //
+        {u"Jeanmarc"_s, u"Jeanne"_s},
+        {u"Jeanne"_s, u"Jean-Zoé"_s}, // ...and does not weigh before the letters
+        {u"Darcy"_s, u"D'Arcz"_s},    // apostrophes likewise
+        {u"Darcy"_s, u"D’Arcz"_s},    // typographic apostrophe (byte 92)
+        {u"D'Arcy"_s, u"Darcy"_s},
+        {u"Elisabeth"_s, u"Élise"_s}, // accented letters beside their base letters
+        {u"Elise"_s, u"Élise"_s},     // the accent decides only the tie
+        {u"élise"_s, u"Elisf"_s},
+        {u"Emile"_s, u"Émile"_s},
+        {u"Émile"_s, u"Emilie"_s},
+        {u"Émile"_s, u"Eric"_s},
+        {u"zoe"_s, u"Zoé"_s},
+        {u"Item10"_s, u"Item9"_s}, // digits one by one, no numeric mode
+        {u""_s, u"A"_s},
+        {u""_s, u"-"_s},
         {u"Jean né(e) le 02/11/1980"_s, u"Jean né(e) le 15/03/1975"_s}, // the date as written, day first
         {u"Jean né(e) le 01/01/1990"_s, u"Jean-Marc né(e) le 01/01/1980"_s},
     };
