@@ -1,0 +1,252 @@
+// The settings file as the windows read it at start and write it at exit:
+// option texts, integers, spin bounds, the restored selection, the windows'
+// places with and without a file, the order of the keys, a read-only file.
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "AppFixture.h"
+#include "affinities/Uaffinit.h"
+#include "app/Uaprop.h"
+#include "app/Uprincipal.h"
+#include "chart/Uperiode.h"
+#include "chart/Uquota.h"
+#include "persons/ListeNoms.h"
+#include "persons/Uajout.h"
+#include "persons/Umodif.h"
+#include "persons/Uselect.h"
+#include "platform/Controles.h"
+#include "yearview/Uannoscop.h"
+#include "yearview/Uprefer.h"
+
+namespace cyc::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class Parametres : public ApplicationTest
+{
+protected:
+    TForm1& f() { return *app->Form1; }
+
+    // The key names of a section, in the order of the file.
+    QStringList cles(const QString& section) const
+    {
+        QStringList noms;
+        bool dedans = false;
+        for (const QString& ligne : litIni().split(u"\r\n"_s)) {
+            if (ligne.startsWith(u'['))
+                dedans = ligne == u'[' + section + u']';
+            else if (dedans && ligne.contains(u'='))
+                noms.append(ligne.left(ligne.indexOf(u'=')));
+        }
+        return noms;
+    }
+};
+
+struct CasOptions
+{
+    const char* nom;
+    const char16_t* ini;
+    bool aideVisible;
+    bool toujoursVisible;
+};
+
+void PrintTo(const CasOptions& cas, std::ostream* os)
+{
+    *os << cas.nom;
+}
+
+class Options : public Parametres, public ::testing::WithParamInterface<CasOptions>
+{
+};
+
+TEST_P(Options, AreOnOnlyForTheExactTextTrue)
+{
+    const CasOptions& cas = GetParam();
+    ecritIni(QString::fromUtf16(cas.ini));
+    demarre();
+    EXPECT_EQ(f().MnuAidV->isChecked(), cas.aideVisible);
+    EXPECT_EQ(Infobulles::actives(), cas.aideVisible);
+    EXPECT_EQ(f().MnuFenVis->isChecked(), cas.toujoursVisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Options,
+    ::testing::Values(CasOptions{"Defaults", u"[Form1]\n", true, false},
+                      CasOptions{"ExactTrue", u"[Form1]\nAide_Visible=True\nFen_Tjrs_Vis=True\n", true, true},
+                      CasOptions{"LowerCaseTrue", u"[Form1]\nAide_Visible=true\n", false, false},
+                      CasOptions{"UpperCaseTrue", u"[Form1]\nFen_Tjrs_Vis=TRUE\n", true, false},
+                      CasOptions{"Digit", u"[Form1]\nAide_Visible=1\nFen_Tjrs_Vis=1\n", false, false},
+                      CasOptions{"QuotedTrue", u"[form1]\naide_visible = \"True\"\n", true, false}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+TEST_F(Parametres, IntegerKeysReadHexadecimalAndFallBackOnLetters)
+{
+    const struct
+    {
+        const char16_t* valeur;
+        int gauche;
+    } cas[] = {{u"0x20", 32}, {u"0X1f", 31}, {u"-40", -40}, {u"abc", 312}, {u"0x", 312}, {u"12abc", 312}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(QString::fromUtf16(c.valeur).toStdString());
+        ecritIni(u"[Form1]\nGauche="_s + QString::fromUtf16(c.valeur) + u"\nHaut=0x10\n"_s);
+        demarre();
+        EXPECT_EQ(f().pos(), QPoint(c.gauche, 16));
+        arrete();
+    }
+}
+
+TEST_F(Parametres, MonthAndYearOutsideTheirRangeTakeTheNearestBound)
+{
+    const struct
+    {
+        int mois;
+        int annee;
+        int moisLu;
+        const char16_t* nomMois;
+        int anneeLue;
+    } cas[] = {
+        {14, 5000, 12, u"décembre", 3000}, {0, 1799, 1, u"janvier", 1800}, {7, 2010, 7, u"juillet", 2010}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.mois);
+        ecritIni(u"[Fperiode]\nMois=%1\nAnnee=%2\n"_s.arg(c.mois).arg(c.annee));
+        demarre();
+        EXPECT_EQ(app->Fperiode->UpDown1->Position(), c.moisLu);
+        EXPECT_EQ(app->Fperiode->Edit1->text(), QString::fromUtf16(c.nomMois));
+        EXPECT_EQ(app->Fperiode->UpDown2->Position(), c.anneeLue);
+        EXPECT_EQ(app->Fperiode->Edit2->text(), QString::number(c.anneeLue));
+        arrete();
+    }
+}
+
+TEST_F(Parametres, ItIndexRestoresTheSelectionOfTheSortedList)
+{
+    // Written out of order: the index refers to the list as sorted.
+    ecritPersonnes(
+        {u"Zoé né(e) le 12/07/2001"_s, u"Anne né(e) le 01/02/1990"_s, u"Paul né(e) le 03/11/1975"_s});
+    const struct
+    {
+        int itIndex;
+        QString selectionnee;
+    } cas[] = {{1, u"Paul né(e) le 03/11/1975"_s}, {57, {}}, {3, {}}, {-1, {}}, {-2, {}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.itIndex);
+        ecritIni(u"[Fselect]\nItIndex=%1\n"_s.arg(c.itIndex));
+        demarre();
+        TFselect& selection = *app->Fselect;
+        EXPECT_EQ(selection.ListeNoms->TexteSelectionne(), c.selectionnee);
+        const bool attendu = !c.selectionnee.isEmpty();
+        bool vu = false;
+        puis([&](QDialog&) {
+            vu = true;
+            EXPECT_EQ(selection.Supprimer->isEnabled(), attendu);
+            EXPECT_EQ(selection.Modifier->isEnabled(), attendu);
+            EXPECT_EQ(selection.Calculer->isEnabled(), attendu);
+        });
+        f().Biorythmes1Click();
+        EXPECT_TRUE(vu);
+        arrete();
+        EXPECT_TRUE(litIni().contains(u"ItIndex=%1\r\n"_s.arg(attendu ? c.itIndex : -1)));
+    }
+}
+
+// Where each window stands at start: designed, centred, or at the corner.
+struct Place
+{
+    const char* nom;
+    QWidget* (*fenetre)(Application&);
+    QPoint dessin; // designed place; (-1, -1): centred
+};
+
+const Place Places[] = {
+    {"Form1", [](Application& a) -> QWidget* { return a.Form1; }, {312, 194}},
+    {"Fselect", [](Application& a) -> QWidget* { return a.Fselect; }, {301, 276}},
+    {"FAjout", [](Application& a) -> QWidget* { return a.FAjout; }, {438, 289}},
+    {"Fmodif", [](Application& a) -> QWidget* { return a.Fmodif; }, {386, 339}},
+    {"Fperiode", [](Application& a) -> QWidget* { return a.Fperiode; }, {398, 227}},
+    {"Faffinite", [](Application& a) -> QWidget* { return a.Faffinite; }, {443, 218}},
+    {"Fquota", [](Application& a) -> QWidget* { return a.Fquota; }, {0, 0}},
+    {"Annoscop", [](Application& a) -> QWidget* { return a.Annoscop; }, {-1, -1}},
+    {"Prefer", [](Application& a) -> QWidget* { return a.Prefer; }, {-1, -1}},
+};
+
+QPoint centre(const QWidget& fenetre)
+{
+    const QSize taille = fenetre.frameGeometry().size();
+    return {(1280 - taille.width()) / 2, (800 - taille.height()) / 2};
+}
+
+TEST_F(Parametres, FileWithoutTheirSectionsLeavesWindowsAtTheirDesignedPlaces)
+{
+    ecritIni(u"[Autre]\nCle=1\n"_s);
+    demarre();
+    for (const Place& p : Places) {
+        SCOPED_TRACE(p.nom);
+        const QWidget& fenetre = *p.fenetre(*app);
+        EXPECT_EQ(fenetre.pos(), p.dessin == QPoint(-1, -1) ? centre(fenetre) : p.dessin);
+    }
+    EXPECT_EQ(f().frameGeometry().size(), QSize(632, 339));
+}
+
+TEST_F(Parametres, FirstRunCentresTheDialogsAndPutsTheDayWindowInTheCorner)
+{
+    demarre();
+    for (const Place& p : Places) {
+        SCOPED_TRACE(p.nom);
+        const QWidget& fenetre = *p.fenetre(*app);
+        if (std::string_view(p.nom) == "Form1") {
+            EXPECT_EQ(fenetre.pos().x(), 0);
+            EXPECT_EQ(fenetre.frameGeometry().width(), 1280);
+            EXPECT_EQ(fenetre.pos().y(), centre(fenetre).y());
+        } else if (std::string_view(p.nom) == "Fquota") {
+            EXPECT_EQ(fenetre.pos(), QPoint(0, 0));
+        } else {
+            EXPECT_EQ(fenetre.pos(), centre(fenetre));
+        }
+    }
+}
+
+TEST_F(Parametres, KeysAreWrittenInTheirOrder)
+{
+    // A first run: the file is created at exit, each key appended as written.
+    ecritPersonnes({u"Paul né(e) le 03/11/1975"_s});
+    demarre();
+    app->Fselect->ListeNoms->setItemIndex(0);
+    puis([&](QDialog&) { app->Fperiode->Calculer->click(); });
+    f().RecalculerBiorythmes1Click();
+    arrete();
+
+    EXPECT_EQ(cles(u"Form1"_s), (QStringList{u"Gauche"_s, u"Haut"_s, u"Largeur"_s, u"Hauteur"_s, u"Titre"_s,
+                                             u"Aide_Visible"_s, u"Fen_Tjrs_Vis"_s}));
+    EXPECT_EQ(cles(u"Fperiode"_s),
+              (QStringList{u"Gauche"_s, u"Haut"_s, u"Mois"_s, u"Annee"_s, u"dernier_jour"_s, u"DateCalcul"_s,
+                           u"DateIndividu"_s, u"Prenom"_s, u"LeMois"_s}));
+    const QString ini = litIni();
+    for (const QString& ligne :
+         {u"Titre=Biorythme de Paul né(e) le 03/11/1975 pour le mois de mai 2004\r\n"_s,
+          u"Aide_Visible=True\r\n"_s, u"Fen_Tjrs_Vis=False\r\n"_s, u"Mois=5\r\n"_s, u"Annee=2004\r\n"_s,
+          u"dernier_jour=31\r\n"_s, u"DateCalcul=01/05/2004\r\n"_s, u"DateIndividu=03/11/1975\r\n"_s,
+          u"Prenom=Paul\r\n"_s, u"LeMois=de mai 2004\r\n"_s})
+        EXPECT_TRUE(ini.contains(ligne)) << ligne.toStdString();
+}
+
+TEST_F(Parametres, ReadOnlyFileIsNotChangedAndOnlyTwoWindowsSaySo)
+{
+    ecritIni(u"[Form1]\nTitre=Ancien\n"_s);
+    ecritPersonnes({u"Zoé né(e) le 12/07/2001"_s, u"Anne né(e) le 01/02/1990"_s});
+    const QByteArray octets = litOctets(cheminIni());
+    ASSERT_TRUE(QFile::setPermissions(cheminIni(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    demarre();
+    arrete();
+    EXPECT_EQ(litOctets(cheminIni()), octets);
+    const QString erreur = u"Impossible d'écrire dans %1"_s.arg(QDir::toNativeSeparators(cheminIni()));
+    EXPECT_EQ(messages.erreurs, (QStringList{erreur, erreur}));
+    EXPECT_TRUE(messages.informations.isEmpty());
+    // The person file is saved all the same, sorted.
+    EXPECT_EQ(litOctets(cheminDat()),
+              QByteArray("Anne n\xE9(e) le 01/02/1990\r\nZo\xE9 n\xE9(e) le 12/07/2001\r\n"));
+}
+
+} // namespace
+} // namespace cyc::test

@@ -1,0 +1,665 @@
+// The person dialogs and the period dialog driven through their handlers and
+// real widgets: the checks and their messages, what the master list and the
+// affinity lists become, the current calculation, and a whole first session.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "AppFixture.h"
+#include "affinities/Uaffinit.h"
+#include "app/Uprincipal.h"
+#include "chart/Uperiode.h"
+#include "persons/ListeNoms.h"
+#include "persons/Personnes.h"
+#include "persons/Uajout.h"
+#include "persons/Umodif.h"
+#include "persons/Uselect.h"
+#include "platform/Controles.h"
+#include "platform/Windows1252.h"
+
+namespace cyc::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString Anne = u"Anne né(e) le 01/02/1990"_s;
+const QString Paul = u"Paul né(e) le 03/11/1975"_s;
+const QString Zoe = u"Zoé né(e) le 12/07/2001"_s;
+const QString ChampVide = u"__/__/____"_s;
+
+QStringList elements(const QComboBox& liste)
+{
+    QStringList textes;
+    for (int i = 0; i < liste.count(); ++i)
+        textes.append(liste.itemText(i));
+    return textes;
+}
+
+class Dialogues : public ApplicationTest
+{
+protected:
+    cyc::ListeNoms& liste() { return *app->Fselect->ListeNoms; }
+    QStringList entrees() { return liste().Items().entrees(); }
+    TCalculCourant& calcul() { return app->Form1->CalculCourant; }
+
+    // The user picks an entry in the drop-down list.
+    void choisit(int index)
+    {
+        liste().setCurrentIndex(index);
+        emit liste().activated(index);
+    }
+
+    void remplit(DialoguePersonne& dialogue, const QString& prenom, const QString& date)
+    {
+        dialogue.Ednom->setText(prenom);
+        dialogue.MaskAjout->setTexte(date);
+    }
+
+    // Opens the dialog from the selection dialog, fills it and presses
+    // "Valider"; returns whether the dialog is still open afterwards.
+    bool valide(DialoguePersonne& dialogue, QPushButton& bouton, const QString& prenom, const QString& date)
+    {
+        bool ouvert = false;
+        bool montre = false;
+        puis([&](QDialog&) {
+            montre = true;
+            remplit(dialogue, prenom, date);
+            dialogue.Valider->click();
+            ouvert = dialogue.isVisible();
+            focusApresValider = dialogue.focusWidget();
+        });
+        bouton.click();
+        EXPECT_TRUE(montre);
+        return ouvert;
+    }
+    bool ajoute(const QString& prenom, const QString& date)
+    {
+        return valide(*app->FAjout, *app->Fselect->Ajout, prenom, date);
+    }
+    bool modifie(int index, const QString& prenom, const QString& date)
+    {
+        choisit(index);
+        return valide(*app->Fmodif, *app->Fselect->Modifier, prenom, date);
+    }
+
+    // The month is stepped with its arrows, so that the month field follows as
+    // it does for the user; the year spin shows its position by itself.
+    void choisitPeriode(int mois, int annee)
+    {
+        while (app->Fperiode->UpDown1->Position() != mois)
+            app->Fperiode->UpDown1->pas(true);
+        app->Fperiode->UpDown2->setPosition(annee);
+    }
+
+    // "Calculer le biorythme..." for the entry at index, then "Calculer" in the
+    // period dialog; returns whether the period dialog is still open.
+    bool calcule(int index, int mois, int annee)
+    {
+        choisit(index);
+        bool ouvert = false;
+        puis([&](QDialog&) {
+            choisitPeriode(mois, annee);
+            app->Fperiode->Calculer->click();
+            ouvert = app->Fperiode->isVisible();
+        });
+        app->Fselect->Calculer->click();
+        EXPECT_TRUE(scripts.empty()) << "the period dialog did not open";
+        return ouvert;
+    }
+
+    QWidget* focusApresValider = nullptr;
+
+    void attendBoutons(bool actifs)
+    {
+        EXPECT_EQ(app->Fselect->Supprimer->isEnabled(), actifs);
+        EXPECT_EQ(app->Fselect->Modifier->isEnabled(), actifs);
+        EXPECT_EQ(app->Fselect->Calculer->isEnabled(), actifs);
+    }
+
+    void attendListesAffinite()
+    {
+        EXPECT_EQ(elements(*app->Faffinite->ListeNoms1), entrees());
+        EXPECT_EQ(elements(*app->Faffinite->ListeNoms2), entrees());
+    }
+};
+
+// --- Checks common to the add and modify dialogs ---------------------------
+
+enum class Genre { Ajout, Modif };
+
+struct CasSaisie
+{
+    const char* nom;
+    const char16_t* prenom;
+    const char16_t* date;
+    const char16_t* message; // nullptr: accepted
+    const char16_t* stockee; // the entry stored when accepted
+};
+
+const CasSaisie CasSaisies[] = {
+    {"BlankName", u"   ", u"12/05/1990", u"La zone prénom est vide.", nullptr},
+    {"BlankNameIsCheckedBeforeTheDate", u" \t", u"", u"La zone prénom est vide.", nullptr},
+    {"NoDate", u"Paul", u"", u"La date est erronée ou absente.", nullptr},
+    {"UntypedDayPosition", u"Paul", u"1_/05/1990", u"La date est erronée ou absente.", nullptr},
+    {"UntypedYearPositions", u"Paul", u"12/05/19", u"La date est erronée ou absente.", nullptr},
+    {"YearBefore1800", u"Paul", u"31/12/1799", u"La date est erronée ou absente.", nullptr},
+    {"ThirtyFirstOfApril", u"Paul", u"31/04/1990", u"La date est erronée ou absente.", nullptr},
+    {"LeapDayOfACommonYear", u"Paul", u"29/02/1991", u"La date est erronée ou absente.", nullptr},
+    {"LeapDayOfALeapYear", u"Paul", u"29/02/1992", nullptr, u"Paul né(e) le 29/02/1992"},
+    {"FirstDayOf1800", u"Paul", u"01/01/1800", nullptr, u"Paul né(e) le 01/01/1800"},
+    {"BlanksAroundTheName", u"  Lou Anne \t", u"05/06/1970", nullptr, u"Lou Anne né(e) le 05/06/1970"},
+};
+
+void PrintTo(const CasSaisie& cas, std::ostream* os)
+{
+    *os << cas.nom;
+}
+
+class Saisie : public Dialogues, public ::testing::WithParamInterface<std::tuple<Genre, CasSaisie>>
+{
+};
+
+TEST_P(Saisie, ChecksTheNameThenTheDate)
+{
+    const auto& [genre, cas] = GetParam();
+    ecritPersonnes({Zoe});
+    demarre();
+    const bool ouvert = genre == Genre::Ajout
+                            ? ajoute(QString::fromUtf16(cas.prenom), QString::fromUtf16(cas.date))
+                            : modifie(0, QString::fromUtf16(cas.prenom), QString::fromUtf16(cas.date));
+    DialoguePersonne& dialogue = genre == Genre::Ajout ? static_cast<DialoguePersonne&>(*app->FAjout)
+                                                       : static_cast<DialoguePersonne&>(*app->Fmodif);
+    if (cas.message) {
+        EXPECT_EQ(messages.informations, QStringList{QString::fromUtf16(cas.message)});
+        EXPECT_TRUE(ouvert);
+        EXPECT_EQ(entrees(), QStringList{Zoe});
+        const bool surPrenom = std::u16string_view(cas.message) == u"La zone prénom est vide.";
+        EXPECT_EQ(focusApresValider, surPrenom ? static_cast<QWidget*>(dialogue.Ednom)
+                                               : static_cast<QWidget*>(dialogue.MaskAjout));
+    } else {
+        EXPECT_TRUE(messages.informations.isEmpty());
+        EXPECT_FALSE(ouvert);
+        const QString stockee = QString::fromUtf16(cas.stockee);
+        EXPECT_EQ(entrees(), genre == Genre::Ajout ? QStringList({stockee, Zoe}) : QStringList{stockee});
+        EXPECT_EQ(liste().TexteSelectionne(), stockee);
+        attendBoutons(true);
+        attendListesAffinite();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, Saisie,
+                         ::testing::Combine(::testing::Values(Genre::Ajout, Genre::Modif),
+                                            ::testing::ValuesIn(CasSaisies)),
+                         [](const auto& cas) {
+                             return std::string(std::get<0>(cas.param) == Genre::Ajout ? "Add" : "Modify") +
+                                    std::get<1>(cas.param).nom;
+                         });
+
+TEST_F(Dialogues, FirstNameFieldTakesOnlyWhatThePersonFileCanHold)
+{
+    demarre();
+    QLineEdit& ednom = *app->FAjout->Ednom;
+    const QValidator& validateur = *ednom.validator();
+    const struct
+    {
+        QString texte;
+        QValidator::State etat;
+    } cas[] = {
+        {u"Zoé-Œdipe d’Arc"_s, QValidator::Acceptable}, {u"Łukasz"_s, QValidator::Invalid},
+        {u"Anne\r\nMarie"_s, QValidator::Invalid},      {u"Anne\tMarie"_s, QValidator::Invalid},
+        {u"Anne\x85"_s, QValidator::Invalid},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte.toStdString());
+        QString texte = c.texte;
+        int position = 0;
+        EXPECT_EQ(validateur.validate(texte, position), c.etat);
+    }
+
+    // Typed and pasted input goes through the same check.
+    QTest::keyClicks(&ednom, u"Zo"_s);
+    QTest::sendKeyEvent(QTest::Click, &ednom, Qt::Key_unknown, u"ł"_s, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, &ednom, Qt::Key_unknown, u"é"_s, Qt::NoModifier);
+    ednom.insert(u" Anne\r\nMarie"_s);
+    EXPECT_EQ(ednom.text(), u"Zoé"_s);
+    ednom.clear();
+    QTest::keyClicks(&ednom, QString(35, u'a'));
+    EXPECT_EQ(ednom.text(), QString(30, u'a'));
+}
+
+// Leaving the date field with a year position untyped is the field's own
+// error; pressing Enter without leaving it is the dialog's.
+TEST_F(Dialogues, UnfinishedYearIsStoppedByTheFieldWhenLeftAndByTheDialogOnEnter)
+{
+    const QString erreurChamp =
+        u"Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications"_s;
+    const QString erreurDate = u"La date est erronée ou absente."_s;
+    const struct
+    {
+        const char* nom;
+        QString frappe;
+        bool parLaSouris;
+        QStringList erreurs;
+        QStringList informations;
+        bool ouvert;
+    } cas[] = {
+        {"mouse click leaves the field", u"120519"_s, true, {erreurChamp}, {}, true},
+        {"enter stays in the field", u"120519"_s, false, {}, {erreurDate}, true},
+        {"complete year", u"12051990"_s, true, {}, {}, false},
+    };
+    demarre();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        messages.vide();
+        bool ouvert = false;
+        puis([&](QDialog& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            TFAjout& ajout = *app->FAjout;
+            QTest::keyClicks(ajout.Ednom, u"Paul"_s);
+            ajout.MaskAjout->setFocus();
+            QTest::keyClick(ajout.MaskAjout, Qt::Key_Home);
+            QTest::keyClicks(ajout.MaskAjout, c.frappe);
+            if (c.parLaSouris)
+                QTest::mouseClick(ajout.Valider, Qt::LeftButton);
+            else
+                QTest::keyClick(ajout.MaskAjout, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            ouvert = d.isVisible();
+            if (ouvert) {
+                EXPECT_EQ(QApplication::focusWidget(), ajout.MaskAjout);
+                EXPECT_EQ(ajout.MaskAjout->texteAffiche(), u"12/05/19__"_s);
+            }
+        });
+        app->Fselect->Ajout->click();
+        EXPECT_EQ(ouvert, c.ouvert);
+        EXPECT_EQ(messages.erreurs, c.erreurs);
+        EXPECT_EQ(messages.informations, c.informations);
+    }
+    EXPECT_EQ(entrees(), QStringList{u"Paul né(e) le 12/05/1990"_s});
+}
+
+// --- Duplicates -------------------------------------------------------------
+
+TEST_F(Dialogues, AddingACaseOnlyDuplicateSelectsTheExistingEntryAndStaysOpen)
+{
+    ecritPersonnes({Zoe, Paul, Anne});
+    demarre();
+    ASSERT_EQ(liste().ItemIndex(), -1);
+    QSignalSpy remplissages(app->Faffinite->ListeNoms1->model(), &QAbstractItemModel::modelReset);
+
+    bool ouvert = false;
+    puis([&](QDialog&) {
+        remplit(*app->FAjout, u"PAUL"_s, u"03/11/1975"_s);
+        app->FAjout->Valider->click();
+        ouvert = app->FAjout->isVisible();
+        EXPECT_EQ(app->FAjout->Ednom->text(), u"PAUL"_s);
+        EXPECT_EQ(app->FAjout->MaskAjout->texteAffiche(), u"03/11/1975"_s);
+    });
+    app->Fselect->Ajout->click();
+    EXPECT_TRUE(ouvert);
+    EXPECT_EQ(messages.informations, QStringList{u"Cette entrée existe déjà."_s});
+    EXPECT_EQ(entrees(), (QStringList{Anne, Paul, Zoe}));
+    EXPECT_EQ(liste().ItemIndex(), 1);
+    attendBoutons(true);
+    EXPECT_EQ(remplissages.count(), 0);
+}
+
+TEST_F(Dialogues, AddDialogOpensWithEmptyFieldsAfterARefusedOrCancelledAttempt)
+{
+    ecritPersonnes({Paul});
+    demarre();
+    const std::function<void()> tentatives[] = {
+        [&] { app->FAjout->Valider->click(); }, // refused as a duplicate, left open
+        [&] { app->FAjout->Annuler->click(); }, // cancelled
+    };
+    for (const auto& tentative : tentatives) {
+        puis([&](QDialog&) {
+            remplit(*app->FAjout, u"Paul"_s, u"03/11/1975"_s);
+            tentative();
+        });
+        app->Fselect->Ajout->click();
+        puis([&](QDialog&) {
+            EXPECT_TRUE(app->FAjout->Ednom->text().isEmpty());
+            EXPECT_EQ(app->FAjout->MaskAjout->texteAffiche(), ChampVide);
+        });
+        app->Fselect->Ajout->click();
+    }
+    EXPECT_EQ(entrees(), QStringList{Paul});
+}
+
+TEST_F(Dialogues, ModifyIntoAnExistingEntryChangesNothingAndSelectsThatEntry)
+{
+    ecritPersonnes({Anne, Paul, Zoe});
+    demarre();
+    QSignalSpy remplissages(app->Faffinite->ListeNoms2->model(), &QAbstractItemModel::modelReset);
+    const struct
+    {
+        const char* nom;
+        QString prenom;
+        QString date;
+        int selectionnee;
+    } cas[] = {
+        {"unchanged", u"Paul"_s, u"03/11/1975"_s, 1},
+        {"case only", u"pAUL"_s, u"03/11/1975"_s, 1},
+        {"another entry", u"zoé"_s, u"12/07/2001"_s, 2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        messages.vide();
+        EXPECT_FALSE(modifie(1, c.prenom, c.date));
+        EXPECT_EQ(messages.informations, QStringList{u"Cette entrée existe déjà."_s});
+        EXPECT_EQ(entrees(), (QStringList{Anne, Paul, Zoe}));
+        EXPECT_EQ(liste().ItemIndex(), c.selectionnee);
+        attendBoutons(true);
+        EXPECT_EQ(remplissages.count(), 0);
+    }
+}
+
+// --- Successful changes -----------------------------------------------------
+
+TEST_F(Dialogues, ModifyMovesTheEntryToItsSortedPlaceAndKeepsTheCurrentChart)
+{
+    ecritPersonnes({Anne, Paul, Zoe});
+    demarre();
+    ASSERT_FALSE(calcule(0, 4, 2004));
+    const TCalculCourant avant = calcul();
+    const QString titre = app->Form1->windowTitle();
+
+    EXPECT_FALSE(modifie(0, u"Yves"_s, u"01/02/1990"_s));
+    const QString yves = u"Yves né(e) le 01/02/1990"_s;
+    EXPECT_TRUE(messages.informations.isEmpty());
+    EXPECT_EQ(entrees(), (QStringList{Paul, yves, Zoe}));
+    EXPECT_EQ(liste().ItemIndex(), 1);
+    attendBoutons(true);
+    attendListesAffinite();
+    EXPECT_EQ(calcul(), avant);
+    EXPECT_EQ(app->Form1->windowTitle(), titre);
+}
+
+TEST_F(Dialogues, DeleteLeavesNoSelectionAndReachesTheFileOnlyAtExit)
+{
+    ecritPersonnes({Anne, Paul, Zoe});
+    const QByteArray fichier = litOctets(cheminDat());
+    demarre();
+    choisit(1);
+    attendBoutons(true);
+    app->Fselect->Supprimer->click();
+    EXPECT_EQ(entrees(), (QStringList{Anne, Zoe}));
+    EXPECT_EQ(liste().ItemIndex(), -1);
+    attendBoutons(false);
+    attendListesAffinite();
+    EXPECT_EQ(litOctets(cheminDat()), fichier);
+
+    arrete();
+    EXPECT_EQ(litOctets(cheminDat()), Windows1252::encode(Anne + u"\r\n"_s + Zoe + u"\r\n"_s));
+}
+
+// --- Period dialog ----------------------------------------------------------
+
+TEST_F(Dialogues, SpinsWrapAtTheirEndsAndTheMonthFieldShowsItsName)
+{
+    demarre();
+    TFperiode& periode = *app->Fperiode;
+    QToolButton* flecheHaut = nullptr;
+    for (QToolButton* b : periode.UpDown1->findChildren<QToolButton*>())
+        if (b->arrowType() == Qt::UpArrow)
+            flecheHaut = b;
+    ASSERT_NE(flecheHaut, nullptr);
+
+    ASSERT_EQ(periode.UpDown1->Position(), 5);
+    EXPECT_EQ(periode.Edit1->text(), u"mai"_s);
+    for (int i = 0; i < 7; ++i)
+        QTest::mouseClick(flecheHaut, Qt::LeftButton);
+    EXPECT_EQ(periode.UpDown1->Position(), 12);
+    EXPECT_EQ(periode.Edit1->text(), u"décembre"_s);
+    QTest::mouseClick(flecheHaut, Qt::LeftButton);
+    EXPECT_EQ(periode.UpDown1->Position(), 1);
+    EXPECT_EQ(periode.Edit1->text(), u"janvier"_s);
+    periode.UpDown1->pas(false);
+    EXPECT_EQ(periode.Edit1->text(), u"décembre"_s);
+    EXPECT_EQ(periode.UpDown2->Position(), 2004);
+
+    periode.UpDown2->setPosition(3000);
+    periode.UpDown2->pas(true);
+    EXPECT_EQ(periode.UpDown2->Position(), 1800);
+    EXPECT_EQ(periode.Edit2->text(), u"1800"_s);
+    periode.UpDown2->pas(false);
+    EXPECT_EQ(periode.UpDown2->Position(), 3000);
+    EXPECT_EQ(periode.Edit2->text(), u"3000"_s);
+}
+
+TEST_F(Dialogues, CalculationTakesTheMonthLengthAndTheMonthLabel)
+{
+    ecritPersonnes({u"Ancêtre né(e) le 01/01/1800"_s});
+    demarre();
+    const struct
+    {
+        int mois;
+        int annee;
+        int dernierJour;
+        QString leMois;
+    } cas[] = {
+        {2, 2000, 29, u"de février 2000"_s}, {2, 1900, 28, u"de février 1900"_s},
+        {2, 2100, 28, u"de février 2100"_s}, {4, 2004, 30, u"d'avril 2004"_s},
+        {8, 1999, 31, u"d'août 1999"_s},     {10, 2005, 31, u"d'octobre 2005"_s},
+        {3, 2005, 31, u"de mars 2005"_s},    {12, 2010, 31, u"de décembre 2010"_s},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.leMois.toStdString());
+        EXPECT_FALSE(calcule(0, c.mois, c.annee));
+        EXPECT_EQ(calcul().dernier_jour, c.dernierJour);
+        EXPECT_EQ(calcul().LeMois, c.leMois);
+        EXPECT_EQ(calcul().DateCalcul, (Date{c.annee, c.mois, 1}));
+        EXPECT_EQ(calcul().DateIndividu, (Date{1800, 1, 1}));
+        EXPECT_EQ(calcul().Prenom, u"Ancêtre"_s);
+        EXPECT_EQ(app->Form1->windowTitle(),
+                  u"Biorythme de Ancêtre né(e) le 01/01/1800 pour le mois "_s + c.leMois);
+    }
+    EXPECT_TRUE(messages.informations.isEmpty());
+}
+
+TEST_F(Dialogues, MonthStartingBeforeTheBirthIsRefusedAndEverythingStays)
+{
+    const QString bebe = u"Bébé né(e) le 15/05/2004"_s;
+    const QString mai = u"Mai né(e) le 01/05/2004"_s;
+    ecritPersonnes({Paul, bebe, mai});
+    demarre();
+    ASSERT_FALSE(calcule(2, 4, 2004)); // Paul, April 2004
+    const TCalculCourant avant = calcul();
+    const QString titre = u"Biorythme de Paul né(e) le 03/11/1975 pour le mois d'avril 2004"_s;
+    ASSERT_EQ(app->Form1->windowTitle(), titre);
+
+    app->Form1->CalculFait = true;
+    EXPECT_TRUE(calcule(0, 5, 2004)); // Bébé, May 2004: refused
+    EXPECT_EQ(messages.informations,
+              QStringList{u"La date de naissance est postérieure à la date de calcul."_s});
+    EXPECT_EQ(calcul(), avant);
+    EXPECT_EQ(app->Form1->windowTitle(), titre);
+    EXPECT_FALSE(app->Form1->CalculFait);
+
+    messages.vide();
+    EXPECT_FALSE(calcule(0, 6, 2004)); // June is after the birth
+    EXPECT_EQ(calcul().Prenom, u"Bébé"_s);
+    EXPECT_EQ(calcul().DateCalcul, (Date{2004, 6, 1}));
+    EXPECT_EQ(app->Form1->windowTitle(),
+              u"Biorythme de Bébé né(e) le 15/05/2004 pour le mois de juin 2004"_s);
+
+    EXPECT_FALSE(calcule(1, 5, 2004)); // born on the first day of the month
+    EXPECT_EQ(calcul().Prenom, u"Mai"_s);
+    EXPECT_EQ(calcul().LeMois, u"de mai 2004"_s);
+    EXPECT_TRUE(messages.informations.isEmpty());
+}
+
+TEST_F(Dialogues, HandEditedEntriesAreTakenApartFromTheEnd)
+{
+    const struct
+    {
+        QString entree;
+        QString erreur; // empty: accepted
+        QString prenom;
+    } cas[] = {
+        {u"Jean né(e) le 31/02/1990"_s, u"'31/02/1990' n'est pas une date correcte"_s, {}},
+        {u"Jean né(e) le 1990-02-01"_s, u"'1990-02-01' n'est pas une date correcte"_s, {}},
+        {u"abc"_s, u"'abc' n'est pas une date correcte"_s, {}},
+        {u"  Lou né(e) le  né(e) le 01/02/1990"_s, {}, u"Lou né(e) le"_s},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.entree.toStdString());
+        ecritPersonnes({c.entree});
+        ecritIni(u"[Fperiode]\nDateCalcul=01/04/2004\nDateIndividu=03/11/1975\nPrenom=Paul\n"
+                 u"LeMois=d'avril 2004\ndernier_jour=30\n"_s);
+        demarre();
+        messages.vide();
+        const TCalculCourant avant = calcul();
+        const bool ouvert = calcule(0, 5, 2004);
+        if (c.erreur.isEmpty()) {
+            EXPECT_FALSE(ouvert);
+            EXPECT_TRUE(messages.erreurs.isEmpty());
+            EXPECT_EQ(calcul().Prenom, c.prenom);
+            EXPECT_EQ(calcul().DateIndividu, (Date{1990, 2, 1}));
+        } else {
+            EXPECT_TRUE(ouvert);
+            EXPECT_EQ(messages.erreurs, QStringList{c.erreur});
+            EXPECT_EQ(calcul(), avant);
+            EXPECT_FALSE(app->Form1->CalculFait);
+        }
+        arrete();
+    }
+}
+
+TEST_F(Dialogues, QuitLeavesTheCalculationButKeepsAndSavesTheSpins)
+{
+    ecritPersonnes({Paul});
+    demarre();
+    ASSERT_FALSE(calcule(0, 4, 2004));
+    const TCalculCourant avant = calcul();
+
+    choisit(0);
+    puis([&](QDialog&) {
+        choisitPeriode(8, 1999);
+        app->Fperiode->Annuler->click();
+    });
+    app->Fselect->Calculer->click();
+    EXPECT_EQ(calcul(), avant);
+    EXPECT_FALSE(app->Form1->CalculFait);
+    EXPECT_TRUE(app->Form1->ToolButton8->isEnabled());
+    puis([&](QDialog&) {
+        EXPECT_EQ(app->Fperiode->UpDown1->Position(), 8);
+        EXPECT_EQ(app->Fperiode->Edit1->text(), u"août"_s);
+        EXPECT_EQ(app->Fperiode->Edit2->text(), u"1999"_s);
+    });
+    app->Fselect->Calculer->click();
+
+    arrete();
+    const QString ini = litIni();
+    for (const QString& ligne : {u"Mois=8\r\n"_s, u"Annee=1999\r\n"_s, u"DateCalcul=01/04/2004\r\n"_s,
+                                 u"LeMois=d'avril 2004\r\n"_s, u"dernier_jour=30\r\n"_s})
+        EXPECT_TRUE(ini.contains(ligne)) << ligne.toStdString();
+}
+
+// --- A first session --------------------------------------------------------
+
+TEST_F(Dialogues, NewUserAddsPersonsCalculatesAMonthAndFindsItAllAfterRestart)
+{
+    demarre();
+    app->Form1->show();
+    const QString elodie = u"Élodie né(e) le 15/08/1985"_s;
+    puis([&](QDialog&) {
+        const struct
+        {
+            QString prenom;
+            QString date;
+        } saisies[] = {{u"Paul"_s, u"03/11/1975"_s},
+                       {u"  Élodie "_s, u"15/08/1985"_s},
+                       {u"PAUL"_s, u"03/11/1975"_s},
+                       {u"Anne"_s, u"01/02/1990"_s}};
+        for (const auto& s : saisies)
+            ajoute(s.prenom, s.date);
+        choisit(liste().IndexOf(Paul));
+        puis([&](QDialog&) {
+            choisitPeriode(5, 2004);
+            app->Fperiode->Calculer->click();
+        });
+        app->Fselect->Calculer->click();
+        EXPECT_FALSE(app->Fselect->isVisible());
+    });
+    app->Form1->Biorythmes1Click();
+    EXPECT_EQ(dialoguesSansScript, 0);
+    EXPECT_EQ(messages.informations, QStringList{u"Cette entrée existe déjà."_s});
+    EXPECT_EQ(app->Form1->windowTitle(), u"Biorythme de Paul né(e) le 03/11/1975 pour le mois de mai 2004"_s);
+    const TCalculCourant avant = calcul();
+
+    arrete();
+    EXPECT_EQ(litOctets(cheminDat()), QByteArray("Anne n\xE9(e) le 01/02/1990\r\n"
+                                                 "\xC9lodie n\xE9(e) le 15/08/1985\r\n"
+                                                 "Paul n\xE9(e) le 03/11/1975\r\n"));
+
+    demarre();
+    EXPECT_EQ(calcul(), avant);
+    EXPECT_EQ(app->Form1->windowTitle(), u"Biorythme de Paul né(e) le 03/11/1975 pour le mois de mai 2004"_s);
+    EXPECT_EQ(entrees(), (QStringList{Anne, elodie, Paul}));
+    EXPECT_EQ(liste().TexteSelectionne(), Paul);
+}
+
+// --- Person file that cannot be read or written -------------------------------
+
+class FichierIllisible : public Dialogues, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(FichierIllisible, IsLeftAloneAndTheRunsPersonsGoBesideIt)
+{
+    const bool ajouts = GetParam();
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(u"cyclorelle.DAT"_s));
+    demarre();
+    ASSERT_EQ(messages.erreurs.size(), 1);
+    EXPECT_TRUE(messages.erreurs[0].contains(QDir::toNativeSeparators(cheminDat())));
+    EXPECT_EQ(liste().Count(), 0);
+    // The rest of the selection dialog's start-up does not take place.
+    EXPECT_EQ(app->Fselect->pos(), QPoint(301, 276));
+    messages.vide();
+    if (ajouts)
+        ajoute(u"Paul"_s, u"03/11/1975"_s);
+
+    arrete();
+    EXPECT_TRUE(QFileInfo(cheminDat()).isDir());
+    EXPECT_TRUE(messages.erreurs.isEmpty());
+    ASSERT_EQ(messages.informations.size(), 1);
+    EXPECT_TRUE(messages.informations[0].contains(QDir::toNativeSeparators(cheminDat())));
+    const QStringList copies =
+        QDir(dossier.path()).entryList({u"cyclorelle-*.DAT"_s}, QDir::Files | QDir::NoDotAndDotDot);
+    if (!ajouts) {
+        EXPECT_TRUE(copies.isEmpty());
+        return;
+    }
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(litOctets(chemin(copies[0])), QByteArray("Paul n\xE9(e) le 03/11/1975\r\n"));
+    EXPECT_TRUE(messages.informations[0].contains(QDir::toNativeSeparators(chemin(copies[0]))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, FichierIllisible, ::testing::Bool(),
+                         [](const auto& cas) { return cas.param ? "WithPersonsAdded" : "NothingAdded"; });
+
+TEST_F(Dialogues, ReadOnlyPersonFileKeepsItsBytesAndTheUserIsTold)
+{
+    ecritPersonnes({Zoe, Anne});
+    const QByteArray octets = litOctets(cheminDat());
+    ASSERT_TRUE(QFile::setPermissions(cheminDat(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    demarre();
+    EXPECT_EQ(entrees(), (QStringList{Anne, Zoe}));
+    ajoute(u"Paul"_s, u"03/11/1975"_s);
+    arrete();
+    ASSERT_EQ(messages.erreurs.size(), 1);
+    EXPECT_TRUE(messages.erreurs[0].contains(QDir::toNativeSeparators(cheminDat())));
+    EXPECT_EQ(litOctets(cheminDat()), octets);
+}
+
+} // namespace
+} // namespace cyc::test
