@@ -53,6 +53,18 @@ void LitPosition(const IniFile& ini, const QString& section, QWidget* fenetre)
     PlaceFenetre(fenetre, gauche, haut);
 }
 
+void LitTailleEtPosition(const IniFile& ini, const QString& section, QWidget* fenetre)
+{
+    const QSize taille = TailleFenetre(fenetre);
+    DimensionneFenetre(fenetre, ini.ReadInteger(section, QStringLiteral("Largeur"), taille.width()),
+                       ini.ReadInteger(section, QStringLiteral("Hauteur"), taille.height()));
+    const QSize ecran = Ecran::Taille();
+    const QSize lue = TailleFenetre(fenetre);
+    PlaceFenetre(fenetre,
+                 ini.ReadInteger(section, QStringLiteral("Gauche"), (ecran.width() - lue.width()) / 2),
+                 ini.ReadInteger(section, QStringLiteral("Haut"), (ecran.height() - lue.height()) / 2));
+}
+
 void EcritPosition(IniFile& ini, const QString& section, const QWidget* fenetre)
 {
     const QPoint position = PositionFenetre(fenetre);

@@ -27,6 +27,9 @@ void BordureOutil(QWidget* fenetre, bool avecFermeture = false);
 
 // "Gauche" and "Haut" of a section, the window's current place as default.
 void LitPosition(const IniFile& ini, const QString& section, QWidget* fenetre);
+// "Largeur" and "Hauteur" (the current size as default), then "Gauche" and
+// "Haut" whose defaults centre the window with the size just read.
+void LitTailleEtPosition(const IniFile& ini, const QString& section, QWidget* fenetre);
 void EcritPosition(IniFile& ini, const QString& section, const QWidget* fenetre);
 
 } // namespace cyc

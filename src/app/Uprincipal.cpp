@@ -380,14 +380,7 @@ void TForm1::RecalculerBiorythmes1Click()
     CalculFait = false;
     Modal::Montre(*app.Fperiode);
     CalculFait = false;
-    if (app.Annoscop->isVisible()) {
-        if (app.Annoscop->VerifieChoix()) {
-            app.Annoscop->CalculeAnnee();
-            app.Annoscop->DessineAnnee();
-        } else {
-            app.Annoscop->close();
-        }
-    }
+    app.Annoscop->SuitLeChoix();
 }
 
 void TForm1::Affinits2Click()

@@ -239,14 +239,7 @@ void TFselect::CalculerClick()
         principale.CalculFait = false;
         done(QDialog::Accepted);
     }
-    if (app.Annoscop->isVisible()) {
-        if (app.Annoscop->VerifieChoix()) {
-            app.Annoscop->CalculeAnnee();
-            app.Annoscop->DessineAnnee();
-        } else {
-            app.Annoscop->close();
-        }
-    }
+    app.Annoscop->SuitLeChoix();
 }
 
 void TFselect::AnnulerClick()

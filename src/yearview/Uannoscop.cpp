@@ -46,13 +46,7 @@ TAnnoscop::~TAnnoscop()
 void TAnnoscop::LitParametres()
 {
     const IniFile ini(app.cheminIni());
-    const QSize taille = TailleFenetre(this);
-    DimensionneFenetre(this, ini.ReadInteger(Section, QStringLiteral("Largeur"), taille.width()),
-                       ini.ReadInteger(Section, QStringLiteral("Hauteur"), taille.height()));
-    const QSize ecran = Ecran::Taille();
-    const QSize lue = TailleFenetre(this);
-    PlaceFenetre(this, ini.ReadInteger(Section, QStringLiteral("Gauche"), (ecran.width() - lue.width()) / 2),
-                 ini.ReadInteger(Section, QStringLiteral("Haut"), (ecran.height() - lue.height()) / 2));
+    LitTailleEtPosition(ini, Section, this);
     MnuFenTJV->setChecked(ini.ReadInteger(Section, QStringLiteral("TJV"), 0) != 0);
 }
 
@@ -97,6 +91,18 @@ bool TAnnoscop::VerifieChoix()
     if (isVisible())
         close();
     return false;
+}
+
+void TAnnoscop::SuitLeChoix()
+{
+    if (!isVisible())
+        return;
+    if (VerifieChoix()) {
+        CalculeAnnee();
+        DessineAnnee();
+    } else {
+        close();
+    }
 }
 
 void TAnnoscop::CalculeAnnee() {}

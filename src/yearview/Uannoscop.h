@@ -37,6 +37,9 @@ public:
     // Scoring and drawing of the year come with the diagram itself.
     void CalculeAnnee();
     void DessineAnnee();
+    // After the person or the year may have changed: an open overview follows
+    // them, or closes when they cannot be used.
+    void SuitLeChoix();
 
     void LitParametres();
     void EcritParametres();

@@ -71,13 +71,7 @@ TPrefer::~TPrefer()
 void TPrefer::LitParametres()
 {
     const IniFile ini(app.cheminIni());
-    const QSize taille = TailleFenetre(this);
-    DimensionneFenetre(this, ini.ReadInteger(Section, QStringLiteral("Largeur"), taille.width()),
-                       ini.ReadInteger(Section, QStringLiteral("Hauteur"), taille.height()));
-    const QSize ecran = Ecran::Taille();
-    const QSize lue = TailleFenetre(this);
-    PlaceFenetre(this, ini.ReadInteger(Section, QStringLiteral("Gauche"), (ecran.width() - lue.width()) / 2),
-                 ini.ReadInteger(Section, QStringLiteral("Haut"), (ecran.height() - lue.height()) / 2));
+    LitTailleEtPosition(ini, Section, this);
     for (size_t i = 0; i < UpDown.size(); ++i)
         UpDown[i]->setPosition(
             ini.ReadInteger(Section, QStringLiteral("UpDown%1").arg(i + 1), ValeursParDefaut()[i]));
