@@ -1,5 +1,6 @@
 #include "Fenetres.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/IniFile.h"
@@ -28,6 +29,14 @@ void DimensionneFenetre(QWidget* fenetre, int largeur, int hauteur)
 {
     const QSize cadre = fenetre->frameGeometry().size() - fenetre->size();
     fenetre->resize(std::max(1, largeur - cadre.width()), std::max(1, hauteur - cadre.height()));
+}
+
+void RetablitTailleExterieure(QWidget* fenetre, QSize tailleExterieure)
+{
+    QTimer::singleShot(200, fenetre, [fenetre, tailleExterieure] {
+        if (fenetre->isVisible() && !fenetre->isMaximized() && TailleFenetre(fenetre) != tailleExterieure)
+            DimensionneFenetre(fenetre, tailleExterieure.width(), tailleExterieure.height());
+    });
 }
 
 void CentreFenetre(QWidget* fenetre)

@@ -19,6 +19,10 @@ QPoint PositionFenetre(const QWidget* fenetre);
 QSize TailleFenetre(const QWidget* fenetre);
 void PlaceFenetre(QWidget* fenetre, int gauche, int haut);
 void DimensionneFenetre(QWidget* fenetre, int largeur, int hauteur);
+// The frame of a window is known only once it is on screen: bring its outer
+// size back to the one asked for, so a stored size does not grow from run to
+// run by the frame.
+void RetablitTailleExterieure(QWidget* fenetre, QSize tailleExterieure);
 // Centres on the screen; halves truncate toward zero.
 void CentreFenetre(QWidget* fenetre);
 

@@ -270,10 +270,7 @@ void TForm1::showEvent(QShowEvent* evenement)
         montre_ = true;
         // The frame is known only once the window is on screen: bring the outer
         // size back to the one asked for, so it does not grow from run to run.
-        QTimer::singleShot(200, this, [this] {
-            if (TailleFenetre(this) != tailleDemandee_ && isVisible() && !isMaximized())
-                DimensionneFenetre(this, tailleDemandee_.width(), tailleDemandee_.height());
-        });
+        RetablitTailleExterieure(this, tailleDemandee_);
     }
     FormShow();
 }

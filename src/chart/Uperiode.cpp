@@ -93,7 +93,6 @@ TFperiode::TFperiode(Application& application) : app(application)
     Annuler = new QPushButton(QStringLiteral("&Quitter"), Panel1);
     Annuler->setGeometry(312, 8, 75, 25);
     Annuler->setToolTip(QStringLiteral("Quitter"));
-    Annuler->setAutoDefault(false);
 
     connect(UpDown1, &UpDown::Click, this, &TFperiode::UpDown1Click);
     connect(Calculer, &QPushButton::clicked, this, &TFperiode::CalculerClick);

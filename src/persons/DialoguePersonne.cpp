@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
+
 #include "app/Application.h"
 #include "app/Fenetres.h"
 #include "calendar/Quantiem.h"
@@ -22,10 +24,13 @@ namespace cyc {
 QValidator::State ValidateurPrenom::validate(QString& texte, int& position) const
 {
     Q_UNUSED(position);
-    for (QChar c : texte)
+    for (QChar c : texte) {
+        if (permis_.contains(c))
+            continue;
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0) ||
             !Windows1252::peutCoder(c))
             return Invalid;
+    }
     return Acceptable;
 }
 
@@ -45,7 +50,8 @@ DialoguePersonne::DialoguePersonne(Application& application, const QString& sect
     Ednom = new QLineEdit(this);
     Ednom->setGeometry(43, 24, 209, 21);
     Ednom->setMaxLength(30);
-    Ednom->setValidator(new ValidateurPrenom(Ednom));
+    validateur = new ValidateurPrenom(Ednom);
+    Ednom->setValidator(validateur);
     MaskAjout = new MaskEdit(this);
     MaskAjout->setGeometry(267, 24, 73, 21);
     Valider = new QPushButton(QStringLiteral("&Valider"), this);
@@ -55,7 +61,6 @@ DialoguePersonne::DialoguePersonne(Application& application, const QString& sect
     Annuler = new QPushButton(QStringLiteral("&Annuler"), this);
     Annuler->setGeometry(222, 64, 75, 25);
     Annuler->setToolTip(QStringLiteral("Annuler"));
-    Annuler->setAutoDefault(false);
 
     connect(Valider, &QPushButton::clicked, this, [this] { ValiderClick(); });
     connect(Annuler, &QPushButton::clicked, this, &DialoguePersonne::AnnulerClick);
@@ -110,8 +115,19 @@ void DialoguePersonne::showEvent(QShowEvent* evenement)
         FormShow();
 }
 
+void DialoguePersonne::montrePrenom(const QString& prenom)
+{
+    validateur->permet(prenom);
+    // A name longer than the field, from a hand-edited file, is shown whole:
+    // cutting it would change the entry behind the user's back.
+    Ednom->setMaxLength(std::max<int>(30, static_cast<int>(prenom.size())));
+    Ednom->setText(prenom);
+}
+
 void DialoguePersonne::videChamps()
 {
+    validateur->permet(QString());
+    Ednom->setMaxLength(30);
     Ednom->clear();
     MaskAjout->vide();
 }

@@ -22,6 +22,12 @@ class ValidateurPrenom : public QValidator
 public:
     using QValidator::QValidator;
     State validate(QString& texte, int& position) const override;
+    // The characters of a name read from a hand-edited file stay allowed, so
+    // that such a name can still be corrected.
+    void permet(const QString& texte) { permis_ = texte; }
+
+private:
+    QString permis_;
 };
 
 class DialoguePersonne : public QDialog
@@ -36,6 +42,7 @@ public:
     QLabel* Label1;
     QLabel* Label2;
     QLineEdit* Ednom;
+    ValidateurPrenom* validateur;
     cyc::MaskEdit* MaskAjout;
     QPushButton* Valider;
     QPushButton* Annuler;
@@ -60,6 +67,8 @@ protected:
     // Selects the entry i of the master list and gives the list the focus.
     void selectionne(int index);
     void videChamps();
+    // Fills the first-name field with a name as stored, however long or odd.
+    void montrePrenom(const QString& prenom);
 
     void showEvent(QShowEvent* evenement) override;
 

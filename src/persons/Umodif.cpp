@@ -27,7 +27,7 @@ TFmodif::~TFmodif()
 void TFmodif::FormShow()
 {
     const PartiesEntree parties = DecoupeEntree(app.Fselect->ListeNoms->TexteSelectionne());
-    Ednom->setText(parties.prenom);
+    montrePrenom(parties.prenom);
     MaskAjout->setTexte(parties.dateTexte);
     Ednom->setFocus();
 }

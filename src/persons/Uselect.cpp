@@ -34,7 +34,6 @@ QPushButton* bouton(QWidget* parent, const QString& texte, const QString& consei
     auto* b = new QPushButton(texte, parent);
     b->setToolTip(conseil);
     b->setGeometry(gauche, 96, largeur, 25);
-    b->setAutoDefault(false);
     return b;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "Uannoscop.h"
 
 #include <QMenuBar>
+#include <QShowEvent>
 
 #include "app/Application.h"
 #include "app/Fenetres.h"
@@ -47,6 +48,7 @@ void TAnnoscop::LitParametres()
 {
     const IniFile ini(app.cheminIni());
     LitTailleEtPosition(ini, Section, this);
+    tailleDemandee_ = TailleFenetre(this);
     MnuFenTJV->setChecked(ini.ReadInteger(Section, QStringLiteral("TJV"), 0) != 0);
 }
 
@@ -58,6 +60,15 @@ void TAnnoscop::EcritParametres()
     ini.WriteInteger(Section, QStringLiteral("Largeur"), taille.width());
     ini.WriteInteger(Section, QStringLiteral("Hauteur"), taille.height());
     ini.WriteInteger(Section, QStringLiteral("TJV"), MnuFenTJV->isChecked() ? 1 : 0);
+}
+
+void TAnnoscop::showEvent(QShowEvent* evenement)
+{
+    QMainWindow::showEvent(evenement);
+    if (!montre_ && !evenement->spontaneous()) {
+        montre_ = true;
+        RetablitTailleExterieure(this, tailleDemandee_);
+    }
 }
 
 QString TAnnoscop::messageAnterieure(const Date& premierJanvier, const Date& naissance)

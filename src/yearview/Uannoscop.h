@@ -45,6 +45,13 @@ public:
     void EcritParametres();
 
     static QString messageAnterieure(const Date& premierJanvier, const Date& naissance);
+
+protected:
+    void showEvent(QShowEvent* evenement) override;
+
+private:
+    QSize tailleDemandee_;
+    bool montre_ = false;
 };
 
 } // namespace cyc
