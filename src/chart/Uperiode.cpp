@@ -66,7 +66,10 @@ TFperiode::TFperiode(Application& application) : app(application)
     Aide::fixeContexte(this, 500);
 
     Label1 = new QLabel(QStringLiteral("Choisissez l'année et le mois pour le calcul."), this);
-    Label1->setGeometry(102, 8, 202, 13);
+    // Designed at 102 for a 202-pixel text, i.e. centred: kept centred over the
+    // whole width so that a wider face does not clip it.
+    Label1->setGeometry(0, 8, 404, 15);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
 
     Panel1 = new QWidget(this);

@@ -50,7 +50,9 @@ TFselect::TFselect(Application& application) : app(application)
                                   "naissances.\r\nPour supprimer, modifier ou calculer, sélectionnez un "
                                   "prénom auparavant."),
                    this);
-    Lselect->setGeometry(29, 16, 369, 33);
+    // Centred on the same axis as designed (29 + 369 / 2), across the whole
+    // width so that a wider face does not clip the text.
+    Lselect->setGeometry(0, 16, 427, 33);
     Lselect->setAlignment(Qt::AlignCenter);
     Lselect->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
 
