@@ -267,10 +267,12 @@ void IniFile::WriteString(const QString& section, const QString& cle, const QStr
     QStringList lignes = lignes_;
     const QString ligneCle = cle + u'=' + surUneLigne(valeur);
 
-    // An unterminated last line gets its end before anything follows it.
+    // An unterminated last line gets its end before anything follows it. Only
+    // a line feed ends a line here: a last line ending in a lone CR would
+    // otherwise run into the text appended after it.
     const auto termineDerniere = [&lignes] {
-        if (!lignes.isEmpty() && finDe(lignes.back()).isEmpty())
-            lignes.back() += FinDeLigne;
+        if (!lignes.isEmpty() && !lignes.back().endsWith(u'\n'))
+            lignes.back() = contenu(lignes.back()).toString() + FinDeLigne;
     };
 
     if (const auto plage = chercheSection(lignes, section)) {

@@ -204,6 +204,18 @@ TEST_F(IniFileTest, AppendsMissingSectionAtTheEndOfTheFile)
     EXPECT_EQ(IniFile(ini()).ReadString(u"vide"_s, u"K"_s, u"défaut"_s), QString());
 }
 
+TEST_F(IniFileTest, LastLineEndingInALoneCarriageReturnIsEndedBeforeAnAppend)
+{
+    // Found by fuzzing: the new section ran into the last line and could not
+    // be read back.
+    for (const QByteArray& fin : {QByteArray("Z\r"), QByteArray("[Form1]\r")}) {
+        IniFile f = avec("Paul\r\n" + fin);
+        f.WriteInteger(u"Fquota"_s, u"Haut"_s, 7);
+        EXPECT_EQ(litOctets(ini()), "Paul\r\n" + fin + "\n[Fquota]\r\nHaut=7\r\n");
+        EXPECT_EQ(IniFile(ini()).ReadInteger(u"Fquota"_s, u"Haut"_s, -1), 7);
+    }
+}
+
 TEST_F(IniFileTest, AccentedTextsAreStoredInWindows1252)
 {
     IniFile f(ini());

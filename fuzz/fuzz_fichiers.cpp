@@ -1,0 +1,91 @@
+// Fuzzes the two readers of hand-editable files: any bytes as a settings file
+// (read, then written back and read again) and as a person file (cut into
+// lines, sorted, every entry taken apart). Built with clang only:
+//   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCYC_FUZZ=ON -DCYC_TESTS=OFF -DCYC_BENCH=OFF
+//   cmake --build build-fuzz --target fuzz_fichiers && ./build-fuzz/fuzz/fuzz_fichiers -max_total_time=60
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "calendar/Quantiem.h"
+#include "persons/Personnes.h"
+#include "platform/IniFile.h"
+#include "platform/Windows1252.h"
+
+namespace {
+
+QString dossier()
+{
+    static QTemporaryDir* d = new QTemporaryDir;
+    return d->path();
+}
+
+#define verifie(condition) verifieA((condition), __LINE__)
+void verifieA(bool condition, int ligne)
+{
+    if (!condition) {
+        std::fprintf(stderr, "property failed at line %d\n", ligne);
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
+{
+    static int argc = 1;
+    static char nom[] = "fuzz";
+    static char* argv[] = {nom, nullptr};
+    static QCoreApplication* application = new QCoreApplication(argc, argv);
+    (void)application;
+
+    const QByteArray octets(reinterpret_cast<const char*>(donnees), static_cast<qsizetype>(taille));
+    const QString chemin = QDir(dossier()).filePath(QStringLiteral("f.ini"));
+    {
+        QFile f(chemin);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        f.write(octets);
+    }
+
+    cyc::IniFile ini(chemin);
+    const QString sections[] = {QStringLiteral("Form1"), QStringLiteral("Fperiode"), QStringLiteral("a")};
+    const QString cles[] = {QStringLiteral("Gauche"), QStringLiteral("Prenom"), QStringLiteral("b")};
+    for (const QString& s : sections)
+        for (const QString& c : cles) {
+            verifie(ini.ReadString(s, c, QStringLiteral("def")).size() <= 2047 ||
+                    ini.ReadString(s, c, QStringLiteral("def")) == QStringLiteral("def"));
+            (void)ini.ReadInteger(s, c, -1);
+            (void)ini.ReadBool(s, c, false);
+        }
+    // A value written is read back exactly, and the other keys keep theirs.
+    const QString avant = ini.ReadString(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("?"));
+    const QString valeur = QStringLiteral("Zoé n°%1").arg(taille);
+    ini.WriteString(QStringLiteral("Fperiode"), QStringLiteral("Prenom"), valeur);
+    verifie(ini.ReadString(QStringLiteral("fperiode"), QStringLiteral("PRENOM"), QString()) == valeur);
+    const cyc::IniFile relu(chemin);
+    verifie(relu.ReadString(QStringLiteral("Fperiode"), QStringLiteral("Prenom"), QString()) == valeur);
+    verifie(relu.ReadString(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("?")) == avant ||
+            (QString::compare(QStringLiteral("a"), QStringLiteral("Fperiode"), Qt::CaseInsensitive) == 0));
+
+    // The same bytes as a person file.
+    const QStringList lignes = cyc::DecoupeLignes(octets);
+    cyc::ListePersonnes liste;
+    liste.remplace(lignes);
+    verifie(liste.count() == lignes.size());
+    for (int i = 0; i < liste.count(); ++i) {
+        const cyc::PartiesEntree parties = cyc::DecoupeEntree(liste.entree(i));
+        verifie(parties.dateTexte.size() <= 10);
+        verifie(liste.IndexOf(liste.entree(i)) >= 0);
+        if (i > 0)
+            verifie(cyc::Collation::instance().compare(liste.entree(i - 1), liste.entree(i)) <= 0);
+        const QByteArray ascii = parties.dateTexte.toLatin1();
+        (void)cyc::DateValide(std::string_view(ascii.constData(), static_cast<size_t>(ascii.size())));
+    }
+    return 0;
+}
