@@ -1,8 +1,9 @@
 // Fuzzes the two readers of hand-editable files: any bytes as a settings file
 // (read, then written back and read again) and as a person file (cut into
 // lines, sorted, every entry taken apart). Built with clang only:
-//   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCYC_FUZZ=ON -DCYC_TESTS=OFF -DCYC_BENCH=OFF
-//   cmake --build build-fuzz --target fuzz_fichiers && ./build-fuzz/fuzz/fuzz_fichiers -max_total_time=60
+//   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCYC_FUZZ=ON -DCYC_TESTS=OFF
+//   -DCYC_BENCH=OFF cmake --build build-fuzz --target fuzz_fichiers && ./build-fuzz/fuzz/fuzz_fichiers
+//   -max_total_time=60
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
