@@ -61,11 +61,8 @@ TFaffinite::TFaffinite(Application& application) : app(application)
 
 TFaffinite::~TFaffinite()
 {
-    try {
-        EcritParametres();
-    } catch (const ErreurEcriture&) {
-        // Ignored, as for the other windows of the frame.
-    }
+    // Ignored, as for the other windows of the frame.
+    EcritALaFin([this] { EcritParametres(); });
 }
 
 QList<QLabel*> TFaffinite::etiquettes() const

@@ -1,9 +1,11 @@
 #include "Fenetres.h"
 
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
 #include "platform/IniFile.h"
+#include "platform/Messages.h"
 #include "platform/Systeme.h"
 
 namespace cyc {
@@ -25,18 +27,54 @@ void PlaceFenetre(QWidget* fenetre, int gauche, int haut)
     fenetre->move(gauche, haut);
 }
 
+namespace {
+
+// The frame of a window is known only once it is on screen. A size asked for
+// before that is remembered here and the outer size brought back to it after
+// the first show, so a stored size does not grow from run to run by the frame.
+class CorrectionCadre : public QObject
+{
+public:
+    CorrectionCadre(QWidget* fenetre, QSize voulue) : QObject(fenetre), taille(voulue), fenetre_(fenetre)
+    {
+        fenetre->installEventFilter(this);
+    }
+
+    QSize taille;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (objet == fenetre_ && evenement->type() == QEvent::Show && !evenement->spontaneous()) {
+            fenetre_->removeEventFilter(this);
+            QTimer::singleShot(200, fenetre_, [fenetre = fenetre_, voulue = taille] {
+                if (fenetre->isVisible() && !fenetre->isMaximized() && TailleFenetre(fenetre) != voulue)
+                    DimensionneFenetre(fenetre, voulue.width(), voulue.height());
+            });
+            deleteLater();
+        }
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    QWidget* fenetre_;
+};
+
+} // namespace
+
 void DimensionneFenetre(QWidget* fenetre, int largeur, int hauteur)
 {
     const QSize cadre = fenetre->frameGeometry().size() - fenetre->size();
     fenetre->resize(std::max(1, largeur - cadre.width()), std::max(1, hauteur - cadre.height()));
-}
-
-void RetablitTailleExterieure(QWidget* fenetre, QSize tailleExterieure)
-{
-    QTimer::singleShot(200, fenetre, [fenetre, tailleExterieure] {
-        if (fenetre->isVisible() && !fenetre->isMaximized() && TailleFenetre(fenetre) != tailleExterieure)
-            DimensionneFenetre(fenetre, tailleExterieure.width(), tailleExterieure.height());
-    });
+    if (!fenetre->isVisible()) {
+        const QSize voulue(largeur, hauteur);
+        for (QObject* enfant : fenetre->children())
+            if (auto* correction = dynamic_cast<CorrectionCadre*>(enfant)) {
+                correction->taille = voulue;
+                return;
+            }
+        new CorrectionCadre(fenetre, voulue);
+    }
 }
 
 void CentreFenetre(QWidget* fenetre)
@@ -72,6 +110,16 @@ void LitTailleEtPosition(const IniFile& ini, const QString& section, QWidget* fe
     PlaceFenetre(fenetre,
                  ini.ReadInteger(section, QStringLiteral("Gauche"), (ecran.width() - lue.width()) / 2),
                  ini.ReadInteger(section, QStringLiteral("Haut"), (ecran.height() - lue.height()) / 2));
+}
+
+void EcritALaFin(const std::function<void()>& ecrit, bool signale)
+{
+    try {
+        ecrit();
+    } catch (const ErreurEcriture& erreur) {
+        if (signale)
+            Messages::erreur(erreur.message());
+    }
 }
 
 void EcritPosition(IniFile& ini, const QString& section, const QWidget* fenetre)

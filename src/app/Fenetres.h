@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace cyc {
@@ -18,11 +20,9 @@ namespace cyc {
 QPoint PositionFenetre(const QWidget* fenetre);
 QSize TailleFenetre(const QWidget* fenetre);
 void PlaceFenetre(QWidget* fenetre, int gauche, int haut);
+// Before the first show, the outer size is brought back to this one once the
+// frame is known.
 void DimensionneFenetre(QWidget* fenetre, int largeur, int hauteur);
-// The frame of a window is known only once it is on screen: bring its outer
-// size back to the one asked for, so a stored size does not grow from run to
-// run by the frame.
-void RetablitTailleExterieure(QWidget* fenetre, QSize tailleExterieure);
 // Centres on the screen; halves truncate toward zero.
 void CentreFenetre(QWidget* fenetre);
 
@@ -35,5 +35,10 @@ void LitPosition(const IniFile& ini, const QString& section, QWidget* fenetre);
 // "Haut" whose defaults centre the window with the size just read.
 void LitTailleEtPosition(const IniFile& ini, const QString& section, QWidget* fenetre);
 void EcritPosition(IniFile& ini, const QString& section, const QWidget* fenetre);
+
+// Runs a window's EcritParametres at exit. A write failure stops the section;
+// most windows ignore it, the ones whose settings the user set by hand
+// (signale) report it in the general error box, even while the program ends.
+void EcritALaFin(const std::function<void()>& ecrit, bool signale = false);
 
 } // namespace cyc

@@ -215,7 +215,6 @@ void TForm1::FormCreate()
         DimensionneFenetre(this, ecran.width(), hauteur);
         PlaceFenetre(this, (ecran.width() - ecran.width()) / 2, (ecran.height() - hauteur) / 2);
     }
-    tailleDemandee_ = TailleFenetre(this);
     CalculCourant.dernier_jour = 31;
     QApplication::restoreOverrideCursor();
     FenetrePrete = true;
@@ -254,11 +253,8 @@ void TForm1::EcritParametres()
 
 void TForm1::FormDestroy()
 {
-    try {
-        EcritParametres();
-    } catch (const ErreurEcriture&) {
-        // The main window's settings are not worth stopping the exit for.
-    }
+    // The main window's settings are not worth stopping the exit for.
+    EcritALaFin([this] { EcritParametres(); });
 }
 
 void TForm1::showEvent(QShowEvent* evenement)
@@ -266,12 +262,6 @@ void TForm1::showEvent(QShowEvent* evenement)
     QMainWindow::showEvent(evenement);
     if (evenement->spontaneous())
         return;
-    if (!montre_) {
-        montre_ = true;
-        // The frame is known only once the window is on screen: bring the outer
-        // size back to the one asked for, so it does not grow from run to run.
-        RetablitTailleExterieure(this, tailleDemandee_);
-    }
     FormShow();
 }
 

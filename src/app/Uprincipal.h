@@ -136,9 +136,7 @@ private:
     QToolButton* bouton(const QString& conseil, int image, void (TForm1::*commande)());
     void FormDestroy();
 
-    bool montre_ = false;
     int peintures_ = 0;
-    QSize tailleDemandee_;
 };
 
 } // namespace cyc

@@ -1,10 +1,8 @@
 #include "Uperiode.h"
 
-#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QToolButton>
 
 #include "app/Application.h"
@@ -159,25 +157,8 @@ void TFperiode::EcritParametres()
 
 void TFperiode::FormDestroy()
 {
-    try {
-        EcritParametres();
-    } catch (const ErreurEcriture&) {
-        // Ignored, as for every window but the year overview and preferences.
-    }
-}
-
-void TFperiode::showEvent(QShowEvent* evenement)
-{
-    QDialog::showEvent(evenement);
-    if (!evenement->spontaneous())
-        FormShow();
-}
-
-void TFperiode::hideEvent(QHideEvent* evenement)
-{
-    QDialog::hideEvent(evenement);
-    if (!evenement->spontaneous())
-        FormClose();
+    // Ignored, as for every window but the year overview and preferences.
+    EcritALaFin([this] { EcritParametres(); });
 }
 
 void TFperiode::FormShow()

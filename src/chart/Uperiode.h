@@ -3,7 +3,7 @@
 // restores and saves that calculation with its settings.
 #pragma once
 
-#include <QDialog>
+#include "app/Dialogue.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +15,7 @@ namespace cyc {
 class Application;
 class UpDown;
 
-class TFperiode : public QDialog
+class TFperiode : public Dialogue
 {
     Q_OBJECT
 public:
@@ -36,8 +36,8 @@ public:
     static const QStringList& NomsMois();
 
     void FormCreate();
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void UpDown1Click();
     void CalculerClick();
     void AnnulerClick();
@@ -47,10 +47,6 @@ public:
     void EcritParametres();
 
     static QString messagePosterieure();
-
-protected:
-    void showEvent(QShowEvent* evenement) override;
-    void hideEvent(QHideEvent* evenement) override;
 
 private:
     void FormDestroy();

@@ -23,11 +23,8 @@ TFquota::TFquota(Application& application) : app(application)
 
 TFquota::~TFquota()
 {
-    try {
-        EcritParametres();
-    } catch (const ErreurEcriture&) {
-        // Ignored: only a window position.
-    }
+    // Ignored: only a window position.
+    EcritALaFin([this] { EcritParametres(); });
 }
 
 void TFquota::LitParametres()

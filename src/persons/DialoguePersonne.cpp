@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include <algorithm>
 
@@ -101,18 +100,8 @@ void DialoguePersonne::EcritParametres()
 
 void DialoguePersonne::FormDestroy()
 {
-    try {
-        EcritParametres();
-    } catch (const ErreurEcriture&) {
-        // A dialog's place is not worth a message at exit.
-    }
-}
-
-void DialoguePersonne::showEvent(QShowEvent* evenement)
-{
-    QDialog::showEvent(evenement);
-    if (!evenement->spontaneous())
-        FormShow();
+    // A dialog's place is not worth a message at exit.
+    EcritALaFin([this] { EcritParametres(); });
 }
 
 void DialoguePersonne::montrePrenom(const QString& prenom)

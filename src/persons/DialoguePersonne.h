@@ -3,7 +3,7 @@
 // what the person file can hold.
 #pragma once
 
-#include <QDialog>
+#include "app/Dialogue.h"
 #include <QValidator>
 
 class QLabel;
@@ -30,7 +30,7 @@ private:
     QString permis_;
 };
 
-class DialoguePersonne : public QDialog
+class DialoguePersonne : public Dialogue
 {
     Q_OBJECT
 public:
@@ -47,7 +47,7 @@ public:
     QPushButton* Valider;
     QPushButton* Annuler;
 
-    virtual void FormShow() = 0;
+    void FormShow() override = 0;
     virtual void ValiderClick() = 0;
     void AnnulerClick();
     void reject() override;
@@ -69,8 +69,6 @@ protected:
     void videChamps();
     // Fills the first-name field with a name as stored, however long or odd.
     void montrePrenom(const QString& prenom);
-
-    void showEvent(QShowEvent* evenement) override;
 
 private:
     QString section_;

@@ -3,11 +3,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include "affinities/Uaffinit.h"
 #include "app/Application.h"
@@ -117,11 +115,8 @@ void TFselect::EcritParametres()
 
 void TFselect::FormDestroy()
 {
-    try {
-        EcritParametres();
-    } catch (const ErreurEcriture&) {
-        // Ignored: the person file below matters more and is saved all the same.
-    }
+    // Ignored: the person file below matters more and is saved all the same.
+    EcritALaFin([this] { EcritParametres(); });
     enregistrePersonnes();
 }
 
@@ -162,20 +157,6 @@ void TFselect::enregistrePersonnes()
         Messages::erreur(QStringLiteral("Impossible d'enregistrer la liste des personnes dans %1.\r\n"
                                         "Le fichier précédent a été conservé.")
                              .arg(nom));
-}
-
-void TFselect::showEvent(QShowEvent* evenement)
-{
-    QDialog::showEvent(evenement);
-    if (!evenement->spontaneous())
-        FormShow();
-}
-
-void TFselect::hideEvent(QHideEvent* evenement)
-{
-    QDialog::hideEvent(evenement);
-    if (!evenement->spontaneous())
-        FormClose();
 }
 
 void TFselect::FormShow()

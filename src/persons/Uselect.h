@@ -3,7 +3,7 @@
 // a monthly calculation.
 #pragma once
 
-#include <QDialog>
+#include "app/Dialogue.h"
 
 class QLabel;
 class QPushButton;
@@ -13,7 +13,7 @@ namespace cyc {
 class Application;
 class ListeNoms;
 
-class TFselect : public QDialog
+class TFselect : public Dialogue
 {
     Q_OBJECT
 public:
@@ -31,8 +31,8 @@ public:
     QPushButton* Annuler;
 
     void FormCreate();
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void ListeNomsClick();
     void ListeNomsDropDown();
     void AjoutClick();
@@ -52,10 +52,6 @@ public:
     bool fichierIllisible() const { return fichierIllisible_; }
 
     void reject() override;
-
-protected:
-    void showEvent(QShowEvent* evenement) override;
-    void hideEvent(QHideEvent* evenement) override;
 
 private:
     void FormDestroy();

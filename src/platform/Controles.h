@@ -64,8 +64,6 @@ public:
     void vide();
     void setTexte(const QString& texte);
 
-    // True when the field was changed since it was filled by the program.
-    bool modifie() const { return modifie_; }
     // True while the latest attempt to leave the field was refused; consumed by
     // the dialog so that the click that tried to leave does nothing.
     bool consommeRefus();

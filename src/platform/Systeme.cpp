@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QScreen>
 #include <QTextBrowser>
@@ -99,14 +98,6 @@ std::optional<Date> TexteVersDate(const QString& texte)
             return std::nullopt;
     const QByteArray ascii = texte.toLatin1();
     return LitDate(std::string_view(ascii.constData(), static_cast<size_t>(ascii.size())));
-}
-
-QString DateLongue(const Date& date)
-{
-    QLocale locale;
-    if (locale.language() != QLocale::French)
-        locale = QLocale(QLocale::French, QLocale::France);
-    return locale.toString(QDate(date.annee, date.mois, date.jour), QStringLiteral("dddd d MMMM yyyy"));
 }
 
 namespace Infobulles {

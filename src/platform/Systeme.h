@@ -39,9 +39,6 @@ void fixe(std::optional<QSize> taille); // tests
 // portable whatever the desktop's settings.
 QString DateVersTexte(const Date& date);
 std::optional<Date> TexteVersDate(const QString& texte);
-// The long date of the user's locale when it is French, of French (France)
-// otherwise: "mardi 4 mai 2004".
-QString DateLongue(const Date& date);
 
 namespace Infobulles {
 // Tool tips of the whole application shown or not.

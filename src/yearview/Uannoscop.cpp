@@ -1,7 +1,6 @@
 #include "Uannoscop.h"
 
 #include <QMenuBar>
-#include <QShowEvent>
 
 #include "app/Application.h"
 #include "app/Fenetres.h"
@@ -36,19 +35,14 @@ TAnnoscop::TAnnoscop(Application& application) : app(application)
 
 TAnnoscop::~TAnnoscop()
 {
-    try {
-        EcritParametres();
-    } catch (const ErreurEcriture& erreur) {
-        // This window lets the user know, even while the program ends.
-        Messages::erreur(erreur.message());
-    }
+    // This window lets the user know, even while the program ends.
+    EcritALaFin([this] { EcritParametres(); }, true);
 }
 
 void TAnnoscop::LitParametres()
 {
     const IniFile ini(app.cheminIni());
     LitTailleEtPosition(ini, Section, this);
-    tailleDemandee_ = TailleFenetre(this);
     MnuFenTJV->setChecked(ini.ReadInteger(Section, QStringLiteral("TJV"), 0) != 0);
 }
 
@@ -60,15 +54,6 @@ void TAnnoscop::EcritParametres()
     ini.WriteInteger(Section, QStringLiteral("Largeur"), taille.width());
     ini.WriteInteger(Section, QStringLiteral("Hauteur"), taille.height());
     ini.WriteInteger(Section, QStringLiteral("TJV"), MnuFenTJV->isChecked() ? 1 : 0);
-}
-
-void TAnnoscop::showEvent(QShowEvent* evenement)
-{
-    QMainWindow::showEvent(evenement);
-    if (!montre_ && !evenement->spontaneous()) {
-        montre_ = true;
-        RetablitTailleExterieure(this, tailleDemandee_);
-    }
 }
 
 QString TAnnoscop::messageAnterieure(const Date& premierJanvier, const Date& naissance)

@@ -45,13 +45,6 @@ public:
     void EcritParametres();
 
     static QString messageAnterieure(const Date& premierJanvier, const Date& naissance);
-
-protected:
-    void showEvent(QShowEvent* evenement) override;
-
-private:
-    QSize tailleDemandee_;
-    bool montre_ = false;
 };
 
 } // namespace cyc

@@ -60,12 +60,8 @@ TPrefer::TPrefer(Application& application) : app(application)
 
 TPrefer::~TPrefer()
 {
-    try {
-        EcritParametres();
-    } catch (const ErreurEcriture& erreur) {
-        // Lost weights matter to the user: say so, even while the program ends.
-        Messages::erreur(erreur.message());
-    }
+    // Lost weights matter to the user: say so, even while the program ends.
+    EcritALaFin([this] { EcritParametres(); }, true);
 }
 
 void TPrefer::LitParametres()

@@ -1,0 +1,22 @@
+#include "Dialogue.h"
+
+#include <QHideEvent>
+#include <QShowEvent>
+
+namespace cyc {
+
+void Dialogue::showEvent(QShowEvent* evenement)
+{
+    QDialog::showEvent(evenement);
+    if (!evenement->spontaneous())
+        FormShow();
+}
+
+void Dialogue::hideEvent(QHideEvent* evenement)
+{
+    QDialog::hideEvent(evenement);
+    if (!evenement->spontaneous())
+        FormClose();
+}
+
+} // namespace cyc
