@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Application.h"
-#include "chart/Courbes.h"
-#include "platform/Canvas.h"
+#include "core/Canvas.h"
+#include "core/Courbes.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <memory>
 
 #include "app/Application.h"
+#include "core/Windows1252.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uajout.h"
 #include "persons/Uselect.h"
 #include "platform/Controles.h"
 #include "platform/Messages.h"
-#include "platform/Systeme.h"
-#include "platform/Windows1252.h"
+#include "platform/Modal.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void DemarrageJusquALaSelection(benchmark::State& etat)
         QApplication::processEvents();
         benchmark::DoNotOptimize(registre.app->Fselect->ListeNoms->Count());
         etat.PauseTiming();
-        cyc::Modal::intercepte([](QDialog&) { return 0; });
+        cyc::Modal::Montre.remplace([](QDialog&) { return 0; });
         registre.app.reset();
         etat.ResumeTiming();
     }
@@ -105,8 +105,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     cyc::PrepareApplication();
-    cyc::Messages::intercepte([](cyc::Messages::Genre, const QString&) {});
-    cyc::Modal::intercepte([](QDialog&) { return 0; });
+    cyc::Messages::Boite.remplace([](cyc::Messages::Genre, const QString&) {});
+    cyc::Modal::Montre.remplace([](QDialog&) { return 0; });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

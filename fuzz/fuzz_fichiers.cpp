@@ -14,9 +14,9 @@
 #include <cstdlib>
 
 #include "calendar/Quantiem.h"
-#include "persons/Personnes.h"
-#include "platform/IniFile.h"
-#include "platform/Windows1252.h"
+#include "core/IniFile.h"
+#include "core/Personnes.h"
+#include "core/Windows1252.h"
 
 namespace {
 

@@ -4,12 +4,10 @@
 #include <QLabel>
 #include <QStringListModel>
 
-#include "app/Application.h"
-#include "app/Fenetres.h"
-#include "persons/ListeNoms.h"
-#include "persons/Uselect.h"
-#include "platform/IniFile.h"
-#include "platform/Systeme.h"
+#include "core/Contexte.h"
+#include "core/IniFile.h"
+#include "platform/Aide.h"
+#include "platform/Fenetres.h"
 
 namespace cyc {
 
@@ -19,7 +17,7 @@ const char* const Noms[] = {"Phy",     "emo",     "intel",     "moy",      "pren
                             "prenom2", "phy_emo", "Phy_intel", "Emo_intel"};
 } // namespace
 
-TFaffinite::TFaffinite(Application& application) : app(application)
+TFaffinite::TFaffinite(Contexte& contexte) : ctx(contexte)
 {
     BordureOutil(this, true);
     setWindowTitle(QStringLiteral("Cyclorelle - Affinités"));
@@ -53,9 +51,11 @@ TFaffinite::TFaffinite(Application& application) : app(application)
     Emo_intel = etiquette(Noms[8], QStringLiteral("0"), 220);
 
     move(443, 218);
+    // After every change of the master list.
+    connect(&ctx.personnes, &ListePersonnes::listeChangee, this, &TFaffinite::RemplitListes);
     RemplitListes();
     LitParametres();
-    if (!app.iniExiste())
+    if (!ctx.iniExiste())
         CentreFenetre(this);
 }
 
@@ -72,7 +72,7 @@ QList<QLabel*> TFaffinite::etiquettes() const
 
 void TFaffinite::RemplitListes()
 {
-    const QStringList entrees = app.Fselect->ListeNoms->Items().entrees();
+    const QStringList entrees = ctx.personnes.entrees();
     for (QComboBox* liste : {ListeNoms1, ListeNoms2}) {
         const int index = liste->currentIndex();
         static_cast<QStringListModel*>(liste->model())->setStringList(entrees);
@@ -82,7 +82,7 @@ void TFaffinite::RemplitListes()
 
 void TFaffinite::LitParametres()
 {
-    const IniFile ini(app.cheminIni());
+    const IniFile ini(ctx.cheminIni());
     LitPosition(ini, Section, this);
     for (QLabel* l : etiquettes())
         l->setText(ini.ReadString(Section, l->objectName(), l->text()));
@@ -94,7 +94,7 @@ void TFaffinite::LitParametres()
 
 void TFaffinite::EcritParametres()
 {
-    IniFile ini(app.cheminIni());
+    IniFile ini(ctx.cheminIni());
     EcritPosition(ini, Section, this);
     for (QLabel* l : etiquettes())
         ini.WriteString(Section, l->objectName(), l->text());

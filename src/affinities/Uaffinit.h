@@ -9,16 +9,16 @@ class QLabel;
 
 namespace cyc {
 
-class Application;
+class Contexte;
 
 class TFaffinite : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFaffinite(Application& application);
+    explicit TFaffinite(Contexte& contexte);
     ~TFaffinite() override;
 
-    Application& app;
+    Contexte& ctx;
 
     QComboBox* ListeNoms1;
     QComboBox* ListeNoms2;

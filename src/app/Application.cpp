@@ -16,51 +16,52 @@
 #include "persons/Uajout.h"
 #include "persons/Umodif.h"
 #include "persons/Uselect.h"
+#include "platform/Controles.h"
+#include "platform/Modal.h"
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"
+#include <QToolButton>
 
 namespace cyc {
 
-Application::Application(QString dossier, QString nomBase)
-    : dossier_(std::move(dossier)), nomBase_(std::move(nomBase))
-{
-}
+Application::Application(QString dossier, QString nomBase) : ctx(std::move(dossier), std::move(nomBase)) {}
 
 Application::~Application()
 {
     detruit();
 }
 
-QString Application::cheminIni() const
-{
-    return QDir(dossier_).filePath(nomBase_ + QStringLiteral(".ini"));
-}
-QString Application::cheminDat() const
-{
-    return QDir(dossier_).filePath(nomBase_ + QStringLiteral(".DAT"));
-}
-QString Application::cheminHlp() const
-{
-    return QDir(dossier_).filePath(nomBase_ + QStringLiteral(".HLP"));
-}
-bool Application::iniExiste() const
-{
-    return QFileInfo::exists(cheminIni());
-}
-
 void Application::cree()
 {
     QApplication::setApplicationName(QStringLiteral("Cyclorelle"));
     Form1 = new TForm1(*this);
-    Fselect = new TFselect(*this);
-    FAjout = new TFAjout(*this);
-    Fmodif = new TFmodif(*this);
-    Fperiode = new TFperiode(*this);
-    Faffinite = new TFaffinite(*this);
+    Fselect = new TFselect(ctx);
+    FAjout = new TFAjout(ctx);
+    Fmodif = new TFmodif(ctx);
+    Fperiode = new TFperiode(ctx);
+    Faffinite = new TFaffinite(ctx);
     Faprop = new TFaprop(*this);
-    Fquota = new TFquota(*this);
-    Annoscop = new TAnnoscop(*this);
-    Prefer = new TPrefer(*this);
+    Fquota = new TFquota(ctx);
+    Annoscop = new TAnnoscop(ctx);
+    Prefer = new TPrefer(ctx);
+    relie();
+}
+
+void Application::relie()
+{
+    // The selection dialog opens the other person dialogs and the period.
+    QObject::connect(Fselect, &TFselect::AjoutDemande, Fselect, [this] { Modal::Montre(*FAjout); });
+    QObject::connect(Fselect, &TFselect::ModifDemandee, Fselect, [this] { Modal::Montre(*Fmodif); });
+    QObject::connect(Fselect, &TFselect::PeriodeDemandee, Fselect, [this] { Modal::Montre(*Fperiode); });
+    QObject::connect(Fselect, &TFselect::ChoixPeutAvoirChange, Annoscop, &TAnnoscop::SuitLeChoix);
+    // Closing the selection or period dialog updates the main window's buttons.
+    QObject::connect(Fselect, &Dialogue::Ferme, Form1, &TForm1::actualiseBoutonsListe);
+    QObject::connect(Fperiode, &Dialogue::Ferme, Form1,
+                     [this] { Form1->ToolButton8->setEnabled(Form1->conditionP()); });
+    // A new calculation is drawn at once.
+    QObject::connect(&ctx.calcul, &ModeleCalcul::change, Form1, &TForm1::TraceCourbes);
+    // The year overview follows the period dialog's year.
+    Annoscop->anneeChoisie = [this] { return Fperiode->UpDown2->Position(); };
 }
 
 int Application::execute()

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "core/Contexte.h"
+
 namespace cyc {
 
 class TForm1;
@@ -28,18 +30,22 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    QString cheminIni() const;
-    QString cheminDat() const;
-    QString cheminHlp() const;
+    QString cheminIni() const { return ctx.cheminIni(); }
+    QString cheminDat() const { return ctx.cheminDat(); }
+    QString cheminHlp() const { return ctx.cheminHlp(); }
     // True when the settings file exists now (the first run has none).
-    bool iniExiste() const;
+    bool iniExiste() const { return ctx.iniExiste(); }
 
-    // Creates the windows in order; the first is the main window.
+    // Creates the windows in order (the first is the main window) and
+    // connects what one window tells the others.
     void cree();
     // Shows the main window and runs the loop until it is closed.
     int execute();
     // Destroys the windows, last created first.
     void detruit();
+
+    // The files and the shared models; outlives every window.
+    Contexte ctx;
 
     TForm1* Form1 = nullptr;
     TFselect* Fselect = nullptr;
@@ -53,8 +59,7 @@ public:
     TPrefer* Prefer = nullptr;
 
 private:
-    QString dossier_;
-    QString nomBase_;
+    void relie();
 };
 
 // Font substitutes and Qt's own French texts; called once before any window.

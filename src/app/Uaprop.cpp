@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "app/Fenetres.h"
-#include "platform/Systeme.h"
+#include "platform/Aide.h"
+#include "platform/Fenetres.h"
 
 namespace cyc {
 

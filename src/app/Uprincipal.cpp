@@ -14,18 +14,22 @@
 
 #include "affinities/Uaffinit.h"
 #include "app/Application.h"
-#include "app/Fenetres.h"
 #include "app/Uaprop.h"
-#include "app/Wintop.h"
-#include "chart/Courbes.h"
 #include "chart/Uperiode.h"
+#include "core/Canvas.h"
+#include "core/Courbes.h"
+#include "core/IniFile.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uselect.h"
-#include "platform/Canvas.h"
+#include "platform/Aide.h"
+#include "platform/Ecran.h"
+#include "platform/Fenetres.h"
+#include "platform/Horloge.h"
 #include "platform/Imprimante.h"
-#include "platform/IniFile.h"
+#include "platform/Infobulles.h"
 #include "platform/Messages.h"
-#include "platform/Systeme.h"
+#include "platform/Modal.h"
+#include "platform/Wintop.h"
 #include "yearview/Uannoscop.h"
 
 namespace cyc {
@@ -61,7 +65,9 @@ void SurfaceCourbes::contextMenuEvent(QContextMenuEvent* evenement)
     fenetre_.PopupMenu1->popup(evenement->globalPos());
 }
 
-TForm1::TForm1(Application& application) : app(application)
+TForm1::TForm1(Application& application)
+    : app(application), CalculCourant(application.ctx.calcul.CalculCourant),
+      CalculFait(application.ctx.calcul.CalculFait)
 {
     setWindowTitle(QStringLiteral("Cyclorelle"));
     setWindowIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
@@ -327,11 +333,11 @@ void TForm1::FormResize()
 
 bool TForm1::conditionS() const
 {
-    return app.Fselect && app.Fselect->ListeNoms->ItemIndex() >= 0;
+    return app.ctx.personnes.ItemIndex() >= 0;
 }
 bool TForm1::conditionC() const
 {
-    return app.Fselect && app.Fselect->ListeNoms->Count() > 0;
+    return app.ctx.personnes.count() > 0;
 }
 bool TForm1::conditionP() const
 {
@@ -343,12 +349,6 @@ void TForm1::actualiseBoutonsListe()
     ToolButton2->setEnabled(conditionS());
     ToolButton4->setEnabled(conditionS());
     ToolButton3->setEnabled(conditionC());
-}
-
-QString TForm1::messageAucunPrenom()
-{
-    return QStringLiteral(
-        "Aucun prénom  n'est sélectionné dans la liste des prénoms,\r\nou cette liste est vide...");
 }
 
 void TForm1::Biorythmes1Click()
@@ -444,12 +444,12 @@ void TForm1::MnuFenVisClick()
 void TForm1::ToolButton9Click()
 {
     ToolButton9->repaint();
-    Aide::commande(15, 0);
+    Aide::commande(Aide::CommandeSommaire, 0);
 }
 
 void TForm1::MnuRubAideClick()
 {
-    Aide::commande(15, 0);
+    Aide::commande(Aide::CommandeSommaire, 0);
 }
 
 void TForm1::MnuApropClick()

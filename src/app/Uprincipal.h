@@ -5,7 +5,8 @@
 
 #include <QMainWindow>
 
-#include "app/CalculCourant.h"
+#include "core/CalculCourant.h"
+#include "core/Personnes.h"
 
 class QAction;
 class QMenu;
@@ -44,8 +45,9 @@ public:
 
     Application& app;
 
-    TCalculCourant CalculCourant;
-    bool CalculFait = false;
+    // The shared current calculation and its flag, held by the application.
+    TCalculCourant& CalculCourant;
+    bool& CalculFait;
     bool FenetrePrete = false;
     int PasJour = 0;
     int SixiemeLargeur = 0;
@@ -124,7 +126,7 @@ public:
     void LitParametres();
     void EcritParametres();
 
-    static QString messageAucunPrenom();
+    static QString messageAucunPrenom() { return MessageAucunPrenom(); }
 
 protected:
     void showEvent(QShowEvent* evenement) override;

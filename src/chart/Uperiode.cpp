@@ -5,16 +5,15 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/Application.h"
-#include "app/Fenetres.h"
-#include "app/Uprincipal.h"
-#include "persons/ListeNoms.h"
-#include "persons/Personnes.h"
-#include "persons/Uselect.h"
+#include "core/Contexte.h"
+#include "core/DatesTexte.h"
+#include "core/IniFile.h"
+#include "core/Personnes.h"
+#include "platform/Aide.h"
 #include "platform/Controles.h"
-#include "platform/IniFile.h"
+#include "platform/Fenetres.h"
+#include "platform/Horloge.h"
 #include "platform/Messages.h"
-#include "platform/Systeme.h"
 
 namespace cyc {
 
@@ -56,7 +55,7 @@ QString TFperiode::messagePosterieure()
     return QStringLiteral("La date de naissance est postérieure à la date de calcul.");
 }
 
-TFperiode::TFperiode(Application& application) : app(application)
+TFperiode::TFperiode(Contexte& contexte) : ctx(contexte)
 {
     BordureOutil(this);
     setWindowTitle(QStringLiteral("Cyclorelle - Mois et Année du calcul"));
@@ -121,19 +120,19 @@ void TFperiode::FormCreate()
     UpDown2->setAssocie(Edit2);
     UpDown2->setPosition(aujourdhui.annee);
     LitParametres();
-    if (!app.iniExiste())
+    if (!ctx.iniExiste())
         CentreFenetre(this);
 }
 
 void TFperiode::LitParametres()
 {
-    const IniFile ini(app.cheminIni());
+    const IniFile ini(ctx.cheminIni());
     LitPosition(ini, Section, this);
     UpDown1->setPosition(ini.ReadInteger(Section, QStringLiteral("Mois"), UpDown1->Position()));
     Edit1->setText(NomsMois().at(UpDown1->Position() - 1));
     UpDown2->setPosition(ini.ReadInteger(Section, QStringLiteral("Annee"), UpDown2->Position()));
 
-    TCalculCourant& calcul = app.Form1->CalculCourant;
+    TCalculCourant& calcul = ctx.calcul.CalculCourant;
     calcul.dernier_jour = ini.ReadInteger(Section, QStringLiteral("dernier_jour"), 31);
     litDate(ini, QStringLiteral("DateCalcul"), calcul.DateCalcul);
     litDate(ini, QStringLiteral("DateIndividu"), calcul.DateIndividu);
@@ -143,11 +142,11 @@ void TFperiode::LitParametres()
 
 void TFperiode::EcritParametres()
 {
-    IniFile ini(app.cheminIni());
+    IniFile ini(ctx.cheminIni());
     EcritPosition(ini, Section, this);
     ini.WriteInteger(Section, QStringLiteral("Mois"), UpDown1->Position());
     ini.WriteInteger(Section, QStringLiteral("Annee"), UpDown2->Position());
-    const TCalculCourant& calcul = app.Form1->CalculCourant;
+    const TCalculCourant& calcul = ctx.calcul.CalculCourant;
     ini.WriteInteger(Section, QStringLiteral("dernier_jour"), calcul.dernier_jour);
     ini.WriteString(Section, QStringLiteral("DateCalcul"), DateVersTexte(calcul.DateCalcul));
     ini.WriteString(Section, QStringLiteral("DateIndividu"), DateVersTexte(calcul.DateIndividu));
@@ -166,11 +165,7 @@ void TFperiode::FormShow()
     Edit1->setFocus();
 }
 
-void TFperiode::FormClose()
-{
-    if (app.Form1)
-        app.Form1->ToolButton8->setEnabled(!app.Form1->CalculCourant.Prenom.isEmpty());
-}
+void TFperiode::FormClose() {}
 
 void TFperiode::UpDown1Click()
 {
@@ -179,21 +174,18 @@ void TFperiode::UpDown1Click()
 
 void TFperiode::CalculerClick()
 {
-    TForm1& principale = *app.Form1;
-    TCalculCourant& calcul = principale.CalculCourant;
-    const TCalculCourant avant = calcul;
+    TCalculCourant calcul = ctx.calcul.CalculCourant;
 
     const int mois = UpDown1->Position();
     const int annee = UpDown2->Position();
     calcul.DateCalcul = Date{annee, mois, 1};
     calcul.dernier_jour = LongueurMois(annee, mois);
 
-    const cyc::ListeNoms& liste = *app.Fselect->ListeNoms;
+    const ListePersonnes& liste = ctx.personnes;
     if (liste.ItemIndex() >= 0) {
         const PartiesEntree parties = DecoupeEntree(liste.TexteSelectionne());
         const auto naissance = TexteVersDate(parties.dateTexte);
         if (!naissance) {
-            calcul = avant;
             Messages::erreur(QStringLiteral("'%1' n'est pas une date correcte").arg(parties.dateTexte));
             return;
         }
@@ -208,18 +200,18 @@ void TFperiode::CalculerClick()
                       Edit2->text());
 
     if (Quantieme(calcul.DateCalcul) < Quantieme(calcul.DateIndividu)) {
-        calcul = avant;
         Messages::information(messagePosterieure());
         return;
     }
-    principale.TraceCourbes();
-    principale.CalculFait = true;
+    // The chart redraws as the new calculation is taken.
+    ctx.calcul.fixe(calcul);
+    ctx.calcul.CalculFait = true;
     done(QDialog::Accepted);
 }
 
 void TFperiode::AnnulerClick()
 {
-    app.Form1->CalculFait = false;
+    ctx.calcul.CalculFait = false;
     done(QDialog::Rejected);
 }
 

@@ -3,7 +3,7 @@
 // restores and saves that calculation with its settings.
 #pragma once
 
-#include "app/Dialogue.h"
+#include "platform/Dialogue.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,17 +12,17 @@ class QWidget;
 
 namespace cyc {
 
-class Application;
+class Contexte;
 class UpDown;
 
 class TFperiode : public Dialogue
 {
     Q_OBJECT
 public:
-    explicit TFperiode(Application& application);
+    explicit TFperiode(Contexte& contexte);
     ~TFperiode() override;
 
-    Application& app;
+    Contexte& ctx;
 
     QLabel* Label1;
     QWidget* Panel1;

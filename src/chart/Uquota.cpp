@@ -1,9 +1,9 @@
 #include "Uquota.h"
 
-#include "app/Application.h"
-#include "app/Fenetres.h"
-#include "platform/IniFile.h"
-#include "platform/Systeme.h"
+#include "core/Contexte.h"
+#include "core/IniFile.h"
+#include "platform/Aide.h"
+#include "platform/Fenetres.h"
 
 namespace cyc {
 
@@ -11,7 +11,7 @@ namespace {
 const QString Section = QStringLiteral("Fquota");
 }
 
-TFquota::TFquota(Application& application) : app(application)
+TFquota::TFquota(Contexte& contexte) : ctx(contexte)
 {
     BordureOutil(this, true);
     setWindowTitle(QStringLiteral("Cyclorelle - Informations"));
@@ -29,14 +29,14 @@ TFquota::~TFquota()
 
 void TFquota::LitParametres()
 {
-    const IniFile ini(app.cheminIni());
+    const IniFile ini(ctx.cheminIni());
     PlaceFenetre(this, ini.ReadInteger(Section, QStringLiteral("Gauche"), 0),
                  ini.ReadInteger(Section, QStringLiteral("Haut"), 0));
 }
 
 void TFquota::EcritParametres()
 {
-    IniFile ini(app.cheminIni());
+    IniFile ini(ctx.cheminIni());
     EcritPosition(ini, Section, this);
 }
 

@@ -6,16 +6,16 @@
 
 namespace cyc {
 
-class Application;
+class Contexte;
 
 class TFquota : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFquota(Application& application);
+    explicit TFquota(Contexte& contexte);
     ~TFquota() override;
 
-    Application& app;
+    Contexte& ctx;
 
     void LitParametres();
     void EcritParametres();

@@ -6,17 +6,17 @@
 
 #include <algorithm>
 
-#include "app/Application.h"
-#include "app/Fenetres.h"
 #include "calendar/Quantiem.h"
+#include "core/Contexte.h"
+#include "core/IniFile.h"
+#include "core/Personnes.h"
+#include "core/Windows1252.h"
 #include "persons/ListeNoms.h"
-#include "persons/Personnes.h"
 #include "persons/Uselect.h"
+#include "platform/Aide.h"
 #include "platform/Controles.h"
-#include "platform/IniFile.h"
+#include "platform/Fenetres.h"
 #include "platform/Messages.h"
-#include "platform/Systeme.h"
-#include "platform/Windows1252.h"
 
 namespace cyc {
 
@@ -33,9 +33,9 @@ QValidator::State ValidateurPrenom::validate(QString& texte, int& position) cons
     return Acceptable;
 }
 
-DialoguePersonne::DialoguePersonne(Application& application, const QString& section, const QString& titre,
+DialoguePersonne::DialoguePersonne(Contexte& contexte, const QString& section, const QString& titre,
                                    const QString& conseilValider, QPoint positionDessin)
-    : app(application), section_(section)
+    : ctx(contexte), section_(section)
 {
     BordureOutil(this);
     setWindowTitle(titre);
@@ -82,19 +82,19 @@ QString DialoguePersonne::messageExisteDeja()
 void DialoguePersonne::FormCreate()
 {
     LitParametres();
-    if (!app.iniExiste())
+    if (!ctx.iniExiste())
         CentreFenetre(this);
 }
 
 void DialoguePersonne::LitParametres()
 {
-    const IniFile ini(app.cheminIni());
+    const IniFile ini(ctx.cheminIni());
     LitPosition(ini, section_, this);
 }
 
 void DialoguePersonne::EcritParametres()
 {
-    IniFile ini(app.cheminIni());
+    IniFile ini(ctx.cheminIni());
     EcritPosition(ini, section_, this);
 }
 
@@ -151,10 +151,7 @@ bool DialoguePersonne::verifie(QString& entree)
 
 void DialoguePersonne::selectionne(int index)
 {
-    TFselect& selection = *app.Fselect;
-    selection.ListeNoms->setItemIndex(index);
-    selection.ActualiseBoutons();
-    selection.ListeNoms->setFocus();
+    ctx.personnes.setItemIndex(index);
 }
 
 } // namespace cyc

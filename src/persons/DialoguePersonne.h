@@ -3,7 +3,7 @@
 // what the person file can hold.
 #pragma once
 
-#include "app/Dialogue.h"
+#include "platform/Dialogue.h"
 #include <QValidator>
 
 class QLabel;
@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace cyc {
 
-class Application;
+class Contexte;
 class MaskEdit;
 
 // Refuses, as they are typed or pasted, characters that the Windows-1252 file
@@ -34,10 +34,10 @@ class DialoguePersonne : public Dialogue
 {
     Q_OBJECT
 public:
-    DialoguePersonne(Application& application, const QString& section, const QString& titre,
+    DialoguePersonne(Contexte& contexte, const QString& section, const QString& titre,
                      const QString& conseilValider, QPoint positionDessin);
 
-    Application& app;
+    Contexte& ctx;
 
     QLabel* Label1;
     QLabel* Label2;

@@ -1,11 +1,10 @@
-// The drop-down list that holds the master list of persons: a choice-only
-// combo box over the sorted model, with the selection rules of the register
-// (adding never selects, deleting the selected entry leaves none selected).
+// The drop-down list that shows the master list of persons: a choice-only
+// combo box over the shared sorted model, whose selection it shows and sets.
 #pragma once
 
 #include <QComboBox>
 
-#include "persons/Personnes.h"
+#include "core/Personnes.h"
 
 namespace cyc {
 
@@ -13,24 +12,24 @@ class ListeNoms : public QComboBox
 {
     Q_OBJECT
 public:
-    explicit ListeNoms(QWidget* parent = nullptr);
+    ListeNoms(ListePersonnes& modele, QWidget* parent = nullptr);
 
-    ListePersonnes& Items() { return *modele_; }
-    const ListePersonnes& Items() const { return *modele_; }
-    int Count() const { return modele_->count(); }
+    ListePersonnes& Items() { return modele_; }
+    const ListePersonnes& Items() const { return modele_; }
+    int Count() const { return modele_.count(); }
     // -1 when no entry is selected.
-    int ItemIndex() const { return currentIndex(); }
+    int ItemIndex() const { return modele_.ItemIndex(); }
     // An index that does not exist leaves no entry selected.
-    void setItemIndex(int index);
-    QString Texte(int index) const { return modele_->entree(index); }
-    QString TexteSelectionne() const;
+    void setItemIndex(int index) { modele_.setItemIndex(index); }
+    QString Texte(int index) const { return modele_.entree(index); }
+    QString TexteSelectionne() const { return modele_.TexteSelectionne(); }
 
     // Inserts at the sorted place; the selection stays on the same entry.
-    int Add(const QString& entree);
+    int Add(const QString& entree) { return modele_.Add(entree); }
     // Removes; deleting the selected entry leaves none selected.
-    void Delete(int index);
-    int IndexOf(const QString& entree) const { return modele_->IndexOf(entree); }
-    void remplace(const QStringList& entrees);
+    void Delete(int index) { modele_.Delete(index); }
+    int IndexOf(const QString& entree) const { return modele_.IndexOf(entree); }
+    void remplace(const QStringList& entrees) { modele_.remplace(entrees); }
 
 signals:
     void DropDown();
@@ -39,7 +38,7 @@ protected:
     void showPopup() override;
 
 private:
-    ListePersonnes* modele_;
+    ListePersonnes& modele_;
 };
 
 } // namespace cyc

@@ -2,8 +2,7 @@
 
 #include <QLineEdit>
 
-#include "affinities/Uaffinit.h"
-#include "app/Application.h"
+#include "core/Contexte.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uselect.h"
 #include "platform/Controles.h"
@@ -11,8 +10,8 @@
 
 namespace cyc {
 
-TFAjout::TFAjout(Application& application)
-    : DialoguePersonne(application, QStringLiteral("FAjout"), QStringLiteral("Cyclorelle - Ajouter"),
+TFAjout::TFAjout(Contexte& contexte)
+    : DialoguePersonne(contexte, QStringLiteral("FAjout"), QStringLiteral("Cyclorelle - Ajouter"),
                        QStringLiteral("Ajouter à la liste"), QPoint(438, 289))
 {
     FormCreate();
@@ -37,15 +36,15 @@ void TFAjout::ValiderClick()
     QString entree;
     if (!verifie(entree))
         return;
-    const int existante = app.Fselect->ListeNoms->IndexOf(entree);
+    ListePersonnes& liste = ctx.personnes;
+    const int existante = liste.IndexOf(entree);
     if (existante >= 0) {
         Messages::information(messageExisteDeja());
         selectionne(existante);
         return;
     }
-    app.Fselect->AjouteEntree();
-    app.Faffinite->RemplitListes();
-    const int nouvelle = app.Fselect->ListeNoms->IndexOf(entree);
+    liste.Add(entree);
+    const int nouvelle = liste.IndexOf(entree);
     if (nouvelle >= 0)
         selectionne(nouvelle);
     done(QDialog::Accepted);

@@ -2,18 +2,17 @@
 
 #include <QLineEdit>
 
-#include "affinities/Uaffinit.h"
-#include "app/Application.h"
+#include "core/Contexte.h"
+#include "core/Personnes.h"
 #include "persons/ListeNoms.h"
-#include "persons/Personnes.h"
 #include "persons/Uselect.h"
 #include "platform/Controles.h"
 #include "platform/Messages.h"
 
 namespace cyc {
 
-TFmodif::TFmodif(Application& application)
-    : DialoguePersonne(application, QStringLiteral("Fmodif"), QStringLiteral("Cyclorelle - Modifier"),
+TFmodif::TFmodif(Contexte& contexte)
+    : DialoguePersonne(contexte, QStringLiteral("Fmodif"), QStringLiteral("Cyclorelle - Modifier"),
                        QStringLiteral("Valider la modification"), QPoint(386, 339))
 {
     FormCreate();
@@ -26,7 +25,7 @@ TFmodif::~TFmodif()
 
 void TFmodif::FormShow()
 {
-    const PartiesEntree parties = DecoupeEntree(app.Fselect->ListeNoms->TexteSelectionne());
+    const PartiesEntree parties = DecoupeEntree(ctx.personnes.TexteSelectionne());
     montrePrenom(parties.prenom);
     MaskAjout->setTexte(parties.dateTexte);
     Ednom->setFocus();
@@ -39,7 +38,7 @@ void TFmodif::ValiderClick()
     QString entree;
     if (!verifie(entree))
         return;
-    cyc::ListeNoms& liste = *app.Fselect->ListeNoms;
+    ListePersonnes& liste = ctx.personnes;
     const int existante = liste.IndexOf(entree);
     if (existante >= 0) {
         Messages::information(messageExisteDeja());
@@ -47,14 +46,10 @@ void TFmodif::ValiderClick()
         done(QDialog::Accepted);
         return;
     }
-    liste.setUpdatesEnabled(false);
-    liste.Delete(liste.ItemIndex());
-    liste.Add(entree);
+    liste.Modifie(liste.ItemIndex(), entree);
     const int nouvelle = liste.IndexOf(entree);
     if (nouvelle >= 0)
         selectionne(nouvelle);
-    liste.setUpdatesEnabled(true);
-    app.Faffinite->RemplitListes();
     done(QDialog::Accepted);
 }
 

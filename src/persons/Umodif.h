@@ -10,7 +10,7 @@ class TFmodif : public DialoguePersonne
 {
     Q_OBJECT
 public:
-    explicit TFmodif(Application& application);
+    explicit TFmodif(Contexte& contexte);
     ~TFmodif() override;
 
     void FormShow() override;

@@ -7,20 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "affinities/Uaffinit.h"
-#include "app/Application.h"
-#include "app/Fenetres.h"
-#include "app/Uprincipal.h"
-#include "chart/Uperiode.h"
+#include "core/Contexte.h"
+#include "core/IniFile.h"
+#include "core/Personnes.h"
 #include "persons/ListeNoms.h"
-#include "persons/Personnes.h"
-#include "persons/Uajout.h"
-#include "persons/Umodif.h"
+#include "platform/Aide.h"
 #include "platform/Controles.h"
-#include "platform/IniFile.h"
+#include "platform/Fenetres.h"
 #include "platform/Messages.h"
-#include "platform/Systeme.h"
-#include "yearview/Uannoscop.h"
 
 namespace cyc {
 
@@ -36,7 +30,7 @@ QPushButton* bouton(QWidget* parent, const QString& texte, const QString& consei
 }
 } // namespace
 
-TFselect::TFselect(Application& application) : app(application)
+TFselect::TFselect(Contexte& contexte) : ctx(contexte)
 {
     BordureOutil(this);
     setWindowTitle(QStringLiteral("Cyclorelle - Biorythme"));
@@ -54,7 +48,7 @@ TFselect::TFselect(Application& application) : app(application)
     Lselect->setAlignment(Qt::AlignCenter);
     Lselect->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
 
-    ListeNoms = new cyc::ListeNoms(this);
+    ListeNoms = new cyc::ListeNoms(ctx.personnes, this);
     ListeNoms->setGeometry(40, 56, 337, ListeNoms->sizeHint().height());
 
     Ajout = bouton(this, QStringLiteral("&Ajouter..."), QStringLiteral("Ajouter un prénom"), 17, 60);
@@ -74,6 +68,8 @@ TFselect::TFselect(Application& application) : app(application)
     connect(Modifier, &QPushButton::clicked, this, &TFselect::ModifierClick);
     connect(Calculer, &QPushButton::clicked, this, &TFselect::CalculerClick);
     connect(Annuler, &QPushButton::clicked, this, &TFselect::AnnulerClick);
+    // The add and modify dialogs select the entry they made.
+    connect(&ctx.personnes, &ListePersonnes::selectionChangee, this, &TFselect::ActualiseBoutons);
 
     move(301, 276);
     FormCreate();
@@ -86,29 +82,29 @@ TFselect::~TFselect()
 
 void TFselect::FormCreate()
 {
-    const ChargementPersonnes chargement = ChargeFichierPersonnes(app.cheminDat());
+    const ChargementPersonnes chargement = ChargeFichierPersonnes(ctx.cheminDat());
     if (chargement.etat == ChargementPersonnes::Etat::Illisible) {
         fichierIllisible_ = true;
         Messages::erreur(QStringLiteral("Impossible d'ouvrir le fichier %1.")
-                             .arg(QDir::toNativeSeparators(app.cheminDat())));
+                             .arg(QDir::toNativeSeparators(ctx.cheminDat())));
         return;
     }
     ListeNoms->remplace(chargement.lignes);
     LitParametres();
-    if (!app.iniExiste())
+    if (!ctx.iniExiste())
         CentreFenetre(this);
 }
 
 void TFselect::LitParametres()
 {
-    const IniFile ini(app.cheminIni());
+    const IniFile ini(ctx.cheminIni());
     LitPosition(ini, Section, this);
     ListeNoms->setItemIndex(ini.ReadInteger(Section, QStringLiteral("ItIndex"), -1));
 }
 
 void TFselect::EcritParametres()
 {
-    IniFile ini(app.cheminIni());
+    IniFile ini(ctx.cheminIni());
     EcritPosition(ini, Section, this);
     ini.WriteInteger(Section, QStringLiteral("ItIndex"), ListeNoms->ItemIndex());
 }
@@ -122,7 +118,7 @@ void TFselect::FormDestroy()
 
 void TFselect::enregistrePersonnes()
 {
-    const QString chemin = app.cheminDat();
+    const QString chemin = ctx.cheminDat();
     const QString nom = QDir::toNativeSeparators(chemin);
     if (fichierIllisible_) {
         // The file that could not be read may hold persons this run never saw:
@@ -165,11 +161,7 @@ void TFselect::FormShow()
     ActualiseBoutons();
 }
 
-void TFselect::FormClose()
-{
-    if (app.Form1)
-        app.Form1->actualiseBoutonsListe();
-}
+void TFselect::FormClose() {}
 
 void TFselect::ActualiseBoutons()
 {
@@ -190,7 +182,8 @@ void TFselect::ListeNomsDropDown()
 
 void TFselect::AjoutClick()
 {
-    Modal::Montre(*app.FAjout);
+    emit AjoutDemande();
+    ListeNoms->setFocus();
 }
 
 void TFselect::SupprimerClick()
@@ -198,30 +191,29 @@ void TFselect::SupprimerClick()
     const int index = ListeNoms->ItemIndex();
     if (index < 0)
         return;
-    ListeNoms->setUpdatesEnabled(false);
     ListeNoms->Delete(index);
     ListeNoms->setItemIndex(-1);
-    ListeNoms->setUpdatesEnabled(true);
-    app.Faffinite->RemplitListes();
     ActualiseBoutons();
 }
 
 void TFselect::ModifierClick()
 {
-    if (ListeNoms->ItemIndex() >= 0)
-        Modal::Montre(*app.Fmodif);
+    if (ListeNoms->ItemIndex() >= 0) {
+        emit ModifDemandee();
+        ListeNoms->setFocus();
+    }
 }
 
 void TFselect::CalculerClick()
 {
-    TForm1& principale = *app.Form1;
-    principale.CalculFait = false;
-    Modal::Montre(*app.Fperiode);
-    if (principale.CalculFait) {
-        principale.CalculFait = false;
+    ModeleCalcul& calcul = ctx.calcul;
+    calcul.CalculFait = false;
+    emit PeriodeDemandee();
+    if (calcul.CalculFait) {
+        calcul.CalculFait = false;
         done(QDialog::Accepted);
     }
-    app.Annoscop->SuitLeChoix();
+    emit ChoixPeutAvoirChange();
 }
 
 void TFselect::AnnulerClick()
@@ -232,13 +224,6 @@ void TFselect::AnnulerClick()
 void TFselect::reject()
 {
     AnnulerClick();
-}
-
-void TFselect::AjouteEntree()
-{
-    ListeNoms->setUpdatesEnabled(false);
-    ListeNoms->Add(ComposeEntree(app.FAjout->Ednom->text(), app.FAjout->MaskAjout->texteAffiche()));
-    ListeNoms->setUpdatesEnabled(true);
 }
 
 } // namespace cyc

@@ -3,24 +3,24 @@
 // a monthly calculation.
 #pragma once
 
-#include "app/Dialogue.h"
+#include "platform/Dialogue.h"
 
 class QLabel;
 class QPushButton;
 
 namespace cyc {
 
-class Application;
+class Contexte;
 class ListeNoms;
 
 class TFselect : public Dialogue
 {
     Q_OBJECT
 public:
-    explicit TFselect(Application& application);
+    explicit TFselect(Contexte& contexte);
     ~TFselect() override;
 
-    Application& app;
+    Contexte& ctx;
 
     QLabel* Lselect;
     cyc::ListeNoms* ListeNoms;
@@ -42,7 +42,6 @@ public:
     void AnnulerClick();
 
     void ActualiseBoutons();
-    void AjouteEntree();
 
     void LitParametres();
     void EcritParametres();
@@ -52,6 +51,14 @@ public:
     bool fichierIllisible() const { return fichierIllisible_; }
 
     void reject() override;
+
+signals:
+    // The add, modify and period dialogs, shown modally by whoever connects.
+    void AjoutDemande();
+    void ModifDemandee();
+    void PeriodeDemandee();
+    // The person or the year may have changed: an open year overview follows.
+    void ChoixPeutAvoirChange();
 
 private:
     void FormDestroy();

@@ -7,14 +7,6 @@
 
 namespace cyc::Imprimante {
 
-namespace {
-std::function<void()>& script()
-{
-    static std::function<void()> s;
-    return s;
-}
-} // namespace
-
 QPrinter& printer()
 {
     static QPrinter* imprimante = [] {
@@ -31,20 +23,10 @@ QPrinter& printer()
     return *imprimante;
 }
 
-void Configuration(QWidget* parent)
-{
-    if (script()) {
-        script()();
-        return;
-    }
+Substituable<void(QWidget*)> Configuration([](QWidget* parent) {
     QPrintDialog dialogue(&printer(), parent);
     dialogue.setWindowTitle(QStringLiteral("Configuration de l'impression"));
     dialogue.exec();
-}
-
-void intercepteConfiguration(std::function<void()> s)
-{
-    script() = std::move(s);
-}
+});
 
 } // namespace cyc::Imprimante

@@ -2,7 +2,7 @@
 // every printout.
 #pragma once
 
-#include <functional>
+#include "core/Substituable.h"
 
 class QPrinter;
 class QWidget;
@@ -11,7 +11,6 @@ namespace cyc::Imprimante {
 
 QPrinter& printer();
 // The printer set-up dialog; tests replace it.
-void Configuration(QWidget* parent);
-void intercepteConfiguration(std::function<void()> script);
+extern Substituable<void(QWidget*)> Configuration;
 
 } // namespace cyc::Imprimante

@@ -4,19 +4,24 @@
 
 #include <QString>
 
-#include <functional>
+#include "core/Substituable.h"
 
 namespace cyc::Messages {
 
 enum class Genre { Information, Erreur };
 
-// Information box: OK button, caption "Cyclorelle".
-void information(const QString& texte);
-// The application's general error report.
-void erreur(const QString& texte);
+// Shows a box: OK button, caption "Cyclorelle". Tests replace it.
+extern Substituable<void(Genre, const QString&)> Boite;
 
-using Intercepteur = std::function<void(Genre, const QString&)>;
-// Replaces the boxes (tests); an empty function restores them.
-void intercepte(Intercepteur intercepteur);
+// Information box.
+inline void information(const QString& texte)
+{
+    Boite(Genre::Information, texte);
+}
+// The application's general error report.
+inline void erreur(const QString& texte)
+{
+    Boite(Genre::Erreur, texte);
+}
 
 } // namespace cyc::Messages

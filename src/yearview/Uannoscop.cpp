@@ -2,17 +2,15 @@
 
 #include <QMenuBar>
 
-#include "app/Application.h"
-#include "app/Fenetres.h"
-#include "app/Uprincipal.h"
-#include "chart/Uperiode.h"
-#include "persons/ListeNoms.h"
-#include "persons/Personnes.h"
-#include "persons/Uselect.h"
+#include "core/Contexte.h"
+#include "core/DatesTexte.h"
+#include "core/IniFile.h"
+#include "core/Personnes.h"
+#include "platform/Aide.h"
 #include "platform/Controles.h"
-#include "platform/IniFile.h"
+#include "platform/Fenetres.h"
+#include "platform/Horloge.h"
 #include "platform/Messages.h"
-#include "platform/Systeme.h"
 
 namespace cyc {
 
@@ -20,7 +18,7 @@ namespace {
 const QString Section = QStringLiteral("Annoscop");
 }
 
-TAnnoscop::TAnnoscop(Application& application) : app(application)
+TAnnoscop::TAnnoscop(Contexte& contexte) : ctx(contexte)
 {
     Aide::fixeContexte(this, 900);
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
@@ -41,14 +39,14 @@ TAnnoscop::~TAnnoscop()
 
 void TAnnoscop::LitParametres()
 {
-    const IniFile ini(app.cheminIni());
+    const IniFile ini(ctx.cheminIni());
     LitTailleEtPosition(ini, Section, this);
     MnuFenTJV->setChecked(ini.ReadInteger(Section, QStringLiteral("TJV"), 0) != 0);
 }
 
 void TAnnoscop::EcritParametres()
 {
-    IniFile ini(app.cheminIni());
+    IniFile ini(ctx.cheminIni());
     EcritPosition(ini, Section, this);
     const QSize taille = TailleFenetre(this);
     ini.WriteInteger(Section, QStringLiteral("Largeur"), taille.width());
@@ -64,15 +62,15 @@ QString TAnnoscop::messageAnterieure(const Date& premierJanvier, const Date& nai
 
 bool TAnnoscop::VerifieChoix()
 {
-    const cyc::ListeNoms& liste = *app.Fselect->ListeNoms;
+    const ListePersonnes& liste = ctx.personnes;
     if (liste.ItemIndex() < 0) {
-        Messages::information(TForm1::messageAucunPrenom());
+        Messages::information(MessageAucunPrenom());
         if (isVisible())
             close();
         return false;
     }
     const PartiesEntree parties = DecoupeEntree(liste.TexteSelectionne());
-    const Date premierJanvier{app.Fperiode->UpDown2->Position(), 1, 1};
+    const Date premierJanvier{anneeChoisie ? anneeChoisie() : Horloge::Aujourdhui().annee, 1, 1};
     const auto naissance = TexteVersDate(parties.dateTexte);
     if (!naissance) {
         if (isVisible())

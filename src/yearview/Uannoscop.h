@@ -4,13 +4,15 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 #include "calendar/Quantiem.h"
 
 class QAction;
 
 namespace cyc {
 
-class Application;
+class Contexte;
 
 // The accepted choice of the year overview.
 struct TChoixAnnee
@@ -24,12 +26,14 @@ class TAnnoscop : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TAnnoscop(Application& application);
+    explicit TAnnoscop(Contexte& contexte);
     ~TAnnoscop() override;
 
-    Application& app;
+    Contexte& ctx;
     QAction* MnuFenTJV;
     TChoixAnnee ChoixAnnee;
+    // The year of the calculation, which the period dialog chooses.
+    std::function<int()> anneeChoisie;
 
     // Takes the selected person and the period dialog's year; false (after
     // saying why, and closing this window) when they cannot be used.

@@ -2,42 +2,26 @@
 
 #include <QLineEdit>
 
-#include "app/Application.h"
-#include "app/Fenetres.h"
+#include "core/Contexte.h"
+#include "core/IniFile.h"
+#include "platform/Aide.h"
 #include "platform/Controles.h"
-#include "platform/IniFile.h"
+#include "platform/Fenetres.h"
 #include "platform/Messages.h"
-#include "platform/Systeme.h"
 
 namespace cyc {
 
 namespace {
 const QString Section = QStringLiteral("Prefer");
-struct Plage
-{
-    int min;
-    int max;
-};
-constexpr std::array<Plage, 11> Plages{{{-30, -1},
-                                        {-30, -1},
-                                        {-30, -1},
-                                        {-20, -1},
-                                        {-20, -1},
-                                        {-20, -1},
-                                        {1, 30},
-                                        {1, 30},
-                                        {1, 30},
-                                        {1, 30},
-                                        {3, 10}}};
+constexpr auto& Plages = PoidsAnnee::Plages;
 } // namespace
 
 const std::array<int, 11>& TPrefer::ValeursParDefaut()
 {
-    static const std::array<int, 11> valeurs{-18, -9, -8, -3, -2, -1, 6, 7, 8, 9, 7};
-    return valeurs;
+    return PoidsAnnee::ParDefaut;
 }
 
-TPrefer::TPrefer(Application& application) : app(application)
+TPrefer::TPrefer(Contexte& contexte) : ctx(contexte)
 {
     BordureOutil(this, true);
     setWindowTitle(QStringLiteral("Préférences"));
@@ -66,16 +50,25 @@ TPrefer::~TPrefer()
 
 void TPrefer::LitParametres()
 {
-    const IniFile ini(app.cheminIni());
+    const IniFile ini(ctx.cheminIni());
     LitTailleEtPosition(ini, Section, this);
     for (size_t i = 0; i < UpDown.size(); ++i)
         UpDown[i]->setPosition(
             ini.ReadInteger(Section, QStringLiteral("UpDown%1").arg(i + 1), ValeursParDefaut()[i]));
+    ctx.poids.fixe(valeurs());
+}
+
+std::array<int, PoidsAnnee::Nombre> TPrefer::valeurs() const
+{
+    std::array<int, PoidsAnnee::Nombre> v{};
+    for (size_t i = 0; i < UpDown.size(); ++i)
+        v[i] = UpDown[i]->Position();
+    return v;
 }
 
 void TPrefer::EcritParametres()
 {
-    IniFile ini(app.cheminIni());
+    IniFile ini(ctx.cheminIni());
     EcritPosition(ini, Section, this);
     const QSize taille = TailleFenetre(this);
     ini.WriteInteger(Section, QStringLiteral("Largeur"), taille.width());

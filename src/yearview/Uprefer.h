@@ -8,21 +8,24 @@
 
 namespace cyc {
 
-class Application;
+class Contexte;
 class UpDown;
 
 class TPrefer : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TPrefer(Application& application);
+    explicit TPrefer(Contexte& contexte);
     ~TPrefer() override;
 
-    Application& app;
+    Contexte& ctx;
     // UpDown1 .. UpDown11.
     std::array<cyc::UpDown*, 11> UpDown{};
 
     static const std::array<int, 11>& ValeursParDefaut();
+
+    // The positions of the eleven spins, in order.
+    std::array<int, 11> valeurs() const;
 
     void LitParametres();
     void EcritParametres();

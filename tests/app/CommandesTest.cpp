@@ -16,6 +16,7 @@
 #include "persons/ListeNoms.h"
 #include "persons/Uselect.h"
 #include "platform/Controles.h"
+#include "platform/Infobulles.h"
 #include "yearview/Uannoscop.h"
 
 namespace cyc::test {

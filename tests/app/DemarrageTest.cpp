@@ -6,8 +6,8 @@
 #include "AppFixture.h"
 #include "app/Uprincipal.h"
 #include "chart/Uperiode.h"
+#include "core/Windows1252.h"
 #include "platform/Controles.h"
-#include "platform/Windows1252.h"
 
 namespace cyc::test {
 namespace {

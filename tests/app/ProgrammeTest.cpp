@@ -6,7 +6,7 @@
 #include <QProcess>
 
 #include "Fixture.h"
-#include "platform/Windows1252.h"
+#include "core/Windows1252.h"
 
 namespace cyc::test {
 namespace {

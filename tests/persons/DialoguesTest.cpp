@@ -15,13 +15,13 @@
 #include "affinities/Uaffinit.h"
 #include "app/Uprincipal.h"
 #include "chart/Uperiode.h"
+#include "core/Personnes.h"
+#include "core/Windows1252.h"
 #include "persons/ListeNoms.h"
-#include "persons/Personnes.h"
 #include "persons/Uajout.h"
 #include "persons/Umodif.h"
 #include "persons/Uselect.h"
 #include "platform/Controles.h"
-#include "platform/Windows1252.h"
 
 namespace cyc::test {
 namespace {

@@ -1,15 +1,15 @@
 #include "AppFixture.h"
 
-#include "platform/Windows1252.h"
+#include "core/Windows1252.h"
 
 namespace cyc::test {
 
 void ApplicationTest::SetUp()
 {
     ASSERT_TRUE(dossier.isValid());
-    Horloge::fixe(Date{2004, 5, 4});
-    Ecran::fixe(QSize(1280, 800));
-    Modal::intercepte([this](QDialog& dialogue) {
+    Horloge::Aujourdhui.remplace([] { return Date{2004, 5, 4}; });
+    Ecran::Taille.remplace([] { return QSize(1280, 800); });
+    Modal::Montre.remplace([this](QDialog& dialogue) {
         if (scripts.empty()) {
             ++dialoguesSansScript;
             return static_cast<int>(QDialog::Rejected);
@@ -23,16 +23,16 @@ void ApplicationTest::SetUp()
             dialogue.reject();
         return dialogue.result();
     });
-    Aide::intercepte([this](const Aide::Demande& d) { demandesAide.append(d.valeur); });
+    Aide::Visionneuse.remplace([this](const Aide::Demande& d) { demandesAide.append(d.valeur); });
 }
 
 void ApplicationTest::TearDown()
 {
     app.reset();
-    Modal::intercepte({});
-    Aide::intercepte({});
-    Horloge::fixe(std::nullopt);
-    Ecran::fixe(std::nullopt);
+    Modal::Montre.remplace({});
+    Aide::Visionneuse.remplace({});
+    Horloge::Aujourdhui.remplace({});
+    Ecran::Taille.remplace({});
 }
 
 void ApplicationTest::demarre()

@@ -10,9 +10,13 @@
 #include <memory>
 
 #include "Fixture.h"
+#include "MessagesCaptures.h"
 #include "app/Application.h"
 #include "calendar/Quantiem.h"
-#include "platform/Systeme.h"
+#include "platform/Aide.h"
+#include "platform/Ecran.h"
+#include "platform/Horloge.h"
+#include "platform/Modal.h"
 
 namespace cyc::test {
 

@@ -19,16 +19,4 @@ void ecritOctets(const QString& chemin, const QByteArray& octets)
     ASSERT_EQ(f.write(octets), octets.size());
 }
 
-MessagesCaptures::MessagesCaptures()
-{
-    Messages::intercepte([this](Messages::Genre genre, const QString& texte) {
-        (genre == Messages::Genre::Information ? informations : erreurs).append(texte);
-    });
-}
-
-MessagesCaptures::~MessagesCaptures()
-{
-    Messages::intercepte({});
-}
-
 } // namespace cyc::test

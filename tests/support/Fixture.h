@@ -1,4 +1,4 @@
-// Shared test helpers: a fresh folder per test, captured message boxes.
+// Shared test helpers: a fresh folder per test, bytes of a file.
 #pragma once
 
 #include <QByteArray>
@@ -7,8 +7,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include "platform/Messages.h"
 
 namespace cyc::test {
 
@@ -21,21 +19,6 @@ class DossierTemporaire : public ::testing::Test
 protected:
     QTemporaryDir dossier;
     QString chemin(const QString& nom) const { return dossier.filePath(nom); }
-};
-
-// Captures every message box while it lives.
-class MessagesCaptures
-{
-public:
-    MessagesCaptures();
-    ~MessagesCaptures();
-    QStringList informations;
-    QStringList erreurs;
-    void vide()
-    {
-        informations.clear();
-        erreurs.clear();
-    }
 };
 
 } // namespace cyc::test

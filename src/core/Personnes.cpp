@@ -1,6 +1,6 @@
 #include "Personnes.h"
 
-#include "platform/Windows1252.h"
+#include "core/Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -98,12 +98,51 @@ void ListePersonnes::remplace(const QStringList& nouvelles)
     for (size_t i : ordre)
         tries.push_back(Element{nouvelles[static_cast<qsizetype>(i)], std::move(cles[i])});
 
+    enChangement_ = true;
     beginResetModel();
     elements_ = std::move(tries);
     endResetModel();
+    enChangement_ = false;
+    selection_ = -1;
+    emit selectionChangee(selection_);
+    emit listeChangee();
+}
+
+void ListePersonnes::setItemIndex(int index)
+{
+    if (enChangement_)
+        return;
+    const int nouvelle = index >= 0 && index < count() ? index : -1;
+    if (nouvelle == selection_)
+        return;
+    selection_ = nouvelle;
+    emit selectionChangee(selection_);
 }
 
 int ListePersonnes::Add(const QString& texte)
+{
+    const int place = ajoute(texte);
+    emit listeChangee();
+    return place;
+}
+
+void ListePersonnes::Delete(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    retire(index);
+    emit listeChangee();
+}
+
+int ListePersonnes::Modifie(int index, const QString& texte)
+{
+    retire(index);
+    const int place = ajoute(texte);
+    emit listeChangee();
+    return place;
+}
+
+int ListePersonnes::ajoute(const QString& texte)
 {
     Collation::Cle cle = Collation::instance().cle(texte);
     // After the entries equal to it: a duplicate goes behind the ones already there.
@@ -111,19 +150,37 @@ int ListePersonnes::Add(const QString& texte)
         std::upper_bound(elements_.begin(), elements_.end(), cle,
                          [](const Collation::Cle& k, const Element& e) { return comparer(k, e.cle) < 0; });
     const int index = static_cast<int>(place - elements_.begin());
+    const int avant = selection_;
+    // Views may move their own current row while rows come and go; what they
+    // report then is not a choice of the user.
+    enChangement_ = true;
     beginInsertRows(QModelIndex(), index, index);
     elements_.insert(place, Element{texte, std::move(cle)});
     endInsertRows();
+    enChangement_ = false;
+    selection_ = avant < 0 ? -1 : (index <= avant ? avant + 1 : avant);
+    emit selectionChangee(selection_);
     return index;
 }
 
-void ListePersonnes::Delete(int index)
+void ListePersonnes::retire(int index)
 {
     if (index < 0 || index >= count())
         return;
+    const int avant = selection_;
+    enChangement_ = true;
     beginRemoveRows(QModelIndex(), index, index);
     elements_.erase(elements_.begin() + index);
     endRemoveRows();
+    enChangement_ = false;
+    selection_ = avant < 0 || avant == index ? -1 : (avant > index ? avant - 1 : avant);
+    emit selectionChangee(selection_);
+}
+
+QString MessageAucunPrenom()
+{
+    return QStringLiteral(
+        "Aucun prénom  n'est sélectionné dans la liste des prénoms,\r\nou cette liste est vide...");
 }
 
 int ListePersonnes::IndexOf(const QString& texte) const

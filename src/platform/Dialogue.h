@@ -17,6 +17,10 @@ public:
     virtual void FormShow() {}
     virtual void FormClose() {}
 
+signals:
+    // After FormClose: windows that follow this dialog refresh themselves.
+    void Ferme();
+
 protected:
     void showEvent(QShowEvent* evenement) override;
     void hideEvent(QHideEvent* evenement) override;

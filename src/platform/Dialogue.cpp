@@ -15,8 +15,10 @@ void Dialogue::showEvent(QShowEvent* evenement)
 void Dialogue::hideEvent(QHideEvent* evenement)
 {
     QDialog::hideEvent(evenement);
-    if (!evenement->spontaneous())
+    if (!evenement->spontaneous()) {
         FormClose();
+        emit Ferme();
+    }
 }
 
 } // namespace cyc

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "platform/Collation.h"
+#include "core/Collation.h"
 
 namespace cyc {
 
@@ -31,29 +31,50 @@ struct PartiesEntree
 PartiesEntree DecoupeEntree(const QString& entree);
 
 // The master list: always sorted by the collation; equal entries keep the
-// order in which they came (a new one goes after those equal to it).
+// order in which they came (a new one goes after those equal to it). It holds
+// the selection too, with the register's rules: adding never selects, deleting
+// the selected entry leaves none selected, and otherwise the selection stays
+// on the same entry. Windows that show or copy the list listen to it.
 class ListePersonnes : public QAbstractListModel
 {
     Q_OBJECT
 public:
     explicit ListePersonnes(QObject* parent = nullptr);
 
+    // -1 when no entry is selected; an index that does not exist selects none.
+    int ItemIndex() const { return selection_; }
+    void setItemIndex(int index);
+    QString TexteSelectionne() const { return entree(selection_); }
+
     int count() const;
     QString entree(int index) const;
     QStringList entrees() const;
 
     // Replaces the whole content; sorts once (same order as adding one by one).
+    // Nothing is selected afterwards.
     void remplace(const QStringList& entrees);
     // Inserts at the sorted place and returns that place.
     int Add(const QString& entree);
     void Delete(int index);
+    // Deletes the entry at index and adds the new text: one change of the list.
+    int Modifie(int index, const QString& entree);
     // Index of the first entry equal under the collation (case ignored), or -1.
     int IndexOf(const QString& entree) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
+signals:
+    // After every add, modify, delete or replacement of the content.
+    void listeChangee();
+    void selectionChangee(int index);
+
 private:
+    int ajoute(const QString& entree);
+    void retire(int index);
+
+    int selection_ = -1;
+    bool enChangement_ = false;
     struct Element
     {
         QString texte;
@@ -61,6 +82,9 @@ private:
     };
     std::vector<Element> elements_;
 };
+
+// The message of the commands that need a selected person.
+QString MessageAucunPrenom();
 
 // Cuts a file's bytes into lines: CR, LF or CR LF end a line, NUL ends the
 // text, text after the last line end is a last line.

@@ -3,8 +3,8 @@
 // example (31 + 7 div 2).
 #include <gtest/gtest.h>
 
-#include "chart/Courbes.h"
-#include "platform/Canvas.h"
+#include "core/Canvas.h"
+#include "core/Courbes.h"
 
 namespace cyc {
 namespace {

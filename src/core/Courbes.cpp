@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "platform/Systeme.h"
+#include "core/DatesTexte.h"
 
 namespace cyc {
 

@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/IniFile.h"
+#include "core/IniFile.h"
+#include "platform/Ecran.h"
 #include "platform/Messages.h"
-#include "platform/Systeme.h"
 
 namespace cyc {
 

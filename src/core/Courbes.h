@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "app/CalculCourant.h"
-#include "platform/Canvas.h"
+#include "core/CalculCourant.h"
+#include "core/Canvas.h"
 
 namespace cyc {
 

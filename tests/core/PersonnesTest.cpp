@@ -1,8 +1,8 @@
 // Person entries, the sorted master list and the person file.
-#include "persons/Personnes.h"
+#include "core/Personnes.h"
 
 #include "Fixture.h"
-#include "platform/Collation.h"
+#include "core/Collation.h"
 
 #include <QDir>
 #include <QFile>

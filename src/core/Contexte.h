@@ -1,0 +1,44 @@
+// What every window is given at its creation: where the program's files are,
+// and the shared models (the master list of persons, the current calculation,
+// the scoring weights). The application object owns it; windows talk to one
+// another only through these models and through signals the application
+// object connects.
+#pragma once
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+
+#include "core/ModeleCalcul.h"
+#include "core/Personnes.h"
+#include "core/PoidsAnnee.h"
+
+namespace cyc {
+
+class Contexte
+{
+public:
+    // dossier: the folder of the program's files; nomBase: the executable's
+    // name, to which ".ini", ".DAT" and ".HLP" are appended.
+    Contexte(QString dossier, QString nomBase) : dossier_(std::move(dossier)), nomBase_(std::move(nomBase)) {}
+    Contexte(const Contexte&) = delete;
+    Contexte& operator=(const Contexte&) = delete;
+
+    QString cheminIni() const { return chemin(QStringLiteral(".ini")); }
+    QString cheminDat() const { return chemin(QStringLiteral(".DAT")); }
+    QString cheminHlp() const { return chemin(QStringLiteral(".HLP")); }
+    // True when the settings file exists now (the first run has none).
+    bool iniExiste() const { return QFileInfo::exists(cheminIni()); }
+
+    ListePersonnes personnes;
+    ModeleCalcul calcul;
+    PoidsAnnee poids;
+
+private:
+    QString chemin(const QString& extension) const { return QDir(dossier_).filePath(nomBase_ + extension); }
+
+    QString dossier_;
+    QString nomBase_;
+};
+
+} // namespace cyc

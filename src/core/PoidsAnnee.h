@@ -1,0 +1,60 @@
+// The weights of the year scoring: one per combination of cycle states (ten)
+// and the number of levels. The preferences dialog sets them, the year
+// overview reads them and redraws when they are applied.
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+namespace cyc {
+
+class PoidsAnnee : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    static constexpr size_t Nombre = 11;
+    // Index of the number of levels among the values; the ten before it are
+    // the weights.
+    static constexpr size_t IndiceEchelle = 10;
+    struct Plage
+    {
+        int min;
+        int max;
+    };
+    static constexpr std::array<Plage, Nombre> Plages{{{-30, -1},
+                                                       {-30, -1},
+                                                       {-30, -1},
+                                                       {-20, -1},
+                                                       {-20, -1},
+                                                       {-20, -1},
+                                                       {1, 30},
+                                                       {1, 30},
+                                                       {1, 30},
+                                                       {1, 30},
+                                                       {3, 10}}};
+    static constexpr std::array<int, Nombre> ParDefaut{-18, -9, -8, -3, -2, -1, 6, 7, 8, 9, 7};
+
+    const std::array<int, Nombre>& valeurs() const { return valeurs_; }
+    int valeur(size_t i) const { return valeurs_[i]; }
+    int Echelle() const { return valeurs_[IndiceEchelle]; }
+
+    // Each value is kept within its range.
+    void fixe(const std::array<int, Nombre>& valeurs);
+    // The values become the ones the year scoring uses, and listeners redraw.
+    void applique(const std::array<int, Nombre>& valeurs)
+    {
+        fixe(valeurs);
+        emit appliques();
+    }
+
+signals:
+    void appliques();
+
+private:
+    std::array<int, Nombre> valeurs_ = ParDefaut;
+};
+
+} // namespace cyc

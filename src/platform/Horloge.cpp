@@ -1,0 +1,12 @@
+#include "Horloge.h"
+
+#include <QDate>
+
+namespace cyc::Horloge {
+
+Substituable<Date()> Aujourdhui([] {
+    const QDate d = QDate::currentDate();
+    return Date{d.year(), d.month(), d.day()};
+});
+
+} // namespace cyc::Horloge

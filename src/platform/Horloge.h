@@ -1,0 +1,11 @@
+// Today's date, as the system clock gives it; tests fix the day.
+#pragma once
+
+#include "calendar/Quantiem.h"
+#include "core/Substituable.h"
+
+namespace cyc::Horloge {
+
+extern Substituable<Date()> Aujourdhui;
+
+} // namespace cyc::Horloge

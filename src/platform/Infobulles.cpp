@@ -1,0 +1,46 @@
+#include "Infobulles.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace cyc::Infobulles {
+
+namespace {
+// One filter on the application swallows every tool tip while they are off.
+class Filtre : public QObject
+{
+public:
+    bool actif = true;
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (!actif && evenement->type() == QEvent::ToolTip)
+            return true;
+        return QObject::eventFilter(objet, evenement);
+    }
+};
+
+Filtre* filtre()
+{
+    static Filtre* f = [] {
+        auto* nouveau = new Filtre;
+        if (qApp) {
+            nouveau->setParent(qApp);
+            qApp->installEventFilter(nouveau);
+        }
+        return nouveau;
+    }();
+    return f;
+}
+} // namespace
+
+void active(bool oui)
+{
+    filtre()->actif = oui;
+}
+
+bool actives()
+{
+    return filtre()->actif;
+}
+
+} // namespace cyc::Infobulles

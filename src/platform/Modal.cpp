@@ -1,0 +1,9 @@
+#include "Modal.h"
+
+#include <QDialog>
+
+namespace cyc::Modal {
+
+Substituable<int(QDialog&)> Montre([](QDialog& dialogue) { return dialogue.exec(); });
+
+} // namespace cyc::Modal
