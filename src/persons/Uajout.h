@@ -9,7 +9,7 @@ class TFAjout : public DialoguePersonne
 {
     Q_OBJECT
 public:
-    explicit TFAjout(Application& application);
+    explicit TFAjout(Contexte& contexte);
     ~TFAjout() override;
 
     void FormShow() override;
