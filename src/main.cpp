@@ -14,6 +14,10 @@ int main(int argc, char** argv)
     int resultat = 0;
     {
         cyc::Application application(executable.absolutePath(), executable.fileName());
+        // A second run with the same files would overwrite the first one's
+        // persons when it ends: it stops before reading anything.
+        if (!application.verrouille())
+            return 1;
         application.cree();
         resultat = application.execute();
     }

@@ -95,11 +95,14 @@ void TFaffinite::LitParametres()
 void TFaffinite::EcritParametres()
 {
     IniFile ini(ctx.cheminIni());
+    // The whole section in one replacement of the file.
+    ini.commenceLot();
     EcritPosition(ini, Section, this);
     for (QLabel* l : etiquettes())
         ini.WriteString(Section, l->objectName(), l->text());
     ini.WriteInteger(Section, QStringLiteral("ItIndex1"), ListeNoms1->currentIndex());
     ini.WriteInteger(Section, QStringLiteral("ItIndex2"), ListeNoms2->currentIndex());
+    ini.Enregistre();
 }
 
 } // namespace cyc

@@ -17,10 +17,15 @@
 #include "persons/Umodif.h"
 #include "persons/Uselect.h"
 #include "platform/Controles.h"
+#include "platform/Fenetres.h"
+#include "platform/Messages.h"
 #include "platform/Modal.h"
+#include "platform/Signaux.h"
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"
+#include <QSessionManager>
 #include <QToolButton>
+#include <functional>
 
 namespace cyc {
 
@@ -58,6 +63,15 @@ void Application::relie()
     QObject::connect(Fselect, &Dialogue::Ferme, Form1, &TForm1::actualiseBoutonsListe);
     QObject::connect(Fperiode, &Dialogue::Ferme, Form1,
                      [this] { Form1->ToolButton8->setEnabled(Form1->conditionP()); });
+    // A person the user confirmed is on disk at once: a crash, a kill or a
+    // power cut loses nothing. Failures are reported when the program ends.
+    QObject::connect(&ctx.personnes, &ListePersonnes::listeChangee, Fselect,
+                     [this] { ctx.fichierPersonnes.enregistre(ctx.personnes.entrees()); });
+    // The session manager asks to save before the session ends.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, Form1, [this](QSessionManager&) {
+        marqueFinDemandeeParLeSysteme();
+        enregistreTout();
+    });
     // A new calculation is drawn at once.
     QObject::connect(&ctx.calcul, &ModeleCalcul::change, Form1, &TForm1::TraceCourbes);
     // The year overview follows the period dialog's year.
@@ -70,8 +84,45 @@ int Application::execute()
     return QApplication::exec();
 }
 
+void Application::enregistreTout()
+{
+    if (!Form1)
+        return;
+    ctx.fichierPersonnes.enregistre(ctx.personnes.entrees());
+    for (const auto& ecrit : std::initializer_list<std::function<void()>>{
+             [this] { Prefer->EcritParametres(); }, [this] { Annoscop->EcritParametres(); },
+             [this] { Fquota->EcritParametres(); }, [this] { Faffinite->EcritParametres(); },
+             [this] { Fperiode->EcritParametres(); }, [this] { Fmodif->EcritParametres(); },
+             [this] { FAjout->EcritParametres(); }, [this] { Fselect->EcritParametres(); },
+             [this] { Form1->EcritParametres(); }})
+        EcritALaFin(ecrit);
+}
+
+bool Application::verrouille()
+{
+    verrou_ = std::make_unique<QLockFile>(ctx.cheminIni() + QStringLiteral(".lock"));
+    // Never stale by age: only a lock whose process is gone is taken over.
+    verrou_->setStaleLockTime(0);
+    if (verrou_->tryLock(0))
+        return true;
+    if (verrou_->error() != QLockFile::LockFailedError) {
+        // The folder does not take a lock file (read-only): nothing can be
+        // written there by either run, so there is nothing to protect.
+        verrou_.reset();
+        return true;
+    }
+    verrou_.reset();
+    Messages::information(
+        QStringLiteral("Cyclorelle est déjà ouvert avec les mêmes fichiers (%1).\r\n"
+                       "Utilisez la fenêtre déjà ouverte : ce second lancement s'arrête sans rien modifier.")
+            .arg(QDir::toNativeSeparators(ctx.cheminDat())));
+    return false;
+}
+
 void Application::detruit()
 {
+    if (Fselect)
+        ctx.fichierPersonnes.enregistre(ctx.personnes.entrees());
     // Reverse order of creation: each window writes its section while it goes.
     delete Prefer;
     Prefer = nullptr;

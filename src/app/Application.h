@@ -3,7 +3,10 @@
 // its settings section (and the selection dialog saves the person file).
 #pragma once
 
+#include <QLockFile>
 #include <QString>
+
+#include <memory>
 
 #include "core/Contexte.h"
 
@@ -41,8 +44,16 @@ public:
     void cree();
     // Shows the main window and runs the loop until it is closed.
     int execute();
-    // Destroys the windows, last created first.
+    // Destroys the windows, last created first. The person file is saved
+    // before anything can show a box.
     void detruit();
+    // Writes every window's settings section and the person file without
+    // ending (the session manager asks for that before a logout).
+    void enregistreTout();
+
+    // Another run of the program with the same files: false (after saying so)
+    // when one is running; this run then must not touch the files.
+    bool verrouille();
 
     // The files and the shared models; outlives every window.
     Contexte ctx;
@@ -60,6 +71,8 @@ public:
 
 private:
     void relie();
+
+    std::unique_ptr<QLockFile> verrou_;
 };
 
 // Font substitutes and Qt's own French texts; called once before any window.

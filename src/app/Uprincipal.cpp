@@ -246,6 +246,8 @@ void TForm1::LitParametres()
 void TForm1::EcritParametres()
 {
     IniFile ini(app.cheminIni());
+    // The whole section in one replacement of the file.
+    ini.commenceLot();
     const QPoint position = PositionFenetre(this);
     const QSize taille = TailleFenetre(this);
     ini.WriteInteger(Section, QStringLiteral("Gauche"), position.x());
@@ -255,6 +257,7 @@ void TForm1::EcritParametres()
     ini.WriteString(Section, QStringLiteral("Titre"), windowTitle());
     ini.WriteBool(Section, QStringLiteral("Aide_Visible"), MnuAidV->isChecked());
     ini.WriteBool(Section, QStringLiteral("Fen_Tjrs_Vis"), MnuFenVis->isChecked());
+    ini.Enregistre();
 }
 
 void TForm1::FormDestroy()

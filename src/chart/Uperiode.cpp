@@ -143,6 +143,8 @@ void TFperiode::LitParametres()
 void TFperiode::EcritParametres()
 {
     IniFile ini(ctx.cheminIni());
+    // The whole section in one replacement of the file.
+    ini.commenceLot();
     EcritPosition(ini, Section, this);
     ini.WriteInteger(Section, QStringLiteral("Mois"), UpDown1->Position());
     ini.WriteInteger(Section, QStringLiteral("Annee"), UpDown2->Position());
@@ -152,6 +154,7 @@ void TFperiode::EcritParametres()
     ini.WriteString(Section, QStringLiteral("DateIndividu"), DateVersTexte(calcul.DateIndividu));
     ini.WriteString(Section, QStringLiteral("Prenom"), calcul.Prenom);
     ini.WriteString(Section, QStringLiteral("LeMois"), calcul.LeMois);
+    ini.Enregistre();
 }
 
 void TFperiode::FormDestroy()

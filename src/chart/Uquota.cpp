@@ -37,7 +37,10 @@ void TFquota::LitParametres()
 void TFquota::EcritParametres()
 {
     IniFile ini(ctx.cheminIni());
+    // The whole section in one replacement of the file.
+    ini.commenceLot();
     EcritPosition(ini, Section, this);
+    ini.Enregistre();
 }
 
 } // namespace cyc

@@ -17,6 +17,10 @@ namespace cyc {
 
 class Contexte
 {
+    // First, so that the members below can use the paths.
+    QString dossier_;
+    QString nomBase_;
+
 public:
     // dossier: the folder of the program's files; nomBase: the executable's
     // name, to which ".ini", ".DAT" and ".HLP" are appended.
@@ -31,14 +35,12 @@ public:
     bool iniExiste() const { return QFileInfo::exists(cheminIni()); }
 
     ListePersonnes personnes;
+    FichierPersonnes fichierPersonnes{cheminDat()};
     ModeleCalcul calcul;
     PoidsAnnee poids;
 
 private:
     QString chemin(const QString& extension) const { return QDir(dossier_).filePath(nomBase_ + extension); }
-
-    QString dossier_;
-    QString nomBase_;
 };
 
 } // namespace cyc

@@ -18,9 +18,14 @@
 
 namespace cyc {
 
-ErreurEcriture::ErreurEcriture(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message)
+ErreurEcriture::ErreurEcriture(const QString& message, const QString& raison)
+    : std::runtime_error("write failed"), message_(message), raison_(raison)
 {
+}
+
+QString ErreurEcriture::texteComplet() const
+{
+    return raison_.isEmpty() ? message_ : message_ + QStringLiteral("\r\n") + raison_;
 }
 
 namespace {
@@ -295,7 +300,20 @@ void IniFile::WriteString(const QString& section, const QString& cle, const QStr
         lignes.append(u'[' + section + u']' + FinDeLigne);
         lignes.append(ligneCle + FinDeLigne);
     }
+    if (lot_) {
+        lignes_ = std::move(lignes);
+        modifie_ = true;
+        return;
+    }
     enregistre(std::move(lignes));
+}
+
+void IniFile::Enregistre()
+{
+    if (!modifie_)
+        return;
+    enregistre(lignes_);
+    modifie_ = false;
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& cle, int valeur)
@@ -310,8 +328,8 @@ void IniFile::WriteBool(const QString& section, const QString& cle, bool valeur)
 
 void IniFile::enregistre(QStringList lignes)
 {
-    const auto echec = [this] {
-        return ErreurEcriture(QStringLiteral("Impossible d'écrire dans %1").arg(chemin_));
+    const auto echec = [this](const QString& raison = QString()) {
+        return ErreurEcriture(QStringLiteral("Impossible d'écrire dans %1").arg(chemin_), raison);
     };
     // A read-only file is refused by its owner's write bit rather than by
     // trying: the super-user could write it all the same, and a file the user
@@ -321,11 +339,19 @@ void IniFile::enregistre(QStringList lignes)
         throw echec();
 
     QSaveFile fichier(chemin_);
+    // A writable file in a folder that is not (a shared or installed folder)
+    // is written in place, since it cannot be replaced.
+    fichier.setDirectWriteFallback(true);
     if (!fichier.open(QIODevice::WriteOnly))
-        throw echec();
+        throw echec(fichier.errorString());
     const QByteArray octets = Windows1252::encode(lignes.join(QString()));
-    if (fichier.write(octets) != octets.size() || !fichier.commit())
-        throw echec();
+    if (fichier.write(octets) != octets.size()) {
+        const QString raison = fichier.errorString();
+        fichier.cancelWriting();
+        throw echec(raison);
+    }
+    if (!fichier.commit())
+        throw echec(fichier.errorString());
     lignes_ = std::move(lignes);
 }
 

@@ -1,7 +1,8 @@
 // The settings file in the INI layout: sections in brackets, "key=value" lines.
-// Each routine that uses it builds one IniFile, which reads the file once; every
-// write goes to disk at once (atomically), as the window routines expect that a
-// failure stops the remaining keys of a section.
+// Each routine that uses it builds one IniFile, which reads the file once. A
+// write goes to disk at once (atomically), or, inside a batch, with the others
+// of the batch in one replacement of the file: a window writes its whole
+// section that way, and a failure then leaves none of its keys written.
 #pragma once
 
 #include <QString>
@@ -16,11 +17,16 @@ namespace cyc {
 class ErreurEcriture : public std::runtime_error
 {
 public:
-    explicit ErreurEcriture(const QString& message);
+    explicit ErreurEcriture(const QString& message, const QString& raison = QString());
     const QString& message() const { return message_; }
+    // What the system said, when it said something (may be empty).
+    const QString& raison() const { return raison_; }
+    // The message with the system's reason on a second line.
+    QString texteComplet() const;
 
 private:
     QString message_;
+    QString raison_;
 };
 
 class IniFile
@@ -49,6 +55,11 @@ public:
     void WriteInteger(const QString& section, const QString& cle, int valeur);
     void WriteBool(const QString& section, const QString& cle, bool valeur);
 
+    // The writes that follow stay in memory until Enregistre, which puts them
+    // all on disk in one replacement of the file (and throws ErreurEcriture).
+    void commenceLot() { lot_ = true; }
+    void Enregistre();
+
 private:
     // Writes lignes to disk and adopts them; on failure the lines held stay those
     // of the file, so later reads still tell what is on disk.
@@ -61,6 +72,8 @@ private:
     // False when the file exists but could not be read: writing would then
     // replace it with our few lines, so every write fails instead.
     bool lisible_ = true;
+    bool lot_ = false;
+    bool modifie_ = false;
 };
 
 } // namespace cyc

@@ -2,6 +2,8 @@
 
 #include "core/Windows1252.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -250,13 +252,18 @@ ChargementPersonnes ChargeFichierPersonnes(const QString& chemin)
     return resultat;
 }
 
-bool EnregistreFichierPersonnes(const QString& chemin, const QStringList& entrees)
+bool EnregistreFichierPersonnes(const QString& chemin, const QStringList& entrees, QString* raison)
 {
+    const auto echec = [raison](const QString& texte) {
+        if (raison)
+            *raison = texte;
+        return false;
+    };
     // The owner's write bit is what the user set; checked here because a
     // process with every right would otherwise replace a file marked read-only.
     const QFileInfo info(chemin);
     if (info.exists() && !info.permissions().testFlag(QFileDevice::WriteOwner))
-        return false;
+        return echec(QString());
 
     QByteArray octets;
     for (const QString& e : entrees) {
@@ -265,13 +272,55 @@ bool EnregistreFichierPersonnes(const QString& chemin, const QStringList& entree
     }
 
     QSaveFile fichier(chemin);
+    // A writable file in a folder that is not is written in place.
+    fichier.setDirectWriteFallback(true);
     if (!fichier.open(QIODevice::WriteOnly))
-        return false;
+        return echec(fichier.errorString());
     if (fichier.write(octets) != octets.size()) {
+        const QString texte = fichier.errorString();
         fichier.cancelWriting();
-        return false;
+        return echec(texte);
     }
-    return fichier.commit();
+    if (!fichier.commit())
+        return echec(fichier.errorString());
+    return true;
+}
+
+ChargementPersonnes FichierPersonnes::charge()
+{
+    ChargementPersonnes chargement = ChargeFichierPersonnes(chemin_);
+    illisible_ = chargement.etat == ChargementPersonnes::Etat::Illisible;
+    return chargement;
+}
+
+FichierPersonnes::Resultat FichierPersonnes::enregistre(const QStringList& entrees)
+{
+    using Etat = Resultat::Etat;
+    Resultat resultat;
+    if (!illisible_) {
+        resultat.cheminEcrit = chemin_;
+        if (!EnregistreFichierPersonnes(chemin_, entrees, &resultat.raison))
+            resultat.etat = Etat::Echec;
+        return resultat;
+    }
+    // The file that could not be read may hold persons this run never saw:
+    // leave it alone and keep the run's list beside it.
+    if (entrees.isEmpty() && cheminDate_.isEmpty()) {
+        resultat.etat = Etat::LaisseIllisible;
+        return resultat;
+    }
+    if (cheminDate_.isEmpty()) {
+        const QFileInfo info(chemin_);
+        cheminDate_ =
+            info.dir().filePath(info.completeBaseName() + QStringLiteral("-") +
+                                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+                                QStringLiteral(".") + info.suffix());
+    }
+    resultat.cheminEcrit = cheminDate_;
+    resultat.etat = EnregistreFichierPersonnes(cheminDate_, entrees, &resultat.raison)
+                        ? Etat::EnregistreAilleurs
+                        : Etat::EchecAilleurs;
+    return resultat;
 }
 
 } // namespace cyc

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 #include "core/Collation.h"
@@ -101,6 +102,41 @@ ChargementPersonnes ChargeFichierPersonnes(const QString& chemin);
 // Each entry followed by CR LF, Windows-1252. Written to a new file that then
 // replaces the old one, so a failure never leaves a shortened file. Returns
 // false when the file could not be written (the old one is then untouched).
-bool EnregistreFichierPersonnes(const QString& chemin, const QStringList& entrees);
+// raison, when given, receives what the system said of a failure.
+bool EnregistreFichierPersonnes(const QString& chemin, const QStringList& entrees, QString* raison = nullptr);
+
+// The person file of one run: loaded at start, saved after every change and
+// at the end. A file that existed but could not be read is never replaced: the
+// run's list goes to a dated file beside it instead, the same one all run long.
+class FichierPersonnes
+{
+public:
+    explicit FichierPersonnes(QString chemin) : chemin_(std::move(chemin)) {}
+
+    const QString& chemin() const { return chemin_; }
+    ChargementPersonnes charge();
+    // True when the file existed at start but could not be read.
+    bool illisible() const { return illisible_; }
+
+    struct Resultat
+    {
+        enum class Etat {
+            Enregistre,         // the person file holds the list
+            Echec,              // it could not be written; the old one is kept
+            LaisseIllisible,    // unreadable at start, and nothing to keep beside it
+            EnregistreAilleurs, // unreadable at start: the list went to the dated file
+            EchecAilleurs       // unreadable at start, and the dated file failed too
+        };
+        Etat etat = Etat::Enregistre;
+        QString cheminEcrit; // the file written or tried
+        QString raison;      // what the system said of a failure
+    };
+    Resultat enregistre(const QStringList& entrees);
+
+private:
+    QString chemin_;
+    QString cheminDate_;
+    bool illisible_ = false;
+};
 
 } // namespace cyc

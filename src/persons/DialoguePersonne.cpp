@@ -95,7 +95,10 @@ void DialoguePersonne::LitParametres()
 void DialoguePersonne::EcritParametres()
 {
     IniFile ini(ctx.cheminIni());
+    // The whole section in one replacement of the file.
+    ini.commenceLot();
     EcritPosition(ini, section_, this);
+    ini.Enregistre();
 }
 
 void DialoguePersonne::FormDestroy()

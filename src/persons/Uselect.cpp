@@ -82,9 +82,8 @@ TFselect::~TFselect()
 
 void TFselect::FormCreate()
 {
-    const ChargementPersonnes chargement = ChargeFichierPersonnes(ctx.cheminDat());
+    const ChargementPersonnes chargement = ctx.fichierPersonnes.charge();
     if (chargement.etat == ChargementPersonnes::Etat::Illisible) {
-        fichierIllisible_ = true;
         Messages::erreur(QStringLiteral("Impossible d'ouvrir le fichier %1.")
                              .arg(QDir::toNativeSeparators(ctx.cheminDat())));
         return;
@@ -105,8 +104,11 @@ void TFselect::LitParametres()
 void TFselect::EcritParametres()
 {
     IniFile ini(ctx.cheminIni());
+    // The whole section in one replacement of the file.
+    ini.commenceLot();
     EcritPosition(ini, Section, this);
     ini.WriteInteger(Section, QStringLiteral("ItIndex"), ListeNoms->ItemIndex());
+    ini.Enregistre();
 }
 
 void TFselect::FormDestroy()
@@ -118,41 +120,43 @@ void TFselect::FormDestroy()
 
 void TFselect::enregistrePersonnes()
 {
-    const QString chemin = ctx.cheminDat();
-    const QString nom = QDir::toNativeSeparators(chemin);
-    if (fichierIllisible_) {
-        // The file that could not be read may hold persons this run never saw:
-        // leave it alone and keep the run's list beside it.
-        if (ListeNoms->Count() == 0) {
-            Messages::information(
-                QStringLiteral("Le fichier des personnes %1 n'a pas pu être lu au démarrage ; "
-                               "il a été laissé tel quel.")
-                    .arg(nom));
-            return;
-        }
-        const QFileInfo info(chemin);
-        const QString autre =
-            info.dir().filePath(info.completeBaseName() + QStringLiteral("-") +
-                                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
-                                QStringLiteral(".") + info.suffix());
-        if (EnregistreFichierPersonnes(autre, ListeNoms->Items().entrees()))
-            Messages::information(
-                QStringLiteral("Le fichier des personnes %1 n'a pas pu être lu au démarrage ; "
-                               "il a été laissé tel quel.\r\nLa liste de cette session a été "
-                               "enregistrée dans %2.")
-                    .arg(nom, QDir::toNativeSeparators(autre)));
-        else
-            Messages::erreur(
-                QStringLiteral("Le fichier des personnes %1 n'a pas pu être lu au démarrage ; "
-                               "il a été laissé tel quel.\r\nLa liste de cette session n'a pas pu "
-                               "être enregistrée dans %2.")
-                    .arg(nom, QDir::toNativeSeparators(autre)));
+    using Etat = FichierPersonnes::Resultat::Etat;
+    const FichierPersonnes::Resultat resultat = ctx.fichierPersonnes.enregistre(ctx.personnes.entrees());
+    const QString nom = QDir::toNativeSeparators(ctx.cheminDat());
+    const QString autre = QDir::toNativeSeparators(resultat.cheminEcrit);
+    const QString raison = resultat.raison.isEmpty() ? QString() : QStringLiteral("\r\n") + resultat.raison;
+    const QString laisse =
+        QStringLiteral(
+            "Le fichier des personnes %1 n'a pas pu être lu au démarrage ; il a été laissé tel quel.")
+            .arg(nom);
+    switch (resultat.etat) {
+    case Etat::Enregistre:
         return;
-    }
-    if (!EnregistreFichierPersonnes(chemin, ListeNoms->Items().entrees()))
+    case Etat::LaisseIllisible:
+        Messages::information(laisse);
+        return;
+    case Etat::EnregistreAilleurs:
+        Messages::information(
+            laisse + QStringLiteral("\r\nLa liste de cette session a été enregistrée dans %1.").arg(autre));
+        return;
+    case Etat::EchecAilleurs:
+        Messages::erreur(
+            laisse +
+            QStringLiteral("\r\nLa liste de cette session n'a pas pu être enregistrée dans %1.").arg(autre) +
+            raison);
+        return;
+    case Etat::Echec:
         Messages::erreur(QStringLiteral("Impossible d'enregistrer la liste des personnes dans %1.\r\n"
                                         "Le fichier précédent a été conservé.")
-                             .arg(nom));
+                             .arg(nom) +
+                         raison);
+        return;
+    }
+}
+
+bool TFselect::fichierIllisible() const
+{
+    return ctx.fichierPersonnes.illisible();
 }
 
 void TFselect::FormShow()

@@ -48,7 +48,7 @@ public:
 
     // True when the person file existed at start but could not be read: it is
     // then never overwritten.
-    bool fichierIllisible() const { return fichierIllisible_; }
+    bool fichierIllisible() const;
 
     void reject() override;
 
@@ -63,8 +63,6 @@ signals:
 private:
     void FormDestroy();
     void enregistrePersonnes();
-
-    bool fichierIllisible_ = false;
 };
 
 } // namespace cyc

@@ -1,5 +1,7 @@
 #include "Controles.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -95,6 +97,9 @@ MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent)
     // Qt's "0" is an optional digit and "9" a required one.
     setInputMask(QStringLiteral("00/00/9999;_"));
     connect(this, &QLineEdit::textEdited, this, [this] { modifie_ = true; });
+    // Any change of the text (typing, pasting from the context menu, a drop)
+    // ends a refusal: the next click is the user's new attempt.
+    connect(this, &QLineEdit::textChanged, this, [this] { refus_ = false; });
 }
 
 QString MaskEdit::messageErreur()
@@ -141,6 +146,10 @@ void MaskEdit::focusOutEvent(QFocusEvent* evenement)
     QTimer::singleShot(0, this, [this] {
         if (!isVisible())
             return;
+        // The button pressed to leave the field must not click when the mouse
+        // comes up after the box, nor stay pressed.
+        if (auto* bouton = qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+            bouton->setDown(false);
         setFocus(Qt::OtherFocusReason);
         Messages::erreur(messageErreur());
     });

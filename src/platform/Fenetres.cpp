@@ -118,7 +118,7 @@ void EcritALaFin(const std::function<void()>& ecrit, bool signale)
         ecrit();
     } catch (const ErreurEcriture& erreur) {
         if (signale)
-            Messages::erreur(erreur.message());
+            Messages::erreur(erreur.texteComplet());
     }
 }
 

@@ -11,6 +11,7 @@ namespace cyc {
 
 namespace {
 int tube[2] = {-1, -1};
+bool finSysteme = false;
 
 void surSignal(int)
 {
@@ -20,6 +21,16 @@ void surSignal(int)
 }
 } // namespace
 
+bool FinDemandeeParLeSysteme()
+{
+    return finSysteme;
+}
+
+void marqueFinDemandeeParLeSysteme()
+{
+    finSysteme = true;
+}
+
 void QuitteSurSignal()
 {
     if (tube[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, tube) != 0)
@@ -28,7 +39,10 @@ void QuitteSurSignal()
     QObject::connect(notificateur, &QSocketNotifier::activated, notificateur, [] {
         char c = 0;
         [[maybe_unused]] const ssize_t n = ::read(tube[1], &c, 1);
-        QCoreApplication::quit();
+        marqueFinDemandeeParLeSysteme();
+        // Ends every loop at once, a modal one and the one of a box open after
+        // the main loop included (quit() would wait for the windows to agree).
+        QCoreApplication::exit(0);
     });
     struct sigaction action = {};
     action.sa_handler = surSignal;

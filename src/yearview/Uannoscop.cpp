@@ -47,11 +47,14 @@ void TAnnoscop::LitParametres()
 void TAnnoscop::EcritParametres()
 {
     IniFile ini(ctx.cheminIni());
+    // The whole section in one replacement of the file.
+    ini.commenceLot();
     EcritPosition(ini, Section, this);
     const QSize taille = TailleFenetre(this);
     ini.WriteInteger(Section, QStringLiteral("Largeur"), taille.width());
     ini.WriteInteger(Section, QStringLiteral("Hauteur"), taille.height());
     ini.WriteInteger(Section, QStringLiteral("TJV"), MnuFenTJV->isChecked() ? 1 : 0);
+    ini.Enregistre();
 }
 
 QString TAnnoscop::messageAnterieure(const Date& premierJanvier, const Date& naissance)

@@ -69,12 +69,15 @@ std::array<int, PoidsAnnee::Nombre> TPrefer::valeurs() const
 void TPrefer::EcritParametres()
 {
     IniFile ini(ctx.cheminIni());
+    // The whole section in one replacement of the file.
+    ini.commenceLot();
     EcritPosition(ini, Section, this);
     const QSize taille = TailleFenetre(this);
     ini.WriteInteger(Section, QStringLiteral("Largeur"), taille.width());
     ini.WriteInteger(Section, QStringLiteral("Hauteur"), taille.height());
     for (size_t i = 0; i < UpDown.size(); ++i)
         ini.WriteInteger(Section, QStringLiteral("UpDown%1").arg(i + 1), UpDown[i]->Position());
+    ini.Enregistre();
 }
 
 } // namespace cyc

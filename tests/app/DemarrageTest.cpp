@@ -161,12 +161,17 @@ TEST_F(Demarrage, UnwritableFolderDoesNotStopTheExit)
     app = std::make_unique<Application>(ailleurs);
     app->cree();
     arrete();
-    // Only the two windows that report a failed settings write said so, and
-    // the person file that could not be saved is named.
+    // Only the two windows that report a failed settings write said so, with
+    // the system's reason on a second line, and the person file that could
+    // not be saved is named; the person file is tried first, before any box.
     ASSERT_EQ(messages.erreurs.size(), 3);
     const QString ini = QDir::toNativeSeparators(QDir(ailleurs).filePath(QStringLiteral("cyclorelle.ini")));
-    EXPECT_EQ(messages.erreurs[0], QStringLiteral("Impossible d'écrire dans %1").arg(ini));
-    EXPECT_EQ(messages.erreurs[1], QStringLiteral("Impossible d'écrire dans %1").arg(ini));
+    for (int i : {0, 1}) {
+        const QStringList lignes = messages.erreurs[i].split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lignes.size(), 2) << messages.erreurs[i].toStdString();
+        EXPECT_EQ(lignes[0], QStringLiteral("Impossible d'écrire dans %1").arg(ini));
+        EXPECT_FALSE(lignes[1].isEmpty());
+    }
     EXPECT_TRUE(
         messages.erreurs[2].startsWith(QStringLiteral("Impossible d'enregistrer la liste des personnes")));
 }

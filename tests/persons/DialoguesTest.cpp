@@ -383,10 +383,9 @@ TEST_F(Dialogues, ModifyMovesTheEntryToItsSortedPlaceAndKeepsTheCurrentChart)
     EXPECT_EQ(app->Form1->windowTitle(), titre);
 }
 
-TEST_F(Dialogues, DeleteLeavesNoSelectionAndReachesTheFileOnlyAtExit)
+TEST_F(Dialogues, DeleteLeavesNoSelectionAndReachesTheFileAtOnce)
 {
     ecritPersonnes({Anne, Paul, Zoe});
-    const QByteArray fichier = litOctets(cheminDat());
     demarre();
     choisit(1);
     attendBoutons(true);
@@ -395,10 +394,12 @@ TEST_F(Dialogues, DeleteLeavesNoSelectionAndReachesTheFileOnlyAtExit)
     EXPECT_EQ(liste().ItemIndex(), -1);
     attendBoutons(false);
     attendListesAffinite();
-    EXPECT_EQ(litOctets(cheminDat()), fichier);
+    // A confirmed deletion is on disk before the program ends.
+    const QByteArray attendu = Windows1252::encode(Anne + u"\r\n"_s + Zoe + u"\r\n"_s);
+    EXPECT_EQ(litOctets(cheminDat()), attendu);
 
     arrete();
-    EXPECT_EQ(litOctets(cheminDat()), Windows1252::encode(Anne + u"\r\n"_s + Zoe + u"\r\n"_s));
+    EXPECT_EQ(litOctets(cheminDat()), attendu);
 }
 
 // --- Period dialog ----------------------------------------------------------
