@@ -1,0 +1,10 @@
+#include "Nompas.h"
+
+namespace cyc {
+
+QString TexteCredit()
+{
+    return QStringLiteral("Vos biorythmes, jour après jour");
+}
+
+} // namespace cyc

@@ -1,0 +1,54 @@
+// The printed affinity results, on one portrait page: a boxed title, the box
+// of the basic affinities and their average, the box of the two names, the
+// box of the coupled affinities and the footer. The page prints the window's
+// texts as they stand and computes nothing.
+#pragma once
+
+#include <QString>
+
+#include "core/Canvas.h"
+#include "core/Impression.h"
+
+namespace cyc {
+
+struct TextesAffinites
+{
+    // The results on display, as the window's labels hold them.
+    QString Phy;
+    QString emo;
+    QString intel;
+    QString moy;
+    QString prenom1;
+    QString prenom2;
+    QString phy_emo;
+    QString Phy_intel;
+    QString Emo_intel;
+    // The captions in front of them.
+    QString Label2 = QStringLiteral("Physique :");
+    QString Label3 = QStringLiteral("Emotionnelle :");
+    QString Label4 = QStringLiteral("Intellectuelle :");
+    QString Label5 = QStringLiteral("Moyenne :");
+    QString Label6 = QStringLiteral("Physique + Emotionnelle :");
+    QString Label7 = QStringLiteral("Physique + Intellectuelle :");
+    QString Label8 = QStringLiteral("Emotionnelle + Intellectuelle :");
+};
+
+// Page fractions, taken before the job begins.
+struct GeometrieAffinites
+{
+    int largeur = 0; // W
+    int hauteur = 0; // H
+    int a = 0;       // the page's middle is at 2 a
+    int b = 0;       // vertical centre of the title
+    int c = 0;       // gap between the title's centre and the boxes
+    int e = 0;       // height unit of the names box
+};
+
+GeometrieAffinites MesureAffinites(int largeur, int hauteur);
+
+// Draws the whole page, footer included, in the base font and pen the frame
+// has set; the line unit is the height of the title in that font.
+void PageAffinites(Canvas& canvas, const GeometrieAffinites& geometrie, const TextesAffinites& textes,
+                   const EtatImprimante& sauve, const AccepteurPolice& accepte = PoliceAcceptee);
+
+} // namespace cyc
