@@ -80,6 +80,9 @@ void Application::relie()
 
 int Application::execute()
 {
+    // Asked to end while starting (a box of the start was open): no loop.
+    if (FinDemandeeParLeSysteme())
+        return 0;
     Form1->show();
     return QApplication::exec();
 }

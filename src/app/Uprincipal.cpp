@@ -391,7 +391,7 @@ void TForm1::Annorama1Click()
     }
     ToolButton4->repaint();
     if (app.Annoscop->VerifieChoix())
-        app.Annoscop->show();
+        MontreDevant(app.Annoscop);
 }
 
 void TForm1::Quitter1Click()

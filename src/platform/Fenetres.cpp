@@ -1,5 +1,7 @@
 #include "Fenetres.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -64,6 +66,10 @@ private:
 
 void DimensionneFenetre(QWidget* fenetre, int largeur, int hauteur)
 {
+    // A hand-edited size is kept within what a screen can hold, so the
+    // arithmetic on it below can never overflow.
+    largeur = std::clamp(largeur, 1, TailleMaxFenetre);
+    hauteur = std::clamp(hauteur, 1, TailleMaxFenetre);
     const QSize cadre = fenetre->frameGeometry().size() - fenetre->size();
     fenetre->resize(std::max(1, largeur - cadre.width()), std::max(1, hauteur - cadre.height()));
     if (!fenetre->isVisible()) {
@@ -82,6 +88,15 @@ void CentreFenetre(QWidget* fenetre)
     const QSize ecran = Ecran::Taille();
     const QSize taille = TailleFenetre(fenetre);
     PlaceFenetre(fenetre, (ecran.width() - taille.width()) / 2, (ecran.height() - taille.height()) / 2);
+}
+
+void MontreDevant(QWidget* fenetre)
+{
+    fenetre->show();
+    if (fenetre->isMinimized())
+        fenetre->showNormal();
+    fenetre->raise();
+    fenetre->activateWindow();
 }
 
 void BordureOutil(QWidget* fenetre, bool avecFermeture)

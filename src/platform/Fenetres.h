@@ -20,11 +20,18 @@ namespace cyc {
 QPoint PositionFenetre(const QWidget* fenetre);
 QSize TailleFenetre(const QWidget* fenetre);
 void PlaceFenetre(QWidget* fenetre, int gauche, int haut);
+// The largest outer width or height a window is given (the window system's
+// coordinates are 16-bit).
+inline constexpr int TailleMaxFenetre = 32767;
 // Before the first show, the outer size is brought back to this one once the
-// frame is known.
+// frame is known; sizes are kept within 1..TailleMaxFenetre.
 void DimensionneFenetre(QWidget* fenetre, int largeur, int hauteur);
 // Centres on the screen; halves truncate toward zero.
 void CentreFenetre(QWidget* fenetre);
+
+// Shows a non-modal window, or brings it to the front and activates it when it
+// is open already, as the desktop's own "show" does.
+void MontreDevant(QWidget* fenetre);
 
 // Window flags of the small fixed dialogs: title bar without buttons.
 void BordureOutil(QWidget* fenetre, bool avecFermeture = false);

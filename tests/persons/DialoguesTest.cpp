@@ -2,6 +2,7 @@
 // real widgets: the checks and their messages, what the master list and the
 // affinity lists become, the current calculation, and a whole first session.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -282,6 +283,54 @@ TEST_F(Dialogues, UnfinishedYearIsStoppedByTheFieldWhenLeftAndByTheDialogOnEnter
         EXPECT_EQ(messages.erreurs, c.erreurs);
         EXPECT_EQ(messages.informations, c.informations);
     }
+    EXPECT_EQ(entrees(), QStringList{u"Paul né(e) le 12/05/1990"_s});
+}
+
+// A real click lets the event loop run between press and release: the box that
+// refuses to leave the field comes up in between. That click must not count,
+// and once the year is completed without a key (pasted from the context
+// menu), the next click on "Valider" must.
+TEST_F(Dialogues, AfterARefusalAYearPastedWithoutTypingLetsTheNextClickValidate)
+{
+    const QString erreurChamp =
+        u"Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications"_s;
+    demarre();
+    int clicsRefuses = -1;
+    bool ouvertApresRefus = false;
+    bool ouvertALaFin = true;
+    puis([&](QDialog& d) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        TFAjout& ajout = *app->FAjout;
+        QSignalSpy clics(ajout.Valider, &QPushButton::clicked);
+        QTest::keyClicks(ajout.Ednom, u"Paul"_s);
+        ajout.MaskAjout->setFocus();
+        QTest::keyClick(ajout.MaskAjout, Qt::Key_Home);
+        QTest::keyClicks(ajout.MaskAjout, u"120519"_s);
+        QTest::mousePress(ajout.Valider, Qt::LeftButton);
+        QTest::qWait(50);
+        QTest::mouseRelease(ajout.Valider, Qt::LeftButton);
+        QTest::qWait(20);
+        clicsRefuses = static_cast<int>(clics.count());
+        ouvertApresRefus = d.isVisible();
+        EXPECT_FALSE(ajout.Valider->isDown());
+        EXPECT_EQ(QApplication::focusWidget(), ajout.MaskAjout);
+
+        ajout.MaskAjout->setCursorPosition(8);
+        QGuiApplication::clipboard()->setText(u"90"_s);
+        ajout.MaskAjout->paste();
+        EXPECT_EQ(ajout.MaskAjout->texteAffiche(), u"12/05/1990"_s);
+        QTest::mousePress(ajout.Valider, Qt::LeftButton);
+        QTest::qWait(50);
+        QTest::mouseRelease(ajout.Valider, Qt::LeftButton);
+        QTest::qWait(20);
+        ouvertALaFin = d.isVisible();
+    });
+    app->Fselect->Ajout->click();
+    EXPECT_EQ(clicsRefuses, 0);
+    EXPECT_TRUE(ouvertApresRefus);
+    EXPECT_FALSE(ouvertALaFin);
+    EXPECT_EQ(messages.erreurs, QStringList{erreurChamp});
     EXPECT_EQ(entrees(), QStringList{u"Paul né(e) le 12/05/1990"_s});
 }
 
