@@ -1,0 +1,99 @@
+#include "Affinites.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "calendar/Cycles.h"
+#include "core/DatesTexte.h"
+#include "core/Regional.h"
+
+namespace cyc {
+
+namespace {
+
+constexpr long double Cent = 100.0L;
+constexpr int64_t Centiemes = 100;
+
+// 100 when the births lie a whole number of periods apart, falling linearly to
+// its lowest half a period apart.
+long double AffiniteDuCycle(int64_t ecart, int32_t periode)
+{
+    const int64_t r = ecart % periode;
+    const long double milieu = static_cast<long double>(periode) / 2.0L;
+    return std::fabs(static_cast<long double>(r) - milieu) / milieu * Cent;
+}
+
+} // namespace
+
+Affinites CalculeAffinites(int64_t ecart)
+{
+    const int64_t d = ecart < 0 ? -ecart : ecart;
+    Affinites a;
+    a.Physique = AffiniteDuCycle(d, PeriodePhysique);
+    a.Emotionnelle = AffiniteDuCycle(d, PeriodeEmotionnelle);
+    a.Intellectuelle = AffiniteDuCycle(d, PeriodeIntellectuelle);
+    a.Moyenne = (a.Physique + a.Emotionnelle + a.Intellectuelle) / 3.0L;
+    a.PhysiqueEmotionnelle = (a.Physique + a.Emotionnelle) / 2.0L;
+    a.PhysiqueIntellectuelle = (a.Physique + a.Intellectuelle) / 2.0L;
+    a.EmotionnelleIntellectuelle = (a.Emotionnelle + a.Intellectuelle) / 2.0L;
+    return a;
+}
+
+Affinites CalculeAffinites(const Date& naissance1, const Date& naissance2)
+{
+    return CalculeAffinites(static_cast<int64_t>(Quantieme(naissance1)) - Quantieme(naissance2));
+}
+
+QString TexteAffinite(long double valeur)
+{
+    // Rounded once, on the value in hundredths; the digits are then written
+    // by hand so that no other rounding rule slips in.
+    const long long centiemes = std::llroundl(valeur * Cent);
+    const long long absolu = centiemes < 0 ? -centiemes : centiemes;
+    QString texte = centiemes < 0 ? QStringLiteral("-") : QString();
+    texte += QString::number(absolu / Centiemes) + SeparateurDecimal() +
+             QStringLiteral("%1").arg(absolu % Centiemes, 2, 10, QLatin1Char('0')) + QStringLiteral(" %");
+    return texte;
+}
+
+QString TexteNom(const PartiesEntree& parties)
+{
+    return parties.prenom + QStringLiteral(" : ") + parties.dateTexte;
+}
+
+QString DateIncorrecte::message() const
+{
+    return QStringLiteral("'%1' n'est pas une date correcte").arg(dateTexte);
+}
+
+ResultatAffinites CalculeTextesAffinites(const QString& entree1, const QString& entree2)
+{
+    const PartiesEntree parties1 = DecoupeEntree(entree1);
+    const PartiesEntree parties2 = DecoupeEntree(entree2);
+    ResultatAffinites resultat;
+    const std::optional<Date> naissance1 = TexteVersDate(parties1.dateTexte);
+    if (!naissance1) {
+        resultat.erreur = DateIncorrecte{1, parties1.dateTexte};
+        return resultat;
+    }
+    const std::optional<Date> naissance2 = TexteVersDate(parties2.dateTexte);
+    if (!naissance2) {
+        resultat.erreur = DateIncorrecte{2, parties2.dateTexte};
+        return resultat;
+    }
+
+    const Affinites a = CalculeAffinites(*naissance1, *naissance2);
+    TextesAffinites& t = resultat.textes.emplace();
+    t.Phy = TexteAffinite(a.Physique);
+    t.emo = TexteAffinite(a.Emotionnelle);
+    t.intel = TexteAffinite(a.Intellectuelle);
+    t.moy = TexteAffinite(a.Moyenne);
+    t.prenom1 = TexteNom(parties1);
+    t.prenom2 = TexteNom(parties2);
+    t.phy_emo = TexteAffinite(a.PhysiqueEmotionnelle);
+    t.Phy_intel = TexteAffinite(a.PhysiqueIntellectuelle);
+    t.Emo_intel = TexteAffinite(a.EmotionnelleIntellectuelle);
+    return resultat;
+}
+
+} // namespace cyc

@@ -1,0 +1,67 @@
+#include "InfosJour.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "calendar/Cycles.h"
+#include "core/Regional.h"
+
+namespace cyc {
+
+namespace {
+
+// The chart gives each of 31 possible days the same share of the drawing width.
+constexpr int JoursLargeur = 31;
+
+QString texte(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+} // namespace
+
+JourClique JourSousClic(int X, int margeGauche, int largeurClient, int32_t dernier_jour)
+{
+    JourClique jour;
+    if (X < margeGauche)
+        return jour;
+    const int PasJour = (largeurClient - margeGauche) / JoursLargeur;
+    jour.PasJour = PasJour;
+    // A drawing narrower than 31 pixels has no day strips.
+    if (PasJour <= 0)
+        return jour;
+    const int k = (X - margeGauche) / PasJour;
+    if (k + 1 > dernier_jour)
+        return jour;
+    jour.k = k;
+    return jour;
+}
+
+std::optional<TextesJour> TextesDuJour(const TCalculCourant& calcul, int32_t k)
+{
+    const Date& mois = calcul.DateCalcul;
+    if (k < 0 || k >= LongueurMois(mois.annee, mois.mois))
+        return std::nullopt;
+    const Date date{mois.annee, mois.mois, k + 1};
+
+    TextesJour textes;
+    textes.n =
+        std::llabs(static_cast<int64_t>(Quantieme(calcul.DateCalcul)) - Quantieme(calcul.DateIndividu)) + k;
+    const EtatCourbe physique = EtatDuCycle(Cycle::Physique, textes.n);
+    const EtatCourbe emotionnel = EtatDuCycle(Cycle::Emotionnel, textes.n);
+    const EtatCourbe intellectuel = EtatDuCycle(Cycle::Intellectuel, textes.n);
+    textes.indice = IndiceForme(physique, emotionnel, intellectuel);
+
+    textes.LblNom = calcul.Prenom;
+    textes.LblDate = QStringLiteral("Journée du ") + DateLongue(date);
+    textes.LblJour =
+        QStringLiteral("Nombre de jour(s) écoulé(s) depuis la  naissance : ") + QString::number(textes.n);
+    textes.LblPhy = texte(TexteEtat(Cycle::Physique, physique));
+    textes.LblEmo = texte(TexteEtat(Cycle::Emotionnel, emotionnel));
+    textes.LblIntel = texte(TexteEtat(Cycle::Intellectuel, intellectuel));
+    textes.PnlQuota = QStringLiteral("Indice général de forme pour la journée (de 1 à 10) : ") +
+                      QString::number(textes.indice) + QStringLiteral("/10");
+    return textes;
+}
+
+} // namespace cyc
