@@ -25,6 +25,7 @@
 #include "platform/Ecran.h"
 #include "platform/Fenetres.h"
 #include "platform/Horloge.h"
+#include "platform/Images.h"
 #include "platform/Imprimante.h"
 #include "platform/Infobulles.h"
 #include "platform/Messages.h"
@@ -70,7 +71,7 @@ TForm1::TForm1(Application& application)
       CalculFait(application.ctx.calcul.CalculFait)
 {
     setWindowTitle(QStringLiteral("Cyclorelle"));
-    setWindowIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
+    setWindowIcon(Images::Icone(Images::Fenetre));
     Surface = new SurfaceCourbes(*this);
     setCentralWidget(Surface);
     QPalette palette = Surface->palette();
@@ -90,20 +91,11 @@ TForm1::~TForm1()
     FormDestroy();
 }
 
-QToolButton* TForm1::bouton(const QString& conseil, int image, void (TForm1::*commande)())
+QToolButton* TForm1::bouton(const QString& conseil, const QString& image, void (TForm1::*commande)())
 {
-    static const QStyle::StandardPixmap Images[] = {QStyle::SP_FileDialogDetailedView,
-                                                    QStyle::SP_BrowserReload,
-                                                    QStyle::SP_FileDialogContentsView,
-                                                    QStyle::SP_DialogCloseButton,
-                                                    QStyle::SP_ComputerIcon,
-                                                    QStyle::SP_DialogSaveButton,
-                                                    QStyle::SP_DialogHelpButton,
-                                                    QStyle::SP_MessageBoxInformation,
-                                                    QStyle::SP_DriveDVDIcon};
     auto* b = new QToolButton(ToolBar1);
     b->setToolTip(conseil);
-    b->setIcon(style()->standardIcon(Images[image]));
+    b->setIcon(Images::Icone(image));
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     connect(b, &QToolButton::clicked, this, commande);
@@ -123,16 +115,18 @@ void TForm1::construitBarre()
     ToolBar1->setPalette(palette);
     ToolBar1->setStyleSheet(QStringLiteral("QToolBar { border: 1px solid palette(mid); }"));
     Aide::fixeContexte(ToolBar1, 125);
-    ToolButton1 = bouton(QStringLiteral("Biorythme"), 0, &TForm1::Biorythmes1Click);
-    ToolButton2 = bouton(QStringLiteral("Autre période"), 1, &TForm1::RecalculerBiorythmes1Click);
-    ToolButton3 = bouton(QStringLiteral("Affinités"), 2, &TForm1::Affinits2Click);
-    ToolButton4 = bouton(QStringLiteral("Annorama"), 8, &TForm1::Annorama1Click);
-    ToolButton5 = bouton(QStringLiteral("Quitter"), 3, &TForm1::Quitter1Click);
-    ToolButton6 =
-        bouton(QStringLiteral("Configuration de l'imprimante"), 4, &TForm1::Configurationdelimpression1Click);
-    ToolButton8 = bouton(QStringLiteral("Imprimer le Biorythme"), 5, &TForm1::ImprimerBiorythmes1Click);
-    ToolButton9 = bouton(QStringLiteral("Aide"), 6, &TForm1::ToolButton9Click);
-    ToolButton10 = bouton(QStringLiteral("A propos"), 7, &TForm1::MnuApropClick);
+    ToolButton1 = bouton(QStringLiteral("Biorythme"), Images::Biorythme, &TForm1::Biorythmes1Click);
+    ToolButton2 =
+        bouton(QStringLiteral("Autre période"), Images::AutrePeriode, &TForm1::RecalculerBiorythmes1Click);
+    ToolButton3 = bouton(QStringLiteral("Affinités"), Images::Affinites, &TForm1::Affinits2Click);
+    ToolButton4 = bouton(QStringLiteral("Annorama"), Images::Annorama, &TForm1::Annorama1Click);
+    ToolButton5 = bouton(QStringLiteral("Quitter"), Images::Quitter, &TForm1::Quitter1Click);
+    ToolButton6 = bouton(QStringLiteral("Configuration de l'imprimante"), Images::ConfigurationImpression,
+                         &TForm1::Configurationdelimpression1Click);
+    ToolButton8 =
+        bouton(QStringLiteral("Imprimer le Biorythme"), Images::Imprimer, &TForm1::ImprimerBiorythmes1Click);
+    ToolButton9 = bouton(QStringLiteral("Aide"), Images::Aide, &TForm1::ToolButton9Click);
+    ToolButton10 = bouton(QStringLiteral("A propos"), Images::APropos, &TForm1::MnuApropClick);
     // Sized to its buttons, full height of the client area.
     ToolBar1->setFixedWidth(ToolBar1->sizeHint().width());
 }
@@ -191,6 +185,17 @@ void TForm1::construitMenus()
     MnuRubAide = action(MnuAide, QStringLiteral("&Rubriques d'aide..."), 0, &TForm1::MnuRubAideClick);
     MnuAprop = action(MnuAide, QStringLiteral("&A propos..."), 0, &TForm1::MnuApropClick);
 
+    for (auto [a, image] : {std::pair{Biorythmes1, Images::Biorythme},
+                            {RecalculerBiorythmes1, Images::AutrePeriode},
+                            {Affinits2, Images::Affinites},
+                            {Annorama1, Images::Annorama},
+                            {Quitter1, Images::Quitter},
+                            {Configurationdelimpression1, Images::ConfigurationImpression},
+                            {ImprimerBiorythmes1, Images::Imprimer},
+                            {MnuRubAide, Images::Aide},
+                            {MnuAprop, Images::APropos}})
+        a->setIcon(Images::Icone(image));
+
     PopupMenu1 = new QMenu(this);
     Aide::fixeContexte(PopupMenu1, 35);
     CalculerBiorythmes1 = action(PopupMenu1, QStringLiteral("&Biorythme..."), 600, &TForm1::Biorythmes1Click);
@@ -201,6 +206,12 @@ void TForm1::construitMenus()
     Annorama2 = action(PopupMenu1, QStringLiteral("Annorama..."), 0, &TForm1::Annorama1Click);
     PopupMenu1->addSeparator();
     Quitter2 = action(PopupMenu1, QStringLiteral("&Quitter"), 35, &TForm1::Quitter1Click);
+    for (auto [a, image] : {std::pair{CalculerBiorythmes1, Images::Biorythme},
+                            {RecalculerBiorythmes2, Images::AutrePeriode},
+                            {Affinits1, Images::Affinites},
+                            {Annorama2, Images::Annorama},
+                            {Quitter2, Images::Quitter}})
+        a->setIcon(Images::Icone(image));
 }
 
 QString TForm1::FichierAide() const

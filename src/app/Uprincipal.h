@@ -135,7 +135,7 @@ protected:
 private:
     void construitBarre();
     void construitMenus();
-    QToolButton* bouton(const QString& conseil, int image, void (TForm1::*commande)());
+    QToolButton* bouton(const QString& conseil, const QString& image, void (TForm1::*commande)());
     void FormDestroy();
 
     int peintures_ = 0;
