@@ -24,12 +24,35 @@
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"
 #include <QSessionManager>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <functional>
 
 namespace cyc {
 
-Application::Application(QString dossier, QString nomBase) : ctx(std::move(dossier), std::move(nomBase)) {}
+Application::Application(QString dossier, QString nomBase, QString dossierAide)
+    : ctx(std::move(dossier), std::move(nomBase), std::move(dossierAide))
+{
+}
+
+QString DossierDesFichiers(const QString& dossierExecutable, const QString& nomBase)
+{
+    // A portable copy keeps its files beside itself; so does one in a shared
+    // folder whose files the user may write. An installed one, in a folder
+    // the user cannot write, keeps them in the user's data folder.
+    if (QFileInfo(dossierExecutable).isWritable())
+        return dossierExecutable;
+    const QDir dossier(dossierExecutable);
+    const QFileInfo ini(dossier.filePath(nomBase + QStringLiteral(".ini")));
+    const QFileInfo dat(dossier.filePath(nomBase + QStringLiteral(".DAT")));
+    if ((ini.exists() || dat.exists()) && (!ini.exists() || ini.isWritable()) &&
+        (!dat.exists() || dat.isWritable()))
+        return dossierExecutable;
+    const QString donnees = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (donnees.isEmpty() || !QDir().mkpath(donnees))
+        return dossierExecutable;
+    return donnees;
+}
 
 Application::~Application()
 {

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -37,10 +38,12 @@ protected:
 
     // Starts the program (as an ordinary user when asked and when run as the
     // super-user, so that permissions mean something).
-    void lance(QProcess& programme, bool utilisateurOrdinaire = false)
+    void lance(QProcess& programme, bool utilisateurOrdinaire = false, const QString& donnees = QString())
     {
         QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
         environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (!donnees.isEmpty())
+            environnement.insert(QStringLiteral("XDG_DATA_HOME"), donnees);
         programme.setProcessEnvironment(environnement);
         if (utilisateurOrdinaire && ::geteuid() == 0)
             programme.start(QStringLiteral("setpriv"),
@@ -129,6 +132,24 @@ TEST_F(Programme, WritableFilesInAReadOnlyFolderAreWrittenInPlace)
     EXPECT_EQ(programme.exitCode(), 0) << programme.readAllStandardError().toStdString();
     EXPECT_TRUE(litOctets(ini()).contains("[Form1]\r\n"));
     EXPECT_EQ(litOctets(dat()), PersonnesTriees);
+}
+
+// Installed where the user cannot write (and no files of its own there): the
+// files go to the user's data folder, under the same names.
+TEST_F(Programme, InstalledInAFolderTheUserCannotWriteKeepsItsFilesInTheUsersDataFolder)
+{
+    QTemporaryDir donnees;
+    ASSERT_EQ(::chmod(QFile::encodeName(donnees.path()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dossier.path()).constData(), 0555), 0);
+    QProcess programme;
+    lance(programme, true, donnees.path());
+    EXPECT_LT(arreteParSignal(programme), 2000);
+    ::chmod(QFile::encodeName(dossier.path()).constData(), 0755);
+    EXPECT_EQ(programme.exitCode(), 0) << programme.readAllStandardError().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ini()));
+    const QDir propre(QDir(donnees.path()).filePath(QStringLiteral("Cyclorelle")));
+    EXPECT_TRUE(litOctets(propre.filePath(QStringLiteral("cyclorelle.ini"))).contains("[Form1]\r\n"));
+    EXPECT_TRUE(QFileInfo::exists(propre.filePath(QStringLiteral("cyclorelle.DAT"))));
 }
 
 TEST_F(Programme, ASecondRunWithTheSameFilesSaysSoAndTouchesNothing)
