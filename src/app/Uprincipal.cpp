@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QTimer>
@@ -16,8 +17,10 @@
 #include "app/Application.h"
 #include "app/Uaprop.h"
 #include "chart/Uperiode.h"
+#include "chart/Uquota.h"
 #include "core/Canvas.h"
 #include "core/Courbes.h"
+#include "core/InfosJour.h"
 #include "core/IniFile.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uselect.h"
@@ -64,6 +67,13 @@ void SurfaceCourbes::contextMenuEvent(QContextMenuEvent* evenement)
 {
     fenetre_.PopupMenu1Popup();
     fenetre_.PopupMenu1->popup(evenement->globalPos());
+}
+
+void SurfaceCourbes::mousePressEvent(QMouseEvent* evenement)
+{
+    const QPoint point = evenement->position().toPoint();
+    fenetre_.FormMouseDown(evenement->button(), evenement->modifiers(), point.x(), point.y());
+    evenement->accept();
 }
 
 TForm1::TForm1(Application& application)
@@ -343,6 +353,49 @@ void TForm1::FormResize()
     ToolBar1->setGeometry(0, 0, ToolBar1->width(), Surface->height());
     if (FenetrePrete)
         Surface->update();
+}
+
+void TForm1::FormMouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers etat, int X, int Y)
+{
+    // The right button opens the pop-up menu; the height of the press does
+    // not matter (a press on the legends picks the day below them).
+    Q_UNUSED(etat);
+    Q_UNUSED(Y);
+    if (bouton == Qt::LeftButton && !CalculCourant.Prenom.isEmpty())
+        AfficheJour(X);
+}
+
+int TForm1::MargeGaucheCourbes() const
+{
+    // The chart measures "1" through its canvas on the surface; an image of the
+    // surface's resolution gives the same font metrics outside a paint.
+    constexpr double PoucesParMetre = 1.0 / 0.0254;
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(Surface->logicalDpiX() * PoucesParMetre));
+    image.setDotsPerMeterY(qRound(Surface->logicalDpiY() * PoucesParMetre));
+    QPainter peintre(&image);
+    CanvasPeintre canvas(peintre);
+    return MargeGauche(canvas, ToolBar1->width());
+}
+
+void TForm1::AfficheJour(int X)
+{
+    // Whatever goes wrong here, the click simply shows nothing.
+    try {
+        const JourClique jour =
+            JourSousClic(X, MargeGaucheCourbes(), Surface->width(), CalculCourant.dernier_jour);
+        if (jour.PasJour)
+            PasJour = *jour.PasJour;
+        if (!jour.k)
+            return;
+        const std::optional<TextesJour> textes = TextesDuJour(CalculCourant, *jour.k);
+        if (!textes)
+            return;
+        app.Fquota->Remplit(*textes);
+        // Shown the first time, otherwise brought to the front with the focus.
+        MontreDevant(app.Fquota);
+    } catch (...) {
+    }
 }
 
 bool TForm1::conditionS() const
