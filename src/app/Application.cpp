@@ -97,8 +97,12 @@ void Application::relie()
     });
     // A new calculation is drawn at once.
     QObject::connect(&ctx.calcul, &ModeleCalcul::change, Form1, &TForm1::TraceCourbes);
-    // The year overview follows the period dialog's year.
+    // The year overview follows the period dialog's year, opens that dialog
+    // for another year and opens the scoring preferences.
     Annoscop->anneeChoisie = [this] { return Fperiode->UpDown2->Position(); };
+    QObject::connect(Annoscop, &TAnnoscop::AutreAnneeDemandee, Annoscop,
+                     [this] { Modal::Montre(*Fperiode); });
+    Annoscop->Prefer = Prefer;
 }
 
 int Application::execute()
