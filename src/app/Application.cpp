@@ -18,6 +18,7 @@
 #include "persons/Uselect.h"
 #include "platform/Controles.h"
 #include "platform/Fenetres.h"
+#include "platform/Images.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
 #include "platform/Signaux.h"
@@ -184,6 +185,8 @@ void PrepareApplication()
     QFont police(QStringLiteral("MS Sans Serif"));
     police.setPointSize(8);
     QApplication::setFont(police);
+    // Every window of the program bears its icon, drawn at the size asked for.
+    QApplication::setWindowIcon(Images::Icone(Images::Fenetre));
 
     static QTranslator traduction;
     if (traduction.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),

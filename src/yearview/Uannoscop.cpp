@@ -18,6 +18,7 @@
 #include "platform/Aide.h"
 #include "platform/Fenetres.h"
 #include "platform/Horloge.h"
+#include "platform/Images.h"
 #include "platform/Imprimante.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
@@ -61,7 +62,7 @@ void SurfaceAnnee::contextMenuEvent(QContextMenuEvent* evenement)
 TAnnoscop::TAnnoscop(Contexte& contexte) : ctx(contexte)
 {
     setObjectName(QStringLiteral("Annoscop"));
-    setWindowIcon(style()->standardIcon(QStyle::SP_DriveDVDIcon));
+    setWindowIcon(Images::Icone(Images::FenetreAnnorama));
     // The window's face is the button face, the colour the diagram's
     // background is filled with.
     QPalette couleurs = palette();
@@ -92,18 +93,18 @@ TAnnoscop::~TAnnoscop()
 void TAnnoscop::construitMenus()
 {
     const auto action = [this](QMenu* menu, const QString& texte, const char* nom, int contexte,
-                               QStyle::StandardPixmap image, void (TAnnoscop::*commande)()) {
+                               const QString& image, void (TAnnoscop::*commande)()) {
         QAction* a = menu->addAction(texte);
         a->setObjectName(QString::fromLatin1(nom));
         if (contexte != 0)
             Aide::fixeContexte(a, contexte);
-        if (image != QStyle::SP_CustomBase)
-            a->setIcon(style()->standardIcon(image));
+        if (!image.isEmpty())
+            a->setIcon(Images::Icone(image));
         if (commande)
             connect(a, &QAction::triggered, this, commande);
         return a;
     };
-    constexpr QStyle::StandardPixmap SansImage = QStyle::SP_CustomBase;
+    const QString SansImage;
     const QString autreAnnee = QStringLiteral("&Autre année...");
     const QString reactualise = QStringLiteral("&Réactualise");
     const QString preferences = QStringLiteral("&Préférences...");
@@ -113,18 +114,17 @@ void TAnnoscop::construitMenus()
     menuFichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
     menuFichier->setObjectName(QStringLiteral("menuFichier"));
     Aide::fixeContexte(menuFichier, AideFichier);
-    Calcule1 = action(menuFichier, autreAnnee, "Calcule1", AideFichier, QStyle::SP_FileDialogDetailedView,
+    Calcule1 = action(menuFichier, autreAnnee, "Calcule1", AideFichier, Images::AutreAnnee,
                       &TAnnoscop::Calcule1Click);
-    Affiche1 = action(menuFichier, reactualise, "Affiche1", AideFichier, QStyle::SP_BrowserReload,
+    Affiche1 = action(menuFichier, reactualise, "Affiche1", AideFichier, Images::Reactualise,
                       &TAnnoscop::Affiche1Click);
     menuFichier->addSeparator();
-    Fermer1 = action(menuFichier, fermer, "Fermer1", AideFichier, QStyle::SP_DialogCloseButton,
-                     &TAnnoscop::Fermer1Click);
+    Fermer1 = action(menuFichier, fermer, "Fermer1", AideFichier, Images::Fermer, &TAnnoscop::Fermer1Click);
 
     menuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     menuOptions->setObjectName(QStringLiteral("menuOptions"));
     Aide::fixeContexte(menuOptions, AideOptions);
-    Prfrences1 = action(menuOptions, preferences, "Prfrences1", AideOptions, QStyle::SP_FileDialogInfoView,
+    Prfrences1 = action(menuOptions, preferences, "Prfrences1", AideOptions, Images::Preferences,
                         &TAnnoscop::Prfrences1Click);
     menuOptions->addSeparator();
     MnuFenTJV = action(menuOptions, QStringLiteral("&Fenêtre toujours visible"), "MnuFenTJV", AideOptions,
@@ -141,24 +141,23 @@ void TAnnoscop::construitMenus()
     Aide::fixeContexte(menuImpression, AideImpression);
     Configurationdelimprimante1 = action(
         menuImpression, QStringLiteral("&Configuration de l'imprimante..."), "Configurationdelimprimante1",
-        AideImpression, QStyle::SP_ComputerIcon, &TAnnoscop::Configurationdelimprimante1Click);
+        AideImpression, Images::ConfigurationImpression, &TAnnoscop::Configurationdelimprimante1Click);
     Imprimer1 = action(menuImpression, QStringLiteral("&Imprimer..."), "Imprimer1", AideImpression,
-                       QStyle::SP_DialogSaveButton, &TAnnoscop::Imprimer1Click);
+                       Images::Imprimer, &TAnnoscop::Imprimer1Click);
 
     // The pop-up items have no help number of their own: F1 gives the window's.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Autreanne1 = action(PopupMenu1, autreAnnee, "Autreanne1", 0, QStyle::SP_FileDialogDetailedView,
-                        &TAnnoscop::Calcule1Click);
-    Ractualise1 = action(PopupMenu1, reactualise, "Ractualise1", 0, QStyle::SP_BrowserReload,
-                         &TAnnoscop::Affiche1Click);
-    Prfrences2 = action(PopupMenu1, preferences, "Prfrences2", 0, QStyle::SP_FileDialogInfoView,
-                        &TAnnoscop::Prfrences1Click);
-    Imprimer2 = action(PopupMenu1, QStringLiteral("Imprimer..."), "Imprimer2", 0, QStyle::SP_DialogSaveButton,
+    Autreanne1 =
+        action(PopupMenu1, autreAnnee, "Autreanne1", 0, Images::AutreAnnee, &TAnnoscop::Calcule1Click);
+    Ractualise1 =
+        action(PopupMenu1, reactualise, "Ractualise1", 0, Images::Reactualise, &TAnnoscop::Affiche1Click);
+    Prfrences2 =
+        action(PopupMenu1, preferences, "Prfrences2", 0, Images::Preferences, &TAnnoscop::Prfrences1Click);
+    Imprimer2 = action(PopupMenu1, QStringLiteral("Imprimer..."), "Imprimer2", 0, Images::Imprimer,
                        &TAnnoscop::Imprimer1Click);
     PopupMenu1->addSeparator();
-    Fermer2 =
-        action(PopupMenu1, fermer, "Fermer2", 0, QStyle::SP_DialogCloseButton, &TAnnoscop::Fermer1Click);
+    Fermer2 = action(PopupMenu1, fermer, "Fermer2", 0, Images::Fermer, &TAnnoscop::Fermer1Click);
 }
 
 void TAnnoscop::LitParametres()
