@@ -1,6 +1,7 @@
 #include "Fenetres.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QEvent>
 #include <QTimer>
@@ -83,11 +84,60 @@ void DimensionneFenetre(QWidget* fenetre, int largeur, int hauteur)
     }
 }
 
-void CentreFenetre(QWidget* fenetre)
+namespace {
+QPoint Centre(const QSize& taille)
 {
     const QSize ecran = Ecran::Taille();
-    const QSize taille = TailleFenetre(fenetre);
-    PlaceFenetre(fenetre, (ecran.width() - taille.width()) / 2, (ecran.height() - taille.height()) / 2);
+    return QPoint((ecran.width() - taille.width()) / 2, (ecran.height() - taille.height()) / 2);
+}
+
+// The centring formulas use the outer frame, which the window manager gives
+// only once the window is on screen: a window centred before that is centred
+// again with its real frame at its first showing, unless it was moved since.
+class RecentrageCadre : public QObject
+{
+public:
+    explicit RecentrageCadre(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre)
+    {
+        fenetre->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (objet == fenetre_ && evenement->type() == QEvent::Show && !evenement->spontaneous()) {
+            fenetre_->removeEventFilter(this);
+            const QPoint centree = PositionFenetre(fenetre_);
+            QTimer::singleShot(250, fenetre_, [fenetre = fenetre_, centree] {
+                if (fenetre->isVisible() && !fenetre->isMaximized() && PositionFenetre(fenetre) == centree)
+                    PlaceFenetre(fenetre, Centre(TailleFenetre(fenetre)).x(),
+                                 Centre(TailleFenetre(fenetre)).y());
+            });
+            deleteLater();
+        }
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    QWidget* fenetre_;
+};
+
+void RecentreAuPremierAffichage(QWidget* fenetre)
+{
+    if (fenetre->isVisible())
+        return;
+    for (QObject* enfant : fenetre->children())
+        if (dynamic_cast<RecentrageCadre*>(enfant))
+            return;
+    new RecentrageCadre(fenetre);
+}
+} // namespace
+
+void CentreFenetre(QWidget* fenetre)
+{
+    const QPoint centre = Centre(TailleFenetre(fenetre));
+    PlaceFenetre(fenetre, centre.x(), centre.y());
+    RecentreAuPremierAffichage(fenetre);
 }
 
 void MontreDevant(QWidget* fenetre)
@@ -115,16 +165,24 @@ void LitPosition(const IniFile& ini, const QString& section, QWidget* fenetre)
     PlaceFenetre(fenetre, gauche, haut);
 }
 
-void LitTailleEtPosition(const IniFile& ini, const QString& section, QWidget* fenetre)
+void LitTailleEtPosition(const IniFile& ini, const QString& section, QWidget* fenetre, bool tailleInterieure)
 {
-    const QSize taille = TailleFenetre(fenetre);
-    DimensionneFenetre(fenetre, ini.ReadInteger(section, QStringLiteral("Largeur"), taille.width()),
-                       ini.ReadInteger(section, QStringLiteral("Hauteur"), taille.height()));
-    const QSize ecran = Ecran::Taille();
-    const QSize lue = TailleFenetre(fenetre);
-    PlaceFenetre(fenetre,
-                 ini.ReadInteger(section, QStringLiteral("Gauche"), (ecran.width() - lue.width()) / 2),
-                 ini.ReadInteger(section, QStringLiteral("Haut"), (ecran.height() - lue.height()) / 2));
+    constexpr int Absente = std::numeric_limits<int>::min();
+    const int largeur = ini.ReadInteger(section, QStringLiteral("Largeur"), Absente);
+    const int hauteur = ini.ReadInteger(section, QStringLiteral("Hauteur"), Absente);
+    // Without a stored size, a window whose default is its inner size keeps
+    // it: the frame the window manager adds comes around it.
+    if (!tailleInterieure || largeur != Absente || hauteur != Absente) {
+        const QSize taille = TailleFenetre(fenetre);
+        DimensionneFenetre(fenetre, largeur != Absente ? largeur : taille.width(),
+                           hauteur != Absente ? hauteur : taille.height());
+    }
+    const QPoint centre = Centre(TailleFenetre(fenetre));
+    const int gauche = ini.ReadInteger(section, QStringLiteral("Gauche"), Absente);
+    const int haut = ini.ReadInteger(section, QStringLiteral("Haut"), Absente);
+    PlaceFenetre(fenetre, gauche != Absente ? gauche : centre.x(), haut != Absente ? haut : centre.y());
+    if (gauche == Absente && haut == Absente)
+        RecentreAuPremierAffichage(fenetre);
 }
 
 void EcritALaFin(const std::function<void()>& ecrit, bool signale)

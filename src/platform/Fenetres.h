@@ -26,7 +26,8 @@ inline constexpr int TailleMaxFenetre = 32767;
 // Before the first show, the outer size is brought back to this one once the
 // frame is known; sizes are kept within 1..TailleMaxFenetre.
 void DimensionneFenetre(QWidget* fenetre, int largeur, int hauteur);
-// Centres on the screen; halves truncate toward zero.
+// Centres on the screen; halves truncate toward zero. Before the first show
+// the frame is unknown: the window is centred again with it when it appears.
 void CentreFenetre(QWidget* fenetre);
 
 // Shows a non-modal window, or brings it to the front and activates it when it
@@ -40,7 +41,10 @@ void BordureOutil(QWidget* fenetre, bool avecFermeture = false);
 void LitPosition(const IniFile& ini, const QString& section, QWidget* fenetre);
 // "Largeur" and "Hauteur" (the current size as default), then "Gauche" and
 // "Haut" whose defaults centre the window with the size just read.
-void LitTailleEtPosition(const IniFile& ini, const QString& section, QWidget* fenetre);
+// tailleInterieure: without a stored size the window keeps its inner size as
+// it stands (the frame comes around it).
+void LitTailleEtPosition(const IniFile& ini, const QString& section, QWidget* fenetre,
+                         bool tailleInterieure = false);
 void EcritPosition(IniFile& ini, const QString& section, const QWidget* fenetre);
 
 // Runs a window's EcritParametres at exit. A write failure stops the section;

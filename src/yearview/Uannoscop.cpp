@@ -163,7 +163,8 @@ void TAnnoscop::construitMenus()
 void TAnnoscop::LitParametres()
 {
     const IniFile ini(ctx.cheminIni());
-    LitTailleEtPosition(ini, Section, this);
+    // The default is the size that gives a drawing area of 300 x 300.
+    LitTailleEtPosition(ini, Section, this, true);
     MnuFenTJV->setChecked(ini.ReadInteger(Section, QStringLiteral("TJV"), 0) != 0);
 }
 
