@@ -27,7 +27,6 @@ constexpr int LargeurClient = 495;
 constexpr int HauteurClient = 316;
 constexpr int GaucheDessin = 443;
 constexpr int HautDessin = 218;
-constexpr int ContexteAide = 550;
 
 const QColor Bleu(0, 0, 255);
 const QColor Rouge(255, 0, 0);
@@ -125,7 +124,7 @@ TFaffinite::TFaffinite(Contexte& contexte) : ctx(contexte)
     BordureOutil(this, true);
     setWindowTitle(QStringLiteral("Cyclorelle - Affinités"));
     setFixedSize(LargeurClient, HauteurClient);
-    Aide::fixeContexte(this, ContexteAide);
+    Aide::fixeContexte(this, Aide::Contexte::Affinites);
 
     Label1 = etiquette(this, "Label1",
                        QStringLiteral("Choisissez un prénom dans chaque liste et cliquez sur calculer."),

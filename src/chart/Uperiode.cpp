@@ -60,7 +60,7 @@ TFperiode::TFperiode(Contexte& contexte) : ctx(contexte)
     BordureOutil(this);
     setWindowTitle(QStringLiteral("Cyclorelle - Mois et Année du calcul"));
     setFixedSize(404, 74);
-    Aide::fixeContexte(this, 500);
+    Aide::fixeContexte(this, Aide::Contexte::Periode);
 
     Label1 = new QLabel(QStringLiteral("Choisissez l'année et le mois pour le calcul."), this);
     // Designed at 102 for a 202-pixel text, i.e. centred: kept centred over the

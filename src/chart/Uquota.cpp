@@ -17,7 +17,6 @@ const QString Section = QStringLiteral("Fquota");
 
 constexpr int LargeurClient = 401;
 constexpr int HauteurClient = 221;
-constexpr int ContexteAide = 800;
 constexpr int TaillePolice = 8;
 
 const QColor Pourpre(128, 0, 128);
@@ -65,7 +64,7 @@ TFquota::TFquota(Contexte& contexte) : ctx(contexte)
     BordureOutil(this, true);
     setWindowTitle(QStringLiteral("Cyclorelle - Informations"));
     setFixedSize(LargeurClient, HauteurClient);
-    Aide::fixeContexte(this, ContexteAide);
+    Aide::fixeContexte(this, Aide::Contexte::InfosJour);
 
     Panel2 = panneau(this, "Panel2", QRect(8, 8, 385, 73));
     Label1 = etiquette(Panel2, "Label1", QRect(12, 4, 361, 16), Pourpre, Qt::AlignHCenter);

@@ -40,7 +40,7 @@ DialoguePersonne::DialoguePersonne(Contexte& contexte, const QString& section, c
     BordureOutil(this);
     setWindowTitle(titre);
     setFixedSize(382, 107);
-    Aide::fixeContexte(this, 35);
+    Aide::fixeContexte(this, Aide::Contexte::MenuFichier);
 
     Label1 = new QLabel(QStringLiteral("Prénom"), this);
     Label1->move(115, 8);

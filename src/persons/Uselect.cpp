@@ -35,7 +35,7 @@ TFselect::TFselect(Contexte& contexte) : ctx(contexte)
     BordureOutil(this);
     setWindowTitle(QStringLiteral("Cyclorelle - Biorythme"));
     setFixedSize(427, 130);
-    Aide::fixeContexte(this, 600);
+    Aide::fixeContexte(this, Aide::Contexte::Selection);
 
     Lselect =
         new QLabel(QStringLiteral("Utilisez le bouton ajouter pour entrer les prénoms et les dates de "

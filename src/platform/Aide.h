@@ -11,8 +11,27 @@ class QObject;
 
 namespace cyc::Aide {
 
-// Context numbers that are not a window's own.
-inline constexpr int CommandeSommaire = 15; // the list of topics
+// The help command that opens the list of topics.
+inline constexpr int CommandeSommaire = 15;
+
+// The context numbers of the windows, menus and controls; the help file has a
+// topic for each. Some topics serve two places.
+namespace Contexte {
+inline constexpr int FenetrePrincipale = 5;
+inline constexpr int MenuFichier = 35; // and the add and modify dialogs
+inline constexpr int MenuImpression = 55;
+inline constexpr int MenuOptions = 75;
+inline constexpr int MenuAide = 100; // and the About box
+inline constexpr int BarreOutils = 125;
+inline constexpr int Periode = 500;
+inline constexpr int Affinites = 550;
+inline constexpr int Selection = 600;
+inline constexpr int InfosJour = 800;
+inline constexpr int Annorama = 900;
+inline constexpr int AnnoramaOptions = 950; // and the preferences dialog
+inline constexpr int AnnoramaFichier = 975;
+inline constexpr int AnnoramaImpression = 985;
+} // namespace Contexte
 
 // The help file, or an empty path when there is none.
 void fixeFichier(const QString& chemin);

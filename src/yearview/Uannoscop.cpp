@@ -34,10 +34,10 @@ const QString Section = QStringLiteral("Annoscop");
 constexpr int CoteClient = 300;
 
 // Help context numbers of the window and of its three menus.
-constexpr int AideFenetre = 900;
-constexpr int AideFichier = 975;
-constexpr int AideOptions = 950;
-constexpr int AideImpression = 985;
+constexpr int AideFenetre = Aide::Contexte::Annorama;
+constexpr int AideFichier = Aide::Contexte::AnnoramaFichier;
+constexpr int AideOptions = Aide::Contexte::AnnoramaOptions;
+constexpr int AideImpression = Aide::Contexte::AnnoramaImpression;
 } // namespace
 
 SurfaceAnnee::SurfaceAnnee(TAnnoscop& fenetre) : QWidget(&fenetre), fenetre_(fenetre) {}

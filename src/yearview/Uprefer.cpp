@@ -21,7 +21,7 @@ constexpr auto& Plages = PoidsAnnee::Plages;
 
 constexpr int LargeurClient = 465;
 constexpr int HauteurClient = 477;
-constexpr int AidePreferences = 950;
+constexpr int AidePreferences = Aide::Contexte::AnnoramaOptions;
 
 // Rows: the labels' tops; the field and the spin of a row stand a little
 // higher, so that the text lines up with the label's.
