@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PAQUETS=(qt6-base-dev qt6-translations-l10n fonts-liberation cmake ninja-build g++ libgtest-dev
-         libgmock-dev libbenchmark-dev libicu-dev xvfb xauth)
+         libgmock-dev libbenchmark-dev libicu-dev poppler-utils xvfb xauth)
 
 manquants=()
 for p in "${PAQUETS[@]}"; do

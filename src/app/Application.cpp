@@ -18,16 +18,31 @@
 #include "persons/Uselect.h"
 #include "platform/Controles.h"
 #include "platform/Fenetres.h"
+#include "platform/Impression.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
 #include "platform/Signaux.h"
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"
+#include <QAbstractButton>
 #include <QSessionManager>
 #include <QToolButton>
 #include <functional>
 
 namespace cyc {
+
+namespace {
+
+// The affinity window asks for its printout with a signal; the window that
+// lacks it has no print command to wire.
+template <typename Fenetre> void RelieImpressionAffinites(Fenetre* fenetre, Application& application)
+{
+    if constexpr (requires { &Fenetre::ImprimerDemande; })
+        QObject::connect(fenetre, &Fenetre::ImprimerDemande, fenetre,
+                         [&application] { application.imprimeAffinites(); });
+}
+
+} // namespace
 
 Application::Application(QString dossier, QString nomBase) : ctx(std::move(dossier), std::move(nomBase)) {}
 
@@ -76,6 +91,20 @@ void Application::relie()
     QObject::connect(&ctx.calcul, &ModeleCalcul::change, Form1, &TForm1::TraceCourbes);
     // The year overview follows the period dialog's year.
     Annoscop->anneeChoisie = [this] { return Fperiode->UpDown2->Position(); };
+    RelieImpressionAffinites(Faffinite, *this);
+}
+
+void Application::imprimeAffinites()
+{
+    QList<CommandeImpression> commandes;
+    auto* bouton = Faffinite->findChild<QAbstractButton*>(QStringLiteral("Imprimer"));
+    if (!bouton)
+        for (auto* b : Faffinite->findChildren<QAbstractButton*>())
+            if (b->text() == QStringLiteral("&Imprimer"))
+                bouton = b;
+    if (bouton)
+        commandes.append(bouton);
+    ImprimeAffinites(Faffinite, commandes, LitTextesAffinites(Faffinite));
 }
 
 int Application::execute()
