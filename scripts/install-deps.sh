@@ -3,8 +3,9 @@
 # running Cyclorelle. Nothing is done when everything is already there.
 set -euo pipefail
 
-PAQUETS=(qt6-base-dev qt6-translations-l10n fonts-liberation cmake ninja-build g++ libgtest-dev
-         libgmock-dev libbenchmark-dev libicu-dev poppler-utils xvfb xauth)
+PAQUETS=(qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation cmake ninja-build g++ libgtest-dev
+         libgmock-dev libbenchmark-dev libicu-dev xvfb xauth clang-format clang libclang-rt-14-dev
+         poppler-utils util-linux)
 
 manquants=()
 for p in "${PAQUETS[@]}"; do

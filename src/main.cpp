@@ -10,10 +10,14 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     cyc::PrepareApplication();
     cyc::QuitteSurSignal();
+    // Also the name of the user's data folder of an installed copy.
+    QCoreApplication::setApplicationName(QStringLiteral("Cyclorelle"));
     const QFileInfo executable(QCoreApplication::applicationFilePath());
     int resultat = 0;
     {
-        cyc::Application application(executable.absolutePath(), executable.fileName());
+        cyc::Application application(
+            cyc::DossierDesFichiers(executable.absolutePath(), executable.fileName()), executable.fileName(),
+            executable.absolutePath());
         // A second run with the same files would overwrite the first one's
         // persons when it ends: it stops before reading anything.
         if (!application.verrouille())

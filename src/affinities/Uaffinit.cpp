@@ -1,65 +1,238 @@
 #include "Uaffinit.h"
 
 #include <QComboBox>
+#include <QCursor>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringListModel>
 
+#include <functional>
+
+#include "core/Affinites.h"
 #include "core/Contexte.h"
 #include "core/IniFile.h"
+#include "core/Personnes.h"
 #include "platform/Aide.h"
 #include "platform/Fenetres.h"
+#include "platform/Messages.h"
 
 namespace cyc {
 
 namespace {
 const QString Section = QStringLiteral("Faffinite");
-const char* const Noms[] = {"Phy",     "emo",     "intel",     "moy",      "prenom1",
-                            "prenom2", "phy_emo", "Phy_intel", "Emo_intel"};
+
+constexpr int LargeurClient = 495;
+constexpr int HauteurClient = 316;
+constexpr int GaucheDessin = 443;
+constexpr int HautDessin = 218;
+constexpr int ContexteAide = 550;
+
+const QColor Bleu(0, 0, 255);
+const QColor Rouge(255, 0, 0);
+const QColor Vert(0, 128, 0);
+const QColor Pourpre(128, 0, 128);
+
+// What the labels show before any calculation.
+const QString ValeurVide = QStringLiteral("0");
+const QString NomVide = QStringLiteral("     ");
+
+// A choice-only list that also tells when it is opened.
+class ListeDeroulante : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> DropDown;
+
+protected:
+    void showPopup() override
+    {
+        if (DropDown)
+            DropDown();
+        QComboBox::showPopup();
+    }
+};
+
+void colore(QWidget* controle, const QColor& couleur)
+{
+    controle->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3);")
+                                .arg(couleur.red())
+                                .arg(couleur.green())
+                                .arg(couleur.blue()));
+}
+
+void engraisse(QWidget* controle)
+{
+    QFont police = controle->font();
+    police.setBold(true);
+    controle->setFont(police);
+}
+
+QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, const QRect& place)
+{
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(QString::fromLatin1(nom));
+    l->setGeometry(place);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+// A caption and its value on one row of a group box, in one colour (an
+// invalid colour keeps the window's own).
+struct Ligne
+{
+    QLabel* libelle;
+    QLabel* valeur;
+};
+Ligne ligne(QWidget* groupe, const char* nomLibelle, const QString& libelle, const char* nomValeur, int y,
+            int largeurLibelle, int largeurValeur, const QColor& couleur)
+{
+    constexpr int Gauche = 12;
+    constexpr int Hauteur = 16;
+    Ligne l{
+        etiquette(groupe, nomLibelle, libelle, QRect(Gauche, y, largeurLibelle, Hauteur)),
+        etiquette(groupe, nomValeur, ValeurVide, QRect(Gauche + largeurLibelle, y, largeurValeur, Hauteur))};
+    l.valeur->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    if (couleur.isValid()) {
+        colore(l.libelle, couleur);
+        colore(l.valeur, couleur);
+    }
+    return l;
+}
+
+QGroupBox* groupe(QWidget* parent, const char* nom, const QString& titre, const QRect& place)
+{
+    auto* g = new QGroupBox(titre, parent);
+    g->setObjectName(QString::fromLatin1(nom));
+    g->setGeometry(place);
+    return g;
+}
+
+QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte, const QString& conseil,
+                    int gauche)
+{
+    auto* b = new QPushButton(texte, parent);
+    b->setObjectName(QString::fromLatin1(nom));
+    b->setToolTip(conseil);
+    b->setGeometry(gauche, 50, 75, 25);
+    return b;
+}
 } // namespace
 
 TFaffinite::TFaffinite(Contexte& contexte) : ctx(contexte)
 {
     BordureOutil(this, true);
     setWindowTitle(QStringLiteral("Cyclorelle - Affinités"));
-    setFixedSize(495, 316);
-    Aide::fixeContexte(this, 550);
+    setFixedSize(LargeurClient, HauteurClient);
+    Aide::fixeContexte(this, ContexteAide);
 
-    ListeNoms1 = new QComboBox(this);
-    ListeNoms1->setGeometry(16, 16, 220, 21);
-    ListeNoms2 = new QComboBox(this);
-    ListeNoms2->setGeometry(259, 16, 220, 21);
-    for (QComboBox* liste : {ListeNoms1, ListeNoms2}) {
+    Label1 = etiquette(this, "Label1",
+                       QStringLiteral("Choisissez un prénom dans chaque liste et cliquez sur calculer."),
+                       QRect(0, 8, LargeurClient, 16));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    colore(Label1, Bleu);
+
+    GroupBox3 = groupe(this, "GroupBox3", QStringLiteral("Prénoms : "), QRect(8, 28, 479, 56));
+    prenom1 = etiquette(GroupBox3, "prenom1", NomVide, QRect(12, 18, 455, 16));
+    prenom2 = etiquette(GroupBox3, "prenom2", NomVide, QRect(12, 34, 455, 16));
+
+    constexpr int LibelleBase = 96;
+    constexpr int ValeurBase = 80;
+    GroupBox1 = groupe(this, "GroupBox1", QStringLiteral("Affinités de base : "), QRect(8, 90, 200, 130));
+    Ligne l =
+        ligne(GroupBox1, "Label2", QStringLiteral("Physique :"), "Phy", 20, LibelleBase, ValeurBase, Rouge);
+    Label2 = l.libelle;
+    Phy = l.valeur;
+    l = ligne(GroupBox1, "Label3", QStringLiteral("Emotionnelle :"), "emo", 40, LibelleBase, ValeurBase,
+              Bleu);
+    Label3 = l.libelle;
+    emo = l.valeur;
+    l = ligne(GroupBox1, "Label4", QStringLiteral("Intellectuelle :"), "intel", 60, LibelleBase, ValeurBase,
+              Vert);
+    Label4 = l.libelle;
+    intel = l.valeur;
+    Shape1 = new QFrame(GroupBox1);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameStyle(QFrame::HLine | QFrame::Plain);
+    Shape1->setLineWidth(1);
+    Shape1->setGeometry(12, 86, LibelleBase + ValeurBase, 1);
+    l = ligne(GroupBox1, "Label5", QStringLiteral("Moyenne :"), "moy", 96, LibelleBase, ValeurBase, QColor());
+    Label5 = l.libelle;
+    moy = l.valeur;
+    engraisse(Label5);
+    engraisse(moy);
+
+    constexpr int LibelleCouple = 170;
+    constexpr int ValeurCouple = 77;
+    GroupBox2 = groupe(this, "GroupBox2", QStringLiteral("Affinités couplées : "), QRect(216, 90, 271, 130));
+    l = ligne(GroupBox2, "Label6", QStringLiteral("Physique + Emotionnelle :"), "phy_emo", 20, LibelleCouple,
+              ValeurCouple, Pourpre);
+    Label6 = l.libelle;
+    phy_emo = l.valeur;
+    l = ligne(GroupBox2, "Label7", QStringLiteral("Physique + Intellectuelle :"), "Phy_intel", 40,
+              LibelleCouple, ValeurCouple, Pourpre);
+    Label7 = l.libelle;
+    Phy_intel = l.valeur;
+    l = ligne(GroupBox2, "Label8", QStringLiteral("Emotionnelle + Intellectuelle :"), "Emo_intel", 60,
+              LibelleCouple, ValeurCouple, Pourpre);
+    Label8 = l.libelle;
+    Emo_intel = l.valeur;
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    constexpr int HautPanneau = 228;
+    Panel1->setGeometry(0, HautPanneau, LargeurClient, HauteurClient - HautPanneau);
+    auto* liste1 = new ListeDeroulante(Panel1);
+    liste1->setGeometry(8, 12, 235, 21);
+    auto* liste2 = new ListeDeroulante(Panel1);
+    liste2->setGeometry(252, 12, 235, 21);
+    ListeNoms1 = liste1;
+    ListeNoms2 = liste2;
+    ListeNoms1->setObjectName(QStringLiteral("ListeNoms1"));
+    ListeNoms2->setObjectName(QStringLiteral("ListeNoms2"));
+    for (ListeDeroulante* liste : {liste1, liste2}) {
+        liste->setEditable(false);
         liste->setModel(new QStringListModel(liste));
+        // Without it the box would select the first entry by itself.
         liste->setPlaceholderText(QStringLiteral(" "));
         liste->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        liste->DropDown = [this] { ListeNoms1Click(); };
+        connect(liste, &QComboBox::activated, this, &TFaffinite::ListeNoms1Click);
     }
 
-    auto etiquette = [this](const char* nom, const QString& texte, int y) {
-        auto* l = new QLabel(texte, this);
-        l->setObjectName(QString::fromLatin1(nom));
-        l->setGeometry(16, y, 200, 16);
-        return l;
-    };
-    Phy = etiquette(Noms[0], QStringLiteral("0"), 60);
-    emo = etiquette(Noms[1], QStringLiteral("0"), 80);
-    intel = etiquette(Noms[2], QStringLiteral("0"), 100);
-    moy = etiquette(Noms[3], QStringLiteral("0"), 120);
-    prenom1 = etiquette(Noms[4], QString(), 140);
-    prenom2 = etiquette(Noms[5], QString(), 160);
-    phy_emo = etiquette(Noms[6], QStringLiteral("0"), 180);
-    Phy_intel = etiquette(Noms[7], QStringLiteral("0"), 200);
-    Emo_intel = etiquette(Noms[8], QStringLiteral("0"), 220);
+    Calculer = bouton(Panel1, "Calculer", QStringLiteral("&Calculer"),
+                      QStringLiteral("Calculer les affinités"), 122);
+    Calculer->setDefault(true);
+    Imprimer = bouton(Panel1, "Imprimer", QStringLiteral("&Imprimer"),
+                      QStringLiteral("Imprimer les résultats affichés"), 210);
+    // Escape closes the window as this button does (the dialog's reject).
+    Annuler = bouton(Panel1, "Annuler", QStringLiteral("&Quitter"), QStringLiteral("Quitter"), 298);
+    connect(Calculer, &QPushButton::clicked, this, &TFaffinite::CalculerClick);
+    connect(Imprimer, &QPushButton::clicked, this, &TFaffinite::ImprimerClick);
+    connect(Annuler, &QPushButton::clicked, this, &TFaffinite::AnnulerClick);
 
-    move(443, 218);
+    move(GaucheDessin, HautDessin);
     // After every change of the master list.
     connect(&ctx.personnes, &ListePersonnes::listeChangee, this, &TFaffinite::RemplitListes);
+    FormCreate();
+}
+
+TFaffinite::~TFaffinite()
+{
+    FormDestroy();
+}
+
+void TFaffinite::FormCreate()
+{
     RemplitListes();
     LitParametres();
     if (!ctx.iniExiste())
         CentreFenetre(this);
 }
 
-TFaffinite::~TFaffinite()
+void TFaffinite::FormDestroy()
 {
     // Ignored, as for the other windows of the frame.
     EcritALaFin([this] { EcritParametres(); });
@@ -72,12 +245,65 @@ QList<QLabel*> TFaffinite::etiquettes() const
 
 void TFaffinite::RemplitListes()
 {
+    const bool avaitCurseur = testAttribute(Qt::WA_SetCursor);
+    const QCursor curseur = cursor();
+    setCursor(Qt::WaitCursor);
     const QStringList entrees = ctx.personnes.entrees();
     for (QComboBox* liste : {ListeNoms1, ListeNoms2}) {
-        const int index = liste->currentIndex();
+        // One reset of the model: a single batch, whatever the list's length.
         static_cast<QStringListModel*>(liste->model())->setStringList(entrees);
-        liste->setCurrentIndex(index < entrees.size() ? index : -1);
+        liste->setCurrentIndex(-1);
     }
+    if (avaitCurseur)
+        setCursor(curseur);
+    else
+        unsetCursor();
+}
+
+void TFaffinite::FormShow()
+{
+    ListeNoms1->setFocus();
+    ListeNoms1Click();
+}
+
+void TFaffinite::ListeNoms1Click()
+{
+    Calculer->setEnabled(ListeNoms1->currentIndex() >= 0 && ListeNoms2->currentIndex() >= 0);
+    Imprimer->setEnabled(!SupprimeBlancs(prenom1->text()).isEmpty());
+}
+
+void TFaffinite::CalculerClick()
+{
+    if (ListeNoms1->currentIndex() < 0 || ListeNoms2->currentIndex() < 0)
+        return;
+    const ResultatAffinites resultat =
+        CalculeTextesAffinites(ListeNoms1->currentText(), ListeNoms2->currentText());
+    if (resultat.erreur) {
+        // A hand-edited entry: said, and every label keeps what it showed.
+        Messages::erreur(resultat.erreur->message());
+        return;
+    }
+    const TextesAffinites& t = *resultat.textes;
+    prenom1->setText(t.prenom1);
+    prenom2->setText(t.prenom2);
+    Phy->setText(t.Phy);
+    emo->setText(t.emo);
+    intel->setText(t.intel);
+    moy->setText(t.moy);
+    phy_emo->setText(t.phy_emo);
+    Phy_intel->setText(t.Phy_intel);
+    Emo_intel->setText(t.Emo_intel);
+    Imprimer->setEnabled(!SupprimeBlancs(prenom1->text()).isEmpty());
+}
+
+void TFaffinite::AnnulerClick()
+{
+    done(QDialog::Rejected);
+}
+
+void TFaffinite::ImprimerClick()
+{
+    emit ImprimerDemande();
 }
 
 void TFaffinite::LitParametres()

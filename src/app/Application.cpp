@@ -24,27 +24,37 @@
 #include "platform/Signaux.h"
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QSessionManager>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <functional>
 
 namespace cyc {
 
-namespace {
-
-// The affinity window asks for its printout with a signal; the window that
-// lacks it has no print command to wire.
-template <typename Fenetre> void RelieImpressionAffinites(Fenetre* fenetre, Application& application)
+Application::Application(QString dossier, QString nomBase, QString dossierAide)
+    : ctx(std::move(dossier), std::move(nomBase), std::move(dossierAide))
 {
-    if constexpr (requires { &Fenetre::ImprimerDemande; })
-        QObject::connect(fenetre, &Fenetre::ImprimerDemande, fenetre,
-                         [&application] { application.imprimeAffinites(); });
 }
 
-} // namespace
-
-Application::Application(QString dossier, QString nomBase) : ctx(std::move(dossier), std::move(nomBase)) {}
+QString DossierDesFichiers(const QString& dossierExecutable, const QString& nomBase)
+{
+    // A portable copy keeps its files beside itself; so does one in a shared
+    // folder whose files the user may write. An installed one, in a folder
+    // the user cannot write, keeps them in the user's data folder.
+    if (QFileInfo(dossierExecutable).isWritable())
+        return dossierExecutable;
+    const QDir dossier(dossierExecutable);
+    const QFileInfo ini(dossier.filePath(nomBase + QStringLiteral(".ini")));
+    const QFileInfo dat(dossier.filePath(nomBase + QStringLiteral(".DAT")));
+    if ((ini.exists() || dat.exists()) && (!ini.exists() || ini.isWritable()) &&
+        (!dat.exists() || dat.isWritable()))
+        return dossierExecutable;
+    const QString donnees = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (donnees.isEmpty() || !QDir().mkpath(donnees))
+        return dossierExecutable;
+    return donnees;
+}
 
 Application::~Application()
 {
@@ -89,22 +99,19 @@ void Application::relie()
     });
     // A new calculation is drawn at once.
     QObject::connect(&ctx.calcul, &ModeleCalcul::change, Form1, &TForm1::TraceCourbes);
-    // The year overview follows the period dialog's year.
+    // The year overview follows the period dialog's year, opens that dialog
+    // for another year and opens the scoring preferences.
     Annoscop->anneeChoisie = [this] { return Fperiode->UpDown2->Position(); };
-    RelieImpressionAffinites(Faffinite, *this);
+    QObject::connect(Annoscop, &TAnnoscop::AutreAnneeDemandee, Annoscop,
+                     [this] { Modal::Montre(*Fperiode); });
+    Annoscop->Prefer = Prefer;
+    // The affinity window asks for its printout.
+    QObject::connect(Faffinite, &TFaffinite::ImprimerDemande, Faffinite, [this] { imprimeAffinites(); });
 }
 
 void Application::imprimeAffinites()
 {
-    QList<CommandeImpression> commandes;
-    auto* bouton = Faffinite->findChild<QAbstractButton*>(QStringLiteral("Imprimer"));
-    if (!bouton)
-        for (auto* b : Faffinite->findChildren<QAbstractButton*>())
-            if (b->text() == QStringLiteral("&Imprimer"))
-                bouton = b;
-    if (bouton)
-        commandes.append(bouton);
-    ImprimeAffinites(Faffinite, commandes, LitTextesAffinites(Faffinite));
+    ImprimeAffinites(Faffinite, {Faffinite->Imprimer}, LitTextesAffinites(Faffinite));
 }
 
 int Application::execute()

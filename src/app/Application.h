@@ -28,7 +28,8 @@ class Application
 public:
     // dossier: the folder of the program's files; nomBase: the executable's
     // name, to which ".ini", ".DAT" and ".HLP" are appended.
-    Application(QString dossier, QString nomBase = QStringLiteral("cyclorelle"));
+    Application(QString dossier, QString nomBase = QStringLiteral("cyclorelle"),
+                QString dossierAide = QString());
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -78,6 +79,11 @@ private:
 
     std::unique_ptr<QLockFile> verrou_;
 };
+
+// The folder of the settings and person files for an executable in this
+// folder: the folder itself when the user can write there, else the user's
+// data folder for the program.
+QString DossierDesFichiers(const QString& dossierExecutable, const QString& nomBase);
 
 // Font substitutes and Qt's own French texts; called once before any window.
 void PrepareApplication();

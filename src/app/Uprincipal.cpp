@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QTimer>
@@ -16,8 +17,10 @@
 #include "app/Application.h"
 #include "app/Uaprop.h"
 #include "chart/Uperiode.h"
+#include "chart/Uquota.h"
 #include "core/Canvas.h"
 #include "core/Courbes.h"
+#include "core/InfosJour.h"
 #include "core/IniFile.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uselect.h"
@@ -25,6 +28,7 @@
 #include "platform/Ecran.h"
 #include "platform/Fenetres.h"
 #include "platform/Horloge.h"
+#include "platform/Images.h"
 #include "platform/Impression.h"
 #include "platform/Imprimante.h"
 #include "platform/Infobulles.h"
@@ -66,12 +70,19 @@ void SurfaceCourbes::contextMenuEvent(QContextMenuEvent* evenement)
     fenetre_.PopupMenu1->popup(evenement->globalPos());
 }
 
+void SurfaceCourbes::mousePressEvent(QMouseEvent* evenement)
+{
+    const QPoint point = evenement->position().toPoint();
+    fenetre_.FormMouseDown(evenement->button(), evenement->modifiers(), point.x(), point.y());
+    evenement->accept();
+}
+
 TForm1::TForm1(Application& application)
     : app(application), CalculCourant(application.ctx.calcul.CalculCourant),
       CalculFait(application.ctx.calcul.CalculFait)
 {
     setWindowTitle(QStringLiteral("Cyclorelle"));
-    setWindowIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
+    setWindowIcon(Images::Icone(Images::Fenetre));
     Surface = new SurfaceCourbes(*this);
     setCentralWidget(Surface);
     QPalette palette = Surface->palette();
@@ -91,20 +102,11 @@ TForm1::~TForm1()
     FormDestroy();
 }
 
-QToolButton* TForm1::bouton(const QString& conseil, int image, void (TForm1::*commande)())
+QToolButton* TForm1::bouton(const QString& conseil, const QString& image, void (TForm1::*commande)())
 {
-    static const QStyle::StandardPixmap Images[] = {QStyle::SP_FileDialogDetailedView,
-                                                    QStyle::SP_BrowserReload,
-                                                    QStyle::SP_FileDialogContentsView,
-                                                    QStyle::SP_DialogCloseButton,
-                                                    QStyle::SP_ComputerIcon,
-                                                    QStyle::SP_DialogSaveButton,
-                                                    QStyle::SP_DialogHelpButton,
-                                                    QStyle::SP_MessageBoxInformation,
-                                                    QStyle::SP_DriveDVDIcon};
     auto* b = new QToolButton(ToolBar1);
     b->setToolTip(conseil);
-    b->setIcon(style()->standardIcon(Images[image]));
+    b->setIcon(Images::Icone(image));
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     connect(b, &QToolButton::clicked, this, commande);
@@ -124,16 +126,18 @@ void TForm1::construitBarre()
     ToolBar1->setPalette(palette);
     ToolBar1->setStyleSheet(QStringLiteral("QToolBar { border: 1px solid palette(mid); }"));
     Aide::fixeContexte(ToolBar1, 125);
-    ToolButton1 = bouton(QStringLiteral("Biorythme"), 0, &TForm1::Biorythmes1Click);
-    ToolButton2 = bouton(QStringLiteral("Autre période"), 1, &TForm1::RecalculerBiorythmes1Click);
-    ToolButton3 = bouton(QStringLiteral("Affinités"), 2, &TForm1::Affinits2Click);
-    ToolButton4 = bouton(QStringLiteral("Annorama"), 8, &TForm1::Annorama1Click);
-    ToolButton5 = bouton(QStringLiteral("Quitter"), 3, &TForm1::Quitter1Click);
-    ToolButton6 =
-        bouton(QStringLiteral("Configuration de l'imprimante"), 4, &TForm1::Configurationdelimpression1Click);
-    ToolButton8 = bouton(QStringLiteral("Imprimer le Biorythme"), 5, &TForm1::ImprimerBiorythmes1Click);
-    ToolButton9 = bouton(QStringLiteral("Aide"), 6, &TForm1::ToolButton9Click);
-    ToolButton10 = bouton(QStringLiteral("A propos"), 7, &TForm1::MnuApropClick);
+    ToolButton1 = bouton(QStringLiteral("Biorythme"), Images::Biorythme, &TForm1::Biorythmes1Click);
+    ToolButton2 =
+        bouton(QStringLiteral("Autre période"), Images::AutrePeriode, &TForm1::RecalculerBiorythmes1Click);
+    ToolButton3 = bouton(QStringLiteral("Affinités"), Images::Affinites, &TForm1::Affinits2Click);
+    ToolButton4 = bouton(QStringLiteral("Annorama"), Images::Annorama, &TForm1::Annorama1Click);
+    ToolButton5 = bouton(QStringLiteral("Quitter"), Images::Quitter, &TForm1::Quitter1Click);
+    ToolButton6 = bouton(QStringLiteral("Configuration de l'imprimante"), Images::ConfigurationImpression,
+                         &TForm1::Configurationdelimpression1Click);
+    ToolButton8 =
+        bouton(QStringLiteral("Imprimer le Biorythme"), Images::Imprimer, &TForm1::ImprimerBiorythmes1Click);
+    ToolButton9 = bouton(QStringLiteral("Aide"), Images::Aide, &TForm1::ToolButton9Click);
+    ToolButton10 = bouton(QStringLiteral("A propos"), Images::APropos, &TForm1::MnuApropClick);
     // Sized to its buttons, full height of the client area.
     ToolBar1->setFixedWidth(ToolBar1->sizeHint().width());
 }
@@ -192,6 +196,17 @@ void TForm1::construitMenus()
     MnuRubAide = action(MnuAide, QStringLiteral("&Rubriques d'aide..."), 0, &TForm1::MnuRubAideClick);
     MnuAprop = action(MnuAide, QStringLiteral("&A propos..."), 0, &TForm1::MnuApropClick);
 
+    for (auto [a, image] : {std::pair{Biorythmes1, Images::Biorythme},
+                            {RecalculerBiorythmes1, Images::AutrePeriode},
+                            {Affinits2, Images::Affinites},
+                            {Annorama1, Images::Annorama},
+                            {Quitter1, Images::Quitter},
+                            {Configurationdelimpression1, Images::ConfigurationImpression},
+                            {ImprimerBiorythmes1, Images::Imprimer},
+                            {MnuRubAide, Images::Aide},
+                            {MnuAprop, Images::APropos}})
+        a->setIcon(Images::Icone(image));
+
     PopupMenu1 = new QMenu(this);
     Aide::fixeContexte(PopupMenu1, 35);
     CalculerBiorythmes1 = action(PopupMenu1, QStringLiteral("&Biorythme..."), 600, &TForm1::Biorythmes1Click);
@@ -202,6 +217,12 @@ void TForm1::construitMenus()
     Annorama2 = action(PopupMenu1, QStringLiteral("Annorama..."), 0, &TForm1::Annorama1Click);
     PopupMenu1->addSeparator();
     Quitter2 = action(PopupMenu1, QStringLiteral("&Quitter"), 35, &TForm1::Quitter1Click);
+    for (auto [a, image] : {std::pair{CalculerBiorythmes1, Images::Biorythme},
+                            {RecalculerBiorythmes2, Images::AutrePeriode},
+                            {Affinits1, Images::Affinites},
+                            {Annorama2, Images::Annorama},
+                            {Quitter2, Images::Quitter}})
+        a->setIcon(Images::Icone(image));
 }
 
 QString TForm1::FichierAide() const
@@ -335,6 +356,49 @@ void TForm1::FormResize()
         Surface->update();
 }
 
+void TForm1::FormMouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers etat, int X, int Y)
+{
+    // The right button opens the pop-up menu; the height of the press does
+    // not matter (a press on the legends picks the day below them).
+    Q_UNUSED(etat);
+    Q_UNUSED(Y);
+    if (bouton == Qt::LeftButton && !CalculCourant.Prenom.isEmpty())
+        AfficheJour(X);
+}
+
+int TForm1::MargeGaucheCourbes() const
+{
+    // The chart measures "1" through its canvas on the surface; an image of the
+    // surface's resolution gives the same font metrics outside a paint.
+    constexpr double PoucesParMetre = 1.0 / 0.0254;
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(Surface->logicalDpiX() * PoucesParMetre));
+    image.setDotsPerMeterY(qRound(Surface->logicalDpiY() * PoucesParMetre));
+    QPainter peintre(&image);
+    CanvasPeintre canvas(peintre);
+    return MargeGauche(canvas, ToolBar1->width());
+}
+
+void TForm1::AfficheJour(int X)
+{
+    // Whatever goes wrong here, the click simply shows nothing.
+    try {
+        const JourClique jour =
+            JourSousClic(X, MargeGaucheCourbes(), Surface->width(), CalculCourant.dernier_jour);
+        if (jour.PasJour)
+            PasJour = *jour.PasJour;
+        if (!jour.k)
+            return;
+        const std::optional<TextesJour> textes = TextesDuJour(CalculCourant, *jour.k);
+        if (!textes)
+            return;
+        app.Fquota->Remplit(*textes);
+        // Shown the first time, otherwise brought to the front with the focus.
+        MontreDevant(app.Fquota);
+    } catch (...) {
+    }
+}
+
 bool TForm1::conditionS() const
 {
     return app.ctx.personnes.ItemIndex() >= 0;
@@ -404,7 +468,7 @@ void TForm1::Quitter1Click()
 void TForm1::Configurationdelimpression1Click()
 {
     ToolButton6->repaint();
-    ImprimanteCourante().Configure(this);
+    Imprimante::Configuration(this);
 }
 
 void TForm1::ImprimerBiorythmes1Click()

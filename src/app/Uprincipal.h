@@ -31,6 +31,7 @@ protected:
     void paintEvent(QPaintEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
     void contextMenuEvent(QContextMenuEvent* evenement) override;
+    void mousePressEvent(QMouseEvent* evenement) override;
 
 private:
     TForm1& fenetre_;
@@ -97,6 +98,13 @@ public:
     void FormShow();
     void FormPaint();
     void FormResize();
+    // X, Y: the press in client coordinates (those of the chart surface).
+    void FormMouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers etat, int X, int Y);
+    // The day under abscissa X into the day information window, shown or
+    // brought to the front; outside the month's days it does nothing.
+    void AfficheJour(int X);
+    // The chart's left margin, measured as the chart measures it.
+    int MargeGaucheCourbes() const;
 
     void Biorythmes1Click();
     void RecalculerBiorythmes1Click();
@@ -135,7 +143,7 @@ protected:
 private:
     void construitBarre();
     void construitMenus();
-    QToolButton* bouton(const QString& conseil, int image, void (TForm1::*commande)());
+    QToolButton* bouton(const QString& conseil, const QString& image, void (TForm1::*commande)());
     void FormDestroy();
 
     int peintures_ = 0;

@@ -20,17 +20,24 @@ class Contexte
     // First, so that the members below can use the paths.
     QString dossier_;
     QString nomBase_;
+    QString dossierAide_;
 
 public:
-    // dossier: the folder of the program's files; nomBase: the executable's
-    // name, to which ".ini", ".DAT" and ".HLP" are appended.
-    Contexte(QString dossier, QString nomBase) : dossier_(std::move(dossier)), nomBase_(std::move(nomBase)) {}
+    // dossier: the folder of the settings and person files; nomBase: the
+    // executable's name, to which ".ini", ".DAT" and ".HLP" are appended;
+    // dossierAide: the folder of the help file (the executable's), the same
+    // as dossier unless given.
+    Contexte(QString dossier, QString nomBase, QString dossierAide = QString())
+        : dossier_(std::move(dossier)), nomBase_(std::move(nomBase)),
+          dossierAide_(dossierAide.isEmpty() ? dossier_ : std::move(dossierAide))
+    {
+    }
     Contexte(const Contexte&) = delete;
     Contexte& operator=(const Contexte&) = delete;
 
     QString cheminIni() const { return chemin(QStringLiteral(".ini")); }
     QString cheminDat() const { return chemin(QStringLiteral(".DAT")); }
-    QString cheminHlp() const { return chemin(QStringLiteral(".HLP")); }
+    QString cheminHlp() const { return QDir(dossierAide_).filePath(nomBase_ + QStringLiteral(".HLP")); }
     // True when the settings file exists now (the first run has none).
     bool iniExiste() const { return QFileInfo::exists(cheminIni()); }
 

@@ -27,7 +27,7 @@ GeometrieAffinites MesureAffinites(int largeur, int hauteur)
     return GeometrieAffinites{largeur, hauteur, largeur / 4, hauteur / 4, hauteur / 8, hauteur / 32};
 }
 
-void PageAffinites(Canvas& canvas, const GeometrieAffinites& g, const TextesAffinites& textes,
+void PageAffinites(Canvas& canvas, const GeometrieAffinites& g, const TextesPageAffinites& textes,
                    const EtatImprimante& sauve, const AccepteurPolice& accepte)
 {
     canvas.Font.couleur = Qt::black;

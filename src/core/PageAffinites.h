@@ -11,7 +11,7 @@
 
 namespace cyc {
 
-struct TextesAffinites
+struct TextesPageAffinites
 {
     // The results on display, as the window's labels hold them.
     QString Phy;
@@ -48,7 +48,7 @@ GeometrieAffinites MesureAffinites(int largeur, int hauteur);
 
 // Draws the whole page, footer included, in the base font and pen the frame
 // has set; the line unit is the height of the title in that font.
-void PageAffinites(Canvas& canvas, const GeometrieAffinites& geometrie, const TextesAffinites& textes,
+void PageAffinites(Canvas& canvas, const GeometrieAffinites& geometrie, const TextesPageAffinites& textes,
                    const EtatImprimante& sauve, const AccepteurPolice& accepte = PoliceAcceptee);
 
 } // namespace cyc

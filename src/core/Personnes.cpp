@@ -296,6 +296,17 @@ ChargementPersonnes FichierPersonnes::charge()
 FichierPersonnes::Resultat FichierPersonnes::enregistre(const QStringList& entrees)
 {
     using Etat = Resultat::Etat;
+    if (dernierResultat_ && entrees == dernierEcrit_ &&
+        (dernierResultat_->etat == Etat::Enregistre || dernierResultat_->etat == Etat::EnregistreAilleurs))
+        return *dernierResultat_;
+    dernierResultat_ = ecrit(entrees);
+    dernierEcrit_ = entrees;
+    return *dernierResultat_;
+}
+
+FichierPersonnes::Resultat FichierPersonnes::ecrit(const QStringList& entrees)
+{
+    using Etat = Resultat::Etat;
     Resultat resultat;
     if (!illisible_) {
         resultat.cheminEcrit = chemin_;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -131,10 +132,15 @@ public:
         QString cheminEcrit; // the file written or tried
         QString raison;      // what the system said of a failure
     };
+    // A list already saved with success is not written again.
     Resultat enregistre(const QStringList& entrees);
 
 private:
+    Resultat ecrit(const QStringList& entrees);
+
     QString chemin_;
+    QStringList dernierEcrit_;
+    std::optional<Resultat> dernierResultat_;
     QString cheminDate_;
     bool illisible_ = false;
 };

@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QResource>
 #include <QTextBrowser>
-
-#include "core/Windows1252.h"
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
 
 namespace cyc::Aide {
 
@@ -18,23 +20,108 @@ QString& fichierCourant()
     return f;
 }
 
-// A plain window showing the help text.
-void montreVisionneuse()
+// The help file packs the topic pages: one page per context number
+// ("ctx-<number>.html") and a contents page. It is mounted under this root
+// while the viewer shows it.
+const QString RacineAide = QStringLiteral("/aide");
+
+// The help window: the topic pages with their links, back and forward, and
+// the contents one click away.
+class FenetreAide : public QWidget
 {
-    static QTextBrowser* fenetre = nullptr;
+public:
+    FenetreAide()
+    {
+        setObjectName(QStringLiteral("VisionneuseAide"));
+        setWindowTitle(QStringLiteral("Cyclorelle - Aide"));
+        setWindowIcon(QIcon(QStringLiteral(":/images/aide.svg")));
+        auto* barre = new QToolBar(this);
+        barre->setObjectName(QStringLiteral("BarreAide"));
+        Texte = new QTextBrowser(this);
+        Texte->setObjectName(QStringLiteral("TexteAide"));
+        Texte->setOpenExternalLinks(true);
+        Sommaire = barre->addAction(QStringLiteral("&Sommaire"), this, [this] { montre(PageSommaire); });
+        Sommaire->setObjectName(QStringLiteral("Sommaire"));
+        Precedent = barre->addAction(QStringLiteral("&Précédent"), Texte, &QTextBrowser::backward);
+        Precedent->setObjectName(QStringLiteral("Precedent"));
+        Suivant = barre->addAction(QStringLiteral("S&uivant"), Texte, &QTextBrowser::forward);
+        Suivant->setObjectName(QStringLiteral("Suivant"));
+        Precedent->setEnabled(false);
+        Suivant->setEnabled(false);
+        connect(Texte, &QTextBrowser::backwardAvailable, Precedent, &QAction::setEnabled);
+        connect(Texte, &QTextBrowser::forwardAvailable, Suivant, &QAction::setEnabled);
+        connect(Texte, &QTextBrowser::sourceChanged, this, [this] {
+            const QString titre = Texte->documentTitle();
+            setWindowTitle(titre.isEmpty() ? QStringLiteral("Cyclorelle - Aide")
+                                           : QStringLiteral("Cyclorelle - Aide - ") + titre);
+        });
+        auto* disposition = new QVBoxLayout(this);
+        disposition->setContentsMargins(0, 0, 0, 0);
+        disposition->setSpacing(0);
+        disposition->addWidget(barre);
+        disposition->addWidget(Texte);
+        resize(560, 520);
+    }
+
+    ~FenetreAide() override { demonte(); }
+
+    // Mounts the help file (again if it changed) and shows the page.
+    bool ouvre(const QString& fichier, const QString& page)
+    {
+        const bool nouveau = fichier != monte_;
+        if (nouveau) {
+            demonte();
+            if (!QResource::registerResource(fichier, RacineAide))
+                return false;
+            monte_ = fichier;
+        }
+        montre(QFile::exists(QStringLiteral(":") + RacineAide + QStringLiteral("/") + page) ? page
+                                                                                            : PageSommaire);
+        // Pages of another file are not a way back.
+        if (nouveau) {
+            Texte->clearHistory();
+            Precedent->setEnabled(false);
+            Suivant->setEnabled(false);
+        }
+        return true;
+    }
+
+    void montre(const QString& page)
+    {
+        Texte->setSource(QUrl(QStringLiteral("qrc:") + RacineAide + QStringLiteral("/") + page));
+    }
+
+    static inline const QString PageSommaire = QStringLiteral("index.html");
+    QTextBrowser* Texte;
+    QAction* Sommaire;
+    QAction* Precedent;
+    QAction* Suivant;
+
+private:
+    void demonte()
+    {
+        if (!monte_.isEmpty())
+            QResource::unregisterResource(monte_, RacineAide);
+        monte_.clear();
+    }
+
+    QString monte_;
+};
+
+void montreVisionneuse(const Demande& d)
+{
+    static FenetreAide* fenetre = nullptr;
     if (!fenetre) {
-        fenetre = new QTextBrowser;
-        fenetre->setAttribute(Qt::WA_DeleteOnClose, false);
-        fenetre->setWindowTitle(QStringLiteral("Cyclorelle - Aide"));
-        fenetre->resize(520, 480);
+        fenetre = new FenetreAide;
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
             delete fenetre;
             fenetre = nullptr;
         });
     }
-    QFile f(fichierCourant());
-    if (f.open(QIODevice::ReadOnly))
-        fenetre->setPlainText(Windows1252::decode(f.readAll()));
+    const QString page =
+        d.estContexte ? QStringLiteral("ctx-%1.html").arg(d.valeur) : FenetreAide::PageSommaire;
+    if (!fenetre->ouvre(fichierCourant(), page))
+        return;
     fenetre->show();
     fenetre->raise();
     fenetre->activateWindow();
@@ -74,7 +161,7 @@ public:
 };
 } // namespace
 
-Substituable<void(const Demande&)> Visionneuse([](const Demande&) { montreVisionneuse(); });
+Substituable<void(const Demande&)> Visionneuse([](const Demande& d) { montreVisionneuse(d); });
 
 void fixeFichier(const QString& chemin)
 {

@@ -191,9 +191,9 @@ QString PrenomAffiche(const QString& texte)
 } // namespace
 
 void ImprimeAffinites(QWidget* fenetre, const QList<CommandeImpression>& commandes,
-                      const TextesAffinites& textes)
+                      const TextesPageAffinites& textes)
 {
-    const TextesAffinites donnees = textes;
+    const TextesPageAffinites donnees = textes;
     QStringList prenoms;
     for (const QString& nom : {PrenomAffiche(donnees.prenom1), PrenomAffiche(donnees.prenom2)})
         if (!nom.isEmpty())
@@ -212,32 +212,32 @@ void ImprimeAffinites(QWidget* fenetre, const QList<CommandeImpression>& command
     CadreImpression(fenetre, commandes, ImpressionAffinites, travail);
 }
 
-TextesAffinites LitTextesAffinites(const QWidget* fenetre)
+TextesPageAffinites LitTextesAffinites(const QWidget* fenetre)
 {
-    TextesAffinites textes;
+    TextesPageAffinites textes;
     if (!fenetre)
         return textes;
     const struct
     {
         const char* nom;
-        QString TextesAffinites::*champ;
+        QString TextesPageAffinites::*champ;
     } etiquettes[] = {
-        {"Phy", &TextesAffinites::Phy},
-        {"emo", &TextesAffinites::emo},
-        {"intel", &TextesAffinites::intel},
-        {"moy", &TextesAffinites::moy},
-        {"prenom1", &TextesAffinites::prenom1},
-        {"prenom2", &TextesAffinites::prenom2},
-        {"phy_emo", &TextesAffinites::phy_emo},
-        {"Phy_intel", &TextesAffinites::Phy_intel},
-        {"Emo_intel", &TextesAffinites::Emo_intel},
-        {"Label2", &TextesAffinites::Label2},
-        {"Label3", &TextesAffinites::Label3},
-        {"Label4", &TextesAffinites::Label4},
-        {"Label5", &TextesAffinites::Label5},
-        {"Label6", &TextesAffinites::Label6},
-        {"Label7", &TextesAffinites::Label7},
-        {"Label8", &TextesAffinites::Label8},
+        {"Phy", &TextesPageAffinites::Phy},
+        {"emo", &TextesPageAffinites::emo},
+        {"intel", &TextesPageAffinites::intel},
+        {"moy", &TextesPageAffinites::moy},
+        {"prenom1", &TextesPageAffinites::prenom1},
+        {"prenom2", &TextesPageAffinites::prenom2},
+        {"phy_emo", &TextesPageAffinites::phy_emo},
+        {"Phy_intel", &TextesPageAffinites::Phy_intel},
+        {"Emo_intel", &TextesPageAffinites::Emo_intel},
+        {"Label2", &TextesPageAffinites::Label2},
+        {"Label3", &TextesPageAffinites::Label3},
+        {"Label4", &TextesPageAffinites::Label4},
+        {"Label5", &TextesPageAffinites::Label5},
+        {"Label6", &TextesPageAffinites::Label6},
+        {"Label7", &TextesPageAffinites::Label7},
+        {"Label8", &TextesPageAffinites::Label8},
     };
     for (const auto& e : etiquettes)
         if (const auto* label = fenetre->findChild<QLabel*>(QString::fromLatin1(e.nom)))

@@ -98,9 +98,9 @@ void ImprimeCourbes(QWidget* fenetre, const QList<CommandeImpression>& commandes
 
 // The affinity results as the window shows them, on a portrait page.
 void ImprimeAffinites(QWidget* fenetre, const QList<CommandeImpression>& commandes,
-                      const TextesAffinites& textes);
+                      const TextesPageAffinites& textes);
 // The texts of the affinity window's labels, found by their names (captions
 // that are not found keep their usual text).
-TextesAffinites LitTextesAffinites(const QWidget* fenetre);
+TextesPageAffinites LitTextesAffinites(const QWidget* fenetre);
 
 } // namespace cyc

@@ -65,6 +65,10 @@ Substituable<Imprimante&()> ImprimanteCourante([]() -> Imprimante& {
     return *imprimante;
 });
 
+Substituable<void(QWidget*)> Imprimante::Configuration([](QWidget* parent) {
+    ImprimanteCourante().Configure(parent);
+});
+
 // --- The canvas of a QPrinter ---
 
 CanvasImprimante::CanvasImprimante(QPrinter& printer) : printer_(printer) {}

@@ -63,6 +63,10 @@ public:
 
     // The set-up dialog: printer (or PDF file), paper and orientation.
     virtual void Configure(QWidget* parent) = 0;
+
+    // The windows' set-up command: the current printer's set-up dialog.
+    // Tests replace it.
+    static Substituable<void(QWidget*)> Configuration;
 };
 
 // The printer of this run; tests put a recording printer, or a PDF printer of

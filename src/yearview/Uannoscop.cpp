@@ -1,33 +1,85 @@
 #include "Uannoscop.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTimer>
 
+#include <algorithm>
+
+#include "core/Canvas.h"
 #include "core/Contexte.h"
 #include "core/DatesTexte.h"
 #include "core/IniFile.h"
 #include "core/Personnes.h"
 #include "platform/Aide.h"
-#include "platform/Controles.h"
 #include "platform/Fenetres.h"
 #include "platform/Horloge.h"
+#include "platform/Imprimante.h"
 #include "platform/Messages.h"
+#include "platform/Modal.h"
+#include "platform/Wintop.h"
+#include "yearview/Uprefer.h"
 
 namespace cyc {
 
 namespace {
 const QString Section = QStringLiteral("Annoscop");
+
+// The client area a first start gives the diagram.
+constexpr int CoteClient = 300;
+
+// Help context numbers of the window and of its three menus.
+constexpr int AideFenetre = 900;
+constexpr int AideFichier = 975;
+constexpr int AideOptions = 950;
+constexpr int AideImpression = 985;
+} // namespace
+
+SurfaceAnnee::SurfaceAnnee(TAnnoscop& fenetre) : QWidget(&fenetre), fenetre_(fenetre) {}
+
+void SurfaceAnnee::paintEvent(QPaintEvent*)
+{
+    fenetre_.PaintBox1Paint();
+}
+
+void SurfaceAnnee::resizeEvent(QResizeEvent* evenement)
+{
+    QWidget::resizeEvent(evenement);
+    // The diagram's size follows the client area.
+    fenetre_.DessineAnnee();
+}
+
+void SurfaceAnnee::contextMenuEvent(QContextMenuEvent* evenement)
+{
+    fenetre_.PopupMenu1->popup(evenement->globalPos());
 }
 
 TAnnoscop::TAnnoscop(Contexte& contexte) : ctx(contexte)
 {
-    Aide::fixeContexte(this, 900);
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    Aide::fixeContexte(options, 950);
-    MnuFenTJV = options->addAction(QStringLiteral("&Fenêtre toujours visible"));
-    MnuFenTJV->setCheckable(true);
-    setCentralWidget(new QWidget(this));
-    resize(300, 300 + menuBar()->sizeHint().height());
+    setObjectName(QStringLiteral("Annoscop"));
+    setWindowIcon(style()->standardIcon(QStyle::SP_DriveDVDIcon));
+    // The window's face is the button face, the colour the diagram's
+    // background is filled with.
+    QPalette couleurs = palette();
+    couleurs.setColor(QPalette::Window, couleurs.color(QPalette::Button));
+    setPalette(couleurs);
+    Aide::fixeContexte(this, AideFenetre);
+
+    PaintBox1 = new SurfaceAnnee(*this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    setCentralWidget(PaintBox1);
+    construitMenus();
+    connect(&ctx.poids, &PoidsAnnee::appliques, this, &TAnnoscop::SuitLesPoids);
+
+    resize(CoteClient, CoteClient + menuBar()->sizeHint().height());
     LitParametres();
+    ImageAnnee = QImage(std::max(1, width()), std::max(1, height() - menuBar()->sizeHint().height()),
+                        QImage::Format_RGB32);
+    ImageAnnee.fill(couleurs.color(QPalette::Button));
     setWindowTitle(QStringLiteral("Annorama"));
 }
 
@@ -35,6 +87,78 @@ TAnnoscop::~TAnnoscop()
 {
     // This window lets the user know, even while the program ends.
     EcritALaFin([this] { EcritParametres(); }, true);
+}
+
+void TAnnoscop::construitMenus()
+{
+    const auto action = [this](QMenu* menu, const QString& texte, const char* nom, int contexte,
+                               QStyle::StandardPixmap image, void (TAnnoscop::*commande)()) {
+        QAction* a = menu->addAction(texte);
+        a->setObjectName(QString::fromLatin1(nom));
+        if (contexte != 0)
+            Aide::fixeContexte(a, contexte);
+        if (image != QStyle::SP_CustomBase)
+            a->setIcon(style()->standardIcon(image));
+        if (commande)
+            connect(a, &QAction::triggered, this, commande);
+        return a;
+    };
+    constexpr QStyle::StandardPixmap SansImage = QStyle::SP_CustomBase;
+    const QString autreAnnee = QStringLiteral("&Autre année...");
+    const QString reactualise = QStringLiteral("&Réactualise");
+    const QString preferences = QStringLiteral("&Préférences...");
+    const QString fermer = QStringLiteral("&Fermer");
+
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    menuFichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    menuFichier->setObjectName(QStringLiteral("menuFichier"));
+    Aide::fixeContexte(menuFichier, AideFichier);
+    Calcule1 = action(menuFichier, autreAnnee, "Calcule1", AideFichier, QStyle::SP_FileDialogDetailedView,
+                      &TAnnoscop::Calcule1Click);
+    Affiche1 = action(menuFichier, reactualise, "Affiche1", AideFichier, QStyle::SP_BrowserReload,
+                      &TAnnoscop::Affiche1Click);
+    menuFichier->addSeparator();
+    Fermer1 = action(menuFichier, fermer, "Fermer1", AideFichier, QStyle::SP_DialogCloseButton,
+                     &TAnnoscop::Fermer1Click);
+
+    menuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    menuOptions->setObjectName(QStringLiteral("menuOptions"));
+    Aide::fixeContexte(menuOptions, AideOptions);
+    Prfrences1 = action(menuOptions, preferences, "Prfrences1", AideOptions, QStyle::SP_FileDialogInfoView,
+                        &TAnnoscop::Prfrences1Click);
+    menuOptions->addSeparator();
+    MnuFenTJV = action(menuOptions, QStringLiteral("&Fenêtre toujours visible"), "MnuFenTJV", AideOptions,
+                       SansImage, nullptr);
+    MnuFenTJV->setCheckable(true);
+    // The handler inverts the tick itself: undo Qt's own inversion first.
+    connect(MnuFenTJV, &QAction::triggered, this, [this] {
+        MnuFenTJV->setChecked(!MnuFenTJV->isChecked());
+        MnuFenTJVClick();
+    });
+
+    menuImpression = menuBar()->addMenu(QStringLiteral("&Impression"));
+    menuImpression->setObjectName(QStringLiteral("menuImpression"));
+    Aide::fixeContexte(menuImpression, AideImpression);
+    Configurationdelimprimante1 = action(
+        menuImpression, QStringLiteral("&Configuration de l'imprimante..."), "Configurationdelimprimante1",
+        AideImpression, QStyle::SP_ComputerIcon, &TAnnoscop::Configurationdelimprimante1Click);
+    Imprimer1 = action(menuImpression, QStringLiteral("&Imprimer..."), "Imprimer1", AideImpression,
+                       QStyle::SP_DialogSaveButton, &TAnnoscop::Imprimer1Click);
+
+    // The pop-up items have no help number of their own: F1 gives the window's.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Autreanne1 = action(PopupMenu1, autreAnnee, "Autreanne1", 0, QStyle::SP_FileDialogDetailedView,
+                        &TAnnoscop::Calcule1Click);
+    Ractualise1 = action(PopupMenu1, reactualise, "Ractualise1", 0, QStyle::SP_BrowserReload,
+                         &TAnnoscop::Affiche1Click);
+    Prfrences2 = action(PopupMenu1, preferences, "Prfrences2", 0, QStyle::SP_FileDialogInfoView,
+                        &TAnnoscop::Prfrences1Click);
+    Imprimer2 = action(PopupMenu1, QStringLiteral("Imprimer..."), "Imprimer2", 0, QStyle::SP_DialogSaveButton,
+                       &TAnnoscop::Imprimer1Click);
+    PopupMenu1->addSeparator();
+    Fermer2 =
+        action(PopupMenu1, fermer, "Fermer2", 0, QStyle::SP_DialogCloseButton, &TAnnoscop::Fermer1Click);
 }
 
 void TAnnoscop::LitParametres()
@@ -63,21 +187,32 @@ QString TAnnoscop::messageAnterieure(const Date& premierJanvier, const Date& nai
            DateVersTexte(premierJanvier) + QStringLiteral("\r\n") + DateVersTexte(naissance);
 }
 
+void TAnnoscop::fermeFenetre()
+{
+    if (!isVisible())
+        return;
+    // Hiding a window from inside its own show would leave the native window
+    // mapped: close once the show is over.
+    if (enAffichage_)
+        QTimer::singleShot(0, this, [this] { close(); });
+    else
+        close();
+}
+
 bool TAnnoscop::VerifieChoix()
 {
     const ListePersonnes& liste = ctx.personnes;
     if (liste.ItemIndex() < 0) {
         Messages::information(MessageAucunPrenom());
-        if (isVisible())
-            close();
+        fermeFenetre();
         return false;
     }
     const PartiesEntree parties = DecoupeEntree(liste.TexteSelectionne());
     const Date premierJanvier{anneeChoisie ? anneeChoisie() : Horloge::Aujourdhui().annee, 1, 1};
     const auto naissance = TexteVersDate(parties.dateTexte);
     if (!naissance) {
-        if (isVisible())
-            close();
+        // Only a hand-edited person file holds such an entry: nothing to say.
+        fermeFenetre();
         return false;
     }
     if (Quantieme(premierJanvier) >= Quantieme(*naissance)) {
@@ -85,9 +220,53 @@ bool TAnnoscop::VerifieChoix()
         return true;
     }
     Messages::information(messageAnterieure(premierJanvier, *naissance));
-    if (isVisible())
-        close();
+    fermeFenetre();
     return false;
+}
+
+void TAnnoscop::CalculeAnnee()
+{
+    setWindowTitle(TitreAnnee(ChoixAnnee.prenom, ChoixAnnee.premierJanvier.annee));
+    const ResultatAnnee r = cyc::CalculeAnnee(ChoixAnnee.prenom, ChoixAnnee.naissance,
+                                              ChoixAnnee.premierJanvier, ctx.poids.valeurs());
+    Echelle = r.Echelle;
+    MoisAnnee = r.MoisAnnee;
+    NoteMois = r.NoteMois;
+}
+
+ResultatAnnee TAnnoscop::resultat() const
+{
+    ResultatAnnee r;
+    r.titre = windowTitle();
+    r.Echelle = Echelle;
+    r.MoisAnnee = MoisAnnee;
+    r.NoteMois = NoteMois;
+    return r;
+}
+
+void TAnnoscop::DessineAnnee()
+{
+    const int largeur = PaintBox1->width();
+    const int hauteur = PaintBox1->height();
+    // Nothing to draw on an empty client area; the next resize draws again.
+    if (largeur <= 0 || hauteur <= 0)
+        return;
+    if (ImageAnnee.size() != QSize(largeur, hauteur))
+        ImageAnnee = QImage(largeur, hauteur, QImage::Format_RGB32);
+    {
+        QPainter peintre(&ImageAnnee);
+        if (!peintre.isActive())
+            return;
+        CanvasPeintre canvas(peintre);
+        cyc::DessineAnnee(canvas, largeur, hauteur, resultat(), palette().color(QPalette::Button));
+    }
+    PaintBox1->update();
+}
+
+void TAnnoscop::PaintBox1Paint()
+{
+    QPainter peintre(PaintBox1);
+    peintre.drawImage(0, 0, ImageAnnee);
 }
 
 void TAnnoscop::SuitLeChoix()
@@ -98,12 +277,114 @@ void TAnnoscop::SuitLeChoix()
         CalculeAnnee();
         DessineAnnee();
     } else {
-        close();
+        fermeFenetre();
     }
 }
 
-void TAnnoscop::CalculeAnnee() {}
+void TAnnoscop::SuitLesPoids()
+{
+    if (VerifieChoix()) {
+        CalculeAnnee();
+        DessineAnnee();
+        return;
+    }
+    // The weights cannot be shown on this person and year: the preferences
+    // close with the overview.
+    if (Prefer && Prefer->isVisible())
+        Prefer->close();
+    fermeFenetre();
+}
 
-void TAnnoscop::DessineAnnee() {}
+void TAnnoscop::showEvent(QShowEvent* evenement)
+{
+    QMainWindow::showEvent(evenement);
+    // The window system's own showings (a restored desktop) and the showing
+    // again that a change of stacking makes are not showings of the window.
+    if (evenement->spontaneous() || enEmpilement_)
+        return;
+    FormShow();
+}
+
+void TAnnoscop::FormShow()
+{
+    enAffichage_ = true;
+    const bool accepte = VerifieChoix();
+    if (accepte)
+        CalculeAnnee();
+    enAffichage_ = false;
+    if (accepte) {
+        // Changing the stacking re-creates the native window: not from inside
+        // the show itself.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                appliquePremierPlan();
+        });
+    }
+    DessineAnnee();
+}
+
+void TAnnoscop::appliquePremierPlan()
+{
+    enEmpilement_ = true;
+    PremierPlan(this, MnuFenTJV->isChecked());
+    enEmpilement_ = false;
+}
+
+void TAnnoscop::Calcule1Click()
+{
+    if (ctx.personnes.ItemIndex() < 0) {
+        Messages::information(MessageAucunPrenom());
+        fermeFenetre();
+        return;
+    }
+    ctx.calcul.CalculFait = false;
+    emit AutreAnneeDemandee();
+    ctx.calcul.CalculFait = false;
+    // However the period dialog was closed: its year spin is the year.
+    if (VerifieChoix()) {
+        CalculeAnnee();
+        DessineAnnee();
+    }
+}
+
+void TAnnoscop::Affiche1Click()
+{
+    if (VerifieChoix()) {
+        CalculeAnnee();
+        DessineAnnee();
+    }
+}
+
+void TAnnoscop::Fermer1Click()
+{
+    close();
+}
+
+void TAnnoscop::Prfrences1Click()
+{
+    if (Prefer)
+        Modal::Montre(*Prefer);
+}
+
+void TAnnoscop::MnuFenTJVClick()
+{
+    MnuFenTJV->setChecked(!MnuFenTJV->isChecked());
+    // A hidden window takes the option when it is shown.
+    if (isVisible())
+        appliquePremierPlan();
+}
+
+void TAnnoscop::Configurationdelimprimante1Click()
+{
+    // The set-up dialog cannot be started a second time while it is open.
+    Configurationdelimprimante1->setEnabled(false);
+    Imprimante::Configuration(this);
+    Configurationdelimprimante1->setEnabled(true);
+}
+
+void TAnnoscop::Imprimer1Click()
+{
+    emit ImprimerDemande();
+}
 
 } // namespace cyc

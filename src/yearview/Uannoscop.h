@@ -1,18 +1,30 @@
-// The year overview window (Annorama): checks the person and year, and keeps
-// its size, place and always-on-top option from one run to the next.
+// The year overview window (Annorama): checks the person and year, scores the
+// twelve months with the preferences' weights, and shows the circular year
+// diagram. It keeps its size, place and always-on-top option from one run to
+// the next.
+//
+// The diagram is drawn into an off-screen image that the window owns, each
+// time the scoring or the size changes; painting only copies that image.
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 
 #include "calendar/Quantiem.h"
+#include "core/Annee.h"
 
 class QAction;
+class QMenu;
 
 namespace cyc {
 
 class Contexte;
+class TAnnoscop;
+class TPrefer;
 
 // The accepted choice of the year overview.
 struct TChoixAnnee
@@ -20,6 +32,21 @@ struct TChoixAnnee
     QString prenom;
     Date naissance = DateZero;
     Date premierJanvier = DateZero;
+};
+
+// The paint surface that fills the client area below the menu bar.
+class SurfaceAnnee : public QWidget
+{
+public:
+    explicit SurfaceAnnee(TAnnoscop& fenetre);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+    void contextMenuEvent(QContextMenuEvent* evenement) override;
+
+private:
+    TAnnoscop& fenetre_;
 };
 
 class TAnnoscop : public QMainWindow
@@ -30,25 +57,93 @@ public:
     ~TAnnoscop() override;
 
     Contexte& ctx;
+
+    SurfaceAnnee* PaintBox1;
+    QImage ImageAnnee;
+
+    QMenu* menuFichier;
+    QAction* Calcule1;
+    QAction* Affiche1;
+    QAction* Fermer1;
+    QMenu* menuOptions;
+    QAction* Prfrences1;
     QAction* MnuFenTJV;
+    QMenu* menuImpression;
+    QAction* Configurationdelimprimante1;
+    QAction* Imprimer1;
+
+    QMenu* PopupMenu1;
+    QAction* Autreanne1;
+    QAction* Ractualise1;
+    QAction* Prfrences2;
+    QAction* Imprimer2;
+    QAction* Fermer2;
+
+    // The preferences dialog that "Préférences..." opens; the application
+    // gives it once both windows exist.
+    TPrefer* Prefer = nullptr;
+
+    // The accepted choice and the result of the last scoring.
     TChoixAnnee ChoixAnnee;
+    int32_t Echelle = PoidsAnnee::ParDefaut[PoidsAnnee::IndiceEchelle];
+    std::array<int32_t, NombreMois> MoisAnnee{};
+    std::array<float, NombreMois> NoteMois{};
+
     // The year of the calculation, which the period dialog chooses.
     std::function<int()> anneeChoisie;
 
     // Takes the selected person and the period dialog's year; false (after
     // saying why, and closing this window) when they cannot be used.
     bool VerifieChoix();
-    // Scoring and drawing of the year come with the diagram itself.
+    // Scores ChoixAnnee with the current weights; the caption names the
+    // person and the year.
     void CalculeAnnee();
+    // Draws the diagram of the last scoring into ImageAnnee at the size of the
+    // client area and has it copied onto the paint surface.
     void DessineAnnee();
     // After the person or the year may have changed: an open overview follows
     // them, or closes when they cannot be used.
     void SuitLeChoix();
+    // The preferences' weights were applied: check, score and draw again, or
+    // close both the preferences and this window.
+    void SuitLesPoids();
+
+    // What the diagram is drawn from.
+    ResultatAnnee resultat() const;
+
+    void FormShow();
+    void PaintBox1Paint();
+    void Calcule1Click();
+    void Affiche1Click();
+    void Fermer1Click();
+    void Prfrences1Click();
+    void MnuFenTJVClick();
+    void Configurationdelimprimante1Click();
+    void Imprimer1Click();
 
     void LitParametres();
     void EcritParametres();
 
     static QString messageAnterieure(const Date& premierJanvier, const Date& naissance);
+
+signals:
+    // "Autre année...": the period dialog is to be shown modally now.
+    void AutreAnneeDemandee();
+    // "Imprimer...": the year overview is to be printed.
+    void ImprimerDemande();
+
+protected:
+    void showEvent(QShowEvent* evenement) override;
+
+private:
+    void construitMenus();
+    void fermeFenetre();
+    void appliquePremierPlan();
+
+    // While the show handler runs, closing waits for the show to end.
+    bool enAffichage_ = false;
+    // Changing the stacking shows the window again: that is not a showing.
+    bool enEmpilement_ = false;
 };
 
 } // namespace cyc

@@ -1,44 +1,128 @@
 #include "Uprefer.h"
 
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
 
 #include "core/Contexte.h"
 #include "core/IniFile.h"
 #include "platform/Aide.h"
 #include "platform/Controles.h"
 #include "platform/Fenetres.h"
-#include "platform/Messages.h"
 
 namespace cyc {
 
 namespace {
 const QString Section = QStringLiteral("Prefer");
 constexpr auto& Plages = PoidsAnnee::Plages;
+
+constexpr int LargeurClient = 465;
+constexpr int HauteurClient = 477;
+constexpr int AidePreferences = 950;
+
+// Rows: the labels' tops; the field and the spin of a row stand a little
+// higher, so that the text lines up with the label's.
+constexpr std::array<int, TPrefer::NombreLignes> HautLibelle{48,  80,  113, 146, 179, 212,
+                                                             244, 277, 310, 343, 380};
+constexpr int GaucheLibelle = 14;
+constexpr int GaucheLibelleEchelle = 244;
+constexpr int DecalageChamp = 4;
+constexpr int GaucheChamp = 376;
+constexpr int LargeurChamp = 50;
+constexpr int GaucheSpin = 426;
+constexpr int LargeurSpin = 16;
+constexpr int HauteurChamp = 21;
+
+constexpr int HautBoutons = 432;
+constexpr int HauteurBouton = 25;
 } // namespace
 
-const std::array<int, 11>& TPrefer::ValeursParDefaut()
+const std::array<int, TPrefer::NombreLignes>& TPrefer::ValeursParDefaut()
 {
     return PoidsAnnee::ParDefaut;
 }
 
+const std::array<QString, TPrefer::NombreLignes>& TPrefer::Libelles()
+{
+    static const std::array<QString, NombreLignes> libelles{
+        QStringLiteral("1) - 3 courbes critiques :"),
+        QStringLiteral("2)  - 1 courbe basse + 2 courbes critiques :"),
+        QStringLiteral("3) - 1 courbe haute + 2 courbes critiques :"),
+        QStringLiteral("4) - 2 courbes basses + 1 courbe critique :"),
+        QStringLiteral("5) -  1 courbe haute + 1 courbe basse + 1 courbe critique :"),
+        QStringLiteral("6)  - 2 courbes hautes + 1 courbe critique :"),
+        QStringLiteral("7) - 3 courbes basses :"),
+        QStringLiteral("8) - 1 courbe haute + 2 courbes basses :"),
+        QStringLiteral("9) - 2 courbes hautes + 1 courbe basse :"),
+        QStringLiteral("10) - 3 courbes hautes :"),
+        QStringLiteral("Echelle : 3 à 10 :"),
+    };
+    return libelles;
+}
+
 TPrefer::TPrefer(Contexte& contexte) : ctx(contexte)
 {
+    setObjectName(QStringLiteral("Prefer"));
     BordureOutil(this, true);
     setWindowTitle(QStringLiteral("Préférences"));
-    setFixedSize(465, 477);
-    Aide::fixeContexte(this, 950);
-    for (size_t i = 0; i < UpDown.size(); ++i) {
-        auto* edit = new QLineEdit(this);
-        edit->setReadOnly(true);
-        const int y = 16 + static_cast<int>(i) * 36;
-        edit->setGeometry(300, y, 41, 21);
+    setFixedSize(LargeurClient, HauteurClient);
+    Aide::fixeContexte(this, AidePreferences);
+
+    QFont policeLibelles(QStringLiteral("MS Sans Serif"));
+    policeLibelles.setPointSize(8);
+    policeLibelles.setBold(true);
+    for (size_t i = 0; i < NombreLignes; ++i) {
+        const QString numero = QString::number(i + 1);
+        const int haut = HautLibelle[i];
+        const bool echelle = i == PoidsAnnee::IndiceEchelle;
+
+        Label[i] = new QLabel(Libelles()[i], this);
+        Label[i]->setObjectName(QStringLiteral("Label") + numero);
+        Label[i]->setFont(policeLibelles);
+        Label[i]->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+        Label[i]->move(echelle ? GaucheLibelleEchelle : GaucheLibelle, haut);
+        Label[i]->adjustSize();
+
+        Edit[i] = new QLineEdit(this);
+        Edit[i]->setObjectName(QStringLiteral("Edit") + numero);
+        Edit[i]->setGeometry(GaucheChamp, haut - DecalageChamp, LargeurChamp, HauteurChamp);
         UpDown[i] = new cyc::UpDown(this);
-        UpDown[i]->setGeometry(341, y, 15, 21);
+        UpDown[i]->setObjectName(QStringLiteral("UpDown") + numero);
+        UpDown[i]->setGeometry(GaucheSpin, haut - DecalageChamp, LargeurSpin, HauteurChamp);
         UpDown[i]->setMin(Plages[i].min);
         UpDown[i]->setMax(Plages[i].max);
-        UpDown[i]->setAssocie(edit);
+        UpDown[i]->setWrap(false);
+        UpDown[i]->setAssocie(Edit[i]);
         UpDown[i]->setPosition(ValeursParDefaut()[i]);
+
+        connect(UpDown[i], &cyc::UpDown::Click, this, &TPrefer::transmet);
+        connect(Edit[i], &QLineEdit::textEdited, this, [this, i] { champModifie(i); });
+        // Leaving the field shows the value in force again.
+        connect(Edit[i], &QLineEdit::editingFinished, this,
+                [this, i] { UpDown[i]->setPosition(UpDown[i]->Position()); });
     }
+
+    const auto bouton = [this](const QString& texte, const char* nom, int gauche, int largeur,
+                               const QString& conseil, void (TPrefer::*commande)()) {
+        auto* b = new QPushButton(texte, this);
+        b->setObjectName(QString::fromLatin1(nom));
+        b->setGeometry(gauche, HautBoutons, largeur, HauteurBouton);
+        b->setToolTip(conseil);
+        // No default button: Enter in a field does not close the dialog.
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, commande);
+        return b;
+    };
+    Button1 = bouton(QStringLiteral("&Fermer"), "Button1", 80, 81, QStringLiteral("Fermer la fenêtre"),
+                     &TPrefer::Button1Click);
+    Button2 = bouton(QStringLiteral("&Valeurs par défaut"), "Button2", 178, 110,
+                     QStringLiteral("Valeurs d'origine"), &TPrefer::Button2Click);
+    Button3 = bouton(QStringLiteral("&Appliquer"), "Button3", 304, 81, QStringLiteral("Actualiser Annorama"),
+                     &TPrefer::Button3Click);
+
     LitParametres();
 }
 
@@ -52,18 +136,39 @@ void TPrefer::LitParametres()
 {
     const IniFile ini(ctx.cheminIni());
     LitTailleEtPosition(ini, Section, this);
+    // A hand-edited value outside its row's range becomes the nearest bound.
     for (size_t i = 0; i < UpDown.size(); ++i)
         UpDown[i]->setPosition(
             ini.ReadInteger(Section, QStringLiteral("UpDown%1").arg(i + 1), ValeursParDefaut()[i]));
-    ctx.poids.fixe(valeurs());
+    transmet();
 }
 
-std::array<int, PoidsAnnee::Nombre> TPrefer::valeurs() const
+std::array<int, TPrefer::NombreLignes> TPrefer::valeurs() const
 {
-    std::array<int, PoidsAnnee::Nombre> v{};
+    std::array<int, NombreLignes> v{};
     for (size_t i = 0; i < UpDown.size(); ++i)
         v[i] = UpDown[i]->Position();
     return v;
+}
+
+void TPrefer::transmet()
+{
+    ctx.poids.fixe(valeurs());
+}
+
+void TPrefer::champModifie(size_t ligne)
+{
+    // Only a whole number within the row's range moves the spin; anything
+    // else leaves the last valid value in force.
+    const QString texte = Edit[ligne]->text();
+    bool nombre = false;
+    const int v = texte.toInt(&nombre);
+    if (!nombre || v < UpDown[ligne]->Min() || v > UpDown[ligne]->Max())
+        return;
+    const int curseur = Edit[ligne]->cursorPosition();
+    UpDown[ligne]->setPosition(v);
+    Edit[ligne]->setCursorPosition(std::min(curseur, static_cast<int>(Edit[ligne]->text().size())));
+    transmet();
 }
 
 void TPrefer::EcritParametres()
@@ -78,6 +183,37 @@ void TPrefer::EcritParametres()
     for (size_t i = 0; i < UpDown.size(); ++i)
         ini.WriteInteger(Section, QStringLiteral("UpDown%1").arg(i + 1), UpDown[i]->Position());
     ini.Enregistre();
+}
+
+void TPrefer::Button2Click()
+{
+    for (size_t i = 0; i < NombreLignes; ++i)
+        Edit[i]->setText(QString::number(ValeursParDefaut()[i]));
+    for (size_t i = 0; i < NombreLignes; ++i)
+        UpDown[i]->setPosition(ValeursParDefaut()[i]);
+    // Used by the next scoring; nothing is scored now.
+    transmet();
+}
+
+void TPrefer::Button3Click()
+{
+    // The year overview scores and draws again, or closes with this dialog.
+    ctx.poids.applique(valeurs());
+}
+
+void TPrefer::Button1Click()
+{
+    ctx.poids.applique(valeurs());
+    done(QDialog::Accepted);
+}
+
+void TPrefer::keyPressEvent(QKeyEvent* evenement)
+{
+    if (evenement->key() == Qt::Key_Escape && evenement->modifiers() == Qt::NoModifier) {
+        Button1->click();
+        return;
+    }
+    QDialog::keyPressEvent(evenement);
 }
 
 } // namespace cyc

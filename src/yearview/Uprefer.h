@@ -1,10 +1,21 @@
 // The scoring preferences: ten weights and the number of levels, each a spin
 // with its own range, kept from one run to the next.
+//
+// The spins are the one source of the weights: every change of a position is
+// passed on to the shared weights at once (the next scoring uses it), and the
+// two action buttons apply them, which has the open year overview score and
+// draw again.
 #pragma once
 
 #include <QDialog>
 
 #include <array>
+
+#include "core/PoidsAnnee.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace cyc {
 
@@ -15,20 +26,40 @@ class TPrefer : public QDialog
 {
     Q_OBJECT
 public:
+    static constexpr size_t NombreLignes = PoidsAnnee::Nombre;
+
     explicit TPrefer(Contexte& contexte);
     ~TPrefer() override;
 
     Contexte& ctx;
-    // UpDown1 .. UpDown11.
-    std::array<cyc::UpDown*, 11> UpDown{};
+    // Label1 .. Label11, Edit1 .. Edit11, UpDown1 .. UpDown11.
+    std::array<QLabel*, NombreLignes> Label{};
+    std::array<QLineEdit*, NombreLignes> Edit{};
+    std::array<cyc::UpDown*, NombreLignes> UpDown{};
+    QPushButton* Button1; // "&Fermer"
+    QPushButton* Button2; // "&Valeurs par défaut"
+    QPushButton* Button3; // "&Appliquer"
 
-    static const std::array<int, 11>& ValeursParDefaut();
+    static const std::array<int, NombreLignes>& ValeursParDefaut();
+    static const std::array<QString, NombreLignes>& Libelles();
 
     // The positions of the eleven spins, in order.
-    std::array<int, 11> valeurs() const;
+    std::array<int, NombreLignes> valeurs() const;
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
 
     void LitParametres();
     void EcritParametres();
+
+protected:
+    // Escape presses "&Fermer"; the title bar's close box runs no handler.
+    void keyPressEvent(QKeyEvent* evenement) override;
+
+private:
+    void champModifie(size_t ligne);
+    void transmet();
 };
 
 } // namespace cyc

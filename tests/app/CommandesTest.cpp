@@ -198,6 +198,24 @@ INSTANTIATE_TEST_SUITE_P(
                       CasCommande{"AffinitiesNoneSelected", true, &TForm1::Affinits2Click, nullptr}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
+// Asking again for a non-modal window that is open already brings it to the
+// front, as the desktop's own "show" does.
+TEST_F(Commandes, AnnoramaAskedForAgainComesToTheFront)
+{
+    ecritPersonnes(TroisPersonnes);
+    demarre();
+    f().show();
+    liste().setItemIndex(1);
+    f().Annorama1Click();
+    ASSERT_TRUE(app->Annoscop->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(app->Annoscop));
+    f().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f()));
+    f().Annorama1Click();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(app->Annoscop));
+    EXPECT_EQ(QApplication::activeWindow(), app->Annoscop);
+}
+
 TEST_F(Commandes, ToolButtonsFollowAtOnceWhenTheSelectionDialogCloses)
 {
     ecritPersonnes(TroisPersonnes);

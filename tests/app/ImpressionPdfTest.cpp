@@ -110,7 +110,6 @@ protected:
     void TearDown() override
     {
         ApplicationTest::TearDown();
-        ImprimanteCourante.remplace({});
         for (const auto& s : sauves) {
             if (s.present)
                 qputenv(s.nom, s.valeur);

@@ -47,19 +47,12 @@ protected:
     void SetUp() override
     {
         ApplicationTest::SetUp();
-        ImprimanteCourante.remplace([this]() -> Imprimante& { return imprimante; });
         imprimante.canvas().Pen = StyloAvant;
         imprimante.canvas().Font = PoliceAvant;
         imprimante.canvas().Brush = PinceauAvant;
         demarre();
         f().show();
     }
-    void TearDown() override
-    {
-        ApplicationTest::TearDown();
-        ImprimanteCourante.remplace({});
-    }
-
     TForm1& f() { return *app->Form1; }
 
     void calculDePaul() { app->ctx.calcul.fixe(CalculDePaul()); }
@@ -80,10 +73,6 @@ protected:
         EXPECT_EQ(c.Font.couleur, PoliceAvant.couleur);
         EXPECT_EQ(c.Brush.couleur, PinceauAvant.couleur);
     }
-
-    QList<CommandeImpression> commandesCourbes() { return {f().ImprimerBiorythmes1, f().ToolButton8}; }
-
-    ImprimanteEnregistreuse imprimante;
 };
 
 // Each printout on its page, as a table: how it is started, what its job and
@@ -286,14 +275,16 @@ TEST_F(Impressions, ChartFromTheToolButtonAndTheMenuItem)
     EXPECT_EQ(imprimante.travaux[0].nomDocument, u"Biorythme Paul"_s);
 }
 
-TEST_F(Impressions, AffinityButtonDisabledWhileTheJobIsOpen)
+TEST_F(Impressions, AffinityButtonPrintsAndIsDisabledWhileTheJobIsOpen)
 {
     resultatsAffiches();
-    auto* bouton = new QPushButton(u"&Imprimer"_s, app->Faffinite);
-    bouton->setObjectName(u"Imprimer"_s);
+    QPushButton* bouton = app->Faffinite->Imprimer;
+    bouton->setEnabled(true);
     std::optional<bool> actif;
     imprimante.pendantTravail = [&] { actif = bouton->isEnabled(); };
-    app->imprimeAffinites();
+    bouton->click();
+    ASSERT_EQ(imprimante.travaux.size(), 1);
+    EXPECT_TRUE(texte(imprimante.travaux[0].operations, TitreAffinites).has_value());
     ASSERT_TRUE(actif.has_value());
     EXPECT_FALSE(*actif);
     EXPECT_TRUE(bouton->isEnabled());
@@ -316,7 +307,7 @@ TEST_F(Impressions, AffinityPagePrintsTheLabelsAsTheyStand)
 TEST_F(Impressions, ReadsTheNineLabelsByName)
 {
     resultatsAffiches();
-    const TextesAffinites t = LitTextesAffinites(app->Faffinite);
+    const TextesPageAffinites t = LitTextesAffinites(app->Faffinite);
     EXPECT_EQ(t.Phy, u"4,35 %"_s);
     EXPECT_EQ(t.emo, u"42,86 %"_s);
     EXPECT_EQ(t.intel, u"39,39 %"_s);
@@ -327,17 +318,6 @@ TEST_F(Impressions, ReadsTheNineLabelsByName)
     EXPECT_EQ(t.Phy_intel, u"21,87 %"_s);
     EXPECT_EQ(t.Emo_intel, u"41,13 %"_s);
     EXPECT_EQ(t.Label8, u"Emotionnelle + Intellectuelle :"_s);
-}
-
-TEST_F(Impressions, AffinityWindowSignalPrints)
-{
-    const int signal = app->Faffinite->metaObject()->indexOfSignal("ImprimerDemande()");
-    if (signal < 0)
-        GTEST_SKIP() << "the affinity window has no ImprimerDemande signal in this build";
-    resultatsAffiches();
-    ASSERT_TRUE(QMetaObject::invokeMethod(app->Faffinite, "ImprimerDemande"));
-    ASSERT_EQ(imprimante.travaux.size(), 1);
-    EXPECT_TRUE(texte(imprimante.travaux[0].operations, TitreAffinites).has_value());
 }
 
 TEST_F(Impressions, RefusedFontsGiveWayToTheSavedOnes)

@@ -16,6 +16,7 @@
 #include "persons/Umodif.h"
 #include "persons/Uselect.h"
 #include "platform/Controles.h"
+#include "platform/Fenetres.h"
 #include "platform/Infobulles.h"
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"
@@ -247,6 +248,31 @@ TEST_F(Parametres, ReadOnlyFileIsNotChangedAndOnlyTwoWindowsSaySo)
     // The person file is saved all the same, sorted.
     EXPECT_EQ(litOctets(cheminDat()),
               QByteArray("Anne n\xE9(e) le 01/02/1990\r\nZo\xE9 n\xE9(e) le 12/07/2001\r\n"));
+}
+
+} // namespace
+} // namespace cyc::test
+
+namespace cyc::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Hand-edited sizes at the ends of the integer range are kept within what a
+// screen can hold, both ways.
+TEST_F(Parametres, ExtremeStoredSizesAreKeptWithinWhatAScreenHolds)
+{
+    ecritIni(u"[Form1]\nLargeur=-2147483648\nHauteur=2147483647\n"
+             u"[Prefer]\nLargeur=2147483647\nHauteur=-2147483648\n"_s);
+    demarre();
+    for (QWidget* fenetre : {static_cast<QWidget*>(app->Form1), static_cast<QWidget*>(app->Prefer)}) {
+        const QSize taille = fenetre->frameGeometry().size();
+        EXPECT_GE(taille.width(), 1);
+        EXPECT_GE(taille.height(), 1);
+        EXPECT_LE(taille.width(), TailleMaxFenetre);
+        EXPECT_LE(taille.height(), TailleMaxFenetre);
+    }
+    arrete();
 }
 
 } // namespace

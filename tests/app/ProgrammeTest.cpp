@@ -1,9 +1,16 @@
 // The real executable, started beside its own files: it restores the last
-// chart, and a request to stop (as at the end of a session) still ends it
-// normally, with its settings and person file written.
+// chart, and a request to stop (as at the end of a session) ends it within two
+// seconds in every situation, with its person file safe, never waiting for
+// anyone to answer a box.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Fixture.h"
 #include "core/Windows1252.h"
@@ -11,41 +18,160 @@
 namespace cyc::test {
 namespace {
 
+const QByteArray Personnes = "Zo\xE9 n\xE9(e) le 03/11/1975\r\nAnne n\xE9(e) le 01/02/1990\r\n";
+const QByteArray PersonnesTriees = "Anne n\xE9(e) le 01/02/1990\r\nZo\xE9 n\xE9(e) le 03/11/1975\r\n";
+const QByteArray Reglages =
+    "[Fperiode]\r\nPrenom=Zo\xE9\r\nDateIndividu=03/11/1975\r\nDateCalcul=01/05/2004\r\n"
+    "LeMois=de mai 2004\r\nMois=5\r\nAnnee=2004\r\n[Fselect]\r\nItIndex=1\r\n";
+
 class Programme : public DossierTemporaire
 {
+protected:
+    void SetUp() override
+    {
+        executable = chemin(QStringLiteral("cyclorelle"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(CYC_EXECUTABLE), executable));
+    }
+
+    QString dat() const { return chemin(QStringLiteral("cyclorelle.DAT")); }
+    QString ini() const { return chemin(QStringLiteral("cyclorelle.ini")); }
+
+    // Starts the program (as an ordinary user when asked and when run as the
+    // super-user, so that permissions mean something).
+    void lance(QProcess& programme, bool utilisateurOrdinaire = false, const QString& donnees = QString())
+    {
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (!donnees.isEmpty())
+            environnement.insert(QStringLiteral("XDG_DATA_HOME"), donnees);
+        programme.setProcessEnvironment(environnement);
+        if (utilisateurOrdinaire && ::geteuid() == 0)
+            programme.start(QStringLiteral("setpriv"),
+                            {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                             QStringLiteral("--clear-groups"), executable});
+        else
+            programme.start(executable, {});
+        ASSERT_TRUE(programme.waitForStarted(10000));
+    }
+
+    // Sends SIGTERM once the program has settled and returns how long it took
+    // to end, in milliseconds.
+    qint64 arreteParSignal(QProcess& programme)
+    {
+        // Still running after a moment: nothing ended it before.
+        EXPECT_FALSE(programme.waitForFinished(1500));
+        QElapsedTimer chrono;
+        chrono.start();
+        programme.terminate();
+        EXPECT_TRUE(programme.waitForFinished(10000));
+        return chrono.elapsed();
+    }
+
+    QString executable;
 };
 
 TEST_F(Programme, StopRequestEndsNormallyAndSavesEverything)
 {
-    const QString executable = chemin(QStringLiteral("cyclorelle"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CYC_EXECUTABLE), executable));
-    ecritOctets(chemin(QStringLiteral("cyclorelle.DAT")),
-                "Zo\xE9 n\xE9(e) le 03/11/1975\r\nAnne n\xE9(e) le 01/02/1990\r\n");
-    ecritOctets(chemin(QStringLiteral("cyclorelle.ini")),
-                "[Fperiode]\r\nPrenom=Zo\xE9\r\nDateIndividu=03/11/1975\r\nDateCalcul=01/05/2004\r\n"
-                "LeMois=de mai 2004\r\nMois=5\r\nAnnee=2004\r\n[Fselect]\r\nItIndex=1\r\n");
-
+    ecritOctets(dat(), Personnes);
+    ecritOctets(ini(), Reglages);
     QProcess programme;
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    programme.setProcessEnvironment(environnement);
-    programme.start(executable, {});
-    ASSERT_TRUE(programme.waitForStarted(10000));
-    // Still running after a moment: nothing blocked the start.
-    EXPECT_FALSE(programme.waitForFinished(1500));
-    programme.terminate();
-    ASSERT_TRUE(programme.waitForFinished(20000));
+    lance(programme);
+    EXPECT_LT(arreteParSignal(programme), 2000);
     EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(programme.exitCode(), 0);
 
-    const QByteArray ini = litOctets(chemin(QStringLiteral("cyclorelle.ini")));
-    EXPECT_TRUE(ini.contains("Prenom=Zo\xE9\r\n"));
-    EXPECT_TRUE(ini.contains("DateCalcul=01/05/2004\r\n"));
-    EXPECT_TRUE(ini.contains("ItIndex=1\r\n"));
-    EXPECT_TRUE(ini.contains("[Form1]\r\n"));
+    const QByteArray reglages = litOctets(ini());
+    EXPECT_TRUE(reglages.contains("Prenom=Zo\xE9\r\n"));
+    EXPECT_TRUE(reglages.contains("DateCalcul=01/05/2004\r\n"));
+    EXPECT_TRUE(reglages.contains("ItIndex=1\r\n"));
+    EXPECT_TRUE(reglages.contains("[Form1]\r\n"));
     // Saved sorted, CR LF, Windows-1252.
-    EXPECT_EQ(litOctets(chemin(QStringLiteral("cyclorelle.DAT"))),
-              QByteArray("Anne n\xE9(e) le 01/02/1990\r\nZo\xE9 n\xE9(e) le 03/11/1975\r\n"));
+    EXPECT_EQ(litOctets(dat()), PersonnesTriees);
+}
+
+TEST_F(Programme, StopRequestWithAReadOnlySettingsFileTellsStandardErrorInsteadOfABox)
+{
+    ecritOctets(dat(), Personnes);
+    ecritOctets(ini(), Reglages);
+    ASSERT_EQ(::chmod(QFile::encodeName(ini()).constData(), 0444), 0);
+    QProcess programme;
+    lance(programme);
+    EXPECT_LT(arreteParSignal(programme), 2000);
+    EXPECT_EQ(programme.exitCode(), 0);
+    const QString erreurs = QString::fromUtf8(programme.readAllStandardError());
+    // The two windows that report a failed write said so where it can be read.
+    EXPECT_EQ(erreurs.count(QStringLiteral("Impossible d'écrire dans")), 2) << erreurs.toStdString();
+    EXPECT_EQ(litOctets(ini()), Reglages);
+    EXPECT_EQ(litOctets(dat()), PersonnesTriees);
+}
+
+TEST_F(Programme, StopRequestWhileAnErrorBoxIsOpenEndsAtOnce)
+{
+    // A folder where the person file should be: the start shows an error box.
+    ASSERT_TRUE(QDir().mkpath(dat()));
+    QProcess programme;
+    lance(programme);
+    EXPECT_LT(arreteParSignal(programme), 2000);
+    EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
+    const QString erreurs = QString::fromUtf8(programme.readAllStandardError());
+    EXPECT_TRUE(erreurs.contains(QStringLiteral("laissé tel quel"))) << erreurs.toStdString();
+    EXPECT_TRUE(QFileInfo(dat()).isDir());
+}
+
+TEST_F(Programme, WritableFilesInAReadOnlyFolderAreWrittenInPlace)
+{
+    ecritOctets(dat(), Personnes);
+    ecritOctets(ini(), Reglages);
+    for (const QString& f : {dat(), ini()})
+        ASSERT_EQ(::chmod(QFile::encodeName(f).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dossier.path()).constData(), 0555), 0);
+    QProcess programme;
+    lance(programme, true);
+    EXPECT_LT(arreteParSignal(programme), 2000);
+    ::chmod(QFile::encodeName(dossier.path()).constData(), 0755);
+    EXPECT_EQ(programme.exitCode(), 0) << programme.readAllStandardError().toStdString();
+    EXPECT_TRUE(litOctets(ini()).contains("[Form1]\r\n"));
+    EXPECT_EQ(litOctets(dat()), PersonnesTriees);
+}
+
+// Installed where the user cannot write (and no files of its own there): the
+// files go to the user's data folder, under the same names.
+TEST_F(Programme, InstalledInAFolderTheUserCannotWriteKeepsItsFilesInTheUsersDataFolder)
+{
+    QTemporaryDir donnees;
+    ASSERT_EQ(::chmod(QFile::encodeName(donnees.path()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dossier.path()).constData(), 0555), 0);
+    QProcess programme;
+    lance(programme, true, donnees.path());
+    EXPECT_LT(arreteParSignal(programme), 2000);
+    ::chmod(QFile::encodeName(dossier.path()).constData(), 0755);
+    EXPECT_EQ(programme.exitCode(), 0) << programme.readAllStandardError().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ini()));
+    const QDir propre(QDir(donnees.path()).filePath(QStringLiteral("Cyclorelle")));
+    EXPECT_TRUE(litOctets(propre.filePath(QStringLiteral("cyclorelle.ini"))).contains("[Form1]\r\n"));
+    EXPECT_TRUE(QFileInfo::exists(propre.filePath(QStringLiteral("cyclorelle.DAT"))));
+}
+
+TEST_F(Programme, ASecondRunWithTheSameFilesSaysSoAndTouchesNothing)
+{
+    ecritOctets(dat(), Personnes);
+    ecritOctets(ini(), Reglages);
+    QProcess premier;
+    lance(premier);
+    ASSERT_FALSE(premier.waitForFinished(1500));
+    const QByteArray reglagesDuPremier = litOctets(ini());
+
+    QProcess second;
+    lance(second);
+    // It waits on its message; the user (here a stop request) dismisses it.
+    EXPECT_LT(arreteParSignal(second), 2000);
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(litOctets(ini()), reglagesDuPremier);
+    EXPECT_EQ(litOctets(dat()), Personnes);
+
+    EXPECT_LT(arreteParSignal(premier), 2000);
+    EXPECT_EQ(premier.exitCode(), 0);
+    EXPECT_EQ(litOctets(dat()), PersonnesTriees);
 }
 
 } // namespace

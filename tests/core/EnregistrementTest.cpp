@@ -125,6 +125,12 @@ TEST_F(Enregistrement, AReadablePersonFileTakesEverySave)
     EXPECT_EQ(resultat.etat, cyc::FichierPersonnes::Resultat::Etat::Enregistre);
     EXPECT_EQ(resultat.cheminEcrit, dat());
     EXPECT_EQ(test::litOctets(dat()), QByteArray("Zo\xE9 n\xE9(e) le 12/07/2001\r\n"));
+    // The end of the run saves again: a list on disk already is not rewritten.
+    const ino_t avant = inode(dat());
+    EXPECT_EQ(fichier.enregistre({u"Zoé né(e) le 12/07/2001"_s}).etat, resultat.etat);
+    EXPECT_EQ(inode(dat()), avant);
+    fichier.enregistre({});
+    EXPECT_EQ(test::litOctets(dat()), QByteArray());
 }
 
 // The selection rules of the register live in the model, which every view

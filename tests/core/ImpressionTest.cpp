@@ -346,9 +346,9 @@ TEST(PageCourbes, RefusedFooterSizeFallsBackOnTheSavedSize)
 constexpr int LargeurPortrait = 2480;
 constexpr int HauteurPortrait = 3508;
 
-TextesAffinites resultats()
+TextesPageAffinites resultats()
 {
-    TextesAffinites t;
+    TextesPageAffinites t;
     t.Phy = QStringLiteral("21,74 %");
     t.emo = QStringLiteral("0,00 %");
     t.intel = QStringLiteral("15,15 %");
@@ -361,7 +361,7 @@ TextesAffinites resultats()
     return t;
 }
 
-Imprimante imprimeAffinites(const TextesAffinites& textes, AccepteurPolice accepte = PoliceAcceptee,
+Imprimante imprimeAffinites(const TextesPageAffinites& textes, AccepteurPolice accepte = PoliceAcceptee,
                             StylePolice styleAvant = {})
 {
     Imprimante i;
@@ -471,7 +471,7 @@ TEST(PageAffinites, LineBetweenTheValuesAndTheAverage)
 
 TEST(PageAffinites, LongValueGrowsToTheLeft)
 {
-    TextesAffinites t = resultats();
+    TextesPageAffinites t = resultats();
     t.Phy = QStringLiteral("123456789012,34 %");
     t.Emo_intel = QStringLiteral("123456789012,34 %");
     const Imprimante i = imprimeAffinites(t);

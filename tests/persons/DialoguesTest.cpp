@@ -451,6 +451,25 @@ TEST_F(Dialogues, DeleteLeavesNoSelectionAndReachesTheFileAtOnce)
     EXPECT_EQ(litOctets(cheminDat()), attendu);
 }
 
+// Nothing runs between the confirmation and the file: a kill or a power cut
+// right after "Valider" cannot lose the person.
+TEST_F(Dialogues, AConfirmedAddIsOnDiskBeforeControlReturnsToTheUser)
+{
+    ecritPersonnes({Paul});
+    demarre();
+    QByteArray pendant;
+    EXPECT_FALSE(valide(*app->FAjout, *app->Fselect->Ajout, u"Zoé"_s, u"12/07/2001"_s));
+    pendant = litOctets(cheminDat());
+    EXPECT_EQ(pendant, Windows1252::encode(Paul + u"\r\n"_s + Zoe + u"\r\n"_s));
+    puis([&](QDialog&) {
+        app->Fmodif->Ednom->setText(u"Zoë"_s);
+        app->Fmodif->Valider->click();
+    });
+    app->Fselect->Modifier->click();
+    EXPECT_EQ(litOctets(cheminDat()),
+              Windows1252::encode(Paul + u"\r\n"_s + u"Zoë né(e) le 12/07/2001\r\n"_s));
+}
+
 // --- Period dialog ----------------------------------------------------------
 
 TEST_F(Dialogues, SpinsWrapAtTheirEndsAndTheMonthFieldShowsItsName)

@@ -1,0 +1,326 @@
+// The affinity window driven through its real controls: the results shown as
+// texts and kept across runs, a hand-edited entry whose date is not a date,
+// when its two buttons can be used, and the lists following the master list.
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "AppFixture.h"
+#include "affinities/Uaffinit.h"
+#include "app/Uprincipal.h"
+
+namespace cyc::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString Paul = u"Paul né(e) le 01/02/1980"_s;
+// 1000 days after Paul.
+const QString Julie = u"Julie né(e) le 28/10/1982"_s;
+
+class Affinites : public ApplicationTest
+{
+protected:
+    TFaffinite& a() { return *app->Faffinite; }
+
+    // The user opens the window with "Affinités..." and the script acts in it.
+    void ouvre(Script script)
+    {
+        puis(std::move(script));
+        app->Form1->Affinits2Click();
+        EXPECT_TRUE(scripts.empty()) << "the affinity window did not open";
+    }
+
+    // The user picks an entry in a list.
+    static void choisit(QComboBox& liste, int index)
+    {
+        liste.setCurrentIndex(index);
+        emit liste.activated(index);
+    }
+
+    // Phy, emo, intel, moy, prenom1, prenom2, phy_emo, Phy_intel, Emo_intel.
+    QStringList resultats()
+    {
+        return {a().Phy->text(),     a().emo->text(),       a().intel->text(),
+                a().moy->text(),     a().prenom1->text(),   a().prenom2->text(),
+                a().phy_emo->text(), a().Phy_intel->text(), a().Emo_intel->text()};
+    }
+};
+
+const QStringList PaulEtJulie{u"4,35 %"_s,  u"42,86 %"_s,           u"39,39 %"_s,
+                              u"28,87 %"_s, u"Paul : 01/02/1980"_s, u"Julie : 28/10/1982"_s,
+                              u"23,60 %"_s, u"21,87 %"_s,           u"41,13 %"_s};
+
+TEST_F(Affinites, ResultsShownWithCommasAndAgainAfterARestart)
+{
+    ecritPersonnes({Paul, Julie});
+    demarre();
+    ouvre([&](QDialog&) {
+        choisit(*a().ListeNoms1, 1); // Paul, after Julie in the sorted list
+        choisit(*a().ListeNoms2, 0);
+        a().Calculer->click();
+        EXPECT_TRUE(a().isVisible());
+    });
+    EXPECT_EQ(resultats(), PaulEtJulie);
+    EXPECT_TRUE(messages.erreurs.isEmpty());
+
+    redemarre();
+    EXPECT_EQ(resultats(), PaulEtJulie);
+    EXPECT_EQ(a().ListeNoms1->currentIndex(), 1);
+    EXPECT_EQ(a().ListeNoms2->currentIndex(), 0);
+    ouvre([&](QDialog&) {
+        EXPECT_TRUE(a().Calculer->isEnabled());
+        EXPECT_TRUE(a().Imprimer->isEnabled());
+    });
+
+    // The persons gone, the results stay on display.
+    arrete();
+    EXPECT_TRUE(litIni().contains(u"prenom2=Julie : 28/10/1982\r\n"_s));
+    ecritPersonnes({});
+    demarre();
+    EXPECT_EQ(resultats(), PaulEtJulie);
+    EXPECT_EQ(a().ListeNoms1->count(), 0);
+    EXPECT_EQ(a().ListeNoms1->currentIndex(), -1);
+}
+
+TEST_F(Affinites, SamePersonTwiceIsAHundredPerCentEverywhere)
+{
+    ecritPersonnes({Paul, Julie});
+    demarre();
+    ouvre([&](QDialog&) {
+        choisit(*a().ListeNoms1, 0);
+        choisit(*a().ListeNoms2, 0);
+        a().Calculer->click();
+    });
+    const QString cent = u"100,00 %"_s;
+    const QString julie = u"Julie : 28/10/1982"_s;
+    EXPECT_EQ(resultats(), (QStringList{cent, cent, cent, cent, julie, julie, cent, cent, cent}));
+}
+
+TEST_F(Affinites, EntryWhoseDateIsNotADateIsReportedAndChangesNothing)
+{
+    const QString avant = u"[Faffinite]\nPhy=1,00 %\nemo=2,00 %\nintel=3,00 %\nmoy=2,00 %\n"
+                          u"prenom1=Anne : 01/02/1990\nprenom2=Zoé : 12/07/2001\nphy_emo=1,50 %\n"
+                          u"Phy_intel=2,00 %\nEmo_intel=2,50 %\n"_s;
+    const QStringList resultatsAvant{
+        u"1,00 %"_s,           u"2,00 %"_s, u"3,00 %"_s, u"2,00 %"_s, u"Anne : 01/02/1990"_s,
+        u"Zoé : 12/07/2001"_s, u"1,50 %"_s, u"2,00 %"_s, u"2,50 %"_s};
+    // Jean comes first in the sorted list, Paul second.
+    const struct
+    {
+        const char* quoi;
+        int index1;
+        int index2;
+    } cas[] = {
+        {"in the first list", 0, 1},
+        {"in the second list", 1, 0},
+        {"in both lists", 0, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ecritPersonnes({u"Jean né(e) le 31/02/1990"_s, Paul});
+        ecritIni(avant);
+        demarre();
+        messages.vide();
+        bool ouvert = false;
+        ouvre([&](QDialog&) {
+            choisit(*a().ListeNoms1, c.index1);
+            choisit(*a().ListeNoms2, c.index2);
+            a().Calculer->click();
+            ouvert = a().isVisible();
+            EXPECT_TRUE(a().Imprimer->isEnabled());
+        });
+        EXPECT_EQ(messages.erreurs, QStringList{u"'31/02/1990' n'est pas une date correcte"_s});
+        EXPECT_TRUE(messages.informations.isEmpty());
+        EXPECT_EQ(resultats(), resultatsAvant);
+        EXPECT_TRUE(ouvert);
+        arrete();
+    }
+}
+
+TEST_F(Affinites, CalculateNeedsBothSelectionsAndPrintAFirstNameOnDisplay)
+{
+    ecritPersonnes({Paul, Julie});
+    demarre();
+    const QStringList vides = resultats();
+    QSignalSpy impressions(&a(), &TFaffinite::ImprimerDemande);
+    ouvre([&](QDialog&) {
+        EXPECT_EQ(a().focusWidget(), a().ListeNoms1);
+        EXPECT_FALSE(a().Calculer->isEnabled());
+        EXPECT_FALSE(a().Imprimer->isEnabled());
+        choisit(*a().ListeNoms2, 1);
+        EXPECT_FALSE(a().Calculer->isEnabled());
+        choisit(*a().ListeNoms1, 0);
+        EXPECT_TRUE(a().Calculer->isEnabled());
+        EXPECT_FALSE(a().Imprimer->isEnabled());
+
+        // Asked for anyway with one list empty: nothing happens.
+        a().ListeNoms2->setCurrentIndex(-1);
+        a().CalculerClick();
+        EXPECT_EQ(resultats(), vides);
+
+        choisit(*a().ListeNoms2, 1);
+        a().Calculer->click();
+        EXPECT_TRUE(a().Imprimer->isEnabled());
+        // Printing is asked for once; the results and the window stay.
+        const QStringList affiches = resultats();
+        a().Imprimer->click();
+        EXPECT_EQ(impressions.count(), 1);
+        EXPECT_EQ(resultats(), affiches);
+        EXPECT_TRUE(a().isVisible());
+        a().Annuler->click();
+        EXPECT_FALSE(a().isVisible());
+    });
+    EXPECT_EQ(vides[4], u"     "_s);
+}
+
+TEST_F(Affinites, PrintIsEnabledAtShowByTheFirstNameOnDisplay)
+{
+    const struct
+    {
+        const char* quoi;
+        QString ini;
+        bool imprimer;
+    } cas[] = {
+        {"first run", u""_s, false},
+        {"blanks kept in quotes", u"[Faffinite]\nprenom1=\"   \"\n"_s, false},
+        {"a first name", u"[Faffinite]\nprenom1=Paul : 01/02/1980\n"_s, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ecritPersonnes({Paul});
+        if (!c.ini.isEmpty())
+            ecritIni(c.ini);
+        demarre();
+        ouvre([&](QDialog&) { EXPECT_EQ(a().Imprimer->isEnabled(), c.imprimer); });
+        arrete();
+        QFile::remove(cheminIni());
+    }
+}
+
+TEST_F(Affinites, PersonAddedMeanwhileIsInBothListsAndNeitherKeepsASelection)
+{
+    ecritPersonnes({Paul, Julie});
+    ecritIni(u"[Faffinite]\nItIndex1=1\nItIndex2=0\nPhy=4,35 %\n"_s);
+    demarre();
+    ASSERT_EQ(a().ListeNoms1->currentIndex(), 1);
+    ASSERT_EQ(a().ListeNoms2->currentIndex(), 0);
+    const QStringList affiches = resultats();
+
+    app->ctx.personnes.Add(u"Anne né(e) le 01/02/1990"_s);
+    for (QComboBox* liste : {a().ListeNoms1, a().ListeNoms2}) {
+        QStringList elements;
+        for (int i = 0; i < liste->count(); ++i)
+            elements.append(liste->itemText(i));
+        EXPECT_EQ(elements, (QStringList{u"Anne né(e) le 01/02/1990"_s, Julie, Paul}));
+        EXPECT_EQ(liste->currentIndex(), -1);
+    }
+    EXPECT_EQ(resultats(), affiches);
+    EXPECT_EQ(a().cursor().shape(), Qt::ArrowCursor);
+    ouvre([&](QDialog&) { EXPECT_FALSE(a().Calculer->isEnabled()); });
+}
+
+TEST_F(Affinites, ControlsWithTheirTextsHintsAndColours)
+{
+    demarre();
+    EXPECT_EQ(a().size(), QSize(495, 316));
+    EXPECT_EQ(a().windowTitle(), u"Cyclorelle - Affinités"_s);
+    const QColor bleu(0, 0, 255), rouge(255, 0, 0), vert(0, 128, 0), pourpre(128, 0, 128);
+    const struct
+    {
+        const char* nom;
+        QString texte;
+        QColor couleur; // invalid: the window's own
+        bool gras;
+    } etiquettes[] = {
+        {"Label1", u"Choisissez un prénom dans chaque liste et cliquez sur calculer."_s, bleu, false},
+        {"Label2", u"Physique :"_s, rouge, false},
+        {"Phy", u"0"_s, rouge, false},
+        {"Label3", u"Emotionnelle :"_s, bleu, false},
+        {"emo", u"0"_s, bleu, false},
+        {"Label4", u"Intellectuelle :"_s, vert, false},
+        {"intel", u"0"_s, vert, false},
+        {"Label5", u"Moyenne :"_s, {}, true},
+        {"moy", u"0"_s, {}, true},
+        {"prenom1", u"     "_s, {}, false},
+        {"prenom2", u"     "_s, {}, false},
+        {"Label6", u"Physique + Emotionnelle :"_s, pourpre, false},
+        {"phy_emo", u"0"_s, pourpre, false},
+        {"Label7", u"Physique + Intellectuelle :"_s, pourpre, false},
+        {"Phy_intel", u"0"_s, pourpre, false},
+        {"Label8", u"Emotionnelle + Intellectuelle :"_s, pourpre, false},
+        {"Emo_intel", u"0"_s, pourpre, false},
+    };
+    const QColor normale = a().palette().color(QPalette::WindowText);
+    for (const auto& e : etiquettes) {
+        SCOPED_TRACE(e.nom);
+        auto* l = a().findChild<QLabel*>(QString::fromLatin1(e.nom));
+        ASSERT_NE(l, nullptr);
+        l->ensurePolished();
+        EXPECT_EQ(l->text(), e.texte);
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), e.couleur.isValid() ? e.couleur : normale);
+        EXPECT_EQ(l->font().bold(), e.gras);
+        // Every text fits its label.
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(e.texte), l->width());
+    }
+    for (const char* valeur : {"Phy", "emo", "intel", "moy", "phy_emo", "Phy_intel", "Emo_intel"}) {
+        auto* l = a().findChild<QLabel*>(QString::fromLatin1(valeur));
+        EXPECT_EQ(l->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << valeur;
+        // Room for the widest value.
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(u"100,00 %"_s), l->width()) << valeur;
+    }
+
+    const struct
+    {
+        const char* nom;
+        QString titre;
+    } groupes[] = {
+        {"GroupBox1", u"Affinités de base : "_s},
+        {"GroupBox2", u"Affinités couplées : "_s},
+        {"GroupBox3", u"Prénoms : "_s},
+    };
+    for (const auto& g : groupes) {
+        auto* boite = a().findChild<QGroupBox*>(QString::fromLatin1(g.nom));
+        ASSERT_NE(boite, nullptr) << g.nom;
+        EXPECT_EQ(boite->title(), g.titre);
+    }
+    EXPECT_EQ(a().Phy->parentWidget(), a().GroupBox1);
+    EXPECT_EQ(a().prenom2->parentWidget(), a().GroupBox3);
+    EXPECT_EQ(a().Emo_intel->parentWidget(), a().GroupBox2);
+    EXPECT_EQ(a().Shape1->parentWidget(), a().GroupBox1);
+    EXPECT_EQ(a().Shape1->height(), 1);
+
+    const struct
+    {
+        const char* nom;
+        QString texte;
+        QString conseil;
+    } boutons[] = {
+        {"Calculer", u"&Calculer"_s, u"Calculer les affinités"_s},
+        {"Annuler", u"&Quitter"_s, u"Quitter"_s},
+        {"Imprimer", u"&Imprimer"_s, u"Imprimer les résultats affichés"_s},
+    };
+    for (const auto& b : boutons) {
+        auto* bouton = a().findChild<QPushButton*>(QString::fromLatin1(b.nom));
+        ASSERT_NE(bouton, nullptr) << b.nom;
+        EXPECT_EQ(bouton->text(), b.texte);
+        EXPECT_EQ(bouton->toolTip(), b.conseil);
+        // Along the bottom with the two lists.
+        EXPECT_EQ(bouton->parentWidget(), a().Panel1);
+    }
+    EXPECT_TRUE(a().Calculer->isDefault());
+    for (const char* nom : {"ListeNoms1", "ListeNoms2"}) {
+        auto* liste = a().findChild<QComboBox*>(QString::fromLatin1(nom));
+        ASSERT_NE(liste, nullptr) << nom;
+        EXPECT_FALSE(liste->isEditable());
+        EXPECT_EQ(liste->parentWidget(), a().Panel1);
+    }
+    EXPECT_EQ(a().Panel1->geometry().bottom(), a().height() - 1);
+}
+
+} // namespace
+} // namespace cyc::test

@@ -1,0 +1,333 @@
+// The scoring preferences: the rows and their defaults, ranges kept also for
+// hand-edited settings, typed values, and what "Valeurs par défaut",
+// "Appliquer" and "Fermer" do to an open year overview.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "app/Uprincipal.h"
+#include "chart/Uperiode.h"
+#include "core/Annee.h"
+#include "platform/Controles.h"
+#include "yearview/Uannoscop.h"
+#include "yearview/Uprefer.h"
+
+namespace cyc::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+using Valeurs = std::array<int, PoidsAnnee::Nombre>;
+
+const Valeurs Defauts{-18, -9, -8, -3, -2, -1, 6, 7, 8, 9, 7};
+const Date NaissancePaul{2000, 1, 1};
+
+class Preferences : public ApplicationTest
+{
+protected:
+    TPrefer& p() { return *app->Prefer; }
+    TAnnoscop& a() { return *app->Annoscop; }
+
+    QStringList textes()
+    {
+        QStringList t;
+        for (const QLineEdit* e : p().Edit)
+            t << e->text();
+        return t;
+    }
+
+    // Paul, born on 01/01/2000, in 2001: the overview is open and scored.
+    void ouvreAnnorama(int index = 0)
+    {
+        app->ctx.personnes.setItemIndex(index);
+        app->Fperiode->UpDown2->setPosition(2001);
+        app->Form1->Annorama1Click();
+        ASSERT_TRUE(a().isVisible());
+    }
+
+    // The user types into a row's field.
+    void tape(size_t ligne, const QString& texte)
+    {
+        QLineEdit* e = p().Edit[ligne];
+        e->selectAll();
+        QTest::keyClicks(e, texte);
+    }
+
+    static ResultatAnnee score(const Valeurs& v, int annee = 2001)
+    {
+        return CalculeAnnee(u"Paul"_s, NaissancePaul, Date{annee, 1, 1}, v);
+    }
+};
+
+TEST_F(Preferences, FirstStartShowsTheElevenRowsWithTheirDefaults)
+{
+    demarre();
+    const QStringList libelles{
+        u"1) - 3 courbes critiques :"_s,
+        u"2)  - 1 courbe basse + 2 courbes critiques :"_s,
+        u"3) - 1 courbe haute + 2 courbes critiques :"_s,
+        u"4) - 2 courbes basses + 1 courbe critique :"_s,
+        u"5) -  1 courbe haute + 1 courbe basse + 1 courbe critique :"_s,
+        u"6)  - 2 courbes hautes + 1 courbe critique :"_s,
+        u"7) - 3 courbes basses :"_s,
+        u"8) - 1 courbe haute + 2 courbes basses :"_s,
+        u"9) - 2 courbes hautes + 1 courbe basse :"_s,
+        u"10) - 3 courbes hautes :"_s,
+        u"Echelle : 3 à 10 :"_s,
+    };
+    const int hauts[] = {48, 80, 113, 146, 179, 212, 244, 277, 310, 343, 380};
+    for (size_t i = 0; i < TPrefer::NombreLignes; ++i) {
+        SCOPED_TRACE(i + 1);
+        const QString n = QString::number(i + 1);
+        const auto* label = p().findChild<QLabel*>(u"Label"_s + n);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), libelles[static_cast<qsizetype>(i)]);
+        EXPECT_EQ(label->pos(), QPoint(i == 10 ? 244 : 14, hauts[i]));
+        EXPECT_EQ(p().findChild<QLineEdit*>(u"Edit"_s + n), p().Edit[i]);
+        EXPECT_EQ(p().findChild<cyc::UpDown*>(u"UpDown"_s + n), p().UpDown[i]);
+        EXPECT_EQ(p().Edit[i]->geometry().left(), 376);
+        EXPECT_EQ(p().UpDown[i]->geometry().left(), 426);
+        EXPECT_EQ(p().UpDown[i]->Min(), PoidsAnnee::Plages[i].min);
+        EXPECT_EQ(p().UpDown[i]->Max(), PoidsAnnee::Plages[i].max);
+    }
+    EXPECT_EQ(p().valeurs(), Defauts);
+    EXPECT_EQ(app->ctx.poids.valeurs(), Defauts);
+    EXPECT_EQ(textes(), (QStringList{u"-18"_s, u"-9"_s, u"-8"_s, u"-3"_s, u"-2"_s, u"-1"_s, u"6"_s, u"7"_s,
+                                     u"8"_s, u"9"_s, u"7"_s}));
+    const struct
+    {
+        QPushButton* bouton;
+        const char16_t* texte;
+        const char16_t* conseil;
+        QRect place;
+    } boutons[] = {
+        {p().Button1, u"&Fermer", u"Fermer la fenêtre", {80, 432, 81, 25}},
+        {p().Button2, u"&Valeurs par défaut", u"Valeurs d'origine", {178, 432, 110, 25}},
+        {p().Button3, u"&Appliquer", u"Actualiser Annorama", {304, 432, 81, 25}},
+    };
+    for (const auto& b : boutons) {
+        EXPECT_EQ(b.bouton->text(), QString::fromUtf16(b.texte));
+        EXPECT_EQ(b.bouton->toolTip(), QString::fromUtf16(b.conseil));
+        EXPECT_EQ(b.bouton->geometry(), b.place);
+    }
+    EXPECT_EQ(p().windowTitle(), u"Préférences"_s);
+    EXPECT_EQ(p().size(), QSize(465, 477));
+    EXPECT_EQ(Aide::contexteDe(&p()), 950);
+}
+
+struct CasLu
+{
+    const char* nom;
+    const char16_t* ini;
+    size_t ligne;
+    int attendu;
+};
+
+void PrintTo(const CasLu& cas, std::ostream* os)
+{
+    *os << cas.nom;
+}
+
+class ValeurLue : public Preferences, public ::testing::WithParamInterface<CasLu>
+{
+};
+
+TEST_P(ValeurLue, HandEditedValuesAreKeptWithinTheirRowsRange)
+{
+    const CasLu& cas = GetParam();
+    ecritPersonnes({u"Paul né(e) le 01/01/2000"_s});
+    ecritIni(QString::fromUtf16(cas.ini));
+    demarre();
+    Valeurs attendues = Defauts;
+    attendues[cas.ligne] = cas.attendu;
+    EXPECT_EQ(p().valeurs(), attendues);
+    EXPECT_EQ(p().Edit[cas.ligne]->text(), QString::number(cas.attendu));
+    // The scoring takes the spins' values, without the dialog ever shown.
+    EXPECT_EQ(app->ctx.poids.valeurs(), attendues);
+    ouvreAnnorama();
+    EXPECT_EQ(a().Echelle, attendues[PoidsAnnee::IndiceEchelle]);
+    EXPECT_EQ(a().MoisAnnee, score(attendues).MoisAnnee);
+    // The arrows do not wrap past a bound.
+    const PoidsAnnee::Plage plage = PoidsAnnee::Plages[cas.ligne];
+    if (cas.attendu == plage.min || cas.attendu == plage.max) {
+        p().UpDown[cas.ligne]->pas(cas.attendu == plage.max);
+        EXPECT_EQ(p().UpDown[cas.ligne]->Position(), cas.attendu);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, ValeurLue,
+                         ::testing::Values(CasLu{"ScaleAboveTen", u"[Prefer]\nUpDown11=99\n", 10, 10},
+                                           CasLu{"ScaleBelowThree", u"[Prefer]\nUpDown11=1\n", 10, 3},
+                                           CasLu{"CriticalWeightZero", u"[Prefer]\nUpDown1=0\n", 0, -1},
+                                           CasLu{"CriticalWeightTooLow", u"[Prefer]\nUpDown2=-99\n", 1, -30},
+                                           CasLu{"OneCriticalTooLow", u"[Prefer]\nUpDown5=-21\n", 4, -20},
+                                           CasLu{"HighWeightZero", u"[Prefer]\nUpDown7=0\n", 6, 1},
+                                           CasLu{"HexWithinRange", u"[Prefer]\nUpDown10=0x1E\n", 9, 30},
+                                           CasLu{"NotANumber", u"[prefer]\nupdown4=beaucoup\n", 3, -3}),
+                         [](const auto& cas) { return std::string(cas.param.nom); });
+
+TEST_F(Preferences, TypedTextMovesTheSpinOnlyWhenItIsAWholeNumberWithinRange)
+{
+    demarre();
+    tape(0, u"-5"_s);
+    EXPECT_EQ(p().UpDown[0]->Position(), -5);
+    EXPECT_EQ(app->ctx.poids.valeur(0), -5);
+    // "-4" was valid on the way to "-45": the last valid value stays.
+    tape(0, u"-45"_s);
+    EXPECT_EQ(p().UpDown[0]->Position(), -4);
+    tape(0, u"abc"_s);
+    EXPECT_EQ(p().UpDown[0]->Position(), -4);
+    EXPECT_EQ(app->ctx.poids.valeur(0), -4);
+    // Leaving the field shows the value in force again.
+    QTest::keyClick(p().Edit[0], Qt::Key_Return);
+    EXPECT_EQ(p().Edit[0]->text(), u"-4"_s);
+    // Up and down in the field step the spin, within its range.
+    tape(10, u"10"_s);
+    QTest::keyClick(p().Edit[10], Qt::Key_Up);
+    EXPECT_EQ(p().UpDown[10]->Position(), 10);
+    QTest::keyClick(p().Edit[10], Qt::Key_Down);
+    EXPECT_EQ(p().UpDown[10]->Position(), 9);
+    EXPECT_EQ(app->ctx.poids.Echelle(), 9);
+}
+
+TEST_F(Preferences, DefaultValuesTakeEffectAtTheNextScoringOnly)
+{
+    ecritPersonnes({u"Paul né(e) le 01/01/2000"_s});
+    ecritIni(u"[Prefer]\nUpDown11=3\nUpDown7=30\n"_s);
+    demarre();
+    ouvreAnnorama();
+    Valeurs lues = Defauts;
+    lues[10] = 3;
+    lues[6] = 30;
+    const ResultatAnnee avant = score(lues);
+    ASSERT_EQ(a().MoisAnnee, avant.MoisAnnee);
+    const QByteArray ini = litOctets(cheminIni());
+
+    // "Valeurs par défaut", then the title bar's close box.
+    puis([&](QDialog&) { p().Button2->click(); });
+    a().Prfrences1->trigger();
+    EXPECT_FALSE(p().isVisible());
+    EXPECT_EQ(p().valeurs(), Defauts);
+    EXPECT_EQ(textes()[10], u"7"_s);
+    EXPECT_EQ(a().Echelle, 3);
+    EXPECT_EQ(a().MoisAnnee, avant.MoisAnnee);
+    EXPECT_EQ(litOctets(cheminIni()), ini);
+
+    a().Affiche1->trigger();
+    EXPECT_EQ(a().Echelle, 7);
+    EXPECT_EQ(a().MoisAnnee, (std::array<int32_t, NombreMois>{5, 7, 3, 4, 7, 1, 5, 7, 2, 4, 5, 1}));
+}
+
+TEST_F(Preferences, ApplyScoresAndDrawsTheOpenOverviewAndStaysOpen)
+{
+    ecritPersonnes({u"Paul né(e) le 01/01/2000"_s});
+    demarre();
+    ouvreAnnorama();
+    const QImage avant = a().ImageAnnee;
+    bool ouvert = false;
+    puis([&](QDialog&) {
+        tape(10, u"3"_s);
+        p().UpDown[6]->pas(true);
+        // Changed, not yet applied: the overview has not moved.
+        EXPECT_EQ(a().Echelle, 7);
+        p().Button3->click();
+        ouvert = p().isVisible();
+    });
+    a().Prfrences1->trigger();
+    EXPECT_TRUE(ouvert);
+    Valeurs v = Defauts;
+    v[10] = 3;
+    v[6] = 7;
+    EXPECT_EQ(a().Echelle, 3);
+    EXPECT_EQ(a().MoisAnnee, score(v).MoisAnnee);
+    EXPECT_NE(a().ImageAnnee, avant);
+    EXPECT_TRUE(a().isVisible());
+
+    // Written at exit, shown again at the next start.
+    redemarre();
+    EXPECT_EQ(p().valeurs(), v);
+}
+
+TEST_F(Preferences, CloseAndEscapeScoreAgainEvenWithoutAChange)
+{
+    ecritPersonnes({u"Paul né(e) le 01/01/2000"_s});
+    demarre();
+    ouvreAnnorama();
+    for (const bool echap : {false, true}) {
+        SCOPED_TRACE(echap);
+        // A new year in the period dialog, not yet scored.
+        const int annee = echap ? 2003 : 2002;
+        app->Fperiode->UpDown2->setPosition(annee);
+        int resultat = -1;
+        puis([&](QDialog& d) {
+            if (echap)
+                QTest::keyClick(&d, Qt::Key_Escape);
+            else
+                p().Button1->click();
+            resultat = d.result();
+        });
+        a().Prfrences1->trigger();
+        EXPECT_FALSE(p().isVisible());
+        EXPECT_EQ(resultat, QDialog::Accepted);
+        EXPECT_EQ(a().windowTitle(), u"Annorama de Paul pour l'année %1"_s.arg(annee));
+        EXPECT_EQ(a().MoisAnnee, score(Defauts, annee).MoisAnnee);
+    }
+    // The close box runs no handler.
+    app->Fperiode->UpDown2->setPosition(2004);
+    puis([&](QDialog& d) { d.close(); });
+    a().Prfrences1->trigger();
+    EXPECT_EQ(a().windowTitle(), u"Annorama de Paul pour l'année 2003"_s);
+}
+
+struct CasRefus
+{
+    const char* nom;
+    const char16_t* entree; // selected while the dialog is open
+    bool message;
+    bool appliquer; // else "Fermer"
+};
+
+void PrintTo(const CasRefus& cas, std::ostream* os)
+{
+    *os << cas.nom;
+}
+
+class RefusPreferences : public Preferences, public ::testing::WithParamInterface<CasRefus>
+{
+};
+
+TEST_P(RefusPreferences, ChoiceNoLongerAcceptedClosesTheDialogAndTheOverview)
+{
+    const CasRefus& cas = GetParam();
+    ecritPersonnes({u"Paul né(e) le 01/01/2000"_s, QString::fromUtf16(cas.entree)});
+    demarre();
+    const int paul = app->ctx.personnes.IndexOf(u"Paul né(e) le 01/01/2000"_s);
+    ouvreAnnorama(paul);
+    const std::array<int32_t, NombreMois> niveaux = a().MoisAnnee;
+    bool ouvert = true;
+    puis([&](QDialog&) {
+        app->ctx.personnes.setItemIndex(1 - paul);
+        (cas.appliquer ? p().Button3 : p().Button1)->click();
+        ouvert = p().isVisible();
+    });
+    a().Prfrences1->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ouvert);
+    EXPECT_FALSE(a().isVisible());
+    EXPECT_EQ(messages.informations.size(), cas.message ? 1 : 0);
+    EXPECT_EQ(a().MoisAnnee, niveaux);
+    EXPECT_EQ(a().windowTitle(), u"Annorama de Paul pour l'année 2001"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, RefusPreferences,
+    ::testing::Values(CasRefus{"ApplyBornLater", u"Lou né(e) le 05/03/2001", true, true},
+                      CasRefus{"CloseBornLater", u"Lou né(e) le 05/03/2001", true, false},
+                      CasRefus{"ApplyHandEditedEntry", u"Max né(e) le 31/02/1990", false, true},
+                      CasRefus{"CloseHandEditedEntry", u"Max né(e) le 31/02/1990", false, false}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+} // namespace
+} // namespace cyc::test

@@ -1,0 +1,366 @@
+// The year scoring and the year diagram. The diagram is checked through the
+// recording canvas: with its default font in bold a letter is 7 x 13 pixels,
+// so a letter's top-left corner lies 3 left and 6 up from its place on the dial.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+#include "calendar/Cycles.h"
+#include "core/Annee.h"
+#include "core/Canvas.h"
+
+namespace cyc {
+namespace {
+
+using Genre = OperationDessin::Genre;
+using Sommes = std::array<int32_t, NombreMois>;
+using Niveaux = std::array<int32_t, NombreMois>;
+
+constexpr ValeursAnnee Defaut = PoidsAnnee::ParDefaut;
+const QColor FaceBouton(240, 240, 240);
+
+ResultatAnnee calcule(Date naissance, int32_t annee, const ValeursAnnee& valeurs = Defaut)
+{
+    return CalculeAnnee(QStringLiteral("Paul"), naissance, Date{annee, 1, 1}, valeurs);
+}
+
+ValeursAnnee avecEchelle(int32_t echelle)
+{
+    ValeursAnnee v = Defaut;
+    v[PoidsAnnee::IndiceEchelle] = echelle;
+    return v;
+}
+
+struct ExempleAnnee
+{
+    Date naissance;
+    int32_t annee;
+    int32_t echelle;
+    Sommes sommes;
+    Niveaux niveaux;
+};
+
+void PrintTo(const ExempleAnnee& e, std::ostream* os)
+{
+    *os << "born " << e.naissance.jour << '/' << e.naissance.mois << '/' << e.naissance.annee << ", year "
+        << e.annee << ", scale " << e.echelle;
+}
+
+class ExemplesAnnee : public ::testing::TestWithParam<ExempleAnnee>
+{
+};
+
+TEST_P(ExemplesAnnee, SumsAndLevels)
+{
+    const ExempleAnnee& e = GetParam();
+    const ResultatAnnee r = calcule(e.naissance, e.annee, avecEchelle(e.echelle));
+    EXPECT_EQ(r.Echelle, e.echelle);
+    EXPECT_EQ(r.SommesMois, e.sommes);
+    EXPECT_EQ(r.MoisAnnee, e.niveaux);
+}
+
+INSTANTIATE_TEST_SUITE_P(Annee, ExemplesAnnee,
+                         ::testing::Values(
+                             // The two reference years with the default weights and scale.
+                             ExempleAnnee{{2000, 1, 1},
+                                          2001,
+                                          7,
+                                          {155, 148, 140, 144, 166, 123, 154, 168, 128, 146, 150, 126},
+                                          {5, 7, 3, 4, 7, 1, 5, 7, 2, 4, 5, 1}},
+                             ExempleAnnee{{1970, 6, 15},
+                                          2001,
+                                          7,
+                                          {149, 124, 146, 156, 137, 146, 145, 164, 145, 151, 133, 146},
+                                          {4, 1, 3, 7, 1, 4, 3, 7, 4, 4, 1, 3}},
+                             // May (4440 / 31) lies exactly on the second boundary in exact
+                             // arithmetic; stored as a float it falls just under the boundary that
+                             // the stored lowest note and band width give, and stays in band 2
+                             // (all in double it would reach band 3).
+                             ExempleAnnee{{1960, 4, 22},
+                                          2001,
+                                          4,
+                                          {137, 132, 139, 155, 148, 144, 169, 127, 142, 160, 131, 163},
+                                          {1, 2, 2, 4, 2, 3, 4, 1, 2, 4, 1, 4}},
+                             // August likewise on the first boundary: band 1 here, band 2 if the
+                             // boundary were computed in single precision.
+                             ExempleAnnee{{1965, 1, 15},
+                                          2001,
+                                          4,
+                                          {172, 120, 161, 145, 147, 146, 160, 136, 146, 147, 120, 153},
+                                          {4, 1, 4, 3, 2, 3, 4, 1, 3, 2, 1, 3}}));
+
+TEST(Annee, CaptionNamesPersonAndYear)
+{
+    EXPECT_EQ(calcule({2000, 1, 1}, 2001).titre, QStringLiteral("Annorama de Paul pour l'année 2001"));
+}
+
+TEST(Annee, NoteIsTheSumBroughtToThirtyDays)
+{
+    // Rounded once to a float from the double quotient.
+    const ResultatAnnee r = calcule({2000, 1, 1}, 2001);
+    EXPECT_EQ(r.NoteMois[1], static_cast<float>(148.0 / 28.0 * 30.0));
+    EXPECT_EQ(r.NoteMois[0], 150.0f);
+}
+
+TEST(Annee, LeapFebruaryIsScoredOverTwentyNineDays)
+{
+    for (const int32_t annee : {1900, 2000}) {
+        const ResultatAnnee r = calcule({1950, 3, 10}, annee);
+        const double jours = annee == 2000 ? 29.0 : 28.0;
+        EXPECT_EQ(r.NoteMois[1], static_cast<float>(r.SommesMois[1] / jours * 30.0)) << annee;
+    }
+}
+
+// The day-by-day rule, written plainly: every day of every month weighs the
+// weight of its form index.
+Sommes sommesJourParJour(Date naissance, int32_t annee, const ValeursAnnee& valeurs)
+{
+    Sommes sommes{};
+    for (int32_t m = 1; m <= NombreMois; ++m) {
+        const int32_t jours =
+            JoursParMois[static_cast<size_t>(m - 1)] + (m == 2 && Bissextile(annee) ? 1 : 0);
+        const int64_t debut =
+            std::llabs(static_cast<int64_t>(Quantieme(Date{annee, m, 1})) - Quantieme(naissance));
+        for (int32_t s = 0; s < jours; ++s)
+            sommes[static_cast<size_t>(m - 1)] +=
+                valeurs[static_cast<size_t>(IndiceFormeDuJour(debut + s) - 1)];
+    }
+    return sommes;
+}
+
+TEST(Annee, SumsFollowTheFormIndexOfEveryDay)
+{
+    // Weights all different, so that a day counted in the wrong combination shows.
+    const ValeursAnnee valeurs{-30, -17, -11, -7, -5, -2, 3, 13, 19, 29, 7};
+    for (const int32_t annee : {1900, 2000, 2001, 2024}) {
+        for (int32_t decalage = 0; decalage < 2 * 21252; decalage += 997) {
+            const Date naissance{1800 + decalage / 365, 1 + decalage % 12, 1 + decalage % 28};
+            if (Quantieme(naissance) > Quantieme(Date{annee, 1, 1}))
+                continue;
+            EXPECT_EQ(calcule(naissance, annee, valeurs).SommesMois,
+                      sommesJourParJour(naissance, annee, valeurs))
+                << naissance.jour << '/' << naissance.mois << '/' << naissance.annee << ' ' << annee;
+        }
+    }
+}
+
+TEST(Annee, BirthDayItselfHasThreeCriticalCurves)
+{
+    // Born on 1 January of the year: that day counts 0 and is the only day of
+    // January in combination 1, so only January moves with that weight.
+    ValeursAnnee leger = Defaut;
+    leger[0] = -1;
+    ValeursAnnee lourd = Defaut;
+    lourd[0] = -30;
+    const ResultatAnnee a = calcule({2001, 1, 1}, 2001, leger);
+    const ResultatAnnee b = calcule({2001, 1, 1}, 2001, lourd);
+    EXPECT_EQ(a.SommesMois[0] - b.SommesMois[0], 29);
+    for (size_t m = 1; m < NombreMois; ++m)
+        EXPECT_EQ(a.SommesMois[m], b.SommesMois[m]) << m;
+}
+
+TEST(Annee, ValuesAreTakenWithinTheirRanges)
+{
+    ValeursAnnee horsPlage = avecEchelle(0);
+    horsPlage[0] = -100;
+    ValeursAnnee bornes = avecEchelle(3);
+    bornes[0] = -30;
+    const ResultatAnnee a = calcule({2001, 1, 1}, 2001, horsPlage);
+    const ResultatAnnee b = calcule({2001, 1, 1}, 2001, bornes);
+    EXPECT_EQ(a.Echelle, 3);
+    EXPECT_EQ(a.SommesMois, b.SommesMois);
+    EXPECT_EQ(a.MoisAnnee, b.MoisAnnee);
+    EXPECT_EQ(calcule({2001, 1, 1}, 2001, avecEchelle(99)).Echelle, 10);
+}
+
+struct CasNiveaux
+{
+    const char* nom;
+    std::array<float, NombreMois> notes;
+    int32_t echelle;
+    Niveaux niveaux;
+};
+
+TEST(Annee, LevelsSplitTheNotesIntoEqualBands)
+{
+    const CasNiveaux cas[] = {
+        {"all equal: band width 0, every month at the top",
+         {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+         7,
+         {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}},
+        // Band width 1 from 0: boundaries 1..6 belong to the upper band.
+        {"boundaries go up",
+         {0, 1, 2, 3, 4, 5, 6, 7, 0.5f, 2.999f, 5.999f, 7},
+         7,
+         {1, 2, 3, 4, 5, 6, 7, 7, 1, 3, 6, 7}},
+        {"negative notes",
+         {-10, -7, -4, -1, 2, -10, -10, -10, -10, -10, -10, -10},
+         3,
+         {1, 1, 2, 3, 3, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(NiveauxMois(c.notes, c.echelle), c.niveaux) << c.nom;
+}
+
+TEST(Annee, HalvesRoundToTheEvenNeighbour)
+{
+    const struct
+    {
+        double x;
+        int attendu;
+    } cas[] = {{0.5, 0},   {1.5, 2},  {2.5, 2},  {3.5, 4},    {-0.5, 0}, {-1.5, -2},
+               {-2.5, -2}, {2.49, 2}, {2.51, 3}, {-2.51, -3}, {7.0, 7},  {-7.2, -7}};
+    for (const auto& c : cas)
+        EXPECT_EQ(ArrondiPair(c.x), c.attendu) << c.x;
+}
+
+// --- The diagram ---
+
+void dessine(CanvasEnregistreur& canvas, int largeur, int hauteur, const ResultatAnnee& r)
+{
+    DessineAnnee(canvas, largeur, hauteur, r, FaceBouton);
+}
+
+void verifieFondEtCercles(const CanvasEnregistreur& canvas, int largeur, int hauteur,
+                          const QList<int>& exterieur, const QList<int>& interieur)
+{
+    ASSERT_EQ(canvas.operations.size(), 3 + 2 * NombreMois);
+    const auto& fond = canvas.operations[0];
+    EXPECT_EQ(fond.genre, Genre::Remplissage);
+    EXPECT_EQ(fond.valeurs, (QList<int>{0, 0, largeur, hauteur}));
+    EXPECT_EQ(fond.pinceau.couleur, FaceBouton);
+    const auto cercles = canvas.operationsDe(Genre::Ellipse);
+    ASSERT_EQ(cercles.size(), 2);
+    EXPECT_EQ(cercles[0].valeurs, exterieur);
+    EXPECT_EQ(cercles[1].valeurs, interieur);
+    for (const auto& c : cercles) {
+        EXPECT_EQ(c.stylo.couleur, QColor(184, 134, 11));
+        EXPECT_EQ(c.stylo.largeur, 1);
+        EXPECT_EQ(c.pinceau.couleur, QColor(238, 232, 170));
+    }
+}
+
+void verifieLettre(const OperationDessin& op, const QString& lettre, QPoint coin)
+{
+    EXPECT_EQ(op.genre, Genre::Texte);
+    EXPECT_EQ(op.texte, lettre);
+    EXPECT_EQ(QPoint(op.valeurs[0], op.valeurs[1]), coin);
+    EXPECT_EQ(op.police.couleur, QColor(199, 21, 133));
+    EXPECT_TRUE(op.police.gras);
+    EXPECT_EQ(op.pinceau.couleur, QColor(238, 232, 170));
+}
+
+void verifieCoin(const OperationDessin& op, const QList<QPoint>& points)
+{
+    EXPECT_EQ(op.genre, Genre::Polygone);
+    EXPECT_EQ(op.points, points);
+    EXPECT_EQ(op.pinceau.couleur, QColor(184, 134, 11));
+    EXPECT_EQ(op.stylo.couleur, QColor(184, 134, 11));
+}
+
+// Letters and wedges alternate month after month after the background and
+// the two circles.
+const OperationDessin& lettreDe(const CanvasEnregistreur& canvas, int mois)
+{
+    return canvas.operations[3 + 2 * (mois - 1)];
+}
+const OperationDessin& coinDe(const CanvasEnregistreur& canvas, int mois)
+{
+    return canvas.operations[3 + 2 * (mois - 1) + 1];
+}
+
+TEST(DiagrammeAnnee, WiderThanHighIsCentredWithTheHeightAsDiameter)
+{
+    // 400 x 200: centre (200, 100), letters on radius 85, inner radius 70,
+    // unit 10 and half unit 5 at scale 7.
+    ResultatAnnee r = calcule({2000, 1, 1}, 2001);
+    CanvasEnregistreur canvas;
+    dessine(canvas, 400, 200, r);
+    verifieFondEtCercles(canvas, 400, 200, {100, 0, 300, 200}, {130, 30, 270, 170});
+
+    verifieLettre(lettreDe(canvas, 3), QStringLiteral("M"), QPoint(200 + 85 - 3, 100 - 6));
+    verifieLettre(lettreDe(canvas, 12), QStringLiteral("D"), QPoint(200 - 3, 100 - 85 - 6));
+    // February at level 7: steps 9, 10, 11 of the dial, radii 35, 70, 35.
+    verifieCoin(coinDe(canvas, 2), {{200, 100}, {228, 79}, {261, 65}, {232, 86}});
+    // June at level 1: radii 5, 10, 5 (steps 29, 30, 31).
+    verifieCoin(coinDe(canvas, 6), {{200, 100}, {201, 105}, {200, 110}, {199, 105}});
+
+    // December at the top level: its tip is the top of the inner circle.
+    r.MoisAnnee[11] = r.Echelle;
+    CanvasEnregistreur haut;
+    dessine(haut, 400, 200, r);
+    verifieCoin(coinDe(haut, 12), {{200, 100}, {196, 65}, {200, 30}, {204, 65}});
+}
+
+TEST(DiagrammeAnnee, HigherThanWideIsCutOffEquallyAtBothSides)
+{
+    // 240 x 340: left edge (240 - 340) div 2 = -50, centre (120, 170),
+    // letters on radius 155, inner radius 140, unit 20 and half unit 10.
+    const ResultatAnnee r = calcule({1970, 6, 15}, 2001);
+    CanvasEnregistreur canvas;
+    dessine(canvas, 240, 340, r);
+    verifieFondEtCercles(canvas, 240, 340, {-50, 0, 290, 340}, {-20, 30, 260, 310});
+
+    verifieLettre(lettreDe(canvas, 6), QStringLiteral("J"), QPoint(120 - 3, 170 + 155 - 6));
+    // April at level 7: steps 19, 20, 21, radii 70, 140, 70; the tip lies on
+    // the inner circle (121² + 70² = 140² to the nearest pixel).
+    verifieCoin(coinDe(canvas, 4), {{120, 170}, {184, 198}, {241, 240}, {177, 211}});
+}
+
+TEST(DiagrammeAnnee, LettersFollowTheGivenTexts)
+{
+    LettresAnnee lettres;
+    for (size_t m = 0; m < lettres.size(); ++m)
+        lettres[m] = QString::number(m + 1);
+    CanvasEnregistreur canvas;
+    DessineAnnee(canvas, 400, 200, calcule({2000, 1, 1}, 2001), FaceBouton, lettres);
+    // "12" is 14 pixels wide: 7 to the left of its place (200, 15).
+    const OperationDessin& douze = lettreDe(canvas, 12);
+    EXPECT_EQ(douze.texte, QStringLiteral("12"));
+    EXPECT_EQ(QPoint(douze.valeurs[0], douze.valeurs[1]), QPoint(200 - 7, 15 - 6));
+    EXPECT_EQ(LettresMois()[0], QStringLiteral("J"));
+    EXPECT_EQ(LettresMois()[8], QStringLiteral("S"));
+}
+
+TEST(DiagrammeAnnee, NoScaleDrawsNoMonth)
+{
+    ResultatAnnee r;
+    r.Echelle = 0;
+    CanvasEnregistreur canvas;
+    dessine(canvas, 300, 300, r);
+    EXPECT_EQ(canvas.operationsDe(Genre::Polygone).size(), 0);
+    EXPECT_EQ(canvas.operationsDe(Genre::Ellipse).size(), 2);
+}
+
+TEST(DiagrammeAnnee, PageGeometryOfAnA4SheetAt300Dpi)
+{
+    // 2480 x 3508: margin 275, outer radius 965, ring 193, square top 514.
+    const GeometrieAnnee g = GeometriePage(2480, 3508);
+    EXPECT_EQ((QList<int>{g.x1, g.y1, g.x2, g.y2}), (QList<int>{275, 789, 2205, 2719}));
+    EXPECT_EQ(g.anneau, 193);
+    EXPECT_EQ(QPoint(g.cx, g.cy), QPoint(1240, 1754));
+    EXPECT_EQ(g.rayonLettres, 965 - 96);
+    EXPECT_EQ(g.rayonInterieur, 965 - 193);
+
+    // Scale 10, a month at level 10: the tip stops short of the inner circle
+    // (top at 982) by the truncation of the unit only.
+    ResultatAnnee r;
+    r.Echelle = 10;
+    r.MoisAnnee.fill(10);
+    CanvasEnregistreur canvas;
+    canvas.Pen = Stylo{QColor(184, 134, 11), 2};
+    DessineCercles(canvas, g);
+    DessineMois(canvas, g, r, LettresMois(), Qt::white);
+    const auto cercles = canvas.operationsDe(Genre::Ellipse);
+    ASSERT_EQ(cercles.size(), 2);
+    EXPECT_EQ(cercles[1].valeurs, (QList<int>{468, 982, 2012, 2526}));
+    const auto coins = canvas.operationsDe(Genre::Polygone);
+    ASSERT_EQ(coins.size(), NombreMois);
+    EXPECT_EQ(coins[11].points[2], QPoint(1240, 1754 - 770));
+    EXPECT_EQ(coins[11].stylo.largeur, 2);
+    EXPECT_EQ(canvas.operationsDe(Genre::Texte)[0].pinceau.couleur, QColor(Qt::white));
+}
+
+} // namespace
+} // namespace cyc
