@@ -7,6 +7,7 @@
 #include "core/Nompas.h"
 #include "platform/Aide.h"
 #include "platform/Fenetres.h"
+#include "platform/Images.h"
 #include "platform/Messages.h"
 #include "platform/OuvreDocument.h"
 
@@ -67,10 +68,10 @@ TFaprop::TFaprop(Application& application) : app(application)
     setFixedSize(312, 174);
     Aide::fixeContexte(this, ContexteAide);
 
-    // The pictures come later; their places are kept.
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(80, 3, 153, 38);
+    Image2->setPixmap(Images::Icone(Images::BanniereAPropos).pixmap(Image2->size()));
     Label1 = new QLabel(this);
     Label1->setGeometry(56, 46, 199, 26);
     Label1->setAlignment(Qt::AlignCenter);
@@ -90,6 +91,7 @@ TFaprop::TFaprop(Application& application) : app(application)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(264, 128, 40, 40);
+    Image1->setPixmap(Images::Icone(Images::CalendrierAPropos).pixmap(Image1->size()));
 
     connect(Label2, &EtiquetteLien::Click, this, &TFaprop::Label2Click);
     connect(Label3, &EtiquetteLien::Click, this, &TFaprop::Label3Click);

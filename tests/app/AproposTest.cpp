@@ -99,6 +99,11 @@ TEST_F(Apropos, ControlsInTheirPlaces)
         EXPECT_EQ(p.controle->geometry(), p.place) << p.controle->objectName().toStdString();
     }
     EXPECT_EQ(a().Button1->text(), u"&Ok"_s);
+    for (const char16_t* image : {u"Image1", u"Image2"}) {
+        const QLabel* l = a().findChild<QLabel*>(QString::fromUtf16(image));
+        EXPECT_FALSE(l->pixmap().isNull());
+        EXPECT_EQ(l->pixmap().deviceIndependentSize().toSize(), l->size());
+    }
     for (QLabel* lien : {static_cast<QLabel*>(a().Label2), static_cast<QLabel*>(a().Label3)}) {
         EXPECT_TRUE(lien->font().bold());
         EXPECT_TRUE(lien->font().underline());
