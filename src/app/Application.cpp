@@ -19,11 +19,13 @@
 #include "platform/Controles.h"
 #include "platform/Fenetres.h"
 #include "platform/Images.h"
+#include "platform/Impression.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
 #include "platform/Signaux.h"
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"
+#include <QPushButton>
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -104,6 +106,13 @@ void Application::relie()
     QObject::connect(Annoscop, &TAnnoscop::AutreAnneeDemandee, Annoscop,
                      [this] { Modal::Montre(*Fperiode); });
     Annoscop->Prefer = Prefer;
+    // The affinity window asks for its printout.
+    QObject::connect(Faffinite, &TFaffinite::ImprimerDemande, Faffinite, [this] { imprimeAffinites(); });
+}
+
+void Application::imprimeAffinites()
+{
+    ImprimeAffinites(Faffinite, {Faffinite->Imprimer}, LitTextesAffinites(Faffinite));
 }
 
 int Application::execute()

@@ -52,6 +52,10 @@ public:
     // ending (the session manager asks for that before a logout).
     void enregistreTout();
 
+    // Prints the results the affinity window shows, its "Imprimer" button
+    // disabled for the time of the job.
+    void imprimeAffinites();
+
     // Another run of the program with the same files: false (after saying so)
     // when one is running; this run then must not touch the files.
     bool verrouille();

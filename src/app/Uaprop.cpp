@@ -1,27 +1,124 @@
 #include "Uaprop.h"
 
-#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "core/Nompas.h"
 #include "platform/Aide.h"
 #include "platform/Fenetres.h"
+#include "platform/Images.h"
+#include "platform/Messages.h"
+#include "platform/OuvreDocument.h"
+
+// The two addresses are the build's, not the code's.
+#ifndef CYC_ADRESSE_WEB
+#error "CYC_ADRESSE_WEB: the web page address comes from the build"
+#endif
+#ifndef CYC_ADRESSE_COURRIEL
+#error "CYC_ADRESSE_COURRIEL: the mail address comes from the build"
+#endif
 
 namespace cyc {
+
+namespace {
+constexpr int ContexteAide = 100;
+const QColor CouleurLien(0, 0, 255);
+} // namespace
+
+EtiquetteLien::EtiquetteLien(const QString& texte, QWidget* parent) : QLabel(texte, parent)
+{
+    QFont police = font();
+    police.setBold(true);
+    police.setUnderline(true);
+    setFont(police);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, CouleurLien);
+    setPalette(palette);
+    setCursor(Qt::PointingHandCursor);
+    setAlignment(Qt::AlignCenter);
+}
+
+void EtiquetteLien::mouseReleaseEvent(QMouseEvent* evenement)
+{
+    QLabel::mouseReleaseEvent(evenement);
+    if (evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint()))
+        emit Click();
+}
+
+QString TFaprop::adresseWeb()
+{
+    return QStringLiteral(CYC_ADRESSE_WEB);
+}
+
+QString TFaprop::adresseCourriel()
+{
+    return QStringLiteral(CYC_ADRESSE_COURRIEL);
+}
+
+QString TFaprop::ligneVersion()
+{
+    return QStringLiteral("Cyclorelle 2.00, libre, décembre 2026.");
+}
 
 TFaprop::TFaprop(Application& application) : app(application)
 {
     BordureOutil(this);
     setWindowTitle(QStringLiteral("Cyclorelle"));
     setFixedSize(312, 174);
-    Aide::fixeContexte(this, 100);
-    Label1 = new QLabel(QStringLiteral("Cyclorelle version 2.00, logiciel libre, décembre 2026."), this);
+    Aide::fixeContexte(this, ContexteAide);
+
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(80, 3, 153, 38);
+    Image2->setPixmap(Images::Icone(Images::BanniereAPropos).pixmap(Image2->size()));
+    Label1 = new QLabel(this);
     Label1->setGeometry(56, 46, 199, 26);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
+    // The web address is shown without its scheme, the way people write it.
+    QString web = adresseWeb();
+    for (const QString& schema : {QStringLiteral("https://"), QStringLiteral("http://")})
+        if (web.startsWith(schema))
+            web.remove(0, schema.size());
+    if (web.endsWith(QLatin1Char('/')))
+        web.chop(1);
+    Label2 = new EtiquetteLien(web, this);
+    Label2->setGeometry(62, 82, 188, 13);
+    Label3 = new EtiquetteLien(adresseCourriel(), this);
+    Label3->setGeometry(80, 104, 152, 13);
     Button1 = new QPushButton(QStringLiteral("&Ok"), this);
     Button1->setGeometry(111, 136, 75, 25);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(264, 128, 40, 40);
+    Image1->setPixmap(Images::Icone(Images::CalendrierAPropos).pixmap(Image1->size()));
+
+    connect(Label2, &EtiquetteLien::Click, this, &TFaprop::Label2Click);
+    connect(Label3, &EtiquetteLien::Click, this, &TFaprop::Label3Click);
+    connect(Button1, &QPushButton::clicked, this, &TFaprop::Button1Click);
+    FormCreate();
+}
+
+void TFaprop::FormCreate()
+{
+    Label1->setText(ligneVersion() + QLatin1Char('\n') + TexteCredit());
+}
+
+void TFaprop::Label2Click()
+{
+    if (!OuvreDocument(adresseWeb(), QString(), QString(), AffichageNormal))
+        Messages::information(QStringLiteral("Impossible d'ouvrir le navigateur."));
+}
+
+void TFaprop::Label3Click()
+{
+    if (!OuvreDocument(QStringLiteral("mailto:") + adresseCourriel(), QString(), QString(), AffichageNormal))
+        Messages::information(QStringLiteral("Impossible d'ouvrir la messagerie."));
+}
+
+void TFaprop::Button1Click()
+{
+    close();
 }
 
 void TFaprop::showEvent(QShowEvent* evenement)

@@ -29,6 +29,7 @@
 #include "platform/Fenetres.h"
 #include "platform/Horloge.h"
 #include "platform/Images.h"
+#include "platform/Impression.h"
 #include "platform/Imprimante.h"
 #include "platform/Infobulles.h"
 #include "platform/Messages.h"
@@ -472,9 +473,10 @@ void TForm1::Configurationdelimpression1Click()
 
 void TForm1::ImprimerBiorythmes1Click()
 {
-    // The chart printout is not part of this version yet; the command is in
-    // place so that its enabling rules hold.
-    ToolButton8->repaint();
+    // Without a person in the calculation nothing happens at all.
+    if (!conditionP())
+        return;
+    ImprimeCourbes(this, {ImprimerBiorythmes1, ToolButton8}, CalculCourant);
 }
 
 void TForm1::Fichier1Click()

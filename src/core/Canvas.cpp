@@ -23,14 +23,19 @@ void CanvasPeintre::appliquePinceau()
     peintre_.setBrush(QBrush(Brush.couleur));
 }
 
+QFont PoliceQt(const Police& police)
+{
+    QFont qt(police.nom);
+    qt.setPointSize(police.taille > 0 ? police.taille : 8);
+    qt.setBold(police.gras);
+    qt.setItalic(police.italique);
+    qt.setUnderline(police.souligne);
+    return qt;
+}
+
 void CanvasPeintre::appliquePolice()
 {
-    QFont police(Font.nom);
-    police.setPointSize(Font.taille > 0 ? Font.taille : 8);
-    police.setBold(Font.gras);
-    police.setItalic(Font.italique);
-    police.setUnderline(Font.souligne);
-    peintre_.setFont(police);
+    peintre_.setFont(PoliceQt(Font));
 }
 
 void CanvasPeintre::MoveTo(int x, int y)

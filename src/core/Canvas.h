@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -37,6 +38,10 @@ struct Police
 
     friend bool operator==(const Police&, const Police&) = default;
 };
+
+// The Qt font a painter draws a Police with; the printer measures text with it
+// before a job has a painter.
+QFont PoliceQt(const Police& police);
 
 class Canvas
 {

@@ -1,16 +1,226 @@
 // The one printer of the application, chosen with the set-up dialog and used by
-// every printout.
+// every printout. Its canvas keeps pen, brush and font from one job to the
+// next, as a printer object does; the print frame saves them before a job and
+// puts them back after it. A job is one page.
+//
+// Without any printer on the machine, and whenever the set-up dialog chose a
+// file, a job becomes a PDF file at 300 dots per inch: never written over an
+// earlier one, in the folder and under the name the set-up dialog chose, or
+// else in the user's documents folder under the printout's own name with the
+// date and time.
 #pragma once
 
+#include <QList>
+#include <QPrinter>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/Canvas.h"
+#include "core/Impression.h"
 #include "core/Substituable.h"
 
-class QPrinter;
+class QPainter;
+class QPrintDialog;
 class QWidget;
 
-namespace cyc::Imprimante {
+namespace cyc {
 
-QPrinter& printer();
-// The printer set-up dialog; tests replace it.
-extern Substituable<void(QWidget*)> Configuration;
+enum class Orientation { Portrait, Paysage };
 
-} // namespace cyc::Imprimante
+class Imprimante
+{
+public:
+    virtual ~Imprimante() = default;
+
+    virtual Orientation orientation() const = 0;
+    virtual void fixeOrientation(Orientation orientation) = 0;
+    // The job's name in the system's print queue.
+    virtual QString titre() const = 0;
+    virtual void fixeTitre(const QString& titre) = 0;
+    // Width and height in device pixels for the orientation in force.
+    virtual QSize taillePage() const = 0;
+    // Its drawing state lasts from job to job; it measures text at any time
+    // and draws on the page while a job is open.
+    virtual Canvas& canvas() = 0;
+    // Whether the printer takes this font; a refused value gives way to the
+    // one saved before the printout.
+    virtual bool accepte(const Police& police) const { return PoliceAcceptee(police); }
+
+    // Begins a one-page job; nomDocument names the file when the job goes to a
+    // PDF. Returns the reason when the job could not begin.
+    virtual std::optional<QString> BeginDoc(const QString& nomDocument) = 0;
+    // Ends the job; returns the reason when the page could not be finished.
+    virtual std::optional<QString> EndDoc() = 0;
+    // Drops the open job after a failure: nothing of it is kept.
+    virtual void Abort() = 0;
+    virtual bool Printing() const = 0;
+    // The PDF file the last job wrote; empty when it went to a printer.
+    virtual QString fichierEcrit() const = 0;
+
+    // The set-up dialog: printer (or PDF file), paper and orientation.
+    virtual void Configure(QWidget* parent) = 0;
+
+    // The windows' set-up command: the current printer's set-up dialog.
+    // Tests replace it.
+    static Substituable<void(QWidget*)> Configuration;
+};
+
+// The printer of this run; tests put a recording printer, or a PDF printer of
+// their own, in its place.
+extern Substituable<Imprimante&()> ImprimanteCourante;
+
+// The canvas of a QPrinter: the drawing state lives here between jobs and is
+// handed to a painter's canvas for each operation while a job is open.
+class CanvasImprimante : public Canvas
+{
+public:
+    explicit CanvasImprimante(QPrinter& printer);
+    ~CanvasImprimante() override;
+
+    bool commence();
+    bool termine();
+    void abandonne();
+    bool actif() const { return static_cast<bool>(page_); }
+
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void TextOut(int x, int y, const QString& texte) override;
+    int TextWidth(const QString& texte) override;
+    int TextHeight(const QString& texte) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void RoundRect(int x1, int y1, int x2, int y2, int largeurCoin, int hauteurCoin) override;
+    void Polygon(const QList<QPoint>& points) override;
+    void FillRect(const QRect& rect) override;
+    void Draw(int x, int y, const QImage& image) override;
+
+private:
+    // The page's canvas with this canvas's state, or null outside a job.
+    Canvas* page();
+
+    QPrinter& printer_;
+    std::unique_ptr<QPainter> peintre_;
+    std::unique_ptr<CanvasPeintre> page_;
+};
+
+// The printer of the machine, over QPrinter.
+class ImprimanteQt : public Imprimante
+{
+public:
+    // versPdf: the machine has no printer, every job goes to a PDF file.
+    explicit ImprimanteQt(bool versPdf);
+    ~ImprimanteQt() override;
+
+    Orientation orientation() const override;
+    void fixeOrientation(Orientation orientation) override;
+    QString titre() const override;
+    void fixeTitre(const QString& titre) override;
+    QSize taillePage() const override;
+    Canvas& canvas() override { return canvas_; }
+    bool accepte(const Police& police) const override;
+    std::optional<QString> BeginDoc(const QString& nomDocument) override;
+    std::optional<QString> EndDoc() override;
+    void Abort() override;
+    bool Printing() const override { return canvas_.actif(); }
+    QString fichierEcrit() const override { return fichierEcrit_; }
+    void Configure(QWidget* parent) override;
+
+    // The PDF file the next jobs go to (numbered when it exists already); an
+    // empty path brings back the printout's own name in the default folder.
+    void fixeFichierPdf(const QString& chemin) { fichierChoisi_ = chemin; }
+    QString fichierPdf() const { return fichierChoisi_; }
+    bool versPdf() const { return printer_.outputFormat() == QPrinter::PdfFormat; }
+
+    // The documents folder, or the home folder when there is none.
+    static QString dossierParDefaut();
+
+private:
+    QPrinter printer_;
+    CanvasImprimante canvas_;
+    QString fichierChoisi_;
+    QString fichierEnCours_;
+    QString fichierEcrit_;
+};
+
+// The set-up dialog of a QPrinter: it prints nothing, so its accept button
+// does not say "Imprimer".
+std::unique_ptr<QPrintDialog> DialogueConfiguration(QPrinter& printer, QWidget* parent);
+
+// A name nobody has taken in the folder of chemin: chemin itself, else with
+// " (2)", " (3)"... before the extension. The file is created empty so that
+// nothing else takes the name before the job writes it; empty on failure.
+QString ReserveFichierLibre(const QString& chemin);
+// A first name or a title made fit for a file name.
+QString NomDeFichier(const QString& texte);
+
+// The recording canvas of the test printer, which can fail on one text.
+class CanvasEnregistreurPanne : public CanvasEnregistreur
+{
+public:
+    void TextOut(int x, int y, const QString& texte) override;
+
+    std::optional<QString> textePanne;
+    QString messagePanne;
+};
+
+// A printer for tests: a fixed page (swapped in landscape) and a recording
+// canvas; it logs every job and can refuse one or fail while drawing.
+class ImprimanteEnregistreuse : public Imprimante
+{
+public:
+    // A4 at 300 dots per inch by default.
+    explicit ImprimanteEnregistreuse(QSize portrait = QSize(2480, 3508));
+
+    struct Travail
+    {
+        QString titre;
+        QString nomDocument;
+        Orientation orientation;
+        QSize page;
+        bool termine = false;
+        bool abandonne = false;
+        QList<OperationDessin> operations;
+    };
+    QList<Travail> travaux;
+
+    // While a job is open, the canvas raises an error when it is asked to
+    // write this text.
+    std::optional<QString> textePanne;
+    QString messagePanne = QStringLiteral("Panne de l'imprimante");
+    // BeginDoc refuses the job with this reason.
+    std::optional<QString> refusDebut;
+    // Which fonts the printer takes.
+    AccepteurPolice accepteur = PoliceAcceptee;
+    // Runs once the job has begun, before the page is drawn.
+    std::function<void()> pendantTravail;
+    int configurations = 0;
+
+    CanvasEnregistreur& enregistreur() { return canvas_; }
+
+    Orientation orientation() const override { return orientation_; }
+    void fixeOrientation(Orientation orientation) override { orientation_ = orientation; }
+    QString titre() const override { return titre_; }
+    void fixeTitre(const QString& titre) override { titre_ = titre; }
+    QSize taillePage() const override;
+    Canvas& canvas() override { return canvas_; }
+    bool accepte(const Police& police) const override { return accepteur(police); }
+    std::optional<QString> BeginDoc(const QString& nomDocument) override;
+    std::optional<QString> EndDoc() override;
+    void Abort() override;
+    bool Printing() const override { return enCours_; }
+    QString fichierEcrit() const override { return {}; }
+    void Configure(QWidget*) override { ++configurations; }
+
+private:
+    CanvasEnregistreurPanne canvas_;
+    QSize portrait_;
+    Orientation orientation_ = Orientation::Portrait;
+    QString titre_;
+    bool enCours_ = false;
+};
+
+} // namespace cyc

@@ -24,6 +24,7 @@ void ApplicationTest::SetUp()
         return dialogue.result();
     });
     Aide::Visionneuse.remplace([this](const Aide::Demande& d) { demandesAide.append(d.valeur); });
+    ImprimanteCourante.remplace([this]() -> Imprimante& { return imprimante; });
 }
 
 void ApplicationTest::TearDown()
@@ -33,6 +34,7 @@ void ApplicationTest::TearDown()
     Aide::Visionneuse.remplace({});
     Horloge::Aujourdhui.remplace({});
     Ecran::Taille.remplace({});
+    ImprimanteCourante.remplace({});
 }
 
 void ApplicationTest::demarre()

@@ -1,6 +1,7 @@
 // A whole application in a fresh folder: the ten windows created as at start,
 // message boxes captured, modal dialogs run by scripts instead of a loop, a
-// fixed clock and screen.
+// fixed clock and screen, and a recording printer, so that no test prints or
+// writes a PDF into the user's documents.
 #pragma once
 
 #include <QDialog>
@@ -16,6 +17,7 @@
 #include "platform/Aide.h"
 #include "platform/Ecran.h"
 #include "platform/Horloge.h"
+#include "platform/Imprimante.h"
 #include "platform/Modal.h"
 
 namespace cyc::test {
@@ -51,6 +53,7 @@ protected:
     QList<int> demandesAide;
 
     MessagesCaptures messages;
+    ImprimanteEnregistreuse imprimante;
     std::unique_ptr<Application> app;
     std::deque<Script> scripts;
 };
