@@ -106,6 +106,11 @@ void Application::relie()
     QObject::connect(Annoscop, &TAnnoscop::AutreAnneeDemandee, Annoscop,
                      [this] { Modal::Montre(*Fperiode); });
     Annoscop->Prefer = Prefer;
+    // The year overview asks for its printout.
+    QObject::connect(Annoscop, &TAnnoscop::ImprimerDemande, Annoscop, [this] {
+        ImprimeAnnee(Annoscop, {Annoscop->Imprimer1, Annoscop->Imprimer2}, Annoscop->ChoixAnnee.prenom,
+                     Annoscop->resultat(), Annoscop->windowTitle());
+    });
     // The affinity window asks for its printout.
     QObject::connect(Faffinite, &TFaffinite::ImprimerDemande, Faffinite, [this] { imprimeAffinites(); });
 }

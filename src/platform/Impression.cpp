@@ -1,5 +1,7 @@
 #include "Impression.h"
 
+#include "core/PageAnnee.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCursor>
@@ -177,6 +179,25 @@ void ImprimeCourbes(QWidget* fenetre, const QList<CommandeImpression>& commandes
         PageCourbes(p.canvas, geometrie, donnees, p.sauve, p.accepte);
     };
     CadreImpression(fenetre, commandes, ImpressionCourbes, travail);
+}
+
+void ImprimeAnnee(QWidget* fenetre, const QList<CommandeImpression>& commandes, const QString& prenom,
+                  const ResultatAnnee& resultat, const QString& titre)
+{
+    if (prenom.isEmpty()) {
+        Messages::information(MessagePrenomAbsent());
+        return;
+    }
+    // The last scoring and caption, as they stand when the command is given.
+    const ResultatAnnee donnees = resultat;
+    const QString texteTitre = titre;
+    TravailImpression travail;
+    travail.nom = QStringLiteral("Annorama ") + prenom;
+    travail.mesure = [](PageImprimee&) {};
+    travail.dessine = [&donnees, &texteTitre](PageImprimee& p) {
+        PageAnnee(p.canvas, p.page.width(), p.page.height(), donnees, texteTitre, p.sauve, p.accepte);
+    };
+    CadreImpression(fenetre, commandes, ImpressionAnnee, travail);
 }
 
 namespace {

@@ -16,6 +16,7 @@
 
 #include <functional>
 
+#include "core/Annee.h"
 #include "core/CalculCourant.h"
 #include "core/Canvas.h"
 #include "core/Impression.h"
@@ -95,6 +96,11 @@ QString MessageFichierPdf(const QString& chemin);
 // when the calculation has no first name.
 void ImprimeCourbes(QWidget* fenetre, const QList<CommandeImpression>& commandes,
                     const TCalculCourant& calcul);
+
+// The year diagram of the last scoring on a portrait page; without a first
+// name, only the message that it is missing.
+void ImprimeAnnee(QWidget* fenetre, const QList<CommandeImpression>& commandes, const QString& prenom,
+                  const ResultatAnnee& resultat, const QString& titre);
 
 // The affinity results as the window shows them, on a portrait page.
 void ImprimeAffinites(QWidget* fenetre, const QList<CommandeImpression>& commandes,

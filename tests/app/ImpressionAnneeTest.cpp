@@ -1,0 +1,65 @@
+// The year overview's printout through the recording printer: the page of the
+// last scoring, the frame's restore, and the message without a first name.
+#include <QAction>
+
+#include "AppFixture.h"
+#include "core/PageAnnee.h"
+#include "persons/ListeNoms.h"
+#include "persons/Uselect.h"
+#include "yearview/Uannoscop.h"
+
+namespace cyc::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class ImpressionAnnee : public ApplicationTest
+{
+};
+
+TEST_F(ImpressionAnnee, PrintsTheDiagramOfTheLastScoringAndPutsThePrinterBack)
+{
+    ecritPersonnes({u"Paul né(e) le 01/01/2000"_s});
+    ecritIni(u"[Fperiode]\nAnnee=2001\n[Fselect]\nItIndex=0\n"_s);
+    demarre();
+    TAnnoscop& annee = *app->Annoscop;
+    ASSERT_TRUE(annee.VerifieChoix());
+    annee.CalculeAnnee();
+    const Stylo styloAvant = imprimante.canvas().Pen;
+    const Police policeAvant = imprimante.canvas().Font;
+    const Pinceau pinceauAvant = imprimante.canvas().Brush;
+
+    annee.Imprimer1->trigger();
+
+    ASSERT_EQ(imprimante.travaux.size(), 1);
+    const auto& travail = imprimante.travaux[0];
+    EXPECT_TRUE(travail.termine);
+    int cercles = 0;
+    QStringList textes;
+    for (const OperationDessin& op : travail.operations) {
+        cercles += op.genre == OperationDessin::Genre::Ellipse;
+        if (op.genre == OperationDessin::Genre::Texte)
+            textes.append(op.texte);
+    }
+    EXPECT_EQ(cercles, 2);
+    ASSERT_FALSE(textes.isEmpty());
+    EXPECT_EQ(textes.back(), u"Annorama de Paul pour l'année 2001"_s);
+    EXPECT_EQ(imprimante.canvas().Pen.largeur, styloAvant.largeur);
+    EXPECT_EQ(imprimante.canvas().Pen.couleur, styloAvant.couleur);
+    EXPECT_EQ(imprimante.canvas().Font, policeAvant);
+    EXPECT_EQ(imprimante.canvas().Brush.couleur, pinceauAvant.couleur);
+    EXPECT_TRUE(annee.Imprimer1->isEnabled());
+    EXPECT_TRUE(annee.Imprimer2->isEnabled());
+    EXPECT_TRUE(messages.erreurs.isEmpty());
+}
+
+TEST_F(ImpressionAnnee, WithoutAFirstNameOnlySaysSo)
+{
+    demarre();
+    app->Annoscop->Imprimer2->trigger();
+    EXPECT_TRUE(imprimante.travaux.isEmpty());
+    EXPECT_EQ(messages.informations, QStringList{MessagePrenomAbsent()});
+}
+
+} // namespace
+} // namespace cyc::test
