@@ -20,8 +20,11 @@
 #include "DonneesImpression.h"
 #include "affinities/Uaffinit.h"
 #include "app/Uprincipal.h"
+#include "chart/Uperiode.h"
+#include "platform/Controles.h"
 #include "platform/Impression.h"
 #include "platform/Imprimante.h"
+#include "yearview/Uannoscop.h"
 
 namespace cyc::test {
 namespace {
@@ -231,6 +234,32 @@ TEST_F(ImpressionsPdf, AffinitiesAreOnePortraitPageInTheDocumentsFolder)
     EXPECT_GT(Pixels(page, QColor(255, 0, 0)), 50);
     EXPECT_GT(Pixels(page, QColor(0, 0, 255)), 50);
     EXPECT_GT(Pixels(page, QColor(0, 128, 0)), 50);
+}
+
+// A user without a printer: the year diagram comes out as one portrait page
+// holding the wedges in dark gold and the letters in magenta.
+TEST_F(ImpressionsPdf, YearDiagramIsOnePortraitPage)
+{
+    app->ctx.personnes.remplace({u"Paul né(e) le 01/01/2000"_s});
+    app->ctx.personnes.setItemIndex(0);
+    app->Fperiode->UpDown2->setPosition(2001);
+    TAnnoscop& annee = *app->Annoscop;
+    ASSERT_TRUE(annee.VerifieChoix());
+    annee.CalculeAnnee();
+    annee.Imprimer1->trigger();
+    EXPECT_TRUE(messages.erreurs.isEmpty()) << messages.erreurs.join(u" | "_s).toStdString();
+    const QString fichier = fichierAnnonce();
+    ASSERT_FALSE(fichier.isEmpty());
+    EXPECT_TRUE(QFileInfo(fichier).fileName().startsWith(u"Annorama Paul "_s));
+    const InfosPdf infos = LitInfos(fichier);
+    EXPECT_EQ(infos.pages, 1);
+    EXPECT_LT(infos.largeur, infos.hauteur);
+
+    const QImage page = Rendu(fichier, dossier.path());
+    ASSERT_FALSE(page.isNull());
+    EXPECT_LT(page.width(), page.height());
+    EXPECT_GT(Pixels(page, QColor(184, 134, 11)), 1000);
+    EXPECT_GT(Pixels(page, QColor(199, 21, 133)), 20);
 }
 
 TEST_F(ImpressionsPdf, NeverWritesOverAnEarlierFile)
