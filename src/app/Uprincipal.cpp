@@ -84,6 +84,7 @@ TForm1::TForm1(Application& application)
     setWindowTitle(QStringLiteral("Cyclorelle"));
     setWindowIcon(Images::Icone(Images::Fenetre));
     Surface = new SurfaceCourbes(*this);
+    Surface->setObjectName(QStringLiteral("Surface"));
     setCentralWidget(Surface);
     QPalette palette = Surface->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -117,6 +118,7 @@ QToolButton* TForm1::bouton(const QString& conseil, const QString& image, void (
 void TForm1::construitBarre()
 {
     ToolBar1 = new QToolBar(Surface);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setOrientation(Qt::Vertical);
     ToolBar1->setMovable(false);
     ToolBar1->setIconSize(QSize(20, 20));
@@ -127,17 +129,26 @@ void TForm1::construitBarre()
     ToolBar1->setStyleSheet(QStringLiteral("QToolBar { border: 1px solid palette(mid); }"));
     Aide::fixeContexte(ToolBar1, 125);
     ToolButton1 = bouton(QStringLiteral("Biorythme"), Images::Biorythme, &TForm1::Biorythmes1Click);
+    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
     ToolButton2 =
         bouton(QStringLiteral("Autre période"), Images::AutrePeriode, &TForm1::RecalculerBiorythmes1Click);
+    ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
     ToolButton3 = bouton(QStringLiteral("Affinités"), Images::Affinites, &TForm1::Affinits2Click);
+    ToolButton3->setObjectName(QStringLiteral("ToolButton3"));
     ToolButton4 = bouton(QStringLiteral("Annorama"), Images::Annorama, &TForm1::Annorama1Click);
+    ToolButton4->setObjectName(QStringLiteral("ToolButton4"));
     ToolButton5 = bouton(QStringLiteral("Quitter"), Images::Quitter, &TForm1::Quitter1Click);
+    ToolButton5->setObjectName(QStringLiteral("ToolButton5"));
     ToolButton6 = bouton(QStringLiteral("Configuration de l'imprimante"), Images::ConfigurationImpression,
                          &TForm1::Configurationdelimpression1Click);
+    ToolButton6->setObjectName(QStringLiteral("ToolButton6"));
     ToolButton8 =
         bouton(QStringLiteral("Imprimer le Biorythme"), Images::Imprimer, &TForm1::ImprimerBiorythmes1Click);
+    ToolButton8->setObjectName(QStringLiteral("ToolButton8"));
     ToolButton9 = bouton(QStringLiteral("Aide"), Images::Aide, &TForm1::ToolButton9Click);
+    ToolButton9->setObjectName(QStringLiteral("ToolButton9"));
     ToolButton10 = bouton(QStringLiteral("A propos"), Images::APropos, &TForm1::MnuApropClick);
+    ToolButton10->setObjectName(QStringLiteral("ToolButton10"));
     // Sized to its buttons, full height of the client area.
     ToolBar1->setFixedWidth(ToolBar1->sizeHint().width());
 }
@@ -154,28 +165,39 @@ void TForm1::construitMenus()
     };
 
     Fichier1 = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    Fichier1->setObjectName(QStringLiteral("Fichier1"));
     Aide::fixeContexte(Fichier1, 35);
     connect(Fichier1, &QMenu::aboutToShow, this, &TForm1::Fichier1Click);
     Biorythmes1 = action(Fichier1, QStringLiteral("&Biorythme..."), 600, &TForm1::Biorythmes1Click);
+    Biorythmes1->setObjectName(QStringLiteral("Biorythmes1"));
     RecalculerBiorythmes1 =
         action(Fichier1, QStringLiteral("&Autre période..."), 500, &TForm1::RecalculerBiorythmes1Click);
+    RecalculerBiorythmes1->setObjectName(QStringLiteral("RecalculerBiorythmes1"));
     Fichier1->addSeparator();
     Affinits2 = action(Fichier1, QStringLiteral("A&ffinités..."), 550, &TForm1::Affinits2Click);
+    Affinits2->setObjectName(QStringLiteral("Affinits2"));
     Annorama1 = action(Fichier1, QStringLiteral("Ann&orama..."), 0, &TForm1::Annorama1Click);
+    Annorama1->setObjectName(QStringLiteral("Annorama1"));
     Fichier1->addSeparator();
     Quitter1 = action(Fichier1, QStringLiteral("&Quitter"), 35, &TForm1::Quitter1Click);
+    Quitter1->setObjectName(QStringLiteral("Quitter1"));
 
     MnuImpress = menuBar()->addMenu(QStringLiteral("&Impression"));
+    MnuImpress->setObjectName(QStringLiteral("MnuImpress"));
     Aide::fixeContexte(MnuImpress, 55);
     connect(MnuImpress, &QMenu::aboutToShow, this, &TForm1::MnuImpressClick);
     Configurationdelimpression1 = action(MnuImpress, QStringLiteral("&Configuration de l'imprimante..."), 0,
                                          &TForm1::Configurationdelimpression1Click);
+    Configurationdelimpression1->setObjectName(QStringLiteral("Configurationdelimpression1"));
     ImprimerBiorythmes1 =
         action(MnuImpress, QStringLiteral("&Imprimer le Biorythme..."), 0, &TForm1::ImprimerBiorythmes1Click);
+    ImprimerBiorythmes1->setObjectName(QStringLiteral("ImprimerBiorythmes1"));
 
     MnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    MnuOptions->setObjectName(QStringLiteral("MnuOptions"));
     Aide::fixeContexte(MnuOptions, 75);
     MnuAidV = action(MnuOptions, QStringLiteral("&Aide contextuelle visible"), 0, nullptr);
+    MnuAidV->setObjectName(QStringLiteral("MnuAidV"));
     MnuAidV->setCheckable(true);
     MnuAidV->setChecked(true);
     // The handlers invert the tick themselves; undo Qt's own inversion first.
@@ -185,6 +207,7 @@ void TForm1::construitMenus()
     });
     MnuOptions->addSeparator();
     MnuFenVis = action(MnuOptions, QStringLiteral("&Fenêtre toujours visible"), 0, nullptr);
+    MnuFenVis->setObjectName(QStringLiteral("MnuFenVis"));
     MnuFenVis->setCheckable(true);
     connect(MnuFenVis, &QAction::triggered, this, [this] {
         MnuFenVis->setChecked(!MnuFenVis->isChecked());
@@ -192,9 +215,12 @@ void TForm1::construitMenus()
     });
 
     MnuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
+    MnuAide->setObjectName(QStringLiteral("MnuAide"));
     Aide::fixeContexte(MnuAide, 100);
     MnuRubAide = action(MnuAide, QStringLiteral("&Rubriques d'aide..."), 0, &TForm1::MnuRubAideClick);
+    MnuRubAide->setObjectName(QStringLiteral("MnuRubAide"));
     MnuAprop = action(MnuAide, QStringLiteral("&A propos..."), 0, &TForm1::MnuApropClick);
+    MnuAprop->setObjectName(QStringLiteral("MnuAprop"));
 
     for (auto [a, image] : {std::pair{Biorythmes1, Images::Biorythme},
                             {RecalculerBiorythmes1, Images::AutrePeriode},
@@ -208,15 +234,21 @@ void TForm1::construitMenus()
         a->setIcon(Images::Icone(image));
 
     PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Aide::fixeContexte(PopupMenu1, 35);
     CalculerBiorythmes1 = action(PopupMenu1, QStringLiteral("&Biorythme..."), 600, &TForm1::Biorythmes1Click);
+    CalculerBiorythmes1->setObjectName(QStringLiteral("CalculerBiorythmes1"));
     RecalculerBiorythmes2 =
         action(PopupMenu1, QStringLiteral("&Autre période..."), 500, &TForm1::RecalculerBiorythmes1Click);
+    RecalculerBiorythmes2->setObjectName(QStringLiteral("RecalculerBiorythmes2"));
     PopupMenu1->addSeparator();
     Affinits1 = action(PopupMenu1, QStringLiteral("A&ffinités..."), 550, &TForm1::Affinits2Click);
+    Affinits1->setObjectName(QStringLiteral("Affinits1"));
     Annorama2 = action(PopupMenu1, QStringLiteral("Annorama..."), 0, &TForm1::Annorama1Click);
+    Annorama2->setObjectName(QStringLiteral("Annorama2"));
     PopupMenu1->addSeparator();
     Quitter2 = action(PopupMenu1, QStringLiteral("&Quitter"), 35, &TForm1::Quitter1Click);
+    Quitter2->setObjectName(QStringLiteral("Quitter2"));
     for (auto [a, image] : {std::pair{CalculerBiorythmes1, Images::Biorythme},
                             {RecalculerBiorythmes2, Images::AutrePeriode},
                             {Affinits1, Images::Affinites},

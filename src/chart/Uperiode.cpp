@@ -63,6 +63,7 @@ TFperiode::TFperiode(Contexte& contexte) : ctx(contexte)
     Aide::fixeContexte(this, Aide::Contexte::Periode);
 
     Label1 = new QLabel(QStringLiteral("Choisissez l'année et le mois pour le calcul."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     // Designed at 102 for a 202-pixel text, i.e. centred: kept centred over the
     // whole width so that a wider face does not clip it.
     Label1->setGeometry(0, 8, 404, 15);
@@ -70,27 +71,34 @@ TFperiode::TFperiode(Contexte& contexte) : ctx(contexte)
     Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
 
     Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 74 - 41, 404, 41);
 
     Edit2 = new QLineEdit(Panel1);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(8, 8, 41, 21);
     Edit2->setToolTip(QStringLiteral("Année"));
     UpDown2 = new UpDown(Panel1);
+    UpDown2->setObjectName(QStringLiteral("UpDown2"));
     UpDown2->setGeometry(49, 8, 15, 21);
     Edit1 = new QLineEdit(Panel1);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(78, 9, 110, 21);
     Edit1->setToolTip(QStringLiteral("Mois"));
     UpDown1 = new UpDown(Panel1);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setGeometry(188, 9, 16, 21);
     UpDown1->setMin(1);
     UpDown1->setMax(12);
     UpDown1->setWrap(true);
 
     Calculer = new QPushButton(QStringLiteral("&Calculer"), Panel1);
+    Calculer->setObjectName(QStringLiteral("Calculer"));
     Calculer->setGeometry(224, 8, 75, 25);
     Calculer->setToolTip(QStringLiteral("Calculer"));
     Calculer->setDefault(true);
     Annuler = new QPushButton(QStringLiteral("&Quitter"), Panel1);
+    Annuler->setObjectName(QStringLiteral("Annuler"));
     Annuler->setGeometry(312, 8, 75, 25);
     Annuler->setToolTip(QStringLiteral("Quitter"));
 

@@ -43,21 +43,27 @@ DialoguePersonne::DialoguePersonne(Contexte& contexte, const QString& section, c
     Aide::fixeContexte(this, Aide::Contexte::MenuFichier);
 
     Label1 = new QLabel(QStringLiteral("Prénom"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(115, 8);
     Label2 = new QLabel(QStringLiteral("Date de naissance"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(259, 8);
     Ednom = new QLineEdit(this);
+    Ednom->setObjectName(QStringLiteral("Ednom"));
     Ednom->setGeometry(43, 24, 209, 21);
     Ednom->setMaxLength(30);
     validateur = new ValidateurPrenom(Ednom);
     Ednom->setValidator(validateur);
     MaskAjout = new MaskEdit(this);
+    MaskAjout->setObjectName(QStringLiteral("MaskAjout"));
     MaskAjout->setGeometry(267, 24, 73, 21);
     Valider = new QPushButton(QStringLiteral("&Valider"), this);
+    Valider->setObjectName(QStringLiteral("Valider"));
     Valider->setGeometry(86, 64, 75, 25);
     Valider->setToolTip(conseilValider);
     Valider->setDefault(true);
     Annuler = new QPushButton(QStringLiteral("&Annuler"), this);
+    Annuler->setObjectName(QStringLiteral("Annuler"));
     Annuler->setGeometry(222, 64, 75, 25);
     Annuler->setToolTip(QStringLiteral("Annuler"));
 

@@ -42,6 +42,7 @@ TFselect::TFselect(Contexte& contexte) : ctx(contexte)
                                   "naissances.\r\nPour supprimer, modifier ou calculer, sélectionnez un "
                                   "prénom auparavant."),
                    this);
+    Lselect->setObjectName(QStringLiteral("Lselect"));
     // Centred on the same axis as designed (29 + 369 / 2), across the whole
     // width so that a wider face does not clip the text.
     Lselect->setGeometry(0, 16, 427, 33);
@@ -49,17 +50,23 @@ TFselect::TFselect(Contexte& contexte) : ctx(contexte)
     Lselect->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
 
     ListeNoms = new cyc::ListeNoms(ctx.personnes, this);
+    ListeNoms->setObjectName(QStringLiteral("ListeNoms"));
     ListeNoms->setGeometry(40, 56, 337, ListeNoms->sizeHint().height());
 
     Ajout = bouton(this, QStringLiteral("&Ajouter..."), QStringLiteral("Ajouter un prénom"), 17, 60);
+    Ajout->setObjectName(QStringLiteral("Ajout"));
     Supprimer =
         bouton(this, QStringLiteral("&Supprimer"), QStringLiteral("Supprimer le prénom actif"), 85, 60);
+    Supprimer->setObjectName(QStringLiteral("Supprimer"));
     Modifier =
         bouton(this, QStringLiteral("&Modifier..."), QStringLiteral("Modifier le prénom actif"), 152, 60);
+    Modifier->setObjectName(QStringLiteral("Modifier"));
     Calculer = bouton(this, QStringLiteral("&Calculer le biorythme..."),
                       QStringLiteral("Indiquer une date\r\navant le calcul..."), 220, 120);
+    Calculer->setObjectName(QStringLiteral("Calculer"));
     Calculer->setDefault(true);
     Annuler = bouton(this, QStringLiteral("&Quitter"), QStringLiteral("Quitter"), 351, 60);
+    Annuler->setObjectName(QStringLiteral("Annuler"));
 
     connect(ListeNoms, &QComboBox::activated, this, &TFselect::ListeNomsClick);
     connect(ListeNoms, &ListeNoms::DropDown, this, &TFselect::ListeNomsDropDown);

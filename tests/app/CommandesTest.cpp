@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -14,6 +16,7 @@
 #include "app/Uprincipal.h"
 #include "chart/Uperiode.h"
 #include "persons/ListeNoms.h"
+#include "persons/Uajout.h"
 #include "persons/Uselect.h"
 #include "platform/Controles.h"
 #include "platform/Infobulles.h"
@@ -353,6 +356,24 @@ INSTANTIATE_TEST_SUITE_P(Cas, AideCommandes,
                                            CasAide{"HelpFileAtStart", true, false, {15, 15}},
                                            CasAide{"HelpFileCreatedLater", false, true, {}}),
                          [](const auto& cas) { return std::string(cas.param.nom); });
+
+} // namespace
+} // namespace cyc::test
+
+namespace cyc::test {
+namespace {
+
+// Named controls carry their member name, so tests and tools find them.
+TEST_F(Commandes, NamedControlsAreFoundByTheirMemberName)
+{
+    demarre();
+    EXPECT_EQ(f().findChild<QToolButton*>(QStringLiteral("ToolButton8")), f().ToolButton8);
+    EXPECT_EQ(f().findChild<QToolBar*>(QStringLiteral("ToolBar1")), f().ToolBar1);
+    EXPECT_EQ(f().findChild<QAction*>(QStringLiteral("RecalculerBiorythmes1")), f().RecalculerBiorythmes1);
+    EXPECT_EQ(app->Fselect->findChild<QPushButton*>(QStringLiteral("Calculer")), app->Fselect->Calculer);
+    EXPECT_EQ(app->Fperiode->findChild<QLineEdit*>(QStringLiteral("Edit2")), app->Fperiode->Edit2);
+    EXPECT_EQ(app->FAjout->findChild<QLineEdit*>(QStringLiteral("Ednom")), app->FAjout->Ednom);
+}
 
 } // namespace
 } // namespace cyc::test
