@@ -1,6 +1,7 @@
 #include "Fenetres.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include <QEvent>
@@ -32,36 +33,52 @@ void PlaceFenetre(QWidget* fenetre, int gauche, int haut)
 
 namespace {
 
-// The frame of a window is known only once it is on screen. A size asked for
-// before that is remembered here and the outer size brought back to it after
-// the first show, so a stored size does not grow from run to run by the frame.
-class CorrectionCadre : public QObject
+// The frame of a window is known only once it is on screen, shortly after its
+// first showing. The corrections that need it (size, centring) are run then,
+// each kind installed once per window; installing it again replaces it.
+class AuPremierAffichage : public QObject
 {
 public:
-    CorrectionCadre(QWidget* fenetre, QSize voulue) : QObject(fenetre), taille(voulue), fenetre_(fenetre)
-    {
-        fenetre->installEventFilter(this);
-    }
+    enum class Genre { Taille, Centrage };
 
-    QSize taille;
+    static void installe(QWidget* fenetre, Genre genre, std::function<void()> action)
+    {
+        if (fenetre->isVisible())
+            return;
+        for (QObject* enfant : fenetre->children())
+            if (auto* existant = dynamic_cast<AuPremierAffichage*>(enfant);
+                existant && existant->genre_ == genre) {
+                existant->action_ = std::move(action);
+                return;
+            }
+        new AuPremierAffichage(fenetre, genre, std::move(action));
+    }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override
     {
         if (objet == fenetre_ && evenement->type() == QEvent::Show && !evenement->spontaneous()) {
             fenetre_->removeEventFilter(this);
-            QTimer::singleShot(200, fenetre_, [fenetre = fenetre_, voulue = taille] {
-                if (fenetre->isVisible() && !fenetre->isMaximized() && TailleFenetre(fenetre) != voulue)
-                    DimensionneFenetre(fenetre, voulue.width(), voulue.height());
-            });
+            action_();
             deleteLater();
         }
         return QObject::eventFilter(objet, evenement);
     }
 
 private:
+    AuPremierAffichage(QWidget* fenetre, Genre genre, std::function<void()> action)
+        : QObject(fenetre), fenetre_(fenetre), genre_(genre), action_(std::move(action))
+    {
+        fenetre->installEventFilter(this);
+    }
+
     QWidget* fenetre_;
+    Genre genre_;
+    std::function<void()> action_;
 };
+
+// Time for the window manager to frame a window that has just been shown.
+constexpr int DelaiCadre = 200;
 
 } // namespace
 
@@ -73,15 +90,16 @@ void DimensionneFenetre(QWidget* fenetre, int largeur, int hauteur)
     hauteur = std::clamp(hauteur, 1, TailleMaxFenetre);
     const QSize cadre = fenetre->frameGeometry().size() - fenetre->size();
     fenetre->resize(std::max(1, largeur - cadre.width()), std::max(1, hauteur - cadre.height()));
-    if (!fenetre->isVisible()) {
-        const QSize voulue(largeur, hauteur);
-        for (QObject* enfant : fenetre->children())
-            if (auto* correction = dynamic_cast<CorrectionCadre*>(enfant)) {
-                correction->taille = voulue;
-                return;
-            }
-        new CorrectionCadre(fenetre, voulue);
-    }
+    // Asked before the first show: the outer size is brought back to this
+    // one once the frame is known, so a stored size does not grow by the
+    // frame from run to run.
+    const QSize voulue(largeur, hauteur);
+    AuPremierAffichage::installe(fenetre, AuPremierAffichage::Genre::Taille, [fenetre, voulue] {
+        QTimer::singleShot(DelaiCadre, fenetre, [fenetre, voulue] {
+            if (fenetre->isVisible() && !fenetre->isMaximized() && TailleFenetre(fenetre) != voulue)
+                DimensionneFenetre(fenetre, voulue.width(), voulue.height());
+        });
+    });
 }
 
 namespace {
@@ -91,45 +109,20 @@ QPoint Centre(const QSize& taille)
     return QPoint((ecran.width() - taille.width()) / 2, (ecran.height() - taille.height()) / 2);
 }
 
-// The centring formulas use the outer frame, which the window manager gives
-// only once the window is on screen: a window centred before that is centred
-// again with its real frame at its first showing, unless it was moved since.
-class RecentrageCadre : public QObject
-{
-public:
-    explicit RecentrageCadre(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre)
-    {
-        fenetre->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override
-    {
-        if (objet == fenetre_ && evenement->type() == QEvent::Show && !evenement->spontaneous()) {
-            fenetre_->removeEventFilter(this);
-            const QPoint centree = PositionFenetre(fenetre_);
-            QTimer::singleShot(250, fenetre_, [fenetre = fenetre_, centree] {
-                if (fenetre->isVisible() && !fenetre->isMaximized() && PositionFenetre(fenetre) == centree)
-                    PlaceFenetre(fenetre, Centre(TailleFenetre(fenetre)).x(),
-                                 Centre(TailleFenetre(fenetre)).y());
-            });
-            deleteLater();
-        }
-        return QObject::eventFilter(objet, evenement);
-    }
-
-private:
-    QWidget* fenetre_;
-};
-
+// The centring formulas use the outer frame: a window centred before its
+// first showing is centred again with its real frame then, unless it was
+// moved in between. Later than the size correction, so the size is final.
 void RecentreAuPremierAffichage(QWidget* fenetre)
 {
-    if (fenetre->isVisible())
-        return;
-    for (QObject* enfant : fenetre->children())
-        if (dynamic_cast<RecentrageCadre*>(enfant))
-            return;
-    new RecentrageCadre(fenetre);
+    AuPremierAffichage::installe(fenetre, AuPremierAffichage::Genre::Centrage, [fenetre] {
+        const QPoint centree = PositionFenetre(fenetre);
+        QTimer::singleShot(DelaiCadre + 50, fenetre, [fenetre, centree] {
+            if (fenetre->isVisible() && !fenetre->isMaximized() && PositionFenetre(fenetre) == centree) {
+                const QPoint centre = Centre(TailleFenetre(fenetre));
+                PlaceFenetre(fenetre, centre.x(), centre.y());
+            }
+        });
+    });
 }
 } // namespace
 
