@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Personnes.h"
 #include "core/Windows1252.h"
 
 namespace {
@@ -46,18 +47,19 @@ struct Cas
 {
     const char* nom;
     QString programme;
-    QString dossier;        // the folder the program starts from (empty: none to prepare)
-    QByteArray ini;         // the settings file put beside it before each start (empty: none)
-    QByteArray dat;         // the person file likewise
+    QString dossier; // the folder the program starts from (empty: none to prepare)
+    QByteArray ini;  // the settings file put beside it before each start (empty: none)
+    QByteArray dat;  // the person file likewise
     std::vector<Mesure> mesures;
 };
 
+// A person file as the program writes it: the entries in the list's order.
 QByteArray personnes(int nombre)
 {
     static const char16_t* const Prenoms[] = {u"Zoé",    u"Élise", u"Jean-Marc", u"Anaïs", u"Paul", u"Jérôme",
                                               u"Hélène", u"Noël",  u"François",  u"Chloé", u"Maël", u"Inès"};
     QRandomGenerator aleatoire(42);
-    QByteArray octets;
+    QStringList entrees;
     for (int i = 0; i < nombre; ++i) {
         const QString prenom =
             QString::fromUtf16(Prenoms[aleatoire.bounded(12)]) + QString::number(aleatoire.bounded(1000000));
@@ -65,19 +67,25 @@ QByteArray personnes(int nombre)
                                  .arg(aleatoire.bounded(1, 29), 2, 10, QLatin1Char('0'))
                                  .arg(aleatoire.bounded(1, 13), 2, 10, QLatin1Char('0'))
                                  .arg(aleatoire.bounded(1900, 2020));
-        octets += cyc::Windows1252::encode(prenom + QStringLiteral(" né(e) le ") + date) + "\r\n";
+        entrees.append(prenom + QStringLiteral(" né(e) le ") + date);
     }
+    cyc::ListePersonnes liste;
+    liste.remplace(entrees);
+    QByteArray octets;
+    for (const QString& entree : liste.entrees())
+        octets += cyc::Windows1252::encode(entree) + "\r\n";
     return octets;
 }
 
 // What a user's settings file holds after a calculation for a person.
 QByteArray reglages()
 {
-    return cyc::Windows1252::encode(QStringLiteral("[Form1]\r\nGauche=100\r\nHaut=80\r\nLargeur=632\r\nHauteur=339\r\n"
-                                                   "Titre=Cyclorelle\r\nAide_Visible=1\r\nFen_Tjrs_Vis=0\r\n"
-                                                   "[Fperiode]\r\nMois=3\r\nAnnee=2026\r\ndernier_jour=31\r\n"
-                                                   "DateCalcul=01/03/2026\r\nDateIndividu=14/07/1980\r\n"
-                                                   "Prenom=Hélène\r\nLeMois=de mars 2026\r\n"));
+    return cyc::Windows1252::encode(
+        QStringLiteral("[Form1]\r\nGauche=100\r\nHaut=80\r\nLargeur=632\r\nHauteur=339\r\n"
+                       "Titre=Cyclorelle\r\nAide_Visible=1\r\nFen_Tjrs_Vis=0\r\n"
+                       "[Fperiode]\r\nMois=3\r\nAnnee=2026\r\ndernier_jour=31\r\n"
+                       "DateCalcul=01/03/2026\r\nDateIndividu=14/07/1980\r\n"
+                       "Prenom=Hélène\r\nLeMois=de mars 2026\r\n"));
 }
 
 bool ecrit(const QString& chemin, const QByteArray& octets)
@@ -190,7 +198,8 @@ int main(int argc, char** argv)
     unsetenv("SESSION_MANAGER");
     const QString execution = racine.filePath(QStringLiteral("execution"));
     QDir().mkpath(execution);
-    QFile::setPermissions(execution, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(execution,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     setenv("XDG_RUNTIME_DIR", QFile::encodeName(execution).constData(), 1);
 
     const QString cyclorelle = QString::fromLocal8Bit(argv[2]);
@@ -204,13 +213,17 @@ int main(int argc, char** argv)
     };
     std::vector<Cas> cas;
     cas.push_back({"Qt nu", QString::fromLocal8Bit(argv[1]), {}, {}, {}, {}});
-    for (auto [nom, nombre] : {std::pair{"premier", 0}, std::pair{"1000", 1000}, std::pair{"100000", 100000}}) {
+    for (auto [nom, nombre] :
+         {std::pair{"premier", 0}, std::pair{"1000", 1000}, std::pair{"100000", 100000}}) {
         const QString dossier = dossierCas(nom);
-        cas.push_back({nombre == 0                ? "Cyclorelle, premier lancement"
-                       : nombre == 1000           ? "Cyclorelle, 1 000 personnes"
-                                                  : "Cyclorelle, 100 000 personnes",
-                       dossier + QStringLiteral("/cyclorelle"), dossier, nombre ? reglages() : QByteArray(),
-                       nombre ? personnes(nombre) : QByteArray(), {}});
+        cas.push_back({nombre == 0      ? "Cyclorelle, premier lancement"
+                       : nombre == 1000 ? "Cyclorelle, 1 000 personnes"
+                                        : "Cyclorelle, 100 000 personnes",
+                       dossier + QStringLiteral("/cyclorelle"),
+                       dossier,
+                       nombre ? reglages() : QByteArray(),
+                       nombre ? personnes(nombre) : QByteArray(),
+                       {}});
     }
 
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
@@ -243,12 +256,13 @@ int main(int argc, char** argv)
     std::vector<Resume> r;
     for (const Cas& c : cas) {
         r.push_back(resume(c));
-        std::printf("%-32s %10.1f %7.1f to %6.1f %12.1f\n", c.nom, r.back().ms, r.back().msMin, r.back().msMax,
-                    r.back().mo);
+        std::printf("%-32s %10.1f %7.1f to %6.1f %12.1f\n", c.nom, r.back().ms, r.back().msMin,
+                    r.back().msMax, r.back().mo);
     }
     std::printf("\n1,000 persons / bare Qt:      time %.2f (at most 1.15), memory %.2f (at most 1.10)\n",
                 r[2].ms / r[0].ms, r[2].mo / r[0].mo);
-    std::printf("first run / bare Qt:          time %.2f, memory %.2f\n", r[1].ms / r[0].ms, r[1].mo / r[0].mo);
+    std::printf("first run / bare Qt:          time %.2f, memory %.2f\n", r[1].ms / r[0].ms,
+                r[1].mo / r[0].mo);
     std::printf("100,000 / 1,000 persons:      time %.2f (at most 1.6), memory %+.1f MB (at most +20)\n",
                 r[3].ms / r[2].ms, r[3].mo - r[2].mo);
     return 0;

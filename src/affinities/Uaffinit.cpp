@@ -125,7 +125,20 @@ TFaffinite::TFaffinite(Contexte& contexte) : ctx(contexte)
     setWindowTitle(QStringLiteral("Cyclorelle - Affinités"));
     setFixedSize(LargeurClient, HauteurClient);
     Aide::fixeContexte(this, Aide::Contexte::Affinites);
+    move(GaucheDessin, HautDessin);
+    // The lists follow every change of the master list once they exist;
+    // until then a change only clears the choices read at start.
+    connect(&ctx.personnes, &ListePersonnes::listeChangee, this, [this] {
+        if (estConstruit())
+            RemplitListes();
+        else
+            listesChangees_ = true;
+    });
+    FormCreate();
+}
 
+void TFaffinite::construitControles()
+{
     Label1 = etiquette(this, "Label1",
                        QStringLiteral("Choisissez un prénom dans chaque liste et cliquez sur calculer."),
                        QRect(0, 8, LargeurClient, 16));
@@ -212,10 +225,9 @@ TFaffinite::TFaffinite(Contexte& contexte) : ctx(contexte)
     connect(Imprimer, &QPushButton::clicked, this, &TFaffinite::ImprimerClick);
     connect(Annuler, &QPushButton::clicked, this, &TFaffinite::AnnulerClick);
 
-    move(GaucheDessin, HautDessin);
-    // After every change of the master list.
-    connect(&ctx.personnes, &ListePersonnes::listeChangee, this, &TFaffinite::RemplitListes);
-    FormCreate();
+    RemplitListes();
+    appliqueParametres(*reglages_);
+    reglages_.reset();
 }
 
 TFaffinite::~TFaffinite()
@@ -225,7 +237,6 @@ TFaffinite::~TFaffinite()
 
 void TFaffinite::FormCreate()
 {
-    RemplitListes();
     LitParametres();
     if (!ctx.iniExiste())
         CentreFenetre(this);
@@ -307,18 +318,37 @@ void TFaffinite::ImprimerClick()
 
 void TFaffinite::LitParametres()
 {
-    const IniFile ini(ctx.cheminIni());
-    LitPosition(ini, Section, this);
+    // Read now; the texts and choices go to the controls when they exist.
+    reglages_.emplace(ctx.cheminIni());
+    listesChangees_ = false;
+    LitPosition(*reglages_, Section, this);
+    if (estConstruit()) {
+        appliqueParametres(*reglages_);
+        reglages_.reset();
+    }
+}
+
+void TFaffinite::appliqueParametres(const IniFile& ini)
+{
     for (QLabel* l : etiquettes())
         l->setText(ini.ReadString(Section, l->objectName(), l->text()));
     const int i1 = ini.ReadInteger(Section, QStringLiteral("ItIndex1"), -1);
     const int i2 = ini.ReadInteger(Section, QStringLiteral("ItIndex2"), -1);
     ListeNoms1->setCurrentIndex(i1 >= 0 && i1 < ListeNoms1->count() ? i1 : -1);
     ListeNoms2->setCurrentIndex(i2 >= 0 && i2 < ListeNoms2->count() ? i2 : -1);
+    // The master list changed since the choices were read: they point
+    // nowhere now, as the lists' refilling would have left them.
+    if (listesChangees_) {
+        ListeNoms1->setCurrentIndex(-1);
+        ListeNoms2->setCurrentIndex(-1);
+        listesChangees_ = false;
+    }
 }
 
 void TFaffinite::EcritParametres()
 {
+    // What is written comes from the controls, built now if never shown.
+    construit();
     IniFile ini(ctx.cheminIni());
     // The whole section in one replacement of the file.
     ini.commenceLot();

@@ -1,10 +1,15 @@
 // The affinity window: two copies of the master list, and the comparison of
-// the two persons picked in them. The results live only as the texts of the
-// nine result labels; those texts are kept across runs, so the last results
-// are shown again at the next start even if the persons are gone.
+// the two persons picked in them. Its controls are built on the first showing
+// (or at the end, to write them back) from the settings read at start. The results live only as the texts of
+// the nine result labels; those texts are kept across runs, so the last results are shown again at the next
+// start even if the persons are gone.
 #pragma once
 
+#include <optional>
+
+#include "core/IniFile.h"
 #include "platform/Dialogue.h"
+#include "platform/Differe.h"
 
 class QComboBox;
 class QFrame;
@@ -16,7 +21,7 @@ namespace cyc {
 
 class Contexte;
 
-class TFaffinite : public Dialogue
+class TFaffinite : public Differee<Dialogue>
 {
     Q_OBJECT
 public:
@@ -25,34 +30,34 @@ public:
 
     Contexte& ctx;
 
-    QLabel* Label1;
-    QGroupBox* GroupBox3;
-    QLabel* prenom1;
-    QLabel* prenom2;
-    QGroupBox* GroupBox1;
-    QLabel* Label2;
-    QLabel* Phy;
-    QLabel* Label3;
-    QLabel* emo;
-    QLabel* Label4;
-    QLabel* intel;
-    QFrame* Shape1;
-    QLabel* Label5;
-    QLabel* moy;
-    QGroupBox* GroupBox2;
-    QLabel* Label6;
-    QLabel* phy_emo;
-    QLabel* Label7;
-    QLabel* Phy_intel;
-    QLabel* Label8;
-    QLabel* Emo_intel;
+    QLabel* Label1 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QLabel* prenom1 = nullptr;
+    QLabel* prenom2 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Phy = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* emo = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* intel = nullptr;
+    QFrame* Shape1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* moy = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* phy_emo = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Phy_intel = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Emo_intel = nullptr;
     // The bottom panel: both lists and the three buttons.
-    QFrame* Panel1;
-    QComboBox* ListeNoms1;
-    QComboBox* ListeNoms2;
-    QPushButton* Calculer;
-    QPushButton* Imprimer;
-    QPushButton* Annuler;
+    QFrame* Panel1 = nullptr;
+    QComboBox* ListeNoms1 = nullptr;
+    QComboBox* ListeNoms2 = nullptr;
+    QPushButton* Calculer = nullptr;
+    QPushButton* Imprimer = nullptr;
+    QPushButton* Annuler = nullptr;
 
     // Refills both lists from the master list; neither keeps a selection (an
     // index would now point at another person).
@@ -73,9 +78,18 @@ signals:
     // The results on display are to be printed.
     void ImprimerDemande();
 
+protected:
+    void construitControles() override;
+
 private:
     void FormDestroy();
     QList<QLabel*> etiquettes() const;
+    void appliqueParametres(const IniFile& ini);
+
+    // The settings section as read at start, until the controls take it.
+    std::optional<IniFile> reglages_;
+    // The master list changed before the controls were built.
+    bool listesChangees_ = false;
 };
 
 } // namespace cyc

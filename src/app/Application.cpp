@@ -17,6 +17,7 @@
 #include "persons/Umodif.h"
 #include "persons/Uselect.h"
 #include "platform/Controles.h"
+#include "platform/Differe.h"
 #include "platform/Fenetres.h"
 #include "platform/Images.h"
 #include "platform/Impression.h"
@@ -118,6 +119,14 @@ void Application::relie()
 void Application::imprimeAffinites()
 {
     ImprimeAffinites(Faffinite, {Faffinite->Imprimer}, LitTextesAffinites(Faffinite));
+}
+
+void Application::construitToutes()
+{
+    for (QWidget* fenetre : std::initializer_list<QWidget*>{Form1, Fselect, FAjout, Fmodif, Fperiode,
+                                                            Faffinite, Faprop, Fquota, Annoscop, Prefer})
+        if (fenetre)
+            Construit(*fenetre);
 }
 
 int Application::execute()

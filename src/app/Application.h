@@ -43,6 +43,9 @@ public:
     // Creates the windows in order (the first is the main window) and
     // connects what one window tells the others.
     void cree();
+    // Builds now the controls of the windows that wait for their first
+    // showing (nothing anyone can see changes).
+    void construitToutes();
     // Shows the main window and runs the loop until it is closed.
     int execute();
     // Destroys the windows, last created first. The person file is saved

@@ -67,7 +67,10 @@ TFaprop::TFaprop(Application& application) : app(application)
     setWindowTitle(QStringLiteral("Cyclorelle"));
     setFixedSize(312, 174);
     Aide::fixeContexte(this, ContexteAide);
+}
 
+void TFaprop::construitControles()
+{
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(80, 3, 153, 38);

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QLabel>
 
+#include "platform/Differe.h"
+
 class QPushButton;
 
 namespace cyc {
@@ -26,19 +28,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evenement) override;
 };
 
-class TFaprop : public QDialog
+class TFaprop : public Differee<QDialog>
 {
     Q_OBJECT
 public:
     explicit TFaprop(Application& application);
 
     Application& app;
-    QLabel* Image2;
-    QLabel* Label1;
-    EtiquetteLien* Label2;
-    EtiquetteLien* Label3;
-    QPushButton* Button1;
-    QLabel* Image1;
+    QLabel* Image2 = nullptr;
+    QLabel* Label1 = nullptr;
+    EtiquetteLien* Label2 = nullptr;
+    EtiquetteLien* Label3 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QLabel* Image1 = nullptr;
 
     // Set by the build.
     static QString adresseWeb();
@@ -51,6 +53,8 @@ public:
     void Button1Click();
 
 protected:
+    // Built on the first showing: the About box holds no settings.
+    void construitControles() override;
     void showEvent(QShowEvent* evenement) override;
 
 private:

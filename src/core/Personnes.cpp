@@ -68,46 +68,59 @@ QString ListePersonnes::entree(int index) const
 {
     if (index < 0 || index >= count())
         return {};
-    return elements_[static_cast<size_t>(index)].texte;
+    ordonne();
+    return elements_[index];
 }
 
 QStringList ListePersonnes::entrees() const
 {
-    QStringList liste;
-    liste.reserve(count());
-    for (const Element& e : elements_)
-        liste.append(e.texte);
-    return liste;
+    ordonne();
+    return elements_;
 }
 
 void ListePersonnes::remplace(const QStringList& nouvelles)
 {
-    const Collation& collation = Collation::instance();
-    std::vector<Collation::Cle> cles;
-    cles.reserve(static_cast<size_t>(nouvelles.size()));
-    for (const QString& texte : nouvelles)
-        cles.push_back(collation.cle(texte));
-
-    // Stable, so that entries that compare equal keep the order they came in,
-    // exactly as if they had been added one after the other.
-    std::vector<size_t> ordre(cles.size());
-    std::iota(ordre.begin(), ordre.end(), size_t{0});
-    std::stable_sort(ordre.begin(), ordre.end(),
-                     [&cles](size_t a, size_t b) { return comparer(cles[a], cles[b]) < 0; });
-
-    std::vector<Element> tries;
-    tries.reserve(ordre.size());
-    for (size_t i : ordre)
-        tries.push_back(Element{nouvelles[static_cast<qsizetype>(i)], std::move(cles[i])});
-
     enChangement_ = true;
     beginResetModel();
-    elements_ = std::move(tries);
+    elements_ = nouvelles;
+    aOrdonner_ = elements_.size() > 1;
     endResetModel();
     enChangement_ = false;
     selection_ = -1;
     emit selectionChangee(selection_);
     emit listeChangee();
+}
+
+void ListePersonnes::ordonne() const
+{
+    if (!aOrdonner_)
+        return;
+    aOrdonner_ = false;
+    const Collation& collation = Collation::instance();
+    // A file this program wrote is in order already: one pass of comparisons
+    // tells, and a stable sort would leave it as it is.
+    const auto desordre = std::adjacent_find(
+        elements_.cbegin(), elements_.cend(),
+        [&collation](const QString& a, const QString& b) { return collation.compare(a, b) > 0; });
+    if (desordre == elements_.cend())
+        return;
+
+    std::vector<Collation::Cle> cles;
+    cles.reserve(static_cast<size_t>(elements_.size()));
+    for (const QString& texte : std::as_const(elements_))
+        cles.push_back(collation.cle(texte));
+    // Stable, so that entries that compare equal keep the order they came in,
+    // exactly as if they had been added one after the other.
+    std::vector<qsizetype> ordre(cles.size());
+    std::iota(ordre.begin(), ordre.end(), qsizetype{0});
+    std::stable_sort(ordre.begin(), ordre.end(), [&cles](qsizetype a, qsizetype b) {
+        return comparer(cles[static_cast<size_t>(a)], cles[static_cast<size_t>(b)]) < 0;
+    });
+    QStringList tries;
+    tries.reserve(elements_.size());
+    for (qsizetype i : ordre)
+        tries.append(elements_[i]);
+    elements_ = std::move(tries);
 }
 
 void ListePersonnes::setItemIndex(int index)
@@ -146,18 +159,19 @@ int ListePersonnes::Modifie(int index, const QString& texte)
 
 int ListePersonnes::ajoute(const QString& texte)
 {
-    Collation::Cle cle = Collation::instance().cle(texte);
+    ordonne();
+    const Collation& collation = Collation::instance();
     // After the entries equal to it: a duplicate goes behind the ones already there.
-    const auto place =
-        std::upper_bound(elements_.begin(), elements_.end(), cle,
-                         [](const Collation::Cle& k, const Element& e) { return comparer(k, e.cle) < 0; });
-    const int index = static_cast<int>(place - elements_.begin());
+    const auto place = std::upper_bound(
+        elements_.cbegin(), elements_.cend(), texte,
+        [&collation](const QString& t, const QString& e) { return collation.compare(t, e) < 0; });
+    const int index = static_cast<int>(place - elements_.cbegin());
     const int avant = selection_;
     // Views may move their own current row while rows come and go; what they
     // report then is not a choice of the user.
     enChangement_ = true;
     beginInsertRows(QModelIndex(), index, index);
-    elements_.insert(place, Element{texte, std::move(cle)});
+    elements_.insert(index, texte);
     endInsertRows();
     enChangement_ = false;
     selection_ = avant < 0 ? -1 : (index <= avant ? avant + 1 : avant);
@@ -169,10 +183,11 @@ void ListePersonnes::retire(int index)
 {
     if (index < 0 || index >= count())
         return;
+    ordonne();
     const int avant = selection_;
     enChangement_ = true;
     beginRemoveRows(QModelIndex(), index, index);
-    elements_.erase(elements_.begin() + index);
+    elements_.removeAt(index);
     endRemoveRows();
     enChangement_ = false;
     selection_ = avant < 0 || avant == index ? -1 : (avant > index ? avant - 1 : avant);
@@ -187,13 +202,14 @@ QString MessageAucunPrenom()
 
 int ListePersonnes::IndexOf(const QString& texte) const
 {
-    const Collation::Cle cle = Collation::instance().cle(texte);
-    const auto place =
-        std::lower_bound(elements_.begin(), elements_.end(), cle,
-                         [](const Element& e, const Collation::Cle& k) { return comparer(e.cle, k) < 0; });
-    if (place == elements_.end() || comparer(place->cle, cle) != 0)
+    ordonne();
+    const Collation& collation = Collation::instance();
+    const auto place = std::lower_bound(
+        elements_.cbegin(), elements_.cend(), texte,
+        [&collation](const QString& e, const QString& t) { return collation.compare(e, t) < 0; });
+    if (place == elements_.cend() || collation.compare(*place, texte) != 0)
         return -1;
-    return static_cast<int>(place - elements_.begin());
+    return static_cast<int>(place - elements_.cbegin());
 }
 
 int ListePersonnes::rowCount(const QModelIndex& parent) const
@@ -205,27 +221,30 @@ QVariant ListePersonnes::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= count() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return elements_[static_cast<size_t>(index.row())].texte;
+    ordonne();
+    return elements_[index.row()];
 }
 
 QStringList DecoupeLignes(const QByteArray& octets)
 {
     const qsizetype nul = octets.indexOf('\0');
-    const QString texte = Windows1252::decode(nul < 0 ? octets : octets.left(nul));
+    const QByteArrayView texte(octets.constData(), nul < 0 ? octets.size() : nul);
 
     QStringList lignes;
+    // Most files end each line with CR LF: two bytes and some thirty characters.
+    lignes.reserve(texte.size() / 32 + 1);
     qsizetype debut = 0;
     for (qsizetype i = 0; i < texte.size(); ++i) {
-        const QChar c = texte[i];
-        if (c != u'\r' && c != u'\n')
+        const char c = texte[i];
+        if (c != '\r' && c != '\n')
             continue;
-        lignes.append(texte.mid(debut, i - debut));
-        if (c == u'\r' && i + 1 < texte.size() && texte[i + 1] == u'\n')
+        lignes.append(Windows1252::decode(texte.sliced(debut, i - debut)));
+        if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n')
             ++i;
         debut = i + 1;
     }
     if (debut < texte.size())
-        lignes.append(texte.mid(debut));
+        lignes.append(Windows1252::decode(texte.sliced(debut)));
     return lignes;
 }
 

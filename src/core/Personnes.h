@@ -33,7 +33,10 @@ struct PartiesEntree
 PartiesEntree DecoupeEntree(const QString& entree);
 
 // The master list: always sorted by the collation; equal entries keep the
-// order in which they came (a new one goes after those equal to it). It holds
+// order in which they came (a new one goes after those equal to it). A whole
+// new content is put in order the first time its order is needed (an entry or
+// the list read, a search, a change): the program starts without waiting for
+// that, and a file this program wrote, already in order, is only checked. It holds
 // the selection too, with the register's rules: adding never selects, deleting
 // the selected entry leaves none selected, and otherwise the selection stays
 // on the same entry. Windows that show or copy the list listen to it.
@@ -52,8 +55,8 @@ public:
     QString entree(int index) const;
     QStringList entrees() const;
 
-    // Replaces the whole content; sorts once (same order as adding one by one).
-    // Nothing is selected afterwards.
+    // Replaces the whole content (the same order as adding one by one, sorted
+    // when first needed). Nothing is selected afterwards.
     void remplace(const QStringList& entrees);
     // Inserts at the sorted place and returns that place.
     int Add(const QString& entree);
@@ -74,22 +77,22 @@ signals:
 private:
     int ajoute(const QString& entree);
     void retire(int index);
+    // Puts a new content in order; nothing to do afterwards.
+    void ordonne() const;
 
     int selection_ = -1;
     bool enChangement_ = false;
-    struct Element
-    {
-        QString texte;
-        Collation::Cle cle;
-    };
-    std::vector<Element> elements_;
+    // Sorted, unless aOrdonner_: the content as it came.
+    mutable QStringList elements_;
+    mutable bool aOrdonner_ = false;
 };
 
 // The message of the commands that need a selected person.
 QString MessageAucunPrenom();
 
 // Cuts a file's bytes into lines: CR, LF or CR LF end a line, NUL ends the
-// text, text after the last line end is a last line.
+// text, text after the last line end is a last line. Each line is decoded on
+// its own, in the same pass.
 QStringList DecoupeLignes(const QByteArray& octets);
 
 struct ChargementPersonnes

@@ -25,7 +25,7 @@ int octetDe(char16_t u)
 
 } // namespace
 
-QString decode(const QByteArray& octets)
+QString decode(QByteArrayView octets)
 {
     QString texte;
     texte.resize(octets.size());

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace cyc::Windows1252 {
 
-QString decode(const QByteArray& octets);
+QString decode(QByteArrayView octets);
 // Characters the code page cannot hold become '?'; callers that must not lose
 // anything check peutCoder first.
 QByteArray encode(const QString& texte);

@@ -36,7 +36,17 @@ TFselect::TFselect(Contexte& contexte) : ctx(contexte)
     setWindowTitle(QStringLiteral("Cyclorelle - Biorythme"));
     setFixedSize(427, 130);
     Aide::fixeContexte(this, Aide::Contexte::Selection);
+    move(301, 276);
+    // The add and modify dialogs select the entry they made.
+    connect(&ctx.personnes, &ListePersonnes::selectionChangee, this, [this] {
+        if (estConstruit())
+            ActualiseBoutons();
+    });
+    FormCreate();
+}
 
+void TFselect::construitControles()
+{
     Lselect =
         new QLabel(QStringLiteral("Utilisez le bouton ajouter pour entrer les prénoms et les dates de "
                                   "naissances.\r\nPour supprimer, modifier ou calculer, sélectionnez un "
@@ -75,11 +85,6 @@ TFselect::TFselect(Contexte& contexte) : ctx(contexte)
     connect(Modifier, &QPushButton::clicked, this, &TFselect::ModifierClick);
     connect(Calculer, &QPushButton::clicked, this, &TFselect::CalculerClick);
     connect(Annuler, &QPushButton::clicked, this, &TFselect::AnnulerClick);
-    // The add and modify dialogs select the entry they made.
-    connect(&ctx.personnes, &ListePersonnes::selectionChangee, this, &TFselect::ActualiseBoutons);
-
-    move(301, 276);
-    FormCreate();
 }
 
 TFselect::~TFselect()
@@ -95,7 +100,7 @@ void TFselect::FormCreate()
                              .arg(QDir::toNativeSeparators(ctx.cheminDat())));
         return;
     }
-    ListeNoms->remplace(chargement.lignes);
+    ctx.personnes.remplace(chargement.lignes);
     LitParametres();
     if (!ctx.iniExiste())
         CentreFenetre(this);
@@ -105,7 +110,7 @@ void TFselect::LitParametres()
 {
     const IniFile ini(ctx.cheminIni());
     LitPosition(ini, Section, this);
-    ListeNoms->setItemIndex(ini.ReadInteger(Section, QStringLiteral("ItIndex"), -1));
+    ctx.personnes.setItemIndex(ini.ReadInteger(Section, QStringLiteral("ItIndex"), -1));
 }
 
 void TFselect::EcritParametres()
@@ -114,7 +119,7 @@ void TFselect::EcritParametres()
     // The whole section in one replacement of the file.
     ini.commenceLot();
     EcritPosition(ini, Section, this);
-    ini.WriteInteger(Section, QStringLiteral("ItIndex"), ListeNoms->ItemIndex());
+    ini.WriteInteger(Section, QStringLiteral("ItIndex"), ctx.personnes.ItemIndex());
     ini.Enregistre();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Dialogue.h"
+#include "platform/Differe.h"
 
 class QLabel;
 class QPushButton;
@@ -13,7 +14,7 @@ namespace cyc {
 class Contexte;
 class ListeNoms;
 
-class TFselect : public Dialogue
+class TFselect : public Differee<Dialogue>
 {
     Q_OBJECT
 public:
@@ -22,13 +23,13 @@ public:
 
     Contexte& ctx;
 
-    QLabel* Lselect;
-    cyc::ListeNoms* ListeNoms;
-    QPushButton* Ajout;
-    QPushButton* Supprimer;
-    QPushButton* Modifier;
-    QPushButton* Calculer;
-    QPushButton* Annuler;
+    QLabel* Lselect = nullptr;
+    cyc::ListeNoms* ListeNoms = nullptr;
+    QPushButton* Ajout = nullptr;
+    QPushButton* Supprimer = nullptr;
+    QPushButton* Modifier = nullptr;
+    QPushButton* Calculer = nullptr;
+    QPushButton* Annuler = nullptr;
 
     void FormCreate();
     void FormShow() override;
@@ -59,6 +60,11 @@ signals:
     void PeriodeDemandee();
     // The person or the year may have changed: an open year overview follows.
     void ChoixPeutAvoirChange();
+
+protected:
+    // The person file is loaded and the selection restored at start; the
+    // controls wait for the first showing.
+    void construitControles() override;
 
 private:
     void FormDestroy();

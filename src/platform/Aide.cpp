@@ -9,6 +9,8 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
+
+#include "platform/Images.h"
 #include <QVBoxLayout>
 
 namespace cyc::Aide {
@@ -34,7 +36,7 @@ public:
     {
         setObjectName(QStringLiteral("VisionneuseAide"));
         setWindowTitle(QStringLiteral("Cyclorelle - Aide"));
-        setWindowIcon(QIcon(QStringLiteral(":/images/aide.svg")));
+        setWindowIcon(Images::Icone(Images::Aide));
         auto* barre = new QToolBar(this);
         barre->setObjectName(QStringLiteral("BarreAide"));
         Texte = new QTextBrowser(this);

@@ -1,5 +1,6 @@
 // The program's pictures, drawn as SVG and compiled in, so they stay sharp at
-// any screen scale. One name per picture.
+// any screen scale; the build also draws each one at the common pixel sizes,
+// which the program reads instead of the SVG. One name per picture.
 #pragma once
 
 #include <QIcon>
@@ -25,10 +26,12 @@ inline const QString FenetreAnnorama = QStringLiteral(":/images/annorama-fenetre
 inline const QString BanniereAPropos = QStringLiteral(":/images/apropos-banniere.svg");
 inline const QString CalendrierAPropos = QStringLiteral(":/images/apropos-calendrier.svg");
 
-// The icon engine draws the SVG at the size and scale asked for.
-inline QIcon Icone(const QString& image)
-{
-    return QIcon(image);
-}
+// An icon of one picture. At a pixel size that the build drew, it reads that
+// PNG; at any other size it draws the SVG at that size. Nothing is read
+// before a size is asked for.
+QIcon Icone(const QString& image);
+
+// The pixel sizes the build drew the picture at.
+QList<QSize> TaillesTramees(const QString& image);
 
 } // namespace cyc::Images

@@ -2,8 +2,16 @@
 
 #include <QDialog>
 
+#include "platform/Differe.h"
+
 namespace cyc::Modal {
 
-Substituable<int(QDialog&)> Montre([](QDialog& dialogue) { return dialogue.exec(); });
+int Montreur::operator()(QDialog& dialogue) const
+{
+    Construit(dialogue);
+    return Substituable::operator()(dialogue);
+}
+
+Montreur Montre([](QDialog& dialogue) { return dialogue.exec(); });
 
 } // namespace cyc::Modal

@@ -8,7 +8,14 @@ class QDialog;
 
 namespace cyc::Modal {
 
-// Shows the dialog modally and returns its result.
-extern Substituable<int(QDialog&)> Montre;
+// Shows the dialog modally and returns its result. Its controls are built
+// first when it waits for its first showing, for the stand-in of a test too.
+class Montreur : public Substituable<int(QDialog&)>
+{
+public:
+    using Substituable::Substituable;
+    int operator()(QDialog& dialogue) const;
+};
+extern Montreur Montre;
 
 } // namespace cyc::Modal

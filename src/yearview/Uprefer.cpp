@@ -70,7 +70,11 @@ TPrefer::TPrefer(Contexte& contexte) : ctx(contexte)
     setWindowTitle(QStringLiteral("Préférences"));
     setFixedSize(LargeurClient, HauteurClient);
     Aide::fixeContexte(this, AidePreferences);
+    LitParametres();
+}
 
+void TPrefer::construitControles()
+{
     QFont policeLibelles(QStringLiteral("MS Sans Serif"));
     policeLibelles.setPointSize(8);
     policeLibelles.setBold(true);
@@ -96,7 +100,7 @@ TPrefer::TPrefer(Contexte& contexte) : ctx(contexte)
         UpDown[i]->setMax(Plages[i].max);
         UpDown[i]->setWrap(false);
         UpDown[i]->setAssocie(Edit[i]);
-        UpDown[i]->setPosition(ValeursParDefaut()[i]);
+        UpDown[i]->setPosition(ctx.poids.valeur(i));
 
         connect(UpDown[i], &cyc::UpDown::Click, this, &TPrefer::transmet);
         connect(Edit[i], &QLineEdit::textEdited, this, [this, i] { champModifie(i); });
@@ -122,8 +126,6 @@ TPrefer::TPrefer(Contexte& contexte) : ctx(contexte)
                      QStringLiteral("Valeurs d'origine"), &TPrefer::Button2Click);
     Button3 = bouton(QStringLiteral("&Appliquer"), "Button3", 304, 81, QStringLiteral("Actualiser Annorama"),
                      &TPrefer::Button3Click);
-
-    LitParametres();
 }
 
 TPrefer::~TPrefer()
@@ -136,15 +138,24 @@ void TPrefer::LitParametres()
 {
     const IniFile ini(ctx.cheminIni());
     LitTailleEtPosition(ini, Section, this);
-    // A hand-edited value outside its row's range becomes the nearest bound.
-    for (size_t i = 0; i < UpDown.size(); ++i)
-        UpDown[i]->setPosition(
-            ini.ReadInteger(Section, QStringLiteral("UpDown%1").arg(i + 1), ValeursParDefaut()[i]));
-    transmet();
+    std::array<int, NombreLignes> lues{};
+    for (size_t i = 0; i < lues.size(); ++i)
+        lues[i] = ini.ReadInteger(Section, QStringLiteral("UpDown%1").arg(i + 1), ValeursParDefaut()[i]);
+    // A hand-edited value outside its row's range becomes the nearest bound,
+    // in the spins as in the weights.
+    if (estConstruit()) {
+        for (size_t i = 0; i < UpDown.size(); ++i)
+            UpDown[i]->setPosition(lues[i]);
+        transmet();
+    } else {
+        ctx.poids.fixe(lues);
+    }
 }
 
 std::array<int, TPrefer::NombreLignes> TPrefer::valeurs() const
 {
+    if (!estConstruit())
+        return ctx.poids.valeurs();
     std::array<int, NombreLignes> v{};
     for (size_t i = 0; i < UpDown.size(); ++i)
         v[i] = UpDown[i]->Position();
@@ -180,8 +191,9 @@ void TPrefer::EcritParametres()
     const QSize taille = TailleFenetre(this);
     ini.WriteInteger(Section, QStringLiteral("Largeur"), taille.width());
     ini.WriteInteger(Section, QStringLiteral("Hauteur"), taille.height());
-    for (size_t i = 0; i < UpDown.size(); ++i)
-        ini.WriteInteger(Section, QStringLiteral("UpDown%1").arg(i + 1), UpDown[i]->Position());
+    const std::array<int, NombreLignes> v = valeurs();
+    for (size_t i = 0; i < v.size(); ++i)
+        ini.WriteInteger(Section, QStringLiteral("UpDown%1").arg(i + 1), v[i]);
     ini.Enregistre();
 }
 

@@ -4,7 +4,8 @@
 // The spins are the one source of the weights: every change of a position is
 // passed on to the shared weights at once (the next scoring uses it), and the
 // two action buttons apply them, which has the open year overview score and
-// draw again.
+// draw again. The values read at start go to the shared weights at once; the
+// controls are built on the first showing and start from those weights.
 #pragma once
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <array>
 
 #include "core/PoidsAnnee.h"
+#include "platform/Differe.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,7 +24,7 @@ namespace cyc {
 class Contexte;
 class UpDown;
 
-class TPrefer : public QDialog
+class TPrefer : public Differee<QDialog>
 {
     Q_OBJECT
 public:
@@ -32,18 +34,19 @@ public:
     ~TPrefer() override;
 
     Contexte& ctx;
-    // Label1 .. Label11, Edit1 .. Edit11, UpDown1 .. UpDown11.
+    // Label1 .. Label11, Edit1 .. Edit11, UpDown1 .. UpDown11 (null until built).
     std::array<QLabel*, NombreLignes> Label{};
     std::array<QLineEdit*, NombreLignes> Edit{};
     std::array<cyc::UpDown*, NombreLignes> UpDown{};
-    QPushButton* Button1; // "&Fermer"
-    QPushButton* Button2; // "&Valeurs par défaut"
-    QPushButton* Button3; // "&Appliquer"
+    QPushButton* Button1 = nullptr; // "&Fermer"
+    QPushButton* Button2 = nullptr; // "&Valeurs par défaut"
+    QPushButton* Button3 = nullptr; // "&Appliquer"
 
     static const std::array<int, NombreLignes>& ValeursParDefaut();
     static const std::array<QString, NombreLignes>& Libelles();
 
-    // The positions of the eleven spins, in order.
+    // The positions of the eleven spins, in order (the shared weights until
+    // the spins exist).
     std::array<int, NombreLignes> valeurs() const;
 
     void Button1Click();
@@ -54,6 +57,7 @@ public:
     void EcritParametres();
 
 protected:
+    void construitControles() override;
     // Escape presses "&Fermer"; the title bar's close box runs no handler.
     void keyPressEvent(QKeyEvent* evenement) override;
 

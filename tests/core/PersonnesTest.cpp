@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
+#include <functional>
 #include <string_view>
 
 namespace cyc {
@@ -210,6 +211,61 @@ TEST(ListePersonnes, AjouteALaPlaceTrieeApresLesEgaux)
                            u"Jean né(e) le 02/11/1980"_s, u"jean né(e) le 02/11/1980"_s,
                            u"JEAN né(e) le 02/11/1980"_s, u"Jean né(e) le 15/03/1975"_s,
                            u"Paul né(e) le 01/02/1990"_s, u"Zoé né(e) le 03/03/2003"_s}));
+}
+
+// A new content is put in order when its order is first needed, whatever asks
+// first: every command works on the sorted list, as if sorted at once.
+TEST(ListePersonnes, UnContenuNouveauEstOrdonneAuPremierBesoin)
+{
+    const QStringList desordre{u"Zoé"_s, u"jean"_s, u"Anne"_s, u"Jean"_s, u"Bruno"_s};
+    const QStringList ordre{u"Anne"_s, u"Bruno"_s, u"jean"_s, u"Jean"_s, u"Zoé"_s};
+    struct Cas
+    {
+        const char* nom;
+        std::function<void(ListePersonnes&)> commande;
+        QStringList apres;
+    };
+    const Cas cas[] = {
+        {"read", [](ListePersonnes& l) { EXPECT_EQ(l.entree(1), u"Bruno"_s); }, ordre},
+        {"model", [](ListePersonnes& l) { EXPECT_EQ(l.data(l.index(4)).toString(), u"Zoé"_s); }, ordre},
+        {"search", [](ListePersonnes& l) { EXPECT_EQ(l.IndexOf(u"JEAN"_s), 2); }, ordre},
+        {"add",
+         [](ListePersonnes& l) { EXPECT_EQ(l.Add(u"Claire"_s), 2); },
+         {u"Anne"_s, u"Bruno"_s, u"Claire"_s, u"jean"_s, u"Jean"_s, u"Zoé"_s}},
+        {"delete", [](ListePersonnes& l) { l.Delete(0); }, {u"Bruno"_s, u"jean"_s, u"Jean"_s, u"Zoé"_s}},
+        {"modify",
+         [](ListePersonnes& l) { EXPECT_EQ(l.Modifie(4, u"Alice"_s), 0); },
+         {u"Alice"_s, u"Anne"_s, u"Bruno"_s, u"jean"_s, u"Jean"_s}},
+        {"selection",
+         [](ListePersonnes& l) {
+             l.setItemIndex(3);
+             EXPECT_EQ(l.TexteSelectionne(), u"Jean"_s);
+         },
+         ordre},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ListePersonnes liste;
+        liste.remplace(desordre);
+        EXPECT_EQ(liste.count(), 5);
+        c.commande(liste);
+        EXPECT_EQ(liste.entrees(), c.apres);
+    }
+}
+
+// A list already in order (a file this program wrote) stays exactly as it came,
+// equal entries in their order too.
+TEST(ListePersonnes, UneListeDejaEnOrdreResteTelleQuelle)
+{
+    const QStringList enOrdre{u"anne"_s, u"Anne"_s, u"ANNE"_s,     u"Élise"_s,
+                              u"jean"_s, u"Jean"_s, u"Jean-Marc"_s};
+    ListePersonnes liste;
+    liste.remplace(enOrdre);
+    EXPECT_EQ(liste.entrees(), enOrdre);
+    QStringList autreOrdre = enOrdre;
+    std::swap(autreOrdre[0], autreOrdre[2]);
+    liste.remplace(autreOrdre);
+    EXPECT_EQ(liste.entrees(), autreOrdre);
 }
 
 TEST(ListePersonnes, TrouveLaPremiereEntreeEgaleSansEgardALaCasse)

@@ -41,6 +41,8 @@ void ApplicationTest::demarre()
 {
     app = std::make_unique<Application>(dossier.path());
     app->cree();
+    if (construitLesFenetres)
+        app->construitToutes();
 }
 
 void ApplicationTest::arrete()

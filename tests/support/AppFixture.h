@@ -28,8 +28,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates the windows, as the program does at start.
+    // Creates the windows, as the program does at start, and builds the
+    // controls of those that wait for their first showing, so that tests
+    // reach every control as designed (unless construitLesFenetres is off).
     void demarre();
+    bool construitLesFenetres = true;
     // Destroys them, as at exit: settings and person file are written.
     void arrete();
     void redemarre()

@@ -1,0 +1,144 @@
+// The windows that build their controls on their first showing: at start they
+// do what they must (settings read, persons loaded, weights set) and nothing
+// more; at the end they write exactly what windows built at start would.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "AppFixture.h"
+#include "affinities/Uaffinit.h"
+#include "app/Uaprop.h"
+#include "app/Uprincipal.h"
+#include "persons/ListeNoms.h"
+#include "persons/Uselect.h"
+#include "platform/Controles.h"
+#include "yearview/Uprefer.h"
+
+namespace cyc::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QStringList Personnes{u"Zoé né(e) le 01/02/1990"_s, u"Anne né(e) le 03/04/1985"_s,
+                            u"Élise né(e) le 05/06/2001"_s, u"Bruno né(e) le 07/08/1970"_s};
+
+class DemarrageDiffere : public ApplicationTest
+{
+protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        construitLesFenetres = false;
+    }
+
+    QList<QWidget*> differees() { return {app->Fselect, app->Faffinite, app->Faprop, app->Prefer}; }
+};
+
+TEST_F(DemarrageDiffere, StartDoesItsWorkWithoutBuildingTheControls)
+{
+    ecritPersonnes(Personnes);
+    ecritIni(u"[Fselect]\nItIndex=2\n[Prefer]\nUpDown1=-99\nUpDown11=99\nUpDown7=12\n"_s);
+    demarre();
+    for (QWidget* fenetre : differees()) {
+        SCOPED_TRACE(fenetre->metaObject()->className());
+        EXPECT_TRUE(fenetre->findChildren<QWidget*>().isEmpty());
+        EXPECT_FALSE(dynamic_cast<Differe&>(*fenetre).estConstruit());
+    }
+    // Persons loaded, selection restored, weights read and kept in range.
+    EXPECT_EQ(app->ctx.personnes.count(), 4);
+    EXPECT_EQ(app->ctx.personnes.ItemIndex(), 2);
+    EXPECT_EQ(app->ctx.personnes.TexteSelectionne(), u"Élise né(e) le 05/06/2001"_s);
+    EXPECT_EQ(app->ctx.poids.valeur(0), -30);
+    EXPECT_EQ(app->ctx.poids.valeur(6), 12);
+    EXPECT_EQ(app->ctx.poids.valeur(10), 10);
+    // The main window's buttons follow the list and the selection as before.
+    EXPECT_TRUE(app->Form1->conditionS());
+    EXPECT_TRUE(app->Form1->conditionC());
+}
+
+TEST_F(DemarrageDiffere, FirstShowingBuildsTheControlsFromWhatWasReadAtStart)
+{
+    ecritPersonnes(Personnes);
+    ecritIni(u"[Fselect]\nItIndex=1\n[Prefer]\nUpDown11=99\n"
+             "[Faffinite]\nprenom1=Anne\nItIndex1=3\nItIndex2=9\n"_s);
+    demarre();
+
+    QString choisi;
+    puis([&](QDialog& d) {
+        auto& selection = static_cast<TFselect&>(d);
+        ASSERT_NE(selection.ListeNoms, nullptr);
+        choisi = selection.ListeNoms->currentText();
+        EXPECT_TRUE(selection.Calculer->isEnabled());
+    });
+    app->Form1->Biorythmes1Click();
+    EXPECT_EQ(choisi, u"Bruno né(e) le 07/08/1970"_s);
+
+    app->Prefer->show();
+    ASSERT_TRUE(app->Prefer->estConstruit());
+    EXPECT_EQ(app->Prefer->UpDown[10]->Position(), 10);
+    EXPECT_EQ(app->Prefer->Edit[10]->text(), u"10"_s);
+    app->Prefer->hide();
+
+    puis([](QDialog& d) {
+        auto& affinites = static_cast<TFaffinite&>(d);
+        EXPECT_EQ(affinites.prenom1->text(), u"Anne"_s);
+        EXPECT_EQ(affinites.ListeNoms1->count(), 4);
+        EXPECT_EQ(affinites.ListeNoms1->currentText(), u"Zoé né(e) le 01/02/1990"_s);
+        EXPECT_EQ(affinites.ListeNoms2->currentIndex(), -1);
+    });
+    app->Form1->Affinits2Click();
+    EXPECT_EQ(dialoguesSansScript, 0);
+}
+
+// The same settings and persons, one run with every window built at start
+// and one where none is shown: the files they leave are the same.
+struct CasFin
+{
+    const char* nom;
+    const char16_t* ini;
+    bool ajoute; // a person is added during the run
+};
+
+class FinIdentique : public DemarrageDiffere, public ::testing::WithParamInterface<CasFin>
+{
+protected:
+    std::pair<QString, QByteArray> execute(bool construites)
+    {
+        ecritPersonnes(Personnes);
+        ecritIni(QString::fromUtf16(GetParam().ini));
+        construitLesFenetres = construites;
+        demarre();
+        if (GetParam().ajoute)
+            app->ctx.personnes.Add(u"Marc né(e) le 09/10/1999"_s);
+        arrete();
+        return {litIni(), litOctets(cheminDat())};
+    }
+};
+
+TEST_P(FinIdentique, FilesLeftAtTheEndDoNotDependOnBuildingAtStart)
+{
+    const auto construites = execute(true);
+    const auto differees = execute(false);
+    EXPECT_EQ(differees.first, construites.first);
+    EXPECT_EQ(differees.second, construites.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FinIdentique,
+    ::testing::Values(
+        CasFin{"FirstRun", u"", false},
+        CasFin{
+            "EverySection",
+            u"[Fselect]\nGauche=10\nHaut=20\nItIndex=3\n"
+            u"[Faffinite]\nGauche=30\nHaut=40\nprenom1=Anne\nprenom2=Zoé\nPhy=12 %\nItIndex1=1\nItIndex2=2\n"
+            u"[Prefer]\nGauche=50\nHaut=60\nUpDown1=-99\nUpDown5=-21\nUpDown7=0\nUpDown10=0x1E\nUpDown11=2\n",
+            false},
+        CasFin{"ChoicesOutOfTheList", u"[Fselect]\nItIndex=40\n[Faffinite]\nItIndex1=4\nItIndex2=-3\n",
+               false},
+        CasFin{"PersonAddedBeforeAnyShowing", u"[Fselect]\nItIndex=1\n[Faffinite]\nItIndex1=1\nItIndex2=2\n",
+               true}),
+    [](const ::testing::TestParamInfo<CasFin>& cas) { return std::string(cas.param.nom); });
+
+} // namespace
+} // namespace cyc::test
