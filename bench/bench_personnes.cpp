@@ -81,7 +81,7 @@ cyc::ListePersonnes& listeDeCentMille()
 {
     static cyc::ListePersonnes liste;
     if (liste.count() == 0)
-        liste.remplace(cyc::ChargeFichierPersonnes(fichierDeCentMille()).lignes);
+        liste.remplace(cyc::ChargeFichierPersonnes(fichierDeCentMille()).lignes());
     return liste;
 }
 
@@ -90,8 +90,9 @@ void ChargeEtTrie(benchmark::State& state)
     const QString& chemin = fichierDeCentMille();
     for (auto _ : state) {
         auto liste = std::make_unique<cyc::ListePersonnes>();
-        liste->remplace(cyc::ChargeFichierPersonnes(chemin).lignes);
-        benchmark::DoNotOptimize(liste->count());
+        liste->remplaceParContenu(cyc::ChargeFichierPersonnes(chemin).octets);
+        // Splitting, decoding and ordering wait for the first read.
+        benchmark::DoNotOptimize(liste->entree(0));
         // Freeing the list is no part of a start-up.
         state.PauseTiming();
         liste.reset();

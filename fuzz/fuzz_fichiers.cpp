@@ -79,6 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     cyc::ListePersonnes liste;
     liste.remplace(lignes);
     verifie(liste.count() == lignes.size());
+    // Read straight from the bytes, the list holds the same entries in the same order.
+    cyc::ListePersonnes directe;
+    directe.remplaceParContenu(octets);
+    verifie(directe.count() == lignes.size());
+    verifie(directe.entrees() == liste.entrees());
     for (int i = 0; i < liste.count(); ++i) {
         const cyc::PartiesEntree parties = cyc::DecoupeEntree(liste.entree(i));
         verifie(parties.dateTexte.size() <= 10);

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace cyc {
@@ -61,7 +62,7 @@ ListePersonnes::ListePersonnes(QObject* parent) : QAbstractListModel(parent) {}
 
 int ListePersonnes::count() const
 {
-    return static_cast<int>(elements_.size());
+    return static_cast<int>(contenu_.isNull() ? elements_.size() : nombreContenu_);
 }
 
 QString ListePersonnes::entree(int index) const
@@ -82,6 +83,7 @@ void ListePersonnes::remplace(const QStringList& nouvelles)
 {
     enChangement_ = true;
     beginResetModel();
+    contenu_ = QByteArray();
     elements_ = nouvelles;
     aOrdonner_ = elements_.size() > 1;
     endResetModel();
@@ -91,8 +93,28 @@ void ListePersonnes::remplace(const QStringList& nouvelles)
     emit listeChangee();
 }
 
+void ListePersonnes::remplaceParContenu(const QByteArray& octets)
+{
+    enChangement_ = true;
+    beginResetModel();
+    elements_.clear();
+    // Never null, even for an empty file: the content is still to be split.
+    contenu_ = octets.isNull() ? QByteArray("") : octets;
+    nombreContenu_ = CompteLignes(contenu_);
+    aOrdonner_ = nombreContenu_ > 1;
+    endResetModel();
+    enChangement_ = false;
+    selection_ = -1;
+    emit selectionChangee(selection_);
+    emit listeChangee();
+}
+
 void ListePersonnes::ordonne() const
 {
+    if (!contenu_.isNull()) {
+        elements_ = DecoupeLignes(contenu_);
+        contenu_ = QByteArray();
+    }
     if (!aOrdonner_)
         return;
     aOrdonner_ = false;
@@ -225,27 +247,47 @@ QVariant ListePersonnes::data(const QModelIndex& index, int role) const
     return elements_[index.row()];
 }
 
-QStringList DecoupeLignes(const QByteArray& octets)
+namespace {
+
+// Calls ligne(start, length) for each line of the text: CR, LF or CR LF end a
+// line, NUL ends the text, text after the last line end is a last line.
+template <typename Ligne> void parcourtLignes(const QByteArray& octets, Ligne ligne)
 {
     const qsizetype nul = octets.indexOf('\0');
-    const QByteArrayView texte(octets.constData(), nul < 0 ? octets.size() : nul);
+    const qsizetype taille = nul < 0 ? octets.size() : nul;
+    const char* const texte = octets.constData();
+    qsizetype debut = 0;
+    while (debut < taille) {
+        // The line ends at the first CR or LF: the next LF, or a CR before it.
+        const auto* lf = static_cast<const char*>(std::memchr(texte + debut, '\n', taille - debut));
+        const qsizetype finLf = lf ? lf - texte : taille;
+        const auto* cr = static_cast<const char*>(std::memchr(texte + debut, '\r', finLf - debut));
+        qsizetype fin = cr ? cr - texte : finLf;
+        ligne(debut, fin - debut);
+        if (fin < taille && texte[fin] == '\r' && fin + 1 < taille && texte[fin + 1] == '\n')
+            ++fin;
+        debut = fin + 1;
+    }
+}
 
+} // namespace
+
+QStringList DecoupeLignes(const QByteArray& octets)
+{
     QStringList lignes;
     // Most files end each line with CR LF: two bytes and some thirty characters.
-    lignes.reserve(texte.size() / 32 + 1);
-    qsizetype debut = 0;
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const char c = texte[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        lignes.append(Windows1252::decode(texte.sliced(debut, i - debut)));
-        if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n')
-            ++i;
-        debut = i + 1;
-    }
-    if (debut < texte.size())
-        lignes.append(Windows1252::decode(texte.sliced(debut)));
+    lignes.reserve(octets.size() / 32 + 1);
+    parcourtLignes(octets, [&](qsizetype debut, qsizetype longueur) {
+        lignes.append(Windows1252::decode(QByteArrayView(octets.constData() + debut, longueur)));
+    });
     return lignes;
+}
+
+qsizetype CompteLignes(const QByteArray& octets)
+{
+    qsizetype nombre = 0;
+    parcourtLignes(octets, [&nombre](qsizetype, qsizetype) { ++nombre; });
+    return nombre;
 }
 
 ChargementPersonnes ChargeFichierPersonnes(const QString& chemin)
@@ -267,7 +309,7 @@ ChargementPersonnes ChargeFichierPersonnes(const QString& chemin)
         return resultat;
 
     resultat.etat = ChargementPersonnes::Etat::Lu;
-    resultat.lignes = DecoupeLignes(octets);
+    resultat.octets = octets;
     return resultat;
 }
 

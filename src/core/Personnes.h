@@ -58,6 +58,9 @@ public:
     // Replaces the whole content (the same order as adding one by one, sorted
     // when first needed). Nothing is selected afterwards.
     void remplace(const QStringList& entrees);
+    // The same with the lines of a person file's bytes, which are only counted
+    // now and split and decoded when first needed.
+    void remplaceParContenu(const QByteArray& octets);
     // Inserts at the sorted place and returns that place.
     int Add(const QString& entree);
     void Delete(int index);
@@ -77,7 +80,7 @@ signals:
 private:
     int ajoute(const QString& entree);
     void retire(int index);
-    // Puts a new content in order; nothing to do afterwards.
+    // Splits and puts a new content in order; nothing to do afterwards.
     void ordonne() const;
 
     int selection_ = -1;
@@ -85,6 +88,9 @@ private:
     // Sorted, unless aOrdonner_: the content as it came.
     mutable QStringList elements_;
     mutable bool aOrdonner_ = false;
+    // A file's bytes not split yet (null when there are none) and their lines.
+    mutable QByteArray contenu_;
+    qsizetype nombreContenu_ = 0;
 };
 
 // The message of the commands that need a selected person.
@@ -94,12 +100,15 @@ QString MessageAucunPrenom();
 // text, text after the last line end is a last line. Each line is decoded on
 // its own, in the same pass.
 QStringList DecoupeLignes(const QByteArray& octets);
+// The number of lines DecoupeLignes would give.
+qsizetype CompteLignes(const QByteArray& octets);
 
 struct ChargementPersonnes
 {
     enum class Etat { Absent, Lu, Illisible };
     Etat etat = Etat::Absent;
-    QStringList lignes;
+    QByteArray octets; // the file's content when read
+    QStringList lignes() const { return DecoupeLignes(octets); }
 };
 ChargementPersonnes ChargeFichierPersonnes(const QString& chemin);
 

@@ -27,12 +27,17 @@ int octetDe(char16_t u)
 
 QString decode(QByteArrayView octets)
 {
-    QString texte;
-    texte.resize(octets.size());
-    QChar* d = texte.data();
+    // Latin-1 everywhere but 0x80..0x9F: the fast Latin-1 conversion first,
+    // then the few characters of that range, which most texts do not hold.
+    QString texte = QString::fromLatin1(octets);
+    char16_t* d = nullptr;
     for (qsizetype i = 0; i < octets.size(); ++i) {
         const auto b = static_cast<unsigned char>(octets[i]);
-        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(Haut[b - 0x80]) : QChar(static_cast<char16_t>(b));
+        if ((b & 0xE0) != 0x80)
+            continue;
+        if (!d)
+            d = reinterpret_cast<char16_t*>(texte.data());
+        d[i] = Haut[b - 0x80];
     }
     return texte;
 }

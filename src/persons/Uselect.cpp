@@ -100,7 +100,7 @@ void TFselect::FormCreate()
                              .arg(QDir::toNativeSeparators(ctx.cheminDat())));
         return;
     }
-    ctx.personnes.remplace(chargement.lignes);
+    ctx.personnes.remplaceParContenu(chargement.octets);
     LitParametres();
     if (!ctx.iniExiste())
         CentreFenetre(this);

@@ -78,9 +78,8 @@ TAnnoscop::TAnnoscop(Contexte& contexte) : ctx(contexte)
 
     resize(CoteClient, CoteClient + menuBar()->sizeHint().height());
     LitParametres();
-    ImageAnnee = QImage(std::max(1, width()), std::max(1, height() - menuBar()->sizeHint().height()),
-                        QImage::Format_RGB32);
-    ImageAnnee.fill(couleurs.color(QPalette::Button));
+    // The diagram's picture is made by the first drawing; until then the
+    // surface shows the plain face (no picture held while the window is hidden).
     setWindowTitle(QStringLiteral("Annorama"));
 }
 
@@ -266,7 +265,10 @@ void TAnnoscop::DessineAnnee()
 void TAnnoscop::PaintBox1Paint()
 {
     QPainter peintre(PaintBox1);
-    peintre.drawImage(0, 0, ImageAnnee);
+    if (ImageAnnee.isNull())
+        peintre.fillRect(PaintBox1->rect(), palette().color(QPalette::Button));
+    else
+        peintre.drawImage(0, 0, ImageAnnee);
 }
 
 void TAnnoscop::SuitLeChoix()

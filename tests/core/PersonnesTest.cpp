@@ -179,6 +179,14 @@ TEST(Lignes, FinsDeLigneCrLfCrLfEtNul)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.lignes.join(u'|').toStdString());
         EXPECT_EQ(DecoupeLignes(octets(c.octets)), c.lignes);
+        // Counted without decoding, and split when first needed by the list.
+        EXPECT_EQ(CompteLignes(octets(c.octets)), c.lignes.size());
+        ListePersonnes liste;
+        liste.remplaceParContenu(octets(c.octets));
+        EXPECT_EQ(liste.count(), c.lignes.size());
+        ListePersonnes attendue;
+        attendue.remplace(c.lignes);
+        EXPECT_EQ(liste.entrees(), attendue.entrees());
     }
 }
 
@@ -392,7 +400,7 @@ protected:
         const ChargementPersonnes lu = ChargeFichierPersonnes(fichier());
         EXPECT_EQ(lu.etat, ChargementPersonnes::Etat::Lu);
         ListePersonnes liste;
-        liste.remplace(lu.lignes);
+        liste.remplaceParContenu(lu.octets);
         EXPECT_TRUE(EnregistreFichierPersonnes(fichier(), liste.entrees()));
         return test::litOctets(fichier());
     }
@@ -436,13 +444,13 @@ TEST_F(FichierPersonnes, DistingueFichierAbsentIllisibleEtLu)
     ASSERT_TRUE(QDir(dossier.path()).mkdir(u"cyclorelle.DAT"_s));
     const ChargementPersonnes dossierALaPlace = ChargeFichierPersonnes(fichier());
     EXPECT_EQ(dossierALaPlace.etat, ChargementPersonnes::Etat::Illisible);
-    EXPECT_TRUE(dossierALaPlace.lignes.isEmpty());
+    EXPECT_TRUE(dossierALaPlace.lignes().isEmpty());
     ASSERT_TRUE(QDir(dossier.path()).rmdir(u"cyclorelle.DAT"_s));
 
     test::ecritOctets(fichier(), {});
     const ChargementPersonnes vide = ChargeFichierPersonnes(fichier());
     EXPECT_EQ(vide.etat, ChargementPersonnes::Etat::Lu);
-    EXPECT_TRUE(vide.lignes.isEmpty());
+    EXPECT_TRUE(vide.lignes().isEmpty());
 }
 
 TEST_F(FichierPersonnes, SupporteLesFichiersQuelconques)
@@ -456,14 +464,14 @@ TEST_F(FichierPersonnes, SupporteLesFichiersQuelconques)
 
     const ChargementPersonnes lu = ChargeFichierPersonnes(fichier());
     ASSERT_EQ(lu.etat, ChargementPersonnes::Etat::Lu);
-    ASSERT_FALSE(lu.lignes.isEmpty());
-    EXPECT_EQ(lu.lignes[0].size(), 1 << 20);
+    ASSERT_FALSE(lu.lignes().isEmpty());
+    EXPECT_EQ(lu.lignes()[0].size(), 1 << 20);
 
     ListePersonnes liste;
-    liste.remplace(lu.lignes);
-    EXPECT_EQ(liste.count(), lu.lignes.size());
+    liste.remplace(lu.lignes());
+    EXPECT_EQ(liste.count(), lu.lignes().size());
     ASSERT_TRUE(EnregistreFichierPersonnes(fichier(), liste.entrees()));
-    QStringList relu = ChargeFichierPersonnes(fichier()).lignes;
+    QStringList relu = ChargeFichierPersonnes(fichier()).lignes();
     EXPECT_EQ(relu, liste.entrees());
 }
 
