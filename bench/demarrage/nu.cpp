@@ -28,7 +28,8 @@ protected:
             QPainterPath chemin;
             for (int x = 0; x <= width(); ++x) {
                 const double jour = 31.0 * x / width();
-                const double y = milieu - (height() / 3.0) * std::sin(2 * std::numbers::pi * jour / periodes[c]);
+                const double y =
+                    milieu - (height() / 3.0) * std::sin(2 * std::numbers::pi * jour / periodes[c]);
                 if (x == 0)
                     chemin.moveTo(x, y);
                 else

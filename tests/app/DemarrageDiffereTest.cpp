@@ -120,8 +120,8 @@ TEST_P(FinIdentique, FilesLeftAtTheEndDoNotDependOnBuildingAtStart)
 {
     const auto construites = execute(true);
     const auto differees = execute(false);
-    EXPECT_EQ(differees.first, construites.first);
-    EXPECT_EQ(differees.second, construites.second);
+    EXPECT_EQ(differees.first.toStdString(), construites.first.toStdString());
+    EXPECT_EQ(differees.second.toStdString(), construites.second.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
