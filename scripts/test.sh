@@ -9,7 +9,7 @@ bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 
 bash scripts/check-layers.sh
-find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror
+find src tests bench fuzz outils -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror
 echo "Mise en forme : conforme."
 
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCYC_WERROR=ON -DCYC_BENCH=ON
