@@ -15,6 +15,7 @@
 #include "core/IniFile.h"
 #include "core/Personnes.h"
 #include "platform/Aide.h"
+#include "platform/Controles.h"
 #include "platform/Fenetres.h"
 #include "platform/Messages.h"
 
@@ -53,14 +54,6 @@ protected:
     }
 };
 
-void colore(QWidget* controle, const QColor& couleur)
-{
-    controle->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3);")
-                                .arg(couleur.red())
-                                .arg(couleur.green())
-                                .arg(couleur.blue()));
-}
-
 void engraisse(QWidget* controle)
 {
     QFont police = controle->font();
@@ -94,8 +87,8 @@ Ligne ligne(QWidget* groupe, const char* nomLibelle, const QString& libelle, con
         etiquette(groupe, nomValeur, ValeurVide, QRect(Gauche + largeurLibelle, y, largeurValeur, Hauteur))};
     l.valeur->setAlignment(Qt::AlignRight | Qt::AlignTop);
     if (couleur.isValid()) {
-        colore(l.libelle, couleur);
-        colore(l.valeur, couleur);
+        CouleurDuTexte(l.libelle, couleur);
+        CouleurDuTexte(l.valeur, couleur);
     }
     return l;
 }
@@ -143,7 +136,7 @@ void TFaffinite::construitControles()
                        QStringLiteral("Choisissez un prénom dans chaque liste et cliquez sur calculer."),
                        QRect(0, 8, LargeurClient, 16));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    colore(Label1, Bleu);
+    CouleurDuTexte(Label1, Bleu);
 
     GroupBox3 = groupe(this, "GroupBox3", QStringLiteral("Prénoms : "), QRect(8, 28, 479, 56));
     prenom1 = etiquette(GroupBox3, "prenom1", NomVide, QRect(12, 18, 455, 16));

@@ -68,7 +68,7 @@ TFperiode::TFperiode(Contexte& contexte) : ctx(contexte)
     // whole width so that a wider face does not clip it.
     Label1->setGeometry(0, 8, 404, 15);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    CouleurDuTexte(Label1, QColor(0, 0, 255));
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -8,6 +8,7 @@
 #include "core/InfosJour.h"
 #include "core/IniFile.h"
 #include "platform/Aide.h"
+#include "platform/Controles.h"
 #include "platform/Fenetres.h"
 
 namespace cyc {
@@ -24,14 +25,6 @@ const QColor Bleu(0, 0, 255);
 const QColor Rouge(255, 0, 0);
 const QColor Vert(0, 128, 0);
 const QColor Bordeaux(128, 0, 0);
-
-void colore(QWidget* controle, const QColor& couleur)
-{
-    controle->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3);")
-                                .arg(couleur.red())
-                                .arg(couleur.green())
-                                .arg(couleur.blue()));
-}
 
 QFrame* panneau(QWidget* parent, const char* nom, const QRect& place)
 {
@@ -54,7 +47,7 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QRect& place, const QC
     police.setBold(true);
     l->setFont(police);
     l->setAlignment(alignement | Qt::AlignTop);
-    colore(l, couleur);
+    CouleurDuTexte(l, couleur);
     return l;
 }
 } // namespace
@@ -85,7 +78,7 @@ TFquota::TFquota(Contexte& contexte) : ctx(contexte)
     PnlQuota->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PnlQuota->setAlignment(Qt::AlignCenter);
     PnlQuota->setFont(LblPhy->font());
-    colore(PnlQuota, Bordeaux);
+    CouleurDuTexte(PnlQuota, Bordeaux);
 
     Button1 = new QPushButton(QStringLiteral("&Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

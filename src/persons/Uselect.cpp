@@ -57,7 +57,7 @@ void TFselect::construitControles()
     // width so that a wider face does not clip the text.
     Lselect->setGeometry(0, 16, 427, 33);
     Lselect->setAlignment(Qt::AlignCenter);
-    Lselect->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    CouleurDuTexte(Lselect, QColor(0, 0, 255));
 
     ListeNoms = new cyc::ListeNoms(ctx.personnes, this);
     ListeNoms->setObjectName(QStringLiteral("ListeNoms"));

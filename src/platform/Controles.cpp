@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QPalette>
 #include <QToolButton>
 #include <algorithm>
 
@@ -159,6 +160,14 @@ void MaskEdit::keyPressEvent(QKeyEvent* evenement)
 {
     refus_ = false;
     QLineEdit::keyPressEvent(evenement);
+}
+
+void CouleurDuTexte(QWidget* controle, const QColor& couleur)
+{
+    QPalette couleurs = controle->palette();
+    couleurs.setColor(QPalette::WindowText, couleur);
+    couleurs.setColor(QPalette::Text, couleur);
+    controle->setPalette(couleurs);
 }
 
 } // namespace cyc

@@ -1,5 +1,6 @@
 // The two controls the dialogs need beyond Qt's own: a spin button with a
-// position, a range and wrap-around, and the masked birth-date field.
+// position, a range and wrap-around, and the masked birth-date field; and the
+// colour of a control's text.
 #pragma once
 
 #include <QLineEdit>
@@ -80,5 +81,10 @@ private:
     bool modifie_ = false;
     bool refus_ = false;
 };
+
+// The control's text in that colour, in every state. Through the palette, not
+// a style sheet: a style sheet puts the control under a style of its own,
+// which costs far more to create and to lay out.
+void CouleurDuTexte(QWidget* controle, const QColor& couleur);
 
 } // namespace cyc

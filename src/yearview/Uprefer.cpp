@@ -86,7 +86,7 @@ void TPrefer::construitControles()
         Label[i] = new QLabel(Libelles()[i], this);
         Label[i]->setObjectName(QStringLiteral("Label") + numero);
         Label[i]->setFont(policeLibelles);
-        Label[i]->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+        CouleurDuTexte(Label[i], QColor(0, 0, 255));
         Label[i]->move(echelle ? GaucheLibelleEchelle : GaucheLibelle, haut);
         Label[i]->adjustSize();
 
