@@ -58,6 +58,12 @@ TFquota::TFquota(Contexte& contexte) : ctx(contexte)
     setWindowTitle(QStringLiteral("Cyclorelle - Informations"));
     setFixedSize(LargeurClient, HauteurClient);
     Aide::fixeContexte(this, Aide::Contexte::InfosJour);
+    move(0, 0);
+    FormCreate();
+}
+
+void TFquota::construitControles()
+{
 
     Panel2 = panneau(this, "Panel2", QRect(8, 8, 385, 73));
     Label1 = etiquette(Panel2, "Label1", QRect(12, 4, 361, 16), Pourpre, Qt::AlignHCenter);
@@ -86,9 +92,6 @@ TFquota::TFquota(Contexte& contexte) : ctx(contexte)
     Button1->setToolTip(QStringLiteral("Fermer"));
     // Escape closes the window as this button does (the dialog's reject).
     connect(Button1, &QPushButton::clicked, this, &TFquota::Button1Click);
-
-    move(0, 0);
-    FormCreate();
 }
 
 TFquota::~TFquota()
@@ -114,6 +117,7 @@ void TFquota::Button1Click()
 
 void TFquota::Remplit(const TextesJour& textes)
 {
+    construit();
     LblNom->setText(textes.LblNom);
     LblDate->setText(textes.LblDate);
     LblJour->setText(textes.LblJour);

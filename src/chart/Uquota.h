@@ -2,9 +2,12 @@
 // place from one run to the next (top-left corner of the screen at first).
 // The main window computes the texts of the clicked day and hands them over;
 // this window only shows them, and a click on another day replaces them all.
+// Its controls are built when first needed.
 #pragma once
 
 #include <QDialog>
+
+#include "platform/Differe.h"
 
 class QFrame;
 class QLabel;
@@ -15,7 +18,7 @@ namespace cyc {
 class Contexte;
 struct TextesJour;
 
-class TFquota : public QDialog
+class TFquota : public Differee<QDialog>
 {
     Q_OBJECT
 public:
@@ -24,18 +27,18 @@ public:
 
     Contexte& ctx;
 
-    QFrame* Panel2;
-    QLabel* Label1;
-    QLabel* LblNom;
-    QLabel* LblDate;
-    QLabel* LblJour;
-    QFrame* Panel1;
-    QLabel* LblPhy;
-    QLabel* LblEmo;
-    QLabel* LblIntel;
+    QFrame* Panel2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* LblNom = nullptr;
+    QLabel* LblDate = nullptr;
+    QLabel* LblJour = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel* LblPhy = nullptr;
+    QLabel* LblEmo = nullptr;
+    QLabel* LblIntel = nullptr;
     // A panel whose caption is the form index text.
-    QLabel* PnlQuota;
-    QPushButton* Button1;
+    QLabel* PnlQuota = nullptr;
+    QPushButton* Button1 = nullptr;
 
     // Every label and the panel's caption from the texts of one day.
     void Remplit(const TextesJour& textes);
@@ -45,6 +48,11 @@ public:
 
     void LitParametres();
     void EcritParametres();
+
+protected:
+    // Built on the first showing or the first day handed over; only the
+    // window's place is read at start.
+    void construitControles() override;
 
 private:
     void FormDestroy();

@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QPalette>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 

@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "AppFixture.h"
 #include "affinities/Uaffinit.h"
 #include "app/Uaprop.h"
 #include "app/Uprincipal.h"
+#include "chart/Uquota.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uselect.h"
 #include "platform/Controles.h"
@@ -32,7 +34,10 @@ protected:
         construitLesFenetres = false;
     }
 
-    QList<QWidget*> differees() { return {app->Fselect, app->Faffinite, app->Faprop, app->Prefer}; }
+    QList<QWidget*> differees()
+    {
+        return {app->Fselect, app->Faffinite, app->Faprop, app->Fquota, app->Prefer};
+    }
 };
 
 TEST_F(DemarrageDiffere, StartDoesItsWorkWithoutBuildingTheControls)
@@ -89,6 +94,24 @@ TEST_F(DemarrageDiffere, FirstShowingBuildsTheControlsFromWhatWasReadAtStart)
     });
     app->Form1->Affinits2Click();
     EXPECT_EQ(dialoguesSansScript, 0);
+}
+
+TEST_F(DemarrageDiffere, AClickOnTheChartFillsTheDayWindowBuiltThen)
+{
+    ecritIni(u"[Fperiode]\nMois=3\nAnnee=2004\ndernier_jour=31\nDateCalcul=01/03/2004\n"
+             "DateIndividu=14/07/1980\nPrenom=Paul\nLeMois=de mars 2004\n"
+             "[Fquota]\nGauche=40\nHaut=50\n"_s);
+    demarre();
+    EXPECT_FALSE(app->Fquota->estConstruit());
+    EXPECT_EQ(app->Fquota->pos(), QPoint(40, 50));
+    app->Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->Form1));
+    const QPoint milieu = app->Form1->Surface->rect().center();
+    QTest::mousePress(app->Form1->Surface, Qt::LeftButton, {}, milieu);
+    QTest::mouseRelease(app->Form1->Surface, Qt::LeftButton, {}, milieu);
+    ASSERT_TRUE(app->Fquota->estConstruit());
+    EXPECT_TRUE(app->Fquota->isVisible());
+    EXPECT_TRUE(app->Fquota->LblNom->text().contains(u"Paul"_s)) << app->Fquota->LblNom->text().toStdString();
 }
 
 // The same settings and persons, one run with every window built at start
