@@ -102,6 +102,29 @@ void ChargeEtTrie(benchmark::State& state)
 }
 BENCHMARK(ChargeEtTrie)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same persons in the list's order, as a run of the program leaves them:
+// the first read of the list only checks that order.
+void ChargeUnFichierEnOrdre(benchmark::State& state)
+{
+    static QTemporaryDir dossier;
+    static const QString chemin = [] {
+        const QString c = dossier.filePath(QStringLiteral("cyclorelle.DAT"));
+        if (!cyc::EnregistreFichierPersonnes(c, listeDeCentMille().entrees()))
+            qFatal("cannot write the benchmark's person file");
+        return c;
+    }();
+    for (auto _ : state) {
+        auto liste = std::make_unique<cyc::ListePersonnes>();
+        liste->remplaceParContenu(cyc::ChargeFichierPersonnes(chemin).octets);
+        benchmark::DoNotOptimize(liste->entree(0));
+        state.PauseTiming();
+        liste.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * NombreDePersonnes);
+}
+BENCHMARK(ChargeUnFichierEnOrdre)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void AjouteUneEntree(benchmark::State& state)
 {
     cyc::ListePersonnes& liste = listeDeCentMille();
