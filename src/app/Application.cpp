@@ -103,7 +103,7 @@ void Application::relie()
     QObject::connect(&ctx.calcul, &ModeleCalcul::change, Form1, &TForm1::TraceCourbes);
     // The year overview follows the period dialog's year, opens that dialog
     // for another year and opens the scoring preferences.
-    Annoscop->anneeChoisie = [this] { return Fperiode->UpDown2->Position(); };
+    Annoscop->anneeChoisie = [this] { return Fperiode->annee(); };
     QObject::connect(Annoscop, &TAnnoscop::AutreAnneeDemandee, Annoscop,
                      [this] { Modal::Montre(*Fperiode); });
     Annoscop->Prefer = Prefer;

@@ -61,7 +61,12 @@ TFperiode::TFperiode(Contexte& contexte) : ctx(contexte)
     setWindowTitle(QStringLiteral("Cyclorelle - Mois et Année du calcul"));
     setFixedSize(404, 74);
     Aide::fixeContexte(this, Aide::Contexte::Periode);
+    move(398, 227);
+    FormCreate();
+}
 
+void TFperiode::construitControles()
+{
     Label1 = new QLabel(QStringLiteral("Choisissez l'année et le mois pour le calcul."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     // Designed at 102 for a 202-pixel text, i.e. centred: kept centred over the
@@ -106,8 +111,19 @@ TFperiode::TFperiode(Contexte& contexte) : ctx(contexte)
     connect(Calculer, &QPushButton::clicked, this, &TFperiode::CalculerClick);
     connect(Annuler, &QPushButton::clicked, this, &TFperiode::AnnulerClick);
 
-    move(398, 227);
-    FormCreate();
+    // The month and year of the day the program started, unless the
+    // settings read then hold others.
+    Edit1->setReadOnly(true);
+    Edit1->setText(NomsMois().at(aujourdhui_.mois - 1));
+    Edit2->setReadOnly(true);
+    UpDown1->setPosition(aujourdhui_.mois);
+    UpDown2->setMin(1800);
+    UpDown2->setMax(3000);
+    UpDown2->setWrap(true);
+    UpDown2->setAssocie(Edit2);
+    UpDown2->setPosition(aujourdhui_.annee);
+    appliqueMoisAnnee(*reglages_);
+    reglages_.reset();
 }
 
 TFperiode::~TFperiode()
@@ -117,16 +133,7 @@ TFperiode::~TFperiode()
 
 void TFperiode::FormCreate()
 {
-    const Date aujourdhui = Horloge::Aujourdhui();
-    Edit1->setReadOnly(true);
-    Edit1->setText(NomsMois().at(aujourdhui.mois - 1));
-    Edit2->setReadOnly(true);
-    UpDown1->setPosition(aujourdhui.mois);
-    UpDown2->setMin(1800);
-    UpDown2->setMax(3000);
-    UpDown2->setWrap(true);
-    UpDown2->setAssocie(Edit2);
-    UpDown2->setPosition(aujourdhui.annee);
+    aujourdhui_ = Horloge::Aujourdhui();
     LitParametres();
     if (!ctx.iniExiste())
         CentreFenetre(this);
@@ -134,11 +141,12 @@ void TFperiode::FormCreate()
 
 void TFperiode::LitParametres()
 {
-    const IniFile ini(ctx.cheminIni());
+    // Read now; the month and year go to the controls when they exist.
+    reglages_.emplace(ctx.cheminIni());
+    const IniFile& ini = *reglages_;
     LitPosition(ini, Section, this);
-    UpDown1->setPosition(ini.ReadInteger(Section, QStringLiteral("Mois"), UpDown1->Position()));
-    Edit1->setText(NomsMois().at(UpDown1->Position() - 1));
-    UpDown2->setPosition(ini.ReadInteger(Section, QStringLiteral("Annee"), UpDown2->Position()));
+    if (estConstruit())
+        appliqueMoisAnnee(ini);
 
     TCalculCourant& calcul = ctx.calcul.CalculCourant;
     calcul.dernier_jour = ini.ReadInteger(Section, QStringLiteral("dernier_jour"), 31);
@@ -146,10 +154,27 @@ void TFperiode::LitParametres()
     litDate(ini, QStringLiteral("DateIndividu"), calcul.DateIndividu);
     calcul.fixePrenom(litTexte(ini, QStringLiteral("Prenom"), QStringLiteral("NoName")));
     calcul.fixeLeMois(litTexte(ini, QStringLiteral("LeMois"), QStringLiteral("NoMois")));
+    if (estConstruit())
+        reglages_.reset();
+}
+
+void TFperiode::appliqueMoisAnnee(const IniFile& ini)
+{
+    UpDown1->setPosition(ini.ReadInteger(Section, QStringLiteral("Mois"), UpDown1->Position()));
+    Edit1->setText(NomsMois().at(UpDown1->Position() - 1));
+    UpDown2->setPosition(ini.ReadInteger(Section, QStringLiteral("Annee"), UpDown2->Position()));
+}
+
+int TFperiode::annee()
+{
+    construit();
+    return UpDown2->Position();
 }
 
 void TFperiode::EcritParametres()
 {
+    // What is written comes from the controls, built now if never shown.
+    construit();
     IniFile ini(ctx.cheminIni());
     // The whole section in one replacement of the file.
     ini.commenceLot();

@@ -3,7 +3,12 @@
 // restores and saves that calculation with its settings.
 #pragma once
 
+#include <optional>
+
+#include "calendar/Quantiem.h"
+#include "core/IniFile.h"
 #include "platform/Dialogue.h"
+#include "platform/Differe.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +20,7 @@ namespace cyc {
 class Contexte;
 class UpDown;
 
-class TFperiode : public Dialogue
+class TFperiode : public Differee<Dialogue>
 {
     Q_OBJECT
 public:
@@ -24,14 +29,14 @@ public:
 
     Contexte& ctx;
 
-    QLabel* Label1;
-    QWidget* Panel1;
-    QLineEdit* Edit2;
-    cyc::UpDown* UpDown2;
-    QLineEdit* Edit1;
-    cyc::UpDown* UpDown1;
-    QPushButton* Calculer;
-    QPushButton* Annuler;
+    QLabel* Label1 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    cyc::UpDown* UpDown2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    cyc::UpDown* UpDown1 = nullptr;
+    QPushButton* Calculer = nullptr;
+    QPushButton* Annuler = nullptr;
 
     static const QStringList& NomsMois();
 
@@ -48,8 +53,22 @@ public:
 
     static QString messagePosterieure();
 
+    // The year the controls hold (built first if they are not yet).
+    int annee();
+
+protected:
+    // The current calculation and the window's place are restored at start;
+    // the controls wait for the first showing and take the month and year read
+    // then, or those of the day the program started.
+    void construitControles() override;
+
 private:
     void FormDestroy();
+    void appliqueMoisAnnee(const IniFile& ini);
+
+    Date aujourdhui_;
+    // The settings section as read at start, until the controls take it.
+    std::optional<IniFile> reglages_;
 };
 
 } // namespace cyc

@@ -35,13 +35,17 @@ QValidator::State ValidateurPrenom::validate(QString& texte, int& position) cons
 
 DialoguePersonne::DialoguePersonne(Contexte& contexte, const QString& section, const QString& titre,
                                    const QString& conseilValider, QPoint positionDessin)
-    : ctx(contexte), section_(section)
+    : ctx(contexte), section_(section), conseilValider_(conseilValider)
 {
     BordureOutil(this);
     setWindowTitle(titre);
     setFixedSize(382, 107);
     Aide::fixeContexte(this, Aide::Contexte::MenuFichier);
+    move(positionDessin);
+}
 
+void DialoguePersonne::construitControles()
+{
     Label1 = new QLabel(QStringLiteral("Prénom"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(115, 8);
@@ -60,7 +64,7 @@ DialoguePersonne::DialoguePersonne(Contexte& contexte, const QString& section, c
     Valider = new QPushButton(QStringLiteral("&Valider"), this);
     Valider->setObjectName(QStringLiteral("Valider"));
     Valider->setGeometry(86, 64, 75, 25);
-    Valider->setToolTip(conseilValider);
+    Valider->setToolTip(conseilValider_);
     Valider->setDefault(true);
     Annuler = new QPushButton(QStringLiteral("&Annuler"), this);
     Annuler->setObjectName(QStringLiteral("Annuler"));
@@ -69,7 +73,6 @@ DialoguePersonne::DialoguePersonne(Contexte& contexte, const QString& section, c
 
     connect(Valider, &QPushButton::clicked, this, [this] { ValiderClick(); });
     connect(Annuler, &QPushButton::clicked, this, &DialoguePersonne::AnnulerClick);
-    move(positionDessin);
 }
 
 QString DialoguePersonne::messagePrenomVide()

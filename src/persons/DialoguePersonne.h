@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Dialogue.h"
+#include "platform/Differe.h"
 #include <QValidator>
 
 class QLabel;
@@ -30,7 +31,7 @@ private:
     QString permis_;
 };
 
-class DialoguePersonne : public Dialogue
+class DialoguePersonne : public Differee<Dialogue>
 {
     Q_OBJECT
 public:
@@ -39,13 +40,13 @@ public:
 
     Contexte& ctx;
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLineEdit* Ednom;
-    ValidateurPrenom* validateur;
-    cyc::MaskEdit* MaskAjout;
-    QPushButton* Valider;
-    QPushButton* Annuler;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Ednom = nullptr;
+    ValidateurPrenom* validateur = nullptr;
+    cyc::MaskEdit* MaskAjout = nullptr;
+    QPushButton* Valider = nullptr;
+    QPushButton* Annuler = nullptr;
 
     void FormShow() override = 0;
     virtual void ValiderClick() = 0;
@@ -60,6 +61,9 @@ public:
     static QString messageExisteDeja();
 
 protected:
+    // Only the window's place is read at start; the controls wait for the
+    // first showing.
+    void construitControles() override;
     void FormCreate();
     void FormDestroy();
     // The common checks; returns the entry to store, or nothing after a message.
@@ -72,6 +76,7 @@ protected:
 
 private:
     QString section_;
+    QString conseilValider_;
 };
 
 } // namespace cyc

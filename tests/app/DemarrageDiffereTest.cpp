@@ -11,8 +11,11 @@
 #include "affinities/Uaffinit.h"
 #include "app/Uaprop.h"
 #include "app/Uprincipal.h"
+#include "chart/Uperiode.h"
 #include "chart/Uquota.h"
 #include "persons/ListeNoms.h"
+#include "persons/Uajout.h"
+#include "persons/Umodif.h"
 #include "persons/Uselect.h"
 #include "platform/Controles.h"
 #include "yearview/Uprefer.h"
@@ -36,14 +39,16 @@ protected:
 
     QList<QWidget*> differees()
     {
-        return {app->Fselect, app->Faffinite, app->Faprop, app->Fquota, app->Prefer};
+        return {app->Fselect,   app->FAjout, app->Fmodif, app->Fperiode,
+                app->Faffinite, app->Faprop, app->Fquota, app->Prefer};
     }
 };
 
 TEST_F(DemarrageDiffere, StartDoesItsWorkWithoutBuildingTheControls)
 {
     ecritPersonnes(Personnes);
-    ecritIni(u"[Fselect]\nItIndex=2\n[Prefer]\nUpDown1=-99\nUpDown11=99\nUpDown7=12\n"_s);
+    ecritIni(u"[Fselect]\nItIndex=2\n[Prefer]\nUpDown1=-99\nUpDown11=99\nUpDown7=12\n"
+             "[Fperiode]\nAnnee=1999\nDateCalcul=01/03/2004\nDateIndividu=14/07/1980\nPrenom=Paul\n"_s);
     demarre();
     for (QWidget* fenetre : differees()) {
         SCOPED_TRACE(fenetre->metaObject()->className());
@@ -57,6 +62,9 @@ TEST_F(DemarrageDiffere, StartDoesItsWorkWithoutBuildingTheControls)
     EXPECT_EQ(app->ctx.poids.valeur(0), -30);
     EXPECT_EQ(app->ctx.poids.valeur(6), 12);
     EXPECT_EQ(app->ctx.poids.valeur(10), 10);
+    // The current calculation is restored at start: the main window draws it.
+    EXPECT_EQ(app->ctx.calcul.CalculCourant.Prenom, u"Paul"_s);
+    EXPECT_EQ(app->ctx.calcul.CalculCourant.DateIndividu, (Date{1980, 7, 14}));
     // The main window's buttons follow the list and the selection as before.
     EXPECT_TRUE(app->Form1->conditionS());
     EXPECT_TRUE(app->Form1->conditionC());
@@ -78,6 +86,13 @@ TEST_F(DemarrageDiffere, FirstShowingBuildsTheControlsFromWhatWasReadAtStart)
     });
     app->Form1->Biorythmes1Click();
     EXPECT_EQ(choisi, u"Bruno né(e) le 07/08/1970"_s);
+
+    // The year overview asks the period dialog for its year: here that of the
+    // day the program started, the settings holding none, even past midnight.
+    Horloge::Aujourdhui.remplace([] { return Date{2005, 1, 1}; });
+    EXPECT_EQ(app->Fperiode->annee(), 2004);
+    EXPECT_TRUE(app->Fperiode->estConstruit());
+    EXPECT_EQ(app->Fperiode->Edit1->text(), u"mai"_s);
 
     app->Prefer->show();
     ASSERT_TRUE(app->Prefer->estConstruit());
@@ -155,8 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
             "EverySection",
             u"[Fselect]\nGauche=10\nHaut=20\nItIndex=3\n"
             u"[Faffinite]\nGauche=30\nHaut=40\nprenom1=Anne\nprenom2=Zoé\nPhy=12 %\nItIndex1=1\nItIndex2=2\n"
-            u"[Prefer]\nGauche=50\nHaut=60\nUpDown1=-99\nUpDown5=-21\nUpDown7=0\nUpDown10=0x1E\nUpDown11=2\n",
+            u"[Prefer]\nGauche=50\nHaut=60\nUpDown1=-99\nUpDown5=-21\nUpDown7=0\nUpDown10=0x1E\nUpDown11=2\n"
+            u"[Fquota]\nGauche=70\nHaut=80\n"
+            u"[Fperiode]\nGauche=90\nHaut=100\nMois=13\nAnnee=1700\ndernier_jour=30\n"
+            u"DateCalcul=01/04/2004\nDateIndividu=31/02/1980\nPrenom=Zoé\nLeMois=d'avril 2004\n"
+            u"[FAjout]\nGauche=110\nHaut=120\n[Fmodif]\nGauche=130\nHaut=140\n",
             false},
+        CasFin{"PeriodOfTheStartDay", u"[Fperiode]\nPrenom=Paul\n", false},
         CasFin{"ChoicesOutOfTheList", u"[Fselect]\nItIndex=40\n[Faffinite]\nItIndex1=4\nItIndex2=-3\n",
                false},
         CasFin{"PersonAddedBeforeAnyShowing", u"[Fselect]\nItIndex=1\n[Faffinite]\nItIndex1=1\nItIndex2=2\n",
