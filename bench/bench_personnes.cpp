@@ -85,13 +85,13 @@ cyc::ListePersonnes& listeDeCentMille()
     return liste;
 }
 
-void ChargeEtTrie(benchmark::State& state)
+// What the first read of the list costs after a start with that file: the
+// file read at start, then split, decoded and put in order.
+void chargeEtLit(benchmark::State& state, const QString& chemin)
 {
-    const QString& chemin = fichierDeCentMille();
     for (auto _ : state) {
         auto liste = std::make_unique<cyc::ListePersonnes>();
         liste->remplaceParContenu(cyc::ChargeFichierPersonnes(chemin).octets);
-        // Splitting, decoding and ordering wait for the first read.
         benchmark::DoNotOptimize(liste->entree(0));
         // Freeing the list is no part of a start-up.
         state.PauseTiming();
@@ -99,6 +99,12 @@ void ChargeEtTrie(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * NombreDePersonnes);
+}
+
+// A file in random order: a full sort.
+void ChargeEtTrie(benchmark::State& state)
+{
+    chargeEtLit(state, fichierDeCentMille());
 }
 BENCHMARK(ChargeEtTrie)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -113,15 +119,7 @@ void ChargeUnFichierEnOrdre(benchmark::State& state)
             qFatal("cannot write the benchmark's person file");
         return c;
     }();
-    for (auto _ : state) {
-        auto liste = std::make_unique<cyc::ListePersonnes>();
-        liste->remplaceParContenu(cyc::ChargeFichierPersonnes(chemin).octets);
-        benchmark::DoNotOptimize(liste->entree(0));
-        state.PauseTiming();
-        liste.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * NombreDePersonnes);
+    chargeEtLit(state, chemin);
 }
 BENCHMARK(ChargeUnFichierEnOrdre)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -5,13 +5,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "PersonnesAuHasard.h"
 #include "app/Application.h"
 #include "core/Windows1252.h"
 #include "persons/ListeNoms.h"
@@ -25,19 +25,9 @@ namespace {
 
 QByteArray fichierDe(int nombre)
 {
-    static const char16_t* const Prenoms[] = {u"Zoé",    u"Élise", u"Jean-Marc", u"Anaïs", u"Paul", u"Jérôme",
-                                              u"Hélène", u"Noël",  u"François",  u"Chloé", u"Maël", u"Inès"};
-    QRandomGenerator aleatoire(42);
     QByteArray octets;
-    for (int i = 0; i < nombre; ++i) {
-        const QString prenom =
-            QString::fromUtf16(Prenoms[aleatoire.bounded(12)]) + QString::number(aleatoire.bounded(100000));
-        const QString date = QStringLiteral("%1/%2/%3")
-                                 .arg(aleatoire.bounded(1, 29), 2, 10, QLatin1Char('0'))
-                                 .arg(aleatoire.bounded(1, 13), 2, 10, QLatin1Char('0'))
-                                 .arg(aleatoire.bounded(1900, 2020));
-        octets += cyc::Windows1252::encode(prenom + QStringLiteral(" né(e) le ") + date) + "\r\n";
-    }
+    for (const QString& entree : cyc::bench::PersonnesAuHasard(nombre))
+        octets += cyc::Windows1252::encode(entree) + "\r\n";
     return octets;
 }
 

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -30,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "../PersonnesAuHasard.h"
 #include "core/Personnes.h"
 #include "core/Windows1252.h"
 
@@ -56,21 +56,8 @@ struct Cas
 // A person file as the program writes it: the entries in the list's order.
 QByteArray personnes(int nombre)
 {
-    static const char16_t* const Prenoms[] = {u"Zoé",    u"Élise", u"Jean-Marc", u"Anaïs", u"Paul", u"Jérôme",
-                                              u"Hélène", u"Noël",  u"François",  u"Chloé", u"Maël", u"Inès"};
-    QRandomGenerator aleatoire(42);
-    QStringList entrees;
-    for (int i = 0; i < nombre; ++i) {
-        const QString prenom =
-            QString::fromUtf16(Prenoms[aleatoire.bounded(12)]) + QString::number(aleatoire.bounded(1000000));
-        const QString date = QStringLiteral("%1/%2/%3")
-                                 .arg(aleatoire.bounded(1, 29), 2, 10, QLatin1Char('0'))
-                                 .arg(aleatoire.bounded(1, 13), 2, 10, QLatin1Char('0'))
-                                 .arg(aleatoire.bounded(1900, 2020));
-        entrees.append(prenom + QStringLiteral(" né(e) le ") + date);
-    }
     cyc::ListePersonnes liste;
-    liste.remplace(entrees);
+    liste.remplace(cyc::bench::PersonnesAuHasard(nombre));
     QByteArray octets;
     for (const QString& entree : liste.entrees())
         octets += cyc::Windows1252::encode(entree) + "\r\n";
