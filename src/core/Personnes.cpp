@@ -257,10 +257,15 @@ template <typename Ligne> void parcourtLignes(const QByteArray& octets, Ligne li
     const qsizetype taille = nul < 0 ? octets.size() : nul;
     const char* const texte = octets.constData();
     qsizetype debut = 0;
+    // The next LF, searched again only once passed: a file whose lines end
+    // with CR alone is not scanned to its end for every line.
+    qsizetype finLf = -1;
     while (debut < taille) {
         // The line ends at the first CR or LF: the next LF, or a CR before it.
-        const auto* lf = static_cast<const char*>(std::memchr(texte + debut, '\n', taille - debut));
-        const qsizetype finLf = lf ? lf - texte : taille;
+        if (finLf < debut) {
+            const auto* lf = static_cast<const char*>(std::memchr(texte + debut, '\n', taille - debut));
+            finLf = lf ? lf - texte : taille;
+        }
         const auto* cr = static_cast<const char*>(std::memchr(texte + debut, '\r', finLf - debut));
         qsizetype fin = cr ? cr - texte : finLf;
         ligne(debut, fin - debut);

@@ -70,7 +70,10 @@ TEST(Images, CommonSizesAreThereForMenusToolBarAndWindows)
         for (int cote : {16, 20, 24, 25, 30, 32, 40, 48, 60, 64})
             EXPECT_TRUE(Images::TaillesTramees(image).contains(QSize(cote, cote))) << cote;
     EXPECT_EQ(Images::TaillesTramees(Images::Fenetre),
-              (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
+              (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128)}));
+    // The windows' icons keep a large size for task switchers.
+    for (const QString& fenetre : {Images::FenetreAnnorama, Images::Aide})
+        EXPECT_TRUE(Images::TaillesTramees(fenetre).contains(QSize(128, 128))) << fenetre.toStdString();
     EXPECT_EQ(Images::TaillesTramees(Images::BanniereAPropos),
               (QList<QSize>{QSize(153, 38), QSize(306, 76)}));
     // A prefix of another picture's name is not that picture.

@@ -5,6 +5,7 @@
 #include "core/Collation.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -174,7 +175,8 @@ TEST(Lignes, FinsDeLigneCrLfCrLfEtNul)
         {"\0a\r\n"sv, {}},
         {"a\r\0\nb"sv, {u"a"_s}},
         {"\xE9t\xE9\r\n\x80\x92\r\n"sv, {u"été"_s, u"€’"_s}},
-        {" a \t\r\n"sv, {u" a \t"_s}}, // lines are not trimmed
+        {" a \t\r\n"sv, {u" a \t"_s}},                                 // lines are not trimmed
+        {"a\rb\rc\nd\re"sv, {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}}, // CR alone, then LF
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.lignes.join(u'|').toStdString());
@@ -188,6 +190,21 @@ TEST(Lignes, FinsDeLigneCrLfCrLfEtNul)
         attendue.remplace(c.lignes);
         EXPECT_EQ(liste.entrees(), attendue.entrees());
     }
+}
+
+// Lines ending with CR alone are found in one pass: 200,000 of them take
+// milliseconds, where searching the next LF to the end for each line would
+// read tens of gigabytes.
+TEST(DecoupeLignes, UnFichierSansLfSeLitEnUnePasse)
+{
+    const QByteArray octets = QByteArray("x\r").repeated(200000);
+    QElapsedTimer chrono;
+    chrono.start();
+    EXPECT_EQ(CompteLignes(octets), 200000);
+    const QStringList lignes = DecoupeLignes(octets);
+    EXPECT_LT(chrono.elapsed(), 5000);
+    ASSERT_EQ(lignes.size(), 200000);
+    EXPECT_EQ(lignes.back(), u"x"_s);
 }
 
 TEST(ListePersonnes, AjouteALaPlaceTrieeApresLesEgaux)
