@@ -1,5 +1,5 @@
-// Persons for the benchmarks: first names with accents and numbers, birth
-// dates from 1900 to 2019, always the same for one seed.
+// Persons for the benchmarks: first names with accents and numbers, born
+// between 1900 and 2019. One seed always gives the same list.
 #pragma once
 
 #include <QRandomGenerator>

@@ -311,13 +311,14 @@ void TFaffinite::ImprimerClick()
 
 void TFaffinite::LitParametres()
 {
-    // Read now; the texts and choices go to the controls when they exist.
-    reglages_.emplace(ctx.cheminIni());
-    listesChangees_ = false;
-    LitPosition(*reglages_, Section, this);
+    IniFile ini(ctx.cheminIni());
+    LitPosition(ini, Section, this);
+    // The texts and choices go to the controls, or wait for them.
     if (estConstruit()) {
-        appliqueParametres(*reglages_);
-        reglages_.reset();
+        appliqueParametres(ini);
+    } else {
+        reglages_ = std::move(ini);
+        listesChangees_ = false;
     }
 }
 

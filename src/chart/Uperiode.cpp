@@ -141,12 +141,8 @@ void TFperiode::FormCreate()
 
 void TFperiode::LitParametres()
 {
-    // Read now; the month and year go to the controls when they exist.
-    reglages_.emplace(ctx.cheminIni());
-    const IniFile& ini = *reglages_;
+    IniFile ini(ctx.cheminIni());
     LitPosition(ini, Section, this);
-    if (estConstruit())
-        appliqueMoisAnnee(ini);
 
     TCalculCourant& calcul = ctx.calcul.CalculCourant;
     calcul.dernier_jour = ini.ReadInteger(Section, QStringLiteral("dernier_jour"), 31);
@@ -154,8 +150,11 @@ void TFperiode::LitParametres()
     litDate(ini, QStringLiteral("DateIndividu"), calcul.DateIndividu);
     calcul.fixePrenom(litTexte(ini, QStringLiteral("Prenom"), QStringLiteral("NoName")));
     calcul.fixeLeMois(litTexte(ini, QStringLiteral("LeMois"), QStringLiteral("NoMois")));
+    // The month and year go to the controls, or wait for them.
     if (estConstruit())
-        reglages_.reset();
+        appliqueMoisAnnee(ini);
+    else
+        reglages_ = std::move(ini);
 }
 
 void TFperiode::appliqueMoisAnnee(const IniFile& ini)

@@ -142,14 +142,11 @@ void TPrefer::LitParametres()
     for (size_t i = 0; i < lues.size(); ++i)
         lues[i] = ini.ReadInteger(Section, QStringLiteral("UpDown%1").arg(i + 1), ValeursParDefaut()[i]);
     // A hand-edited value outside its row's range becomes the nearest bound,
-    // in the spins as in the weights.
-    if (estConstruit()) {
+    // in the weights and so in the spins, whose ranges are the same.
+    ctx.poids.fixe(lues);
+    if (estConstruit())
         for (size_t i = 0; i < UpDown.size(); ++i)
-            UpDown[i]->setPosition(lues[i]);
-        transmet();
-    } else {
-        ctx.poids.fixe(lues);
-    }
+            UpDown[i]->setPosition(ctx.poids.valeur(i));
 }
 
 std::array<int, TPrefer::NombreLignes> TPrefer::valeurs() const
