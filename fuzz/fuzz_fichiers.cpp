@@ -1,6 +1,7 @@
 // Fuzzes the two readers of hand-editable files: any bytes as a settings file
-// (read, then written back and read again) and as a person file (cut into
-// lines, sorted, every entry taken apart). Built with clang only:
+// (read, then written back and read again; the old bytes kept) and as a person
+// file (cut into lines, sorted, every entry taken apart, written back with the
+// same lines). Built with clang only:
 //   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCYC_FUZZ=ON -DCYC_TESTS=OFF
 //   -DCYC_BENCH=OFF cmake --build build-fuzz --target fuzz_fichiers && ./build-fuzz/fuzz/fuzz_fichiers
 //   -max_total_time=60
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include "core/IniFile.h"
 #include "core/Personnes.h"
 #include "core/Windows1252.h"
+#include "support/LignesBrutes.h"
 
 namespace {
 
@@ -24,6 +27,19 @@ QString dossier()
 {
     static QTemporaryDir* d = new QTemporaryDir;
     return d->path();
+}
+
+QByteArray litTout(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ecritTout(const QString& chemin, const QByteArray& octets)
+{
+    QFile f(chemin);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(octets);
 }
 
 #define verifie(condition) verifieA((condition), __LINE__)
@@ -55,6 +71,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     }
 
     cyc::IniFile ini(chemin);
+    // Read and written back unchanged, the settings file keeps every byte: a
+    // key written in a new section leaves the old text as it was.
+    {
+        cyc::IniFile copie(chemin);
+        copie.WriteString(QStringLiteral("\u00A7fuzz"), QStringLiteral("k"), QStringLiteral("v"));
+        const QByteArray ecrit = litTout(chemin);
+        if (!octets.toLower().contains("\xA7"
+                                       "fuzz"))
+            verifie(ecrit.startsWith(octets) && ecrit.endsWith("[\xA7"
+                                                               "fuzz]\r\nk=v\r\n"));
+        ecritTout(chemin, octets);
+    }
     const QString sections[] = {QStringLiteral("Form1"), QStringLiteral("Fperiode"), QStringLiteral("a")};
     const QString cles[] = {QStringLiteral("Gauche"), QStringLiteral("Prenom"), QStringLiteral("b")};
     for (const QString& s : sections)
@@ -76,6 +104,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 
     // The same bytes as a person file.
     const QStringList lignes = cyc::DecoupeLignes(octets);
+    // Read, then written unchanged: the same lines, byte for byte.
+    {
+        const QString dat = QDir(dossier()).filePath(QStringLiteral("f.DAT"));
+        ecritTout(dat, octets);
+        cyc::FichierPersonnes fichier(dat);
+        const cyc::ChargementPersonnes lu = fichier.charge();
+        verifie(lu.etat == cyc::ChargementPersonnes::Etat::Lu);
+        cyc::ListePersonnes liste;
+        liste.remplaceParContenu(lu.octets);
+        verifie(fichier.enregistre(liste.entrees()).etat ==
+                cyc::FichierPersonnes::Resultat::Etat::Enregistre);
+        verifie(cyc::test::lignesBrutes(litTout(dat)) == cyc::test::lignesBrutes(octets));
+    }
     cyc::ListePersonnes liste;
     liste.remplace(lignes);
     verifie(liste.count() == lignes.size());

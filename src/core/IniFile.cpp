@@ -1,15 +1,16 @@
 // The file is held as its list of lines, each with its own line end, decoded
 // from Windows-1252. Reads look the section and the key up in that list; a
 // write changes one line (or adds one or two), then the whole list goes back
-// to disk through QSaveFile, so the file on disk is always either the old one
-// or the new one, never a half-written one.
+// to disk through EcritFichierEntier, so the file on disk is always either the
+// old one or the new one, never a half-written one. Any byte, NUL included,
+// stays in its line, so the lines a write does not touch keep their bytes.
 #include "IniFile.h"
 
+#include "EcritureSure.h"
 #include "Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdint>
@@ -226,7 +227,13 @@ IniFile::IniFile(QString chemin) : chemin_(std::move(chemin))
         lisible_ = false;
         return;
     }
-    lignes_ = decoupe(Windows1252::decode(fichier.readAll()));
+    const QByteArray octets = fichier.readAll();
+    // A file read only in part would be written back shortened.
+    if (fichier.error() != QFileDevice::NoError) {
+        lisible_ = false;
+        return;
+    }
+    lignes_ = decoupe(Windows1252::decode(octets));
 }
 
 bool IniFile::existe() const
@@ -331,27 +338,12 @@ void IniFile::enregistre(QStringList lignes)
     const auto echec = [this](const QString& raison = QString()) {
         return ErreurEcriture(QStringLiteral("Impossible d'écrire dans %1").arg(chemin_), raison);
     };
-    // A read-only file is refused by its owner's write bit rather than by
-    // trying: the super-user could write it all the same, and a file the user
-    // protected must stay as it is whoever runs the program.
-    const QFileInfo info(chemin_);
-    if (!lisible_ || (info.exists() && !(info.permissions() & QFileDevice::WriteOwner)))
+    if (!lisible_)
         throw echec();
-
-    QSaveFile fichier(chemin_);
-    // A writable file in a folder that is not (a shared or installed folder)
-    // is written in place, since it cannot be replaced.
-    fichier.setDirectWriteFallback(true);
-    if (!fichier.open(QIODevice::WriteOnly))
-        throw echec(fichier.errorString());
-    const QByteArray octets = Windows1252::encode(lignes.join(QString()));
-    if (fichier.write(octets) != octets.size()) {
-        const QString raison = fichier.errorString();
-        fichier.cancelWriting();
-        throw echec(raison);
-    }
-    if (!fichier.commit())
-        throw echec(fichier.errorString());
+    // A file marked read-only by its owner is refused by the writer, whoever
+    // runs the program.
+    if (const auto panne = EcritFichierEntier(chemin_, Windows1252::encode(lignes.join(QString()))))
+        throw echec(panne->raison);
     lignes_ = std::move(lignes);
 }
 

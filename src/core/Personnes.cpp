@@ -1,12 +1,12 @@
 #include "Personnes.h"
 
+#include "core/EcritureSure.h"
 #include "core/Windows1252.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -250,11 +250,12 @@ QVariant ListePersonnes::data(const QModelIndex& index, int role) const
 namespace {
 
 // Calls ligne(start, length) for each line of the text: CR, LF or CR LF end a
-// line, NUL ends the text, text after the last line end is a last line.
+// line, text after the last line end is a last line. Every other byte, NUL
+// included, belongs to its line: a damaged line is kept as it is, and the
+// lines after it are not lost.
 template <typename Ligne> void parcourtLignes(const QByteArray& octets, Ligne ligne)
 {
-    const qsizetype nul = octets.indexOf('\0');
-    const qsizetype taille = nul < 0 ? octets.size() : nul;
+    const qsizetype taille = octets.size();
     const char* const texte = octets.constData();
     qsizetype debut = 0;
     // The next LF, searched again only once passed: a file whose lines end
@@ -320,36 +321,15 @@ ChargementPersonnes ChargeFichierPersonnes(const QString& chemin)
 
 bool EnregistreFichierPersonnes(const QString& chemin, const QStringList& entrees, QString* raison)
 {
-    const auto echec = [raison](const QString& texte) {
-        if (raison)
-            *raison = texte;
-        return false;
-    };
-    // The owner's write bit is what the user set; checked here because a
-    // process with every right would otherwise replace a file marked read-only.
-    const QFileInfo info(chemin);
-    if (info.exists() && !info.permissions().testFlag(QFileDevice::WriteOwner))
-        return echec(QString());
-
     QByteArray octets;
     for (const QString& e : entrees) {
         octets += Windows1252::encode(e);
         octets += "\r\n";
     }
-
-    QSaveFile fichier(chemin);
-    // A writable file in a folder that is not is written in place.
-    fichier.setDirectWriteFallback(true);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return echec(fichier.errorString());
-    if (fichier.write(octets) != octets.size()) {
-        const QString texte = fichier.errorString();
-        fichier.cancelWriting();
-        return echec(texte);
-    }
-    if (!fichier.commit())
-        return echec(fichier.errorString());
-    return true;
+    const std::optional<EchecEcriture> echec = EcritFichierEntier(chemin, octets);
+    if (echec && raison)
+        *raison = echec->raison;
+    return !echec;
 }
 
 ChargementPersonnes FichierPersonnes::charge()

@@ -96,9 +96,10 @@ private:
 // The message of the commands that need a selected person.
 QString MessageAucunPrenom();
 
-// Cuts a file's bytes into lines: CR, LF or CR LF end a line, NUL ends the
-// text, text after the last line end is a last line. Each line is decoded on
-// its own, in the same pass.
+// Cuts a file's bytes into lines: CR, LF or CR LF end a line, text after the
+// last line end is a last line; any other byte (NUL included) stays in its
+// line, so that writing the lines back gives the same bytes. Each line is
+// decoded on its own, in the same pass.
 QStringList DecoupeLignes(const QByteArray& octets);
 // The number of lines DecoupeLignes would give.
 qsizetype CompteLignes(const QByteArray& octets);
@@ -112,10 +113,9 @@ struct ChargementPersonnes
 };
 ChargementPersonnes ChargeFichierPersonnes(const QString& chemin);
 
-// Each entry followed by CR LF, Windows-1252. Written to a new file that then
-// replaces the old one, so a failure never leaves a shortened file. Returns
-// false when the file could not be written (the old one is then untouched).
-// raison, when given, receives what the system said of a failure.
+// Each entry followed by CR LF, Windows-1252, written whole or not at all
+// (EcritFichierEntier). Returns false when the file could not be written (the
+// old one is then untouched); raison, when given, receives why.
 bool EnregistreFichierPersonnes(const QString& chemin, const QStringList& entrees, QString* raison = nullptr);
 
 // The person file of one run: loaded at start, saved after every change and

@@ -174,5 +174,46 @@ TEST_F(Programme, ASecondRunWithTheSameFilesSaysSoAndTouchesNothing)
     EXPECT_EQ(litOctets(dat()), PersonnesTriees);
 }
 
+// The disk fills up while the program runs: the exit writes nothing over the
+// files it cannot replace whole, says so, and a later run with space again
+// keeps every person.
+TEST_F(Programme, AFullDiskAtTheExitLeavesBothFilesAsTheyWere)
+{
+    DisqueMinuscule disque;
+    if (const QString refus = disque.monte(dossier.path(), 64); !refus.isEmpty())
+        GTEST_SKIP() << refus.toStdString();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CYC_EXECUTABLE), executable));
+    QByteArray personnes;
+    for (int i = 0; i < 200; ++i)
+        personnes += "Personne " + QByteArray::number(1000 + i) + " n\xE9(e) le 01/02/1990\r\n";
+    ecritOctets(dat(), personnes);
+    ecritOctets(ini(), Reglages);
+
+    QProcess programme;
+    lance(programme);
+    ASSERT_FALSE(programme.waitForFinished(1500));
+    disque.remplit();
+    EXPECT_LT(arreteParSignal(programme), 2000);
+    EXPECT_EQ(programme.exitCode(), 0);
+    const QString erreurs = QString::fromUtf8(programme.readAllStandardError());
+    EXPECT_TRUE(erreurs.contains(QStringLiteral("Le disque est plein."))) << erreurs.toStdString();
+    EXPECT_EQ(litOctets(dat()), personnes);
+    EXPECT_EQ(litOctets(ini()), Reglages);
+    // No half-written file is left beside them.
+    const QStringList restes =
+        QDir(dossier.path())
+            .entryList({QStringLiteral("cyclorelle.DAT.*"), QStringLiteral("cyclorelle.ini.??????")},
+                       QDir::Files);
+    EXPECT_TRUE(restes.isEmpty()) << restes.join(u' ').toStdString();
+
+    disque.libere();
+    QProcess suivant;
+    lance(suivant);
+    EXPECT_LT(arreteParSignal(suivant), 2000);
+    EXPECT_EQ(suivant.exitCode(), 0);
+    EXPECT_EQ(litOctets(dat()), personnes);
+    EXPECT_TRUE(litOctets(ini()).contains("[Form1]\r\n"));
+}
+
 } // namespace
 } // namespace cyc::test

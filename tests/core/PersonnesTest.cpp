@@ -171,9 +171,9 @@ TEST(Lignes, FinsDeLigneCrLfCrLfEtNul)
         {"a\r\n\r\n"sv, {u"a"_s, u""_s}},
         {"a\n\rb"sv, {u"a"_s, u""_s, u"b"_s}}, // LF CR is two line ends
         {"a\r\r\nb"sv, {u"a"_s, u""_s, u"b"_s}},
-        {"a\r\nb\0c\r\nd"sv, {u"a"_s, u"b"_s}}, // NUL ends the text
-        {"\0a\r\n"sv, {}},
-        {"a\r\0\nb"sv, {u"a"_s}},
+        {"a\r\nb\0c\r\nd"sv, {u"a"_s, u"b\0c"_s, u"d"_s}}, // NUL stays in its line
+        {"\0a\r\n"sv, {u"\0a"_s}},
+        {"a\r\0\nb"sv, {u"a"_s, u"\0"_s, u"b"_s}},
         {"\xE9t\xE9\r\n\x80\x92\r\n"sv, {u"été"_s, u"€’"_s}},
         {" a \t\r\n"sv, {u" a \t"_s}},                                 // lines are not trimmed
         {"a\rb\rc\nd\re"sv, {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}}, // CR alone, then LF
@@ -442,7 +442,7 @@ TEST_F(FichierPersonnes, SeRelitTrieEtSEnregistreEnCrLf)
         {"line feeds only", "Paul\nAnne\n", "Anne\r\nPaul\r\n"},
         {"carriage returns only", "Paul\rAnne\r", "Anne\r\nPaul\r\n"},
         {"zero bytes", "", ""},
-        {"NUL ends the text", "Paul\r\nAnne\0Zo\xE9\r\n"sv, "Anne\r\nPaul\r\n"},
+        {"NUL kept in its line", "Paul\r\nAnne\0Zo\xE9\r\n"sv, "Anne\0Zo\xE9\r\nPaul\r\n"sv},
         {"equal entries keep the file's order", "jean\r\nAnne\r\nJean\r\nJEAN\r\n",
          "Anne\r\njean\r\nJean\r\nJEAN\r\n"},
         {"blank lines only", "\r\n\n", "\r\n\r\n"},

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "AppFixture.h"
 #include "affinities/Uaffinit.h"
 #include "app/Uprincipal.h"
@@ -728,6 +730,69 @@ TEST_F(Dialogues, ReadOnlyPersonFileKeepsItsBytesAndTheUserIsTold)
     ASSERT_EQ(messages.erreurs.size(), 1);
     EXPECT_TRUE(messages.erreurs[0].contains(QDir::toNativeSeparators(cheminDat())));
     EXPECT_EQ(litOctets(cheminDat()), octets);
+}
+
+// The disk is full while the user adds, modifies and deletes persons: the
+// person file keeps its bytes at each change, and once space is freed the
+// exit writes the whole list, the changes made on the full disk included.
+TEST_F(Dialogues, ChangesMadeOnAFullDiskAreSavedOnceSpaceIsFreed)
+{
+    DisqueMinuscule disque;
+    if (const QString refus = disque.monte(dossier.path(), 1); !refus.isEmpty())
+        GTEST_SKIP() << refus.toStdString();
+    QStringList deux_cents;
+    for (int i = 0; i < 200; ++i)
+        deux_cents.append(u"Personne %1 né(e) le 01/02/1990"_s.arg(1000 + i));
+    ecritPersonnes(deux_cents);
+    const QByteArray avant = litOctets(cheminDat());
+    demarre();
+    disque.remplit();
+
+    EXPECT_FALSE(modifie(0, u"Personne 0999"_s, u"01/02/1990"_s));
+    EXPECT_EQ(litOctets(cheminDat()), avant);
+    choisit(1);
+    app->Fselect->Supprimer->click();
+    EXPECT_EQ(litOctets(cheminDat()), avant);
+    EXPECT_FALSE(ajoute(u"Paul"_s, u"03/11/1975"_s));
+    EXPECT_EQ(litOctets(cheminDat()), avant);
+    EXPECT_EQ(entrees().size(), 200);
+
+    disque.libere();
+    arrete();
+    EXPECT_TRUE(messages.erreurs.isEmpty()) << messages.erreurs.join(u'\n').toStdString();
+    QStringList attendues = deux_cents;
+    attendues[0] = u"Personne 0999 né(e) le 01/02/1990"_s;
+    attendues.removeAt(1);
+    attendues.append(Paul);
+    ListePersonnes triees;
+    triees.remplace(attendues);
+    EXPECT_EQ(DecoupeLignes(litOctets(cheminDat())).join(u'|').toStdString(),
+              triees.entrees().join(u'|').toStdString());
+}
+
+// The exit itself on a full disk: both files stay as they were, and the user
+// is told which file and why.
+TEST_F(Dialogues, AnExitOnAFullDiskKeepsBothFilesAndSaysWhy)
+{
+    DisqueMinuscule disque;
+    if (const QString refus = disque.monte(dossier.path(), 1); !refus.isEmpty())
+        GTEST_SKIP() << refus.toStdString();
+    ecritPersonnes({Anne, Zoe});
+    ecritIni(u"[Form1]\r\nGauche=3\r\n[Fselect]\r\nItIndex=1\r\n"_s);
+    const QByteArray personnes = litOctets(cheminDat());
+    const QByteArray reglages = litOctets(cheminIni());
+    demarre();
+    disque.remplit();
+    EXPECT_FALSE(ajoute(u"Paul"_s, u"03/11/1975"_s));
+    arrete();
+    EXPECT_EQ(litOctets(cheminDat()), personnes);
+    EXPECT_EQ(litOctets(cheminIni()), reglages);
+    const QString attendu = u"Impossible d'enregistrer la liste des personnes dans %1."_s.arg(
+        QDir::toNativeSeparators(cheminDat()));
+    ASSERT_FALSE(messages.erreurs.isEmpty());
+    EXPECT_TRUE(std::any_of(messages.erreurs.cbegin(), messages.erreurs.cend(), [&](const QString& m) {
+        return m.startsWith(attendu) && m.endsWith(u"Le disque est plein."_s);
+    })) << messages.erreurs.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -21,4 +21,28 @@ protected:
     QString chemin(const QString& nom) const { return dossier.filePath(nom); }
 };
 
+// A small real file system (tmpfs) mounted over a folder, that a test fills
+// to its last block and frees again: the full disk of a real user, with the
+// real system calls. Mounting needs the super-user; where it is refused,
+// monte() says why and the test skips.
+class DisqueMinuscule
+{
+public:
+    DisqueMinuscule() = default;
+    DisqueMinuscule(const DisqueMinuscule&) = delete;
+    DisqueMinuscule& operator=(const DisqueMinuscule&) = delete;
+    ~DisqueMinuscule();
+
+    // Empty when mounted, otherwise the reason.
+    QString monte(const QString& dossier, int megaOctets);
+    // Takes every free block (a file that grows until the disk refuses).
+    void remplit();
+    // Gives the blocks back.
+    void libere();
+
+private:
+    QString dossier_;
+    QString bourrage_;
+};
+
 } // namespace cyc::test
