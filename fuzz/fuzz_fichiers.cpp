@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "calendar/Quantiem.h"
+#include "core/EcritureSure.h"
 #include "core/IniFile.h"
 #include "core/Personnes.h"
 #include "core/Windows1252.h"
@@ -42,6 +43,15 @@ void ecritTout(const QString& chemin, const QByteArray& octets)
         f.write(octets);
 }
 
+// Every save would wait for the device: the round trips are checked without
+// it, hundreds of times more often.
+class DisqueSansAttente : public cyc::Disque
+{
+public:
+    int synchronise(std::FILE*) override { return 0; }
+    void synchroniseDossier(const QByteArray&) override {}
+};
+
 #define verifie(condition) verifieA((condition), __LINE__)
 void verifieA(bool condition, int ligne)
 {
@@ -60,6 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     static char* argv[] = {nom, nullptr};
     static QCoreApplication* application = new QCoreApplication(argc, argv);
     (void)application;
+    static DisqueSansAttente disque;
+    cyc::DisqueCourant.remplace([]() -> cyc::Disque& { return disque; });
 
     const QByteArray octets(reinterpret_cast<const char*>(donnees), static_cast<qsizetype>(taille));
     const QString chemin = QDir(dossier()).filePath(QStringLiteral("f.ini"));

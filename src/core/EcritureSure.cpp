@@ -61,6 +61,15 @@ int Disque::renomme(const QByteArray& de, const QByteArray& vers)
     return std::rename(de.constData(), vers.constData());
 }
 
+void Disque::synchroniseDossier(const QByteArray& dossier)
+{
+    const int fd = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 Substituable<Disque&()> DisqueCourant([]() -> Disque& {
     static Disque disque;
     return disque;
@@ -104,17 +113,6 @@ mode_t modeNouveauFichier()
     const mode_t masque = ::umask(0);
     ::umask(masque);
     return 0666 & ~masque;
-}
-
-// The rename itself reaches the disk only with its folder: without this, a
-// power cut right after a save could bring the old file back.
-void synchroniseDossier(const QString& dossier)
-{
-    const int fd = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 // Every byte, then the stdio buffer, then the device: a full disk shows at the
@@ -228,7 +226,7 @@ std::optional<EchecEcriture> EcritFichierEntier(const QString& chemin, QByteArra
         ::unlink(temporaire.constData());
         return echec(EtapeEcriture::Remplacement, numero);
     }
-    synchroniseDossier(info.absolutePath());
+    disque.synchroniseDossier(QFile::encodeName(info.absolutePath()));
     return std::nullopt;
 }
 

@@ -43,6 +43,9 @@ public:
     // Always releases the stream, even when it reports a failure.
     virtual int ferme(std::FILE* f);
     virtual int renomme(const QByteArray& de, const QByteArray& vers);
+    // The rename reaches the disk only with its folder: without this, a power
+    // cut right after a save could bring the old file back.
+    virtual void synchroniseDossier(const QByteArray& dossier);
 };
 
 extern Substituable<Disque&()> DisqueCourant;
