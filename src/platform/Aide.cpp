@@ -125,10 +125,9 @@ public:
         qApp->installEventFilter(this);
     }
 
-    void rattache(const QWidget* sauf = nullptr)
+    void rattache(QWidget* modal)
     {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == sauf || modal == &aide_)
+        if (modal == &aide_)
             modal = nullptr;
         aide_.winId(); // its native window exists from now on
         QWindow* parent = modal ? modal->windowHandle() : nullptr;
@@ -136,19 +135,21 @@ public:
             aide_.windowHandle()->setTransientParent(parent);
     }
 
+    // Under the modal dialog in front, if any.
+    void rattache() { rattache(QApplication::activeModalWidget()); }
+
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override
     {
         const QEvent::Type type = evenement->type();
         if ((type == QEvent::Show || type == QEvent::Hide) && objet->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(objet);
-            if (widget != &aide_ && widget->isWindow() && widget->isModal()) {
-                rattache(type == QEvent::Hide ? widget : nullptr);
-                // A dialog closed over another one: that one is in front
-                // again once the closing is over.
-                if (type == QEvent::Hide)
-                    QTimer::singleShot(0, this, [this] { rattache(); });
-            }
+            // Once the dialog is shown, or closed, the program's modal
+            // state is settled: the help goes under the dialog then in front.
+            // (Attached earlier, it would be judged against the dialog under
+            // it and stay blocked.)
+            if (widget != &aide_ && widget->isWindow() && widget->isModal())
+                QTimer::singleShot(0, this, [this] { rattache(); });
         }
         return QObject::eventFilter(objet, evenement);
     }

@@ -19,6 +19,7 @@
 #include "app/Uprincipal.h"
 #include "chart/Uquota.h"
 #include "persons/ListeNoms.h"
+#include "persons/Uajout.h"
 #include "persons/Uselect.h"
 
 namespace cyc::test {
@@ -179,6 +180,51 @@ TEST_F(Visionneuse, HelpStaysUsableWhileAModalDialogWaits)
     app->Form1->Biorythmes1Click();
     EXPECT_TRUE(vu);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The help opened before a dialog stays usable when the dialog opens, and
+// over a dialog opened from it, and again once that one is closed.
+TEST_F(Visionneuse, HelpOpenedBeforeStaysUsableOverNestedDialogs)
+{
+    avecFichierAide();
+    app->Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->Form1));
+    app->Form1->MnuRubAideClick();
+    QWidget* aide = fenetre();
+    ASSERT_NE(aide, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(aide));
+    aide->findChild<QTextBrowser*>(QStringLiteral("TexteAide"))
+        ->setSource(QUrl(QStringLiteral("ctx-800.html")));
+    auto* barre = aide->findChild<QToolBar*>(QStringLiteral("BarreAide"));
+    const auto bouton = [&](const char* nom) {
+        return barre->widgetForAction(aide->findChild<QAction*>(QString::fromLatin1(nom)));
+    };
+    Modal::Montre.remplace({});
+    int ouverts = 0;
+    // Each step waits, as a user does, for the dialog to be up.
+    QTimer::singleShot(0, [&] {
+        ++ouverts;
+        QTest::qWait(20);
+        TFselect& selection = *app->Fselect;
+        clique(*aide, *bouton("Precedent"));
+        EXPECT_EQ(page(), QStringLiteral("index.html"));
+        QTimer::singleShot(0, [&] {
+            ++ouverts;
+            QTest::qWait(20);
+            EXPECT_EQ(QApplication::activeModalWidget(), app->FAjout);
+            clique(*aide, *bouton("Suivant"));
+            EXPECT_EQ(page(), QStringLiteral("ctx-800.html"));
+            app->FAjout->Annuler->click();
+        });
+        selection.Ajout->click();
+        QTest::qWait(20);
+        EXPECT_EQ(QApplication::activeModalWidget(), &selection);
+        clique(*aide, *bouton("Sommaire"));
+        EXPECT_EQ(page(), QStringLiteral("index.html"));
+        selection.Annuler->click();
+    });
+    app->Form1->Biorythmes1Click();
+    EXPECT_EQ(ouverts, 2);
 }
 
 TEST_F(Visionneuse, WithoutAHelpFileNothingOpens)
