@@ -27,6 +27,10 @@ QSize TailleFenetre(const QWidget* fenetre)
     return fenetre->frameGeometry().size();
 }
 
+namespace {
+void VerifieEcranAuPremierAffichage(QWidget* fenetre);
+} // namespace
+
 void PlaceFenetre(QWidget* fenetre, int gauche, int haut)
 {
     fenetre->move(gauche, haut);
@@ -55,6 +59,7 @@ void GardeSurEcran(QWidget* fenetre)
         std::max(zone.top(), std::min(position.y(), zone.top() + zone.height() - taille.height()));
     if (QPoint(gauche, haut) != position)
         fenetre->move(gauche, haut);
+    VerifieEcranAuPremierAffichage(fenetre);
 }
 
 namespace {
@@ -65,7 +70,7 @@ namespace {
 class AuPremierAffichage : public QObject
 {
 public:
-    enum class Genre { Taille, Centrage };
+    enum class Genre { Taille, Centrage, Ecran };
 
     static void installe(QWidget* fenetre, Genre genre, std::function<void()> action)
     {
@@ -105,6 +110,18 @@ private:
 
 // Time for the window manager to frame a window that has just been shown.
 constexpr int DelaiCadre = 200;
+
+// Before the first show the frame is unknown: once it is, the window is kept
+// on the screen with it, after the size and centring corrections.
+void VerifieEcranAuPremierAffichage(QWidget* fenetre)
+{
+    AuPremierAffichage::installe(fenetre, AuPremierAffichage::Genre::Ecran, [fenetre] {
+        QTimer::singleShot(DelaiCadre + 100, fenetre, [fenetre] {
+            if (fenetre->isVisible() && !fenetre->isMaximized())
+                GardeSurEcran(fenetre);
+        });
+    });
+}
 
 } // namespace
 

@@ -54,6 +54,14 @@ TEST_F(Tailles, StoredPlacesAndSizesAreKeptOnTheScreen)
         SCOPED_TRACE(c.nom);
         EXPECT_EQ(Cadre(c.fenetre), c.cadre);
     }
+    // Once shown, the frame the window system adds is kept on the screen too.
+    app->Fselect->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->Fselect));
+    QTest::qWait(400);
+    EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(app->Fselect->frameGeometry()))
+        << app->Fselect->frameGeometry().bottom();
+    app->Fselect->hide();
+
     // What fits is applied unchanged.
     arrete();
     ecritIni(u"[Form1]\nGauche=10\nHaut=20\nLargeur=700\nHauteur=400\n"_s);
