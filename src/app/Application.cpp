@@ -13,6 +13,7 @@
 #include "app/Uprincipal.h"
 #include "chart/Uperiode.h"
 #include "chart/Uquota.h"
+#include "core/Regional.h"
 #include "persons/Uajout.h"
 #include "persons/Umodif.h"
 #include "persons/Uselect.h"
@@ -211,6 +212,11 @@ void PrepareApplication()
     // Every window of the program bears its icon, drawn at the size asked for.
     QApplication::setWindowIcon(Images::Icone(Images::Fenetre));
 
+    // Qt's own dialogs (printer set-up and its properties, page margins, file
+    // chooser, standard buttons) in French too: their numbers with a decimal
+    // comma, their texts from Qt's French catalogue. In Qt 6 the catalogue
+    // of the widgets and of the print support is qtbase's.
+    QLocale::setDefault(LocaleFrancaise());
     static QTranslator traduction;
     if (traduction.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -45,6 +45,20 @@ constexpr int GaucheDessin = 312;
 constexpr int HautDessin = 194;
 constexpr int LargeurDessin = 632;
 constexpr int HauteurDessin = 339;
+
+// Below this client area the day numbers would run together and the legends
+// cover the tool bar: measured with the surface's own font metrics, as the
+// chart is drawn.
+QSize TailleMinimaleSurface(const QWidget& surface, const QToolBar& barre)
+{
+    constexpr double PoucesParMetre = 1.0 / 0.0254;
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(surface.logicalDpiX() * PoucesParMetre));
+    image.setDotsPerMeterY(qRound(surface.logicalDpiY() * PoucesParMetre));
+    QPainter peintre(&image);
+    CanvasPeintre canvas(peintre);
+    return TailleMinimaleCourbes(canvas, barre.width(), barre.sizeHint().height());
+}
 } // namespace
 
 SurfaceCourbes::SurfaceCourbes(TForm1& fenetre) : QWidget(&fenetre), fenetre_(fenetre)
@@ -91,6 +105,10 @@ TForm1::TForm1(Application& application)
     Surface->setPalette(palette);
     construitBarre();
     construitMenus();
+    // Before the settings are read: a stored size below it becomes it.
+    Surface->setMinimumSize(TailleMinimaleSurface(*Surface, *ToolBar1));
+    // The window takes it (menu bar added) now, not at its first showing.
+    layout()->activate();
     Aide::fixeContexte(this, 5);
     Aide::installeToucheF1();
     move(GaucheDessin, HautDessin);

@@ -106,6 +106,12 @@ void DessineMois(Canvas& canvas, const GeometrieAnnee& geometrie, const Resultat
 void DessineAnnee(Canvas& canvas, int largeur, int hauteur, const ResultatAnnee& resultat, const QColor& fond,
                   const LettresAnnee& lettres = LettresMois());
 
+// The smallest client height at which the window's twelve letters stand
+// apart on the ring, with the canvas's font in bold as the window draws them.
+// The diagram is as wide as this height: a narrower window cuts the letters
+// of three and nine o'clock.
+int CoteMinimalAnnee(Canvas& canvas, const LettresAnnee& lettres = LettresMois());
+
 // Colours of the diagram, the same on screen and on paper.
 inline const QColor OrFonce{184, 134, 11};
 inline const QColor OrPale{238, 232, 170};

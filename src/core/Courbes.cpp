@@ -24,6 +24,15 @@ const CycleTrace Cycles[3] = {
     {33, QColor(0, 128, 0), u"____  Intellectuelle"},
 };
 
+// Pixels kept free between two texts so that they read apart.
+constexpr int EcartLisible = 2;
+constexpr int JoursAuPlus = 31;
+// Where TraceCourbes puts its texts: legends' top, day numbers below the axis,
+// curves' amplitude as a share of the height.
+constexpr int HautLegendes = 10;
+constexpr int DecalageNumeros = 8;
+constexpr double PartAmplitude = 0.3;
+
 } // namespace
 
 int MargeGauche(Canvas& canvas, int largeurBarre)
@@ -48,7 +57,7 @@ void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& so
 
     const int M = MargeGauche(canvas, entree.largeurBarre);
     sortie.MargeGauche = M;
-    const int PasJour = (W - M) / 31;
+    const int PasJour = (W - M) / JoursAuPlus;
     sortie.PasJour = PasJour;
 
     int64_t D = 0;
@@ -56,7 +65,7 @@ void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& so
         sortie.titre = TitreCourbes(calcul);
         D = std::llabs(static_cast<int64_t>(Quantieme(calcul.DateCalcul)) - Quantieme(calcul.DateIndividu));
     }
-    const double A = H * 0.3;
+    const double A = H * PartAmplitude;
     const int Y0 = H / 2;
 
     canvas.Brush.couleur = Qt::white;
@@ -69,7 +78,7 @@ void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& so
         const QString texte = QString::fromUtf16(Cycles[c].legende);
         canvas.Font.couleur = Cycles[c].couleur;
         const int largeurTexte = canvas.TextWidth(texte);
-        canvas.TextOut((2 * c + 1) * S - largeurTexte / 2, 10, texte);
+        canvas.TextOut((2 * c + 1) * S - largeurTexte / 2, HautLegendes, texte);
     }
 
     canvas.Pen.couleur = Qt::black;
@@ -96,7 +105,7 @@ void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& so
     const int64_t naissance = Quantieme(calcul.DateIndividu);
     // A hand-edited settings file may hold any month length: at most 31 day
     // numbers are drawn, so they keep one or two digits and a paint stays short.
-    const int jours = std::clamp(calcul.dernier_jour, 0, 31);
+    const int jours = std::clamp(calcul.dernier_jour, 0, JoursAuPlus);
     for (int i = 0; i < jours; ++i) {
         const QString t = QString::number(i + 1);
         int x = i * PasJour + M - canvas.TextWidth(t) / 2;
@@ -105,7 +114,7 @@ void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& so
             canvas.Font.couleur = QColor(255, 0, 255);
             x = i * PasJour + M - canvas.TextWidth(t) / 2;
         }
-        canvas.TextOut(x, Y0 + 8, t);
+        canvas.TextOut(x, Y0 + DecalageNumeros, t);
         canvas.Font.gras = false;
         canvas.Font.couleur = Qt::black;
     }
@@ -125,6 +134,63 @@ void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& so
                 canvas.LineTo(x, y);
         }
     }
+}
+
+QSize TailleMinimaleCourbes(Canvas& canvas, int largeurBarre, int hauteurBarre)
+{
+    const bool gras = canvas.Font.gras;
+    const int M = MargeGauche(canvas, largeurBarre);
+    // Day numbers are centred on their day: two neighbours stand apart when
+    // the step leaves room for half of each, today's in bold on either side.
+    int hauteurTexte = 0;
+    int pas = 1;
+    const auto largeur = [&](int jour, bool g) {
+        canvas.Font.gras = g;
+        const QString t = QString::number(jour);
+        hauteurTexte = std::max(hauteurTexte, canvas.TextHeight(t));
+        return canvas.TextWidth(t);
+    };
+    for (int jour = 1; jour < JoursAuPlus; ++jour)
+        for (const auto& [grasAvant, grasApres] : {std::pair{false, false}, {true, false}, {false, true}}) {
+            const int avant = largeur(jour, grasAvant);
+            const int apres = largeur(jour + 1, grasApres);
+            // x(jour + 1) - x(jour) = pas - apres / 2 + avant / 2 >= avant + gap
+            pas = std::max(pas, avant + EcartLisible + apres / 2 - avant / 2);
+        }
+    canvas.Font.gras = false;
+    int legendes[3];
+    for (int c = 0; c < 3; ++c) {
+        legendes[c] = canvas.TextWidth(QString::fromUtf16(Cycles[c].legende));
+        hauteurTexte = std::max(hauteurTexte, canvas.TextHeight(QString::fromUtf16(Cycles[c].legende)));
+    }
+    canvas.Font.gras = gras;
+
+    // The width, from the day step up, with the legends placed as drawn.
+    const auto legendesLisibles = [&](int W) {
+        const int S = (W - M) / 6;
+        int finPrecedente = largeurBarre;
+        for (int c = 0; c < 3; ++c) {
+            const int gauche = (2 * c + 1) * S - legendes[c] / 2;
+            if (gauche < finPrecedente + EcartLisible)
+                return false;
+            finPrecedente = gauche + legendes[c];
+        }
+        return finPrecedente <= W;
+    };
+    int W = M + JoursAuPlus * pas;
+    while (!legendesLisibles(W))
+        ++W;
+
+    // The height: the day numbers inside, the legends above the curves' top.
+    const auto hauteurLisible = [&](int H) {
+        const int Y0 = H / 2;
+        const int haut = Y0 - static_cast<int>(std::round(H * PartAmplitude));
+        return Y0 + DecalageNumeros + hauteurTexte <= H && HautLegendes + hauteurTexte + EcartLisible <= haut;
+    };
+    int H = 1;
+    while (!hauteurLisible(H))
+        ++H;
+    return QSize(W, std::max(H, hauteurBarre));
 }
 
 } // namespace cyc

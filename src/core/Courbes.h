@@ -2,6 +2,7 @@
 // curves. Drawn from scratch on every call onto any canvas.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -32,6 +33,13 @@ struct SortieCourbes
 int MargeGauche(Canvas& canvas, int largeurBarre);
 
 QString TitreCourbes(const TCalculCourant& calcul);
+
+// The smallest client area (tool bar included) at which the chart drawn on
+// this canvas still reads: the 31 day numbers apart, bold ones included; the
+// three legends apart, clear of the tool bar and inside the width; the day
+// numbers inside the height and the legends above the curves; and the whole
+// tool bar (hauteurBarre) shown.
+QSize TailleMinimaleCourbes(Canvas& canvas, int largeurBarre, int hauteurBarre);
 
 // Fills sortie as it goes: whatever was reached stays when it stops early.
 void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& sortie);

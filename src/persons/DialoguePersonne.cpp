@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -16,6 +17,7 @@
 #include "platform/Aide.h"
 #include "platform/Controles.h"
 #include "platform/Fenetres.h"
+#include "platform/Infobulles.h"
 #include "platform/Messages.h"
 
 namespace cyc {
@@ -27,8 +29,11 @@ QValidator::State ValidateurPrenom::validate(QString& texte, int& position) cons
         if (permis_.contains(c))
             continue;
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0) ||
-            !Windows1252::peutCoder(c))
+            !Windows1252::peutCoder(c)) {
+            if (surRefus)
+                surRefus();
             return Invalid;
+        }
     }
     return Acceptable;
 }
@@ -57,6 +62,7 @@ void DialoguePersonne::construitControles()
     Ednom->setGeometry(43, 24, 209, 21);
     Ednom->setMaxLength(30);
     validateur = new ValidateurPrenom(Ednom);
+    validateur->surRefus = [this] { signaleRefus(); };
     Ednom->setValidator(validateur);
     MaskAjout = new MaskEdit(this);
     MaskAjout->setObjectName(QStringLiteral("MaskAjout"));
@@ -86,6 +92,24 @@ QString DialoguePersonne::messageDateErronee()
 QString DialoguePersonne::messageExisteDeja()
 {
     return QStringLiteral("Cette entrée existe déjà.");
+}
+
+QString DialoguePersonne::messageCaractereRefuse()
+{
+    return QStringLiteral("Ce caractère ne peut pas être enregistré dans le fichier des personnes.");
+}
+
+void DialoguePersonne::signaleRefus()
+{
+    // The field may check the same attempt more than once: the notice comes
+    // once, when the attempt is over.
+    if (refusEnAttente_)
+        return;
+    refusEnAttente_ = true;
+    QTimer::singleShot(0, this, [this] {
+        refusEnAttente_ = false;
+        Infobulles::Signale(Ednom, messageCaractereRefuse());
+    });
 }
 
 void DialoguePersonne::FormCreate()

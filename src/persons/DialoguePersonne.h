@@ -7,6 +7,8 @@
 #include "platform/Differe.h"
 #include <QValidator>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +28,9 @@ public:
     // The characters of a name read from a hand-edited file stay allowed, so
     // that such a name can still be corrected.
     void permet(const QString& texte) { permis_ = texte; }
+    // Called for each refused attempt (a key, a paste), so the user can be
+    // told why nothing was inserted.
+    std::function<void()> surRefus;
 
 private:
     QString permis_;
@@ -59,6 +64,7 @@ public:
     static QString messagePrenomVide();
     static QString messageDateErronee();
     static QString messageExisteDeja();
+    static QString messageCaractereRefuse();
 
 protected:
     // Only the window's place is read at start; the controls wait for the
@@ -75,6 +81,9 @@ protected:
     void montrePrenom(const QString& prenom);
 
 private:
+    // One notice per attempt, however often the field checks its text.
+    void signaleRefus();
+    bool refusEnAttente_ = false;
     QString section_;
     QString conseilValider_;
 };

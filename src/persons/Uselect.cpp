@@ -207,6 +207,11 @@ void TFselect::SupprimerClick()
     const int index = ListeNoms->ItemIndex();
     if (index < 0)
         return;
+    // A deletion cannot be undone and reaches the person file: one key must
+    // not be enough, so the entry is named and "Non" is the default answer.
+    if (!Messages::confirme(
+            QStringLiteral("Supprimer « %1 » de la liste ?").arg(ListeNoms->TexteSelectionne())))
+        return;
     ListeNoms->Delete(index);
     ListeNoms->setItemIndex(-1);
     ActualiseBoutons();

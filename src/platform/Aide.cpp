@@ -7,11 +7,13 @@
 #include <QMenu>
 #include <QResource>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
 #include "platform/Images.h"
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace cyc::Aide {
 
@@ -110,16 +112,66 @@ private:
     QString monte_;
 };
 
+// A modal dialog blocks every other window of the program, except the
+// windows that are its transient children. The help window is made the child
+// of the modal dialog in front, each time one is shown or closed, so that the
+// user can read, scroll and follow the help about the dialog they are in
+// while the dialog keeps every other window blocked.
+class SuitLesDialogues : public QObject
+{
+public:
+    explicit SuitLesDialogues(FenetreAide& aide) : QObject(&aide), aide_(aide)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    void rattache(QWidget* modal)
+    {
+        if (modal == &aide_)
+            modal = nullptr;
+        aide_.winId(); // its native window exists from now on
+        QWindow* parent = modal ? modal->windowHandle() : nullptr;
+        if (aide_.windowHandle() && aide_.windowHandle()->transientParent() != parent)
+            aide_.windowHandle()->setTransientParent(parent);
+    }
+
+    // Under the modal dialog in front, if any.
+    void rattache() { rattache(QApplication::activeModalWidget()); }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        const QEvent::Type type = evenement->type();
+        if ((type == QEvent::Show || type == QEvent::Hide) && objet->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(objet);
+            // Once the dialog is shown, or closed, the program's modal
+            // state is settled: the help goes under the dialog then in front.
+            // (Attached earlier, it would be judged against the dialog under
+            // it and stay blocked.)
+            if (widget != &aide_ && widget->isWindow() && widget->isModal())
+                QTimer::singleShot(0, this, [this] { rattache(); });
+        }
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    FenetreAide& aide_;
+};
+
 void montreVisionneuse(const Demande& d)
 {
     static FenetreAide* fenetre = nullptr;
+    static SuitLesDialogues* suivi = nullptr;
     if (!fenetre) {
         fenetre = new FenetreAide;
+        suivi = new SuitLesDialogues(*fenetre);
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
             delete fenetre;
             fenetre = nullptr;
+            suivi = nullptr;
         });
     }
+    suivi->rattache();
     const QString page =
         d.estContexte ? QStringLiteral("ctx-%1.html").arg(d.valeur) : FenetreAide::PageSommaire;
     if (!fenetre->ouvre(fichierCourant(), page))

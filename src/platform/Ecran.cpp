@@ -11,4 +11,13 @@ Substituable<QSize()> Taille([] {
     return QSize(1024, 768);
 });
 
+Substituable<QRect(QPoint)> Disponible([](QPoint point) {
+    const QScreen* ecran = QGuiApplication::screenAt(point);
+    if (!ecran)
+        ecran = QGuiApplication::primaryScreen();
+    if (ecran)
+        return ecran->availableGeometry();
+    return QRect(QPoint(0, 0), Taille());
+});
+
 } // namespace cyc::Ecran

@@ -1,6 +1,9 @@
-// The size of the screen the windows are placed on; tests fix it.
+// The size of the screen the windows are placed on, and the room a window
+// has on the screen it opens on; tests fix them.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include "core/Substituable.h"
@@ -8,5 +11,10 @@
 namespace cyc::Ecran {
 
 extern Substituable<QSize()> Taille;
+
+// The available area (without the desktop's panels), in the screen's own
+// logical pixels, of the screen that holds the point, or of the main screen
+// when none does.
+extern Substituable<QRect(QPoint)> Disponible;
 
 } // namespace cyc::Ecran

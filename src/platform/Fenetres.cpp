@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <QEvent>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 
@@ -26,9 +27,39 @@ QSize TailleFenetre(const QWidget* fenetre)
     return fenetre->frameGeometry().size();
 }
 
+namespace {
+void VerifieEcranAuPremierAffichage(QWidget* fenetre);
+} // namespace
+
 void PlaceFenetre(QWidget* fenetre, int gauche, int haut)
 {
     fenetre->move(gauche, haut);
+    GardeSurEcran(fenetre);
+}
+
+void GardeSurEcran(QWidget* fenetre)
+{
+    const QRect zone = Ecran::Disponible(PositionFenetre(fenetre));
+    if (zone.isEmpty())
+        return;
+    QSize taille = TailleFenetre(fenetre);
+    if (taille.width() > zone.width() || taille.height() > zone.height()) {
+        const QSize cadre = taille - fenetre->size();
+        const QSize voulue = taille.boundedTo(zone.size());
+        fenetre->resize(std::max(1, voulue.width() - cadre.width()),
+                        std::max(1, voulue.height() - cadre.height()));
+        taille = TailleFenetre(fenetre);
+    }
+    const QPoint position = PositionFenetre(fenetre);
+    // Not std::clamp: a window held larger than the area by its minimum size
+    // keeps its top-left corner, and so its title bar, on the screen.
+    const int gauche =
+        std::max(zone.left(), std::min(position.x(), zone.left() + zone.width() - taille.width()));
+    const int haut =
+        std::max(zone.top(), std::min(position.y(), zone.top() + zone.height() - taille.height()));
+    if (QPoint(gauche, haut) != position)
+        fenetre->move(gauche, haut);
+    VerifieEcranAuPremierAffichage(fenetre);
 }
 
 namespace {
@@ -39,7 +70,7 @@ namespace {
 class AuPremierAffichage : public QObject
 {
 public:
-    enum class Genre { Taille, Centrage };
+    enum class Genre { Taille, Centrage, Ecran };
 
     static void installe(QWidget* fenetre, Genre genre, std::function<void()> action)
     {
@@ -80,6 +111,18 @@ private:
 // Time for the window manager to frame a window that has just been shown.
 constexpr int DelaiCadre = 200;
 
+// Before the first show the frame is unknown: once it is, the window is kept
+// on the screen with it, after the size and centring corrections.
+void VerifieEcranAuPremierAffichage(QWidget* fenetre)
+{
+    AuPremierAffichage::installe(fenetre, AuPremierAffichage::Genre::Ecran, [fenetre] {
+        QTimer::singleShot(DelaiCadre + 100, fenetre, [fenetre] {
+            if (fenetre->isVisible() && !fenetre->isMaximized())
+                GardeSurEcran(fenetre);
+        });
+    });
+}
+
 } // namespace
 
 void DimensionneFenetre(QWidget* fenetre, int largeur, int hauteur)
@@ -90,10 +133,12 @@ void DimensionneFenetre(QWidget* fenetre, int largeur, int hauteur)
     hauteur = std::clamp(hauteur, 1, TailleMaxFenetre);
     const QSize cadre = fenetre->frameGeometry().size() - fenetre->size();
     fenetre->resize(std::max(1, largeur - cadre.width()), std::max(1, hauteur - cadre.height()));
+    GardeSurEcran(fenetre);
     // Asked before the first show: the outer size is brought back to this
     // one once the frame is known, so a stored size does not grow by the
-    // frame from run to run.
-    const QSize voulue(largeur, hauteur);
+    // frame from run to run. It is the size as fitted to the screen (and as
+    // raised to the window's minimum, if any).
+    const QSize voulue = TailleFenetre(fenetre);
     AuPremierAffichage::installe(fenetre, AuPremierAffichage::Genre::Taille, [fenetre, voulue] {
         QTimer::singleShot(DelaiCadre, fenetre, [fenetre, voulue] {
             if (fenetre->isVisible() && !fenetre->isMaximized() && TailleFenetre(fenetre) != voulue)

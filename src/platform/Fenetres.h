@@ -19,6 +19,9 @@ namespace cyc {
 // Outer frame position and size, as the settings file stores them.
 QPoint PositionFenetre(const QWidget* fenetre);
 QSize TailleFenetre(const QWidget* fenetre);
+// Places and sizes below are kept on the screen the window opens on (see
+// GardeSurEcran): a place stored on another screen, or at another scale,
+// never leaves a window out of reach.
 void PlaceFenetre(QWidget* fenetre, int gauche, int haut);
 // The largest outer width or height a window is given (the window system's
 // coordinates are 16-bit).
@@ -26,6 +29,11 @@ inline constexpr int TailleMaxFenetre = 32767;
 // Before the first show, the outer size is brought back to this one once the
 // frame is known; sizes are kept within 1..TailleMaxFenetre.
 void DimensionneFenetre(QWidget* fenetre, int largeur, int hauteur);
+// Fits the outer frame into the available area of the screen that holds its
+// top-left corner, in that screen's logical pixels: a larger size is cut to
+// the area (a minimum size still wins), then the window is moved in as far as
+// needed, its top-left corner first when it cannot fit whole.
+void GardeSurEcran(QWidget* fenetre);
 // Centres on the screen; halves truncate toward zero. Before the first show
 // the frame is unknown: the window is centred again with it when it appears.
 void CentreFenetre(QWidget* fenetre);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QToolTip>
+#include <QWidget>
 
 namespace cyc::Infobulles {
 
@@ -42,5 +44,10 @@ bool actives()
 {
     return filtre()->actif;
 }
+
+Substituable<void(QWidget*, const QString&)> Signale([](QWidget* controle, const QString& texte) {
+    // Shown directly, not through a tool-tip event: the filter above leaves it.
+    QToolTip::showText(controle->mapToGlobal(QPoint(0, controle->height())), texte, controle);
+});
 
 } // namespace cyc::Infobulles

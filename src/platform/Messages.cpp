@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <cstdio>
 
@@ -19,6 +20,24 @@ Substituable<void(Genre, const QString&)> Boite([](Genre genre, const QString& t
     QMessageBox boite(genre == Genre::Information ? QMessageBox::Information : QMessageBox::Critical,
                       QStringLiteral("Cyclorelle"), texte, QMessageBox::Ok, QApplication::activeWindow());
     boite.exec();
+});
+
+Substituable<Reponse(const QString&)> Question([](const QString& texte) {
+    // While the system ends the program nobody is there to answer: nothing
+    // is done.
+    if (FinDemandeeParLeSysteme())
+        return Reponse::Non;
+    QMessageBox boite(QMessageBox::Question, QStringLiteral("Cyclorelle"), texte, QMessageBox::NoButton,
+                      QApplication::activeWindow());
+    // Our own labels: the answer reads in French whatever Qt's catalogue holds.
+    QPushButton* oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    oui->setObjectName(QStringLiteral("Oui"));
+    QPushButton* non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    non->setObjectName(QStringLiteral("Non"));
+    boite.setDefaultButton(non);
+    boite.setEscapeButton(non);
+    boite.exec();
+    return boite.clickedButton() == oui ? Reponse::Oui : Reponse::Non;
 });
 
 } // namespace cyc::Messages

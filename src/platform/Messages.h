@@ -24,4 +24,16 @@ inline void erreur(const QString& texte)
     Boite(Genre::Erreur, texte);
 }
 
+// A yes-or-no question (caption "Cyclorelle", buttons "Oui" and "Non"), asked
+// before an action that cannot be undone. "Non" is the default button and
+// Escape answers it, so a slip of the finger never confirms. Tests replace it
+// with scripted answers.
+enum class Reponse { Oui, Non };
+extern Substituable<Reponse(const QString&)> Question;
+
+inline bool confirme(const QString& texte)
+{
+    return Question(texte) == Reponse::Oui;
+}
+
 } // namespace cyc::Messages

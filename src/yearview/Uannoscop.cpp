@@ -76,6 +76,18 @@ TAnnoscop::TAnnoscop(Contexte& contexte) : ctx(contexte)
     construitMenus();
     connect(&ctx.poids, &PoidsAnnee::appliques, this, &TAnnoscop::SuitLesPoids);
 
+    // Below this the month letters run together; measured on an image like
+    // the one the diagram is drawn into, before the settings are read so that
+    // a stored size below it becomes it.
+    {
+        QImage image(1, 1, QImage::Format_RGB32);
+        QPainter peintre(&image);
+        CanvasPeintre canvas(peintre);
+        const int cote = CoteMinimalAnnee(canvas);
+        PaintBox1->setMinimumSize(cote, cote);
+        // The window takes it (menu bar added) now, not at its first showing.
+        layout()->activate();
+    }
     resize(CoteClient, CoteClient + menuBar()->sizeHint().height());
     LitParametres();
     // The diagram's picture is made by the first drawing; until then the

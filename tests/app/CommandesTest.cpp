@@ -250,6 +250,7 @@ TEST_F(Commandes, ToolButtonsFollowAtOnceWhenTheSelectionDialogCloses)
             while (liste().Count() > restants) {
                 liste().setCurrentIndex(0);
                 emit liste().activated(0);
+                messages.repondra(Messages::Reponse::Oui);
                 app->Fselect->Supprimer->click();
             }
             app->Fselect->Annuler->click();

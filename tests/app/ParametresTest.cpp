@@ -88,8 +88,8 @@ TEST_F(Parametres, IntegerKeysReadHexadecimalAndFallBackOnLetters)
     const struct
     {
         const char16_t* valeur;
-        int gauche;
-    } cas[] = {{u"0x20", 32}, {u"0X1f", 31}, {u"-40", -40}, {u"abc", 312}, {u"0x", 312}, {u"12abc", 312}};
+        int gauche; // -40 is read as such, then the window is kept on the screen
+    } cas[] = {{u"0x20", 32}, {u"0X1f", 31}, {u"-40", 0}, {u"abc", 312}, {u"0x", 312}, {u"12abc", 312}};
     for (const auto& c : cas) {
         SCOPED_TRACE(QString::fromUtf16(c.valeur).toStdString());
         ecritIni(u"[Form1]\nGauche="_s + QString::fromUtf16(c.valeur) + u"\nHaut=0x10\n"_s);

@@ -5,13 +5,21 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
 
 #include "AppFixture.h"
 #include "app/Uprincipal.h"
 #include "chart/Uquota.h"
 #include "persons/ListeNoms.h"
+#include "persons/Uajout.h"
 #include "persons/Uselect.h"
 
 namespace cyc::test {
@@ -106,6 +114,117 @@ TEST_F(Visionneuse, HelpCommandsOpenTheContentsAndLinksCanBeRetraced)
     // Every link of the contents leads to a page of the file.
     const QString html = texte->toHtml();
     EXPECT_TRUE(html.contains(QStringLiteral("ctx-600.html")));
+}
+
+// Input that reaches the help window the way the window system gives it, so
+// that a window blocked by a modal dialog drops it.
+void clique(QWidget& fenetre, QWidget& controle)
+{
+    QTest::mouseClick(fenetre.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      controle.mapTo(&fenetre, controle.rect().center()));
+}
+
+// While a dialog waits in its own modal loop, F1 opens its topic and the help
+// window takes clicks and keys: contents, back, forward, links, scrolling.
+// The dialog still blocks the program's other windows.
+TEST_F(Visionneuse, HelpStaysUsableWhileAModalDialogWaits)
+{
+    avecFichierAide();
+    app->Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->Form1));
+    Modal::Montre.remplace({});
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        vu = true;
+        TFselect& selection = *app->Fselect;
+        EXPECT_EQ(QApplication::activeModalWidget(), &selection);
+        selection.ListeNoms->setFocus();
+        QTest::keyClick(selection.ListeNoms, Qt::Key_F1);
+        QWidget* aide = fenetre();
+        if (!aide) {
+            ADD_FAILURE() << "no help window";
+            selection.Annuler->click();
+            return;
+        }
+        EXPECT_EQ(page(), QStringLiteral("ctx-600.html"));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(aide));
+        auto* barre = aide->findChild<QToolBar*>(QStringLiteral("BarreAide"));
+        const auto bouton = [&](const char* nom) {
+            return barre->widgetForAction(aide->findChild<QAction*>(QString::fromLatin1(nom)));
+        };
+        clique(*aide, *bouton("Sommaire"));
+        EXPECT_EQ(page(), QStringLiteral("index.html"));
+        clique(*aide, *bouton("Precedent"));
+        EXPECT_EQ(page(), QStringLiteral("ctx-600.html"));
+        clique(*aide, *bouton("Suivant"));
+        EXPECT_EQ(page(), QStringLiteral("index.html"));
+        // A link followed by the keyboard, then the page scrolled.
+        auto* texte = aide->findChild<QTextBrowser*>(QStringLiteral("TexteAide"));
+        texte->setFocus();
+        QTest::keyClick(aide->windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(aide->windowHandle(), Qt::Key_Return);
+        EXPECT_NE(page(), QStringLiteral("index.html"));
+        aide->resize(aide->width(), 150);
+        texte->setFocus();
+        const int avant = texte->verticalScrollBar()->value();
+        QTest::keyClick(aide->windowHandle(), Qt::Key_PageDown);
+        EXPECT_GT(texte->verticalScrollBar()->value(), avant);
+
+        // The main window stays blocked.
+        QSignalSpy aideDemandee(app->Form1->ToolButton9, &QToolButton::clicked);
+        clique(*app->Form1, *app->Form1->ToolButton9);
+        EXPECT_EQ(aideDemandee.count(), 0);
+        EXPECT_EQ(QApplication::activeModalWidget(), &selection);
+        selection.Annuler->click();
+    });
+    app->Form1->Biorythmes1Click();
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The help opened before a dialog stays usable when the dialog opens, and
+// over a dialog opened from it, and again once that one is closed.
+TEST_F(Visionneuse, HelpOpenedBeforeStaysUsableOverNestedDialogs)
+{
+    avecFichierAide();
+    app->Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->Form1));
+    app->Form1->MnuRubAideClick();
+    QWidget* aide = fenetre();
+    ASSERT_NE(aide, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(aide));
+    aide->findChild<QTextBrowser*>(QStringLiteral("TexteAide"))
+        ->setSource(QUrl(QStringLiteral("ctx-800.html")));
+    auto* barre = aide->findChild<QToolBar*>(QStringLiteral("BarreAide"));
+    const auto bouton = [&](const char* nom) {
+        return barre->widgetForAction(aide->findChild<QAction*>(QString::fromLatin1(nom)));
+    };
+    Modal::Montre.remplace({});
+    int ouverts = 0;
+    // Each step waits, as a user does, for the dialog to be up.
+    QTimer::singleShot(0, [&] {
+        ++ouverts;
+        QTest::qWait(20);
+        TFselect& selection = *app->Fselect;
+        clique(*aide, *bouton("Precedent"));
+        EXPECT_EQ(page(), QStringLiteral("index.html"));
+        QTimer::singleShot(0, [&] {
+            ++ouverts;
+            QTest::qWait(20);
+            EXPECT_EQ(QApplication::activeModalWidget(), app->FAjout);
+            clique(*aide, *bouton("Suivant"));
+            EXPECT_EQ(page(), QStringLiteral("ctx-800.html"));
+            app->FAjout->Annuler->click();
+        });
+        selection.Ajout->click();
+        QTest::qWait(20);
+        EXPECT_EQ(QApplication::activeModalWidget(), &selection);
+        clique(*aide, *bouton("Sommaire"));
+        EXPECT_EQ(page(), QStringLiteral("index.html"));
+        selection.Annuler->click();
+    });
+    app->Form1->Biorythmes1Click();
+    EXPECT_EQ(ouverts, 2);
 }
 
 TEST_F(Visionneuse, WithoutAHelpFileNothingOpens)

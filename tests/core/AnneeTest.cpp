@@ -362,5 +362,41 @@ TEST(DiagrammeAnnee, PageGeometryOfAnA4SheetAt300Dpi)
     EXPECT_EQ(canvas.operationsDe(Genre::Texte)[0].pinceau.couleur, QColor(Qt::white));
 }
 
+// The twelve letters as the window draws them on a square client area, as
+// rectangles in the recording canvas's metrics; whether neighbours stand two
+// pixels apart.
+bool lettresSeparees(int cote)
+{
+    ResultatAnnee resultat;
+    resultat.Echelle = 3;
+    resultat.MoisAnnee.fill(2);
+    CanvasEnregistreur canvas;
+    DessineAnnee(canvas, cote, cote, resultat, Qt::lightGray);
+    QList<QRect> lettres;
+    for (const auto& op : canvas.operationsDe(OperationDessin::Genre::Texte))
+        lettres.append(
+            QRect(op.valeurs[0], op.valeurs[1],
+                  static_cast<int>(op.texte.size()) * CanvasEnregistreur::largeurCaractere(op.police),
+                  op.police.taille * 2 - 3)
+                .adjusted(-1, -1, 1, 1));
+    if (lettres.size() != NombreMois)
+        return false;
+    for (qsizetype m = 0; m < lettres.size(); ++m)
+        if (lettres[m].intersects(lettres[(m + 1) % lettres.size()]))
+            return false;
+    return true;
+}
+
+TEST(Annee, MinimumSideIsTheSmallestWithTheLettersApart)
+{
+    CanvasEnregistreur canvas;
+    const int cote = CoteMinimalAnnee(canvas);
+    EXPECT_TRUE(lettresSeparees(cote));
+    EXPECT_TRUE(lettresSeparees(cote + 1));
+    EXPECT_TRUE(lettresSeparees(300));
+    EXPECT_FALSE(lettresSeparees(cote - 1));
+    EXPECT_FALSE(lettresSeparees(60));
+    EXPECT_FALSE(canvas.Font.gras);
+}
 } // namespace
 } // namespace cyc

@@ -238,5 +238,71 @@ TEST(Courbes, WiderWindowWithSameStepKeepsTicksAndPoints)
     EXPECT_EQ(axe, (QList<int>{34, 150, 605, 150}));
 }
 
+// Texts drawn on one line (top y), left to right, as rectangles in the
+// recording canvas's metrics.
+QList<QRect> textes(const CanvasEnregistreur& canvas, int y)
+{
+    QList<QRect> r;
+    for (const auto& op : canvas.operationsDe(Genre::Texte))
+        if (op.valeurs[1] == y)
+            r.append(
+                QRect(op.valeurs[0], y,
+                      static_cast<int>(op.texte.size()) * CanvasEnregistreur::largeurCaractere(op.police),
+                      op.police.taille * 2 - 3));
+    return r;
+}
+
+// Whether the chart of May 2004 reads at this size, today (in bold) being
+// that day of the month: day numbers and legends apart by two pixels, legends
+// clear of the tool bar and inside, numbers inside.
+bool lisibleLe(int jour, int largeur, int hauteur, int barre)
+{
+    TCalculCourant calcul;
+    calcul.Prenom = QStringLiteral("Paul");
+    calcul.DateIndividu = Date{1990, 2, 1};
+    calcul.DateCalcul = Date{2004, 5, 1};
+    calcul.dernier_jour = 31;
+    CanvasEnregistreur canvas;
+    SortieCourbes sortie;
+    TraceCourbes(canvas, EntreeCourbes{calcul, largeur, hauteur, barre, Date{2004, 5, jour}}, sortie);
+    const QList<QRect> numeros = textes(canvas, hauteur / 2 + 8);
+    const QList<QRect> legendes = textes(canvas, 10);
+    if (numeros.size() != 31 || legendes.size() != 3)
+        return false;
+    for (qsizetype i = 1; i < numeros.size(); ++i)
+        if (numeros[i].left() < numeros[i - 1].right() + 1 + 2)
+            return false;
+    if (numeros.last().bottom() >= hauteur || legendes.first().left() < barre + 2 ||
+        legendes.last().right() >= largeur)
+        return false;
+    for (qsizetype i = 1; i < legendes.size(); ++i)
+        if (legendes[i].left() < legendes[i - 1].right() + 1 + 2)
+            return false;
+    return true;
+}
+
+// Whichever day today is.
+bool lisible(int largeur, int hauteur, int barre)
+{
+    for (int jour = 1; jour <= 31; ++jour)
+        if (!lisibleLe(jour, largeur, hauteur, barre))
+            return false;
+    return true;
+}
+
+TEST(Courbes, MinimumSizeIsTheSmallestThatReads)
+{
+    for (const int barre : {31, 45}) {
+        SCOPED_TRACE(barre);
+        CanvasEnregistreur canvas;
+        const QSize minimum = TailleMinimaleCourbes(canvas, barre, 100);
+        EXPECT_TRUE(lisible(minimum.width(), minimum.height(), barre));
+        EXPECT_TRUE(lisible(minimum.width() + 37, minimum.height() + 11, barre));
+        EXPECT_FALSE(lisible(minimum.width() - 1, minimum.height(), barre));
+        // The whole tool bar stays shown.
+        EXPECT_EQ(TailleMinimaleCourbes(canvas, barre, 400).height(), 400);
+    }
+}
+
 } // namespace
 } // namespace cyc

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include "persons/Umodif.h"
 #include "persons/Uselect.h"
 #include "platform/Controles.h"
+#include "platform/Infobulles.h"
 
 namespace cyc::test {
 namespace {
@@ -236,6 +239,72 @@ TEST_F(Dialogues, FirstNameFieldTakesOnlyWhatThePersonFileCanHold)
     EXPECT_EQ(ednom.text(), QString(30, u'a'));
 }
 
+// A refused character does not vanish without a word: each refused key or
+// paste gives one notice at the field, through the platform's tool tips;
+// accepted input and a full field give none.
+TEST_F(Dialogues, RefusedCharacterIsNoticedOncePerAttempt)
+{
+    demarre();
+    struct Notice
+    {
+        QWidget* controle;
+        QString texte;
+    };
+    QList<Notice> notices;
+    Infobulles::Signale.remplace([&](QWidget* controle, const QString& texte) {
+        notices.append({controle, texte});
+    });
+    const std::unique_ptr<void, void (*)(void*)> restaure(&notices,
+                                                          [](void*) { Infobulles::Signale.remplace({}); });
+    const QString refus = u"Ce caractère ne peut pas être enregistré dans le fichier des personnes."_s;
+    const auto frappe = [](QLineEdit& champ, const QString& texte) {
+        QTest::sendKeyEvent(QTest::Click, &champ, Qt::Key_unknown, texte, Qt::NoModifier);
+    };
+    const auto colle = [](QLineEdit& champ, const QString& texte) {
+        QApplication::clipboard()->setText(texte);
+        champ.paste();
+    };
+    const struct
+    {
+        const char* nom;
+        std::function<void(QLineEdit&)> saisie;
+        int notices;
+        QString texte;
+    } cas[] = {
+        {"typed Ł", [&](QLineEdit& c) { frappe(c, u"Ł"_s); }, 1, u"Zo"_s},
+        {"typed α", [&](QLineEdit& c) { frappe(c, u"α"_s); }, 1, u"Zo"_s},
+        {"pasted Łukasz", [&](QLineEdit& c) { colle(c, u"Łukasz"_s); }, 1, u"Zo"_s},
+        {"two refused keys",
+         [&](QLineEdit& c) {
+             frappe(c, u"Ł"_s);
+             QCoreApplication::processEvents();
+             frappe(c, u"ł"_s);
+         },
+         2, u"Zo"_s},
+        {"typed é", [&](QLineEdit& c) { frappe(c, u"é"_s); }, 0, u"Zoé"_s},
+        {"pasted Zoë", [&](QLineEdit& c) { colle(c, u"ë"_s); }, 0, u"Zoë"_s},
+        {"field full", [&](QLineEdit& c) { QTest::keyClicks(&c, QString(30, u'a')); }, 0,
+         u"Zo"_s + QString(28, u'a')},
+    };
+    for (DialoguePersonne* dialogue :
+         {static_cast<DialoguePersonne*>(app->FAjout), static_cast<DialoguePersonne*>(app->Fmodif)}) {
+        QLineEdit& ednom = *dialogue->Ednom;
+        for (const auto& c : cas) {
+            SCOPED_TRACE(dialogue->windowTitle().toStdString() + " " + c.nom);
+            notices.clear();
+            ednom.setText(u"Zo"_s);
+            c.saisie(ednom);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(ednom.text(), c.texte);
+            EXPECT_EQ(notices.size(), c.notices);
+            for (const Notice& n : notices) {
+                EXPECT_EQ(n.controle, &ednom);
+                EXPECT_EQ(n.texte, refus);
+            }
+        }
+    }
+}
+
 // Leaving the date field with a year position untyped is the field's own
 // error; pressing Enter without leaving it is the dialog's.
 TEST_F(Dialogues, UnfinishedYearIsStoppedByTheFieldWhenLeftAndByTheDialogOnEnter)
@@ -440,7 +509,9 @@ TEST_F(Dialogues, DeleteLeavesNoSelectionAndReachesTheFileAtOnce)
     demarre();
     choisit(1);
     attendBoutons(true);
+    messages.repondra(Messages::Reponse::Oui);
     app->Fselect->Supprimer->click();
+    EXPECT_EQ(messages.questions, QStringList{u"Supprimer « Paul né(e) le 03/11/1975 » de la liste ?"_s});
     EXPECT_EQ(entrees(), (QStringList{Anne, Zoe}));
     EXPECT_EQ(liste().ItemIndex(), -1);
     attendBoutons(false);
@@ -451,6 +522,66 @@ TEST_F(Dialogues, DeleteLeavesNoSelectionAndReachesTheFileAtOnce)
 
     arrete();
     EXPECT_EQ(litOctets(cheminDat()), attendu);
+}
+
+// "Non", like Escape, leaves everything as it was: list, selection, buttons,
+// affinity lists and file.
+TEST_F(Dialogues, DeleteAnsweredNonChangesNothing)
+{
+    ecritPersonnes({Anne, Paul, Zoe});
+    demarre();
+    const QByteArray fichier = litOctets(cheminDat());
+    choisit(2);
+    messages.repondra(Messages::Reponse::Non);
+    app->Fselect->Supprimer->click();
+    EXPECT_EQ(messages.questions, QStringList{u"Supprimer « Zoé né(e) le 12/07/2001 » de la liste ?"_s});
+    EXPECT_EQ(entrees(), (QStringList{Anne, Paul, Zoe}));
+    EXPECT_EQ(liste().ItemIndex(), 2);
+    attendBoutons(true);
+    attendListesAffinite();
+    EXPECT_EQ(litOctets(cheminDat()), fichier);
+}
+
+// The real question box: "Non" is the default button and Escape answers it,
+// so neither Escape nor Enter deletes; only "Oui" does.
+TEST_F(Dialogues, TheDeleteQuestionDefaultsToNon)
+{
+    ecritPersonnes({Anne, Paul, Zoe});
+    demarre();
+    Messages::Question.remplace({});
+    const struct
+    {
+        const char* nom;
+        std::function<void(QMessageBox&)> repond;
+        int restants;
+    } cas[] = {
+        {"Escape", [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }, 3},
+        {"Enter", [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); }, 3},
+        {"Non", [](QMessageBox& b) { b.findChild<QPushButton*>(u"Non"_s)->click(); }, 3},
+        {"Oui", [](QMessageBox& b) { b.findChild<QPushButton*>(u"Oui"_s)->click(); }, 2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        choisit(0);
+        bool vue = false;
+        QTimer::singleShot(0, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(boite, nullptr);
+            vue = true;
+            EXPECT_EQ(boite->windowTitle(), u"Cyclorelle"_s);
+            EXPECT_EQ(boite->text(), u"Supprimer « Anne né(e) le 01/02/1990 » de la liste ?"_s);
+            EXPECT_EQ(boite->findChild<QPushButton*>(u"Oui"_s)->text(), u"&Oui"_s);
+            EXPECT_EQ(boite->defaultButton(), boite->findChild<QPushButton*>(u"Non"_s));
+            c.repond(*boite);
+            // A box that did not close would hang the test: close it as Escape would.
+            if (boite->isVisible())
+                boite->reject();
+        });
+        app->Fselect->Supprimer->click();
+        EXPECT_TRUE(vue);
+        EXPECT_EQ(liste().Count(), c.restants);
+    }
+    EXPECT_EQ(entrees(), (QStringList{Paul, Zoe}));
 }
 
 // Nothing runs between the confirmation and the file: a kill or a power cut

@@ -9,6 +9,7 @@ void ApplicationTest::SetUp()
     ASSERT_TRUE(dossier.isValid());
     Horloge::Aujourdhui.remplace([] { return Date{2004, 5, 4}; });
     Ecran::Taille.remplace([] { return QSize(1280, 800); });
+    Ecran::Disponible.remplace([](QPoint) { return QRect(0, 0, 1280, 800); });
     Modal::Montre.remplace([this](QDialog& dialogue) {
         if (scripts.empty()) {
             ++dialoguesSansScript;
@@ -34,6 +35,7 @@ void ApplicationTest::TearDown()
     Aide::Visionneuse.remplace({});
     Horloge::Aujourdhui.remplace({});
     Ecran::Taille.remplace({});
+    Ecran::Disponible.remplace({});
     ImprimanteCourante.remplace({});
 }
 

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <deque>
+
 #include "platform/Messages.h"
 
 namespace cyc::test {
@@ -15,11 +17,19 @@ public:
     ~MessagesCaptures();
     QStringList informations;
     QStringList erreurs;
+    // Every question asked, and the answers given to the next ones in turn;
+    // a question without a scripted answer gets "Non", as Escape gives.
+    QStringList questions;
+    void repondra(Messages::Reponse reponse) { reponses_.push_back(reponse); }
     void vide()
     {
         informations.clear();
         erreurs.clear();
+        questions.clear();
     }
+
+private:
+    std::deque<Messages::Reponse> reponses_;
 };
 
 } // namespace cyc::test

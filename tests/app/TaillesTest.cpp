@@ -1,0 +1,152 @@
+// Where and how large the windows come back from the settings file: every
+// stored place and size is kept on the screen the window opens on, and the
+// main window and the year overview never go below the size at which their
+// drawings still read.
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <QToolBar>
+
+#include "AppFixture.h"
+#include "app/Uprincipal.h"
+#include "persons/Uselect.h"
+#include "platform/Fenetres.h"
+#include "yearview/Uannoscop.h"
+#include "yearview/Uprefer.h"
+
+namespace cyc::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QRect Cadre(const QWidget* fenetre)
+{
+    return QRect(PositionFenetre(fenetre), TailleFenetre(fenetre));
+}
+
+class Tailles : public ApplicationTest
+{
+};
+
+// The fixture's screen is 1280 x 800, all of it available.
+TEST_F(Tailles, StoredPlacesAndSizesAreKeptOnTheScreen)
+{
+    ecritIni(u"[Form1]\nGauche=-40\nHaut=700\nLargeur=2558\nHauteur=339\n"
+             u"[Annoscop]\nGauche=759\nHaut=490\nLargeur=600\nHauteur=660\n"
+             u"[Prefer]\nGauche=5000\nHaut=-300\n"
+             u"[Fselect]\nGauche=1200\nHaut=790\n"_s);
+    demarre();
+    const struct
+    {
+        const char* nom;
+        QWidget* fenetre;
+        QRect cadre;
+    } cas[] = {
+        {"main window", app->Form1, QRect(0, 461, 1280, 339)},
+        {"year overview", app->Annoscop, QRect(680, 140, 600, 660)},
+        {"preferences", app->Prefer,
+         QRect(QPoint(1280 - TailleFenetre(app->Prefer).width(), 0), TailleFenetre(app->Prefer))},
+        {"selection", app->Fselect, QRect(QPoint(1280 - 427, 800 - 130), QSize(427, 130))},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(Cadre(c.fenetre), c.cadre);
+    }
+    // Once shown, the frame the window system adds is kept on the screen too.
+    app->Fselect->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->Fselect));
+    QTest::qWait(400);
+    EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(app->Fselect->frameGeometry()))
+        << app->Fselect->frameGeometry().bottom();
+    app->Fselect->hide();
+
+    // What fits is applied unchanged.
+    arrete();
+    ecritIni(u"[Form1]\nGauche=10\nHaut=20\nLargeur=700\nHauteur=400\n"_s);
+    demarre();
+    EXPECT_EQ(Cadre(app->Form1), QRect(10, 20, 700, 400));
+}
+
+// Below their minimum the chart's day numbers would run together and the
+// letters of the year diagram overlap: a stored size below it becomes it,
+// one above it is kept.
+TEST_F(Tailles, StoredSizesBelowTheMinimumBecomeTheMinimum)
+{
+    ecritIni(u"[Form1]\nLargeur=100\nHauteur=60\n[Annoscop]\nLargeur=60\nHauteur=60\n"_s);
+    demarre();
+    TForm1& f = *app->Form1;
+    const QSize surface = f.Surface->minimumSize();
+    // The whole tool bar shows, and the 31 days have room for two digits each.
+    EXPECT_GE(surface.height(), f.ToolBar1->sizeHint().height());
+    EXPECT_GE(surface.width(), f.ToolBar1->width() + 31 * 2 * f.fontMetrics().horizontalAdvance(u'0'));
+    const QSize principale = f.minimumSize();
+    EXPECT_EQ(principale.width(), surface.width());
+    EXPECT_GT(principale.height(), surface.height());
+    EXPECT_EQ(TailleFenetre(&f), principale);
+    TAnnoscop& annee = *app->Annoscop;
+    const QSize diagramme = annee.PaintBox1->minimumSize();
+    EXPECT_EQ(diagramme.width(), diagramme.height());
+    EXPECT_GT(diagramme.height(), 60);
+    EXPECT_LT(diagramme.height(), 300);
+    const QSize anneeMinimale = annee.minimumSize();
+    EXPECT_EQ(anneeMinimale.width(), diagramme.width());
+    EXPECT_EQ(TailleFenetre(&annee), anneeMinimale);
+
+    // A size above the minimum is kept as stored.
+    arrete();
+    ecritIni(u"[Form1]\nLargeur=900\nHauteur=500\n[Annoscop]\nLargeur=400\nHauteur=420\n"_s);
+    demarre();
+    EXPECT_EQ(TailleFenetre(app->Form1), QSize(900, 500));
+    EXPECT_EQ(TailleFenetre(app->Annoscop), QSize(400, 420));
+
+    // The user cannot shrink them further either.
+    app->Form1->resize(50, 50);
+    EXPECT_EQ(TailleFenetre(app->Form1), principale);
+    app->Annoscop->resize(50, 50);
+    EXPECT_EQ(TailleFenetre(app->Annoscop), anneeMinimale);
+}
+
+// On the real screen, at the scale factor the process was started with (the
+// ctest entries test_app_echelle_1 and _2 give an offscreen screen of
+// 2560 x 1600 device pixels at scale 1 and 2): a main window stored at the
+// full width of the screen at scale 1, and the year overview of a larger
+// screen, come back inside the screen's available area.
+class EcranReel : public ApplicationTest
+{
+protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        Ecran::Taille.remplace({});
+        Ecran::Disponible.remplace({});
+    }
+};
+
+TEST_F(EcranReel, StoredFullWidthWindowFitsTheScreenItOpensOn)
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    ASSERT_NE(ecran, nullptr);
+    const QRect zone = ecran->availableGeometry();
+    const int pleineLargeur = qRound(zone.width() * ecran->devicePixelRatio());
+    ecritIni(u"[Form1]\nGauche=0\nHaut=0\nLargeur=%1\nHauteur=339\n"
+             u"[Annoscop]\nGauche=759\nHaut=490\nLargeur=600\nHauteur=660\n"_s.arg(pleineLargeur));
+    demarre();
+    for (QWidget* fenetre : {static_cast<QWidget*>(app->Form1), static_cast<QWidget*>(app->Annoscop)}) {
+        SCOPED_TRACE(fenetre->metaObject()->className());
+        EXPECT_TRUE(zone.contains(Cadre(fenetre))) << zone.width() << " x " << zone.height();
+    }
+    EXPECT_EQ(TailleFenetre(app->Form1).width(), zone.width());
+    EXPECT_EQ(TailleFenetre(app->Annoscop), QSize(600, 660).boundedTo(zone.size()));
+
+    // Once shown with its frame, it still fits.
+    app->Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->Form1));
+    QTest::qWait(400);
+    EXPECT_TRUE(zone.contains(app->Form1->frameGeometry()))
+        << app->Form1->frameGeometry().width() << " x " << app->Form1->frameGeometry().height();
+}
+
+} // namespace
+} // namespace cyc::test
