@@ -882,6 +882,7 @@ TEST_F(Dialogues, ChangesMadeOnAFullDiskAreSavedOnceSpaceIsFreed)
     EXPECT_FALSE(modifie(0, u"Personne 0999"_s, u"01/02/1990"_s));
     EXPECT_EQ(litOctets(cheminDat()), avant);
     choisit(1);
+    messages.repondra(Messages::Reponse::Oui);
     app->Fselect->Supprimer->click();
     EXPECT_EQ(litOctets(cheminDat()), avant);
     EXPECT_FALSE(ajoute(u"Paul"_s, u"03/11/1975"_s));
