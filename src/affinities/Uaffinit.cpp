@@ -1,5 +1,10 @@
 #include "Uaffinit.h"
 
+#include <QAction>
+
+#include "platform/Exports.h"
+#include "platform/Impression.h"
+
 #include <QComboBox>
 #include <QCursor>
 #include <QFrame>
@@ -216,6 +221,12 @@ void TFaffinite::construitControles()
     Annuler = bouton(Panel1, "Annuler", QStringLiteral("&Quitter"), QStringLiteral("Quitter"), 298);
     connect(Calculer, &QPushButton::clicked, this, &TFaffinite::CalculerClick);
     connect(Imprimer, &QPushButton::clicked, this, &TFaffinite::ImprimerClick);
+    EnregistrerImage = new QAction(QStringLiteral("Enregistrer l'image..."), this);
+    EnregistrerImage->setObjectName(QStringLiteral("EnregistrerImage"));
+    Aide::fixeContexte(EnregistrerImage, AideImage);
+    addAction(EnregistrerImage);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(EnregistrerImage, &QAction::triggered, this, &TFaffinite::EnregistrerImageClick);
     connect(Annuler, &QPushButton::clicked, this, &TFaffinite::AnnulerClick);
 
     RemplitListes();
@@ -302,6 +313,15 @@ void TFaffinite::CalculerClick()
 void TFaffinite::AnnulerClick()
 {
     done(QDialog::Rejected);
+}
+
+void TFaffinite::EnregistrerImageClick()
+{
+    // The page as it would be printed, at the window's width.
+    CommandeEnregistreImage(
+        this, QStringLiteral("Affinités"),
+        QSize(width(), width() * TailleAffinitesParDefaut.height() / TailleAffinitesParDefaut.width()),
+        DessinAffinites(LitTextesAffinites(this)));
 }
 
 void TFaffinite::ImprimerClick()

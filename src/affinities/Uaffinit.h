@@ -17,6 +17,8 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
+class QAction;
+
 namespace cyc {
 
 class Contexte;
@@ -58,6 +60,8 @@ public:
     QPushButton* Calculer = nullptr;
     QPushButton* Imprimer = nullptr;
     QPushButton* Annuler = nullptr;
+    // In the window's context menu: the printed page as a picture.
+    QAction* EnregistrerImage = nullptr;
 
     // Refills both lists from the master list; neither keeps a selection (an
     // index would now point at another person).
@@ -70,6 +74,7 @@ public:
     void CalculerClick();
     void AnnulerClick();
     void ImprimerClick();
+    void EnregistrerImageClick();
 
     void LitParametres();
     void EcritParametres();

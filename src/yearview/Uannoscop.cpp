@@ -1,5 +1,7 @@
 #include "Uannoscop.h"
 
+#include "platform/Exports.h"
+
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -119,6 +121,9 @@ void TAnnoscop::construitMenus()
                       &TAnnoscop::Affiche1Click);
     menuFichier->addSeparator();
     Fermer1 = action(menuFichier, fermer, "Fermer1", AideFichier, Images::Fermer, &TAnnoscop::Fermer1Click);
+    menuFichier->addSeparator();
+    EnregistrerImage1 = action(menuFichier, QStringLiteral("Enregistrer l'image..."), "EnregistrerImage1",
+                               AideImage, SansImage, &TAnnoscop::EnregistrerImage1Click);
 
     menuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     menuOptions->setObjectName(QStringLiteral("menuOptions"));
@@ -355,6 +360,14 @@ void TAnnoscop::Affiche1Click()
         CalculeAnnee();
         DessineAnnee();
     }
+}
+
+void TAnnoscop::EnregistrerImage1Click()
+{
+    const QSize taille = PaintBox1->size();
+    DessinImage dessin = DessinAnnee(resultat(), taille, palette().color(QPalette::Button));
+    dessin.resolution = PaintBox1->logicalDpiY();
+    CommandeEnregistreImage(this, QStringLiteral("Annorama ") + ChoixAnnee.prenom, taille, dessin);
 }
 
 void TAnnoscop::Fermer1Click()
