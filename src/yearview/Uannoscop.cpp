@@ -367,7 +367,7 @@ void TAnnoscop::EnregistrerImage1Click()
     const QSize taille = PaintBox1->size();
     DessinImage dessin = DessinAnnee(resultat(), taille, palette().color(QPalette::Button));
     dessin.resolution = PaintBox1->logicalDpiY();
-    CommandeEnregistreImage(this, QStringLiteral("Annorama ") + ChoixAnnee.prenom, taille, dessin);
+    CommandeEnregistreImage(this, (QStringLiteral("Annorama ") + ChoixAnnee.prenom).trimmed(), taille, dessin);
 }
 
 void TAnnoscop::Fermer1Click()

@@ -297,6 +297,7 @@ TEST_F(Exports, PicturesOfTheThreeWindowsAreWrittenInTheChosenFormat)
 {
     avecCalcul();
     f().show();
+    app->Annoscop->show();
     const struct
     {
         const char* fichier;

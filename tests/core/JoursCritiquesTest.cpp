@@ -262,12 +262,21 @@ TEST_F(ExportJoursCritiques, FileNameReplacesWhatAFileNameCannotHold)
 // A second reader that shares no code with libical.
 TEST_F(ExportJoursCritiques, PythonIcalendarReadsTheSameEvents)
 {
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    // Debian's interpreter first: the package installs the module for it,
+    // whatever other python3 comes first in the path.
+    QString python;
+    for (const QString& candidat :
+         {QStringLiteral("/usr/bin/python3"), QStandardPaths::findExecutable(QStringLiteral("python3"))}) {
+        if (candidat.isEmpty() || !QFile::exists(candidat))
+            continue;
+        QProcess essai;
+        essai.start(candidat, {QStringLiteral("-c"), QStringLiteral("import icalendar")});
+        if (essai.waitForFinished(30000) && essai.exitStatus() == QProcess::NormalExit && essai.exitCode() == 0) {
+            python = candidat;
+            break;
+        }
+    }
     if (python.isEmpty())
-        GTEST_SKIP() << "python3 absent";
-    QProcess essai;
-    essai.start(python, {QStringLiteral("-c"), QStringLiteral("import icalendar")});
-    if (!essai.waitForFinished(30000) || essai.exitCode() != 0)
         GTEST_SKIP() << "python3-icalendar absent";
 
     const DemandeJoursCritiques demande{QStringLiteral("Zoé"), {1975, 11, 3}, 2024, 1, 12};
