@@ -1,10 +1,6 @@
 #include "Uaffinit.h"
 
 #include <QAction>
-
-#include "platform/Exports.h"
-#include "platform/Impression.h"
-
 #include <QComboBox>
 #include <QCursor>
 #include <QFrame>
@@ -21,7 +17,9 @@
 #include "core/Personnes.h"
 #include "platform/Aide.h"
 #include "platform/Controles.h"
+#include "platform/Exports.h"
 #include "platform/Fenetres.h"
+#include "platform/Impression.h"
 #include "platform/Messages.h"
 
 namespace cyc {

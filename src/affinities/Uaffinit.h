@@ -11,13 +11,12 @@
 #include "platform/Dialogue.h"
 #include "platform/Differe.h"
 
+class QAction;
 class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-
-class QAction;
 
 namespace cyc {
 

@@ -1,7 +1,5 @@
 #include "Uannoscop.h"
 
-#include "platform/Exports.h"
-
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +16,7 @@
 #include "core/IniFile.h"
 #include "core/Personnes.h"
 #include "platform/Aide.h"
+#include "platform/Exports.h"
 #include "platform/Fenetres.h"
 #include "platform/Horloge.h"
 #include "platform/Images.h"
@@ -367,7 +366,8 @@ void TAnnoscop::EnregistrerImage1Click()
     const QSize taille = PaintBox1->size();
     DessinImage dessin = DessinAnnee(resultat(), taille, palette().color(QPalette::Button));
     dessin.resolution = PaintBox1->logicalDpiY();
-    CommandeEnregistreImage(this, (QStringLiteral("Annorama ") + ChoixAnnee.prenom).trimmed(), taille, dessin);
+    CommandeEnregistreImage(this, (QStringLiteral("Annorama ") + ChoixAnnee.prenom).trimmed(), taille,
+                            dessin);
 }
 
 void TAnnoscop::Fermer1Click()

@@ -149,12 +149,19 @@ TEST(ImageVue, ChartAsPngHasEachCurvesColourWhereOnlyThatCurvePasses)
             if (!QRect(QPoint(0, 0), Taille).contains(p) || couleurs[{p.x(), p.y()}].size() != 1 ||
                 p.y() == Taille.height() / 2)
                 continue;
-            EXPECT_EQ(QColor(image.pixel(p)), couleur) << p.x() << "," << p.y();
+            // A one-pixel line may fall on either side of a point that lies
+            // between two pixels: the colour is at the point or beside it.
+            bool trouve = false;
+            for (int dy = -1; dy <= 1 && !trouve; ++dy)
+                for (int dx = -1; dx <= 1 && !trouve; ++dx)
+                    trouve = QRect(QPoint(0, 0), Taille).contains(p + QPoint(dx, dy)) &&
+                             QColor(image.pixel(p + QPoint(dx, dy))) == couleur;
+            EXPECT_TRUE(trouve) << p.x() << "," << p.y();
             ++verifies;
         }
     }
     EXPECT_GT(verifies, 60);
-    // The background and the legends' colours as the screen shows them.
+    // The background as the screen shows it.
     EXPECT_EQ(QColor(image.pixel(Taille.width() - 2, 2)), QColor(Qt::white));
 }
 
