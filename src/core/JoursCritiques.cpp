@@ -6,7 +6,6 @@
 
 #include <libical/ical.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "core/DatesTexte.h"
@@ -178,7 +177,7 @@ QByteArray CalendrierJoursCritiques(const DemandeJoursCritiques& demande, const 
     }
     char* texte = icalcomponent_as_ical_string_r(calendrier.get());
     QByteArray octets(texte);
-    std::free(texte);
+    icalmemory_free_buffer(texte);
     return octets;
 }
 
