@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <string_view>
 #include <memory>
+#include <string_view>
 #include <variant>
 #include <vector>
 

@@ -548,7 +548,8 @@ void TForm1::EnregistrerImage1Click()
     const QSize taille = Surface->size();
     DessinImage dessin = DessinCourbes(CalculCourant, taille, ToolBar1->width(), Horloge::Aujourdhui());
     dessin.resolution = Surface->logicalDpiY();
-    CommandeEnregistreImage(this, (QStringLiteral("Biorythme ") + CalculCourant.Prenom).trimmed(), taille, dessin);
+    CommandeEnregistreImage(this, (QStringLiteral("Biorythme ") + CalculCourant.Prenom).trimmed(), taille,
+                            dessin);
 }
 
 void TForm1::PopupMenu1Popup()
