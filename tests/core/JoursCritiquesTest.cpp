@@ -271,7 +271,8 @@ TEST_F(ExportJoursCritiques, PythonIcalendarReadsTheSameEvents)
             continue;
         QProcess essai;
         essai.start(candidat, {QStringLiteral("-c"), QStringLiteral("import icalendar")});
-        if (essai.waitForFinished(30000) && essai.exitStatus() == QProcess::NormalExit && essai.exitCode() == 0) {
+        if (essai.waitForFinished(30000) && essai.exitStatus() == QProcess::NormalExit &&
+            essai.exitCode() == 0) {
             python = candidat;
             break;
         }
