@@ -111,6 +111,10 @@ void CommandeJoursCritiques(QWidget* parent, const QString& prenom, const Date& 
         Messages::information(QStringLiteral("Aucun nom de fichier n'est donné."));
         return;
     }
+    // A bare name goes to the documents folder, not to wherever the program
+    // was started from.
+    if (QFileInfo(chemin).isRelative())
+        chemin = QDir(ChoixFichier::DossierDocuments()).filePath(chemin);
     if (QFileInfo(chemin).suffix().isEmpty())
         chemin += QStringLiteral(".ics");
     const DemandeJoursCritiques demande{prenom, naissance, dialogue.Annee->value(), dialogue.Mois->value(),
