@@ -310,18 +310,26 @@ LectureContacts LitVCard(const QByteArray& octets)
     // Logical lines: a line that starts with a blank continues the one before
     // (folding); a quoted-printable value that ends with "=" goes on in the
     // next line (2.1's soft line break).
+    // 2.1 folds before a blank that belongs to the value; 3.0 and 4.0 insert
+    // the blank, which unfolding removes.
     QList<QByteArray> lignes;
     bool suiteQp = false;
+    bool version21 = false;
     for (const QByteArray& ligne : physiques) {
         if (!lignes.isEmpty() && suiteQp) {
             lignes.last().chop(1);
             lignes.last().append(ligne);
         } else if (!lignes.isEmpty() && !ligne.isEmpty() && (ligne[0] == ' ' || ligne[0] == '\t')) {
-            lignes.last().append(ligne.mid(1));
+            lignes.last().append(version21 ? ligne : ligne.mid(1));
         } else {
             lignes.append(ligne);
         }
         const QByteArray& courante = lignes.last();
+        const QByteArray haut = courante.trimmed().toUpper();
+        if (haut == "BEGIN:VCARD")
+            version21 = false;
+        else if (haut.startsWith("VERSION:"))
+            version21 = haut.mid(8).trimmed() == "2.1";
         const qsizetype deuxPoints = courante.indexOf(':');
         suiteQp = courante.endsWith('=') && deuxPoints > 0 &&
                   courante.left(deuxPoints).toUpper().contains("QUOTED-PRINTABLE");

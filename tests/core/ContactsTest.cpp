@@ -32,13 +32,14 @@ QString E(const char* prenom, const char* date)
 std::vector<Cas> Table()
 {
     return {
-        {"VCard21QuotedPrintableAndCharset",
+        {"VCard21QuotedPrintableCharsetAndFolding",
          "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:Dupont;Zo=E9\r\n"
          "BDAY:1975-11-03\r\nEND:VCARD\r\n"
          "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:J=C3=A9r=C3=B4=\r\nme\r\n"
-         "BDAY:19800415\r\nEND:VCARD\r\n",
+         "BDAY:19800415\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Anne\r\n Marie\r\nBDAY:1970-01-01\r\nEND:VCARD\r\n",
          "a.vcf",
-         {E("Zoé", "03/11/1975"), E("Jérôme", "15/04/1980")},
+         {E("Zoé", "03/11/1975"), E("Jérôme", "15/04/1980"), E("Anne Marie", "01/01/1970")},
          {}},
         {"VCard30FoldedLinesAndEscapes",
          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Paul\r\n  Martin\r\nN:Martin;Paul\\, dit Polo;;;\r\n"
