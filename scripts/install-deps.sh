@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing for building, testing and
-# running Cyclorelle. Nothing is done when everything is already there.
+# running Cyclorelle (python3-icalendar: the second, independent reader of the
+# exported calendars in the tests). Nothing is done when everything is already there.
 set -euo pipefail
 
 PAQUETS=(qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation cmake ninja-build g++ libgtest-dev
          libgmock-dev libbenchmark-dev libicu-dev xvfb xauth clang-format clang libclang-rt-14-dev
-         poppler-utils util-linux libxcb1-dev pkg-config)
+         poppler-utils util-linux libxcb1-dev pkg-config libical-dev python3-icalendar)
 
 manquants=()
 for p in "${PAQUETS[@]}"; do

@@ -2,7 +2,8 @@
 # Installs what is missing, checks the layering and the formatting, builds with
 # warnings as errors and runs every test headless; then builds and runs them
 # once more under AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer; last, fuzzes the two file readers for a minute.
+# LeakSanitizer; last, fuzzes the file readers and the contact readers for a
+# minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -27,8 +28,11 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:pr
 # The readers of the two hand-editable files get any bytes for a minute.
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCYC_FUZZ=ON \
     -DCYC_TESTS=OFF -DCYC_BENCH=OFF
-cmake --build build/fuzz -j2 --target fuzz_fichiers
-mkdir -p build/fuzz/corpus
-ASAN_OPTIONS=detect_leaks=1 ./build/fuzz/fuzz/fuzz_fichiers -max_total_time=60 -print_final_stats=1 \
+cmake --build build/fuzz -j2 --target fuzz_fichiers fuzz_contacts
+mkdir -p build/fuzz/corpus build/fuzz/corpus-contacts
+ASAN_OPTIONS=detect_leaks=1 ./build/fuzz/fuzz/fuzz_fichiers -max_total_time=40 -print_final_stats=1 \
     build/fuzz/corpus 2>&1 | tail -n 15
+# The contact readers (vCard and CSV) share the minute.
+ASAN_OPTIONS=detect_leaks=1 ./build/fuzz/fuzz/fuzz_contacts -max_total_time=20 -print_final_stats=1 \
+    build/fuzz/corpus-contacts 2>&1 | tail -n 15
 echo "Tous les tests sont passés. / All tests passed."

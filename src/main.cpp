@@ -1,12 +1,19 @@
-// Builds the application object beside the executable's own files and runs it.
+// Builds the application object beside the executable's own files and runs it;
+// with arguments, runs the command line instead, without any window.
 #include <QApplication>
 #include <QFileInfo>
 
 #include "app/Application.h"
+#include "app/LigneDeCommande.h"
 #include "platform/Signaux.h"
 
 int main(int argc, char** argv)
 {
+    // Before any application object: --help, --version and the exports must
+    // not need a display. The toolkit's own one-dash options (-platform,
+    // -style...) still go to the window.
+    if (cyc::DemandeLigneDeCommande(argc, argv))
+        return cyc::ExecuteLigneDeCommande(argc, argv);
     QApplication qapp(argc, argv);
     cyc::PrepareApplication();
     cyc::QuitteSurSignal();

@@ -1,5 +1,6 @@
 #include "Uaffinit.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCursor>
 #include <QFrame>
@@ -16,7 +17,9 @@
 #include "core/Personnes.h"
 #include "platform/Aide.h"
 #include "platform/Controles.h"
+#include "platform/Exports.h"
 #include "platform/Fenetres.h"
+#include "platform/Impression.h"
 #include "platform/Messages.h"
 
 namespace cyc {
@@ -216,6 +219,12 @@ void TFaffinite::construitControles()
     Annuler = bouton(Panel1, "Annuler", QStringLiteral("&Quitter"), QStringLiteral("Quitter"), 298);
     connect(Calculer, &QPushButton::clicked, this, &TFaffinite::CalculerClick);
     connect(Imprimer, &QPushButton::clicked, this, &TFaffinite::ImprimerClick);
+    EnregistrerImage = new QAction(QStringLiteral("Enregistrer l'image..."), this);
+    EnregistrerImage->setObjectName(QStringLiteral("EnregistrerImage"));
+    Aide::fixeContexte(EnregistrerImage, AideImage);
+    addAction(EnregistrerImage);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(EnregistrerImage, &QAction::triggered, this, &TFaffinite::EnregistrerImageClick);
     connect(Annuler, &QPushButton::clicked, this, &TFaffinite::AnnulerClick);
 
     RemplitListes();
@@ -302,6 +311,15 @@ void TFaffinite::CalculerClick()
 void TFaffinite::AnnulerClick()
 {
     done(QDialog::Rejected);
+}
+
+void TFaffinite::EnregistrerImageClick()
+{
+    // The page as it would be printed, at the window's width.
+    CommandeEnregistreImage(
+        this, QStringLiteral("Affinités"),
+        QSize(width(), width() * TailleAffinitesParDefaut.height() / TailleAffinitesParDefaut.width()),
+        DessinAffinites(LitTextesAffinites(this)));
 }
 
 void TFaffinite::ImprimerClick()

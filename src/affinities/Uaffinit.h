@@ -11,6 +11,7 @@
 #include "platform/Dialogue.h"
 #include "platform/Differe.h"
 
+class QAction;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -58,6 +59,8 @@ public:
     QPushButton* Calculer = nullptr;
     QPushButton* Imprimer = nullptr;
     QPushButton* Annuler = nullptr;
+    // In the window's context menu: the printed page as a picture.
+    QAction* EnregistrerImage = nullptr;
 
     // Refills both lists from the master list; neither keeps a selection (an
     // index would now point at another person).
@@ -70,6 +73,7 @@ public:
     void CalculerClick();
     void AnnulerClick();
     void ImprimerClick();
+    void EnregistrerImageClick();
 
     void LitParametres();
     void EcritParametres();

@@ -13,6 +13,7 @@
 #include "app/Uprincipal.h"
 #include "chart/Uperiode.h"
 #include "chart/Uquota.h"
+#include "core/Canvas.h"
 #include "core/Regional.h"
 #include "persons/Uajout.h"
 #include "persons/Umodif.h"
@@ -204,8 +205,7 @@ void Application::detruit()
 void PrepareApplication()
 {
     // The layouts are measured in these faces; Liberation Sans has Arial's metrics.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    SubstituePolices();
     QFont police(QStringLiteral("MS Sans Serif"));
     police.setPointSize(8);
     QApplication::setFont(police);

@@ -26,6 +26,7 @@
 #include "persons/Uselect.h"
 #include "platform/Aide.h"
 #include "platform/Ecran.h"
+#include "platform/Exports.h"
 #include "platform/Fenetres.h"
 #include "platform/Horloge.h"
 #include "platform/Images.h"
@@ -199,6 +200,17 @@ void TForm1::construitMenus()
     Fichier1->addSeparator();
     Quitter1 = action(Fichier1, QStringLiteral("&Quitter"), 35, &TForm1::Quitter1Click);
     Quitter1->setObjectName(QStringLiteral("Quitter1"));
+    // The commands that take figures out and bring persons in.
+    Fichier1->addSeparator();
+    ExporterJoursCritiques1 = action(Fichier1, QStringLiteral("Exporter les jours critiques..."),
+                                     AideJoursCritiques, &TForm1::ExporterJoursCritiques1Click);
+    ExporterJoursCritiques1->setObjectName(QStringLiteral("ExporterJoursCritiques1"));
+    ImporterPersonnes1 = action(Fichier1, QStringLiteral("Importer des personnes..."), AideImport,
+                                &TForm1::ImporterPersonnes1Click);
+    ImporterPersonnes1->setObjectName(QStringLiteral("ImporterPersonnes1"));
+    EnregistrerImage1 = action(Fichier1, QStringLiteral("Enregistrer l'image..."), AideImage,
+                               &TForm1::EnregistrerImage1Click);
+    EnregistrerImage1->setObjectName(QStringLiteral("EnregistrerImage1"));
 
     MnuImpress = menuBar()->addMenu(QStringLiteral("&Impression"));
     MnuImpress->setObjectName(QStringLiteral("MnuImpress"));
@@ -531,9 +543,31 @@ void TForm1::ImprimerBiorythmes1Click()
 
 void TForm1::Fichier1Click()
 {
+    ExporterJoursCritiques1->setEnabled(conditionP());
     RecalculerBiorythmes1->setEnabled(conditionS());
     Annorama1->setEnabled(conditionS());
     Affinits2->setEnabled(conditionC());
+}
+
+void TForm1::ExporterJoursCritiques1Click()
+{
+    CommandeJoursCritiques(this, CalculCourant.Prenom, CalculCourant.DateIndividu, CalculCourant.DateCalcul);
+}
+
+void TForm1::ImporterPersonnes1Click()
+{
+    CommandeImportPersonnes(this, app.ctx);
+    actualiseBoutonsListe();
+}
+
+void TForm1::EnregistrerImage1Click()
+{
+    // The chart as the screen shows it, at the size of the client area.
+    const QSize taille = Surface->size();
+    DessinImage dessin = DessinCourbes(CalculCourant, taille, ToolBar1->width(), Horloge::Aujourdhui());
+    dessin.resolution = Surface->logicalDpiY();
+    CommandeEnregistreImage(this, (QStringLiteral("Biorythme ") + CalculCourant.Prenom).trimmed(), taille,
+                            dessin);
 }
 
 void TForm1::PopupMenu1Popup()

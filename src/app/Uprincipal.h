@@ -71,6 +71,9 @@ public:
     QAction* Affinits2;
     QAction* Annorama1;
     QAction* Quitter1;
+    QAction* ExporterJoursCritiques1;
+    QAction* ImporterPersonnes1;
+    QAction* EnregistrerImage1;
     QMenu* MnuImpress;
     QAction* Configurationdelimpression1;
     QAction* ImprimerBiorythmes1;
@@ -111,6 +114,9 @@ public:
     void Affinits2Click();
     void Annorama1Click();
     void Quitter1Click();
+    void ExporterJoursCritiques1Click();
+    void ImporterPersonnes1Click();
+    void EnregistrerImage1Click();
     void Configurationdelimpression1Click();
     void ImprimerBiorythmes1Click();
     void Fichier1Click();

@@ -6,6 +6,12 @@
 
 namespace cyc {
 
+void SubstituePolices()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
 CanvasPeintre::CanvasPeintre(QPainter& peintre) : peintre_(peintre) {}
 
 void CanvasPeintre::appliqueStylo()

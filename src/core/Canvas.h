@@ -39,6 +39,10 @@ struct Police
     friend bool operator==(const Police&, const Police&) = default;
 };
 
+// The drawings are measured in "MS Sans Serif" and "Arial": Liberation Sans
+// has Arial's metrics. Called once before anything is drawn.
+void SubstituePolices();
+
 // The Qt font a painter draws a Police with; the printer measures text with it
 // before a job has a painter.
 QFont PoliceQt(const Police& police);

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "calendar/Quantiem.h"
 #include "core/Contexte.h"
 #include "core/IniFile.h"
 #include "core/Personnes.h"
+#include "core/VerificationPersonne.h"
 #include "core/Windows1252.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uselect.h"
@@ -170,18 +170,29 @@ void DialoguePersonne::reject()
 
 bool DialoguePersonne::verifie(QString& entree)
 {
-    if (SupprimeBlancs(Ednom->text()).isEmpty()) {
-        Messages::information(messagePrenomVide());
+    // The same checks as an import; the field's validator and length already
+    // keep out what the file cannot hold, so only the first name and the date
+    // are ever refused here. A duplicate is each dialog's own to handle.
+    const VerdictPersonne verdict =
+        VerifiePersonne(ctx.personnes, Ednom->text(), MaskAjout->texteAffiche(), Ednom->maxLength());
+    switch (verdict.motif) {
+    case VerdictPersonne::Motif::PrenomVide:
+    case VerdictPersonne::Motif::PrenomTropLong:
+    case VerdictPersonne::Motif::PrenomNonStockable:
+        Messages::information(verdict.motif == VerdictPersonne::Motif::PrenomVide
+                                  ? messagePrenomVide()
+                                  : TexteMotif(verdict.motif));
         Ednom->setFocus();
         return false;
-    }
-    const QByteArray date = MaskAjout->texteAffiche().toLatin1();
-    if (!DateValide(std::string_view(date.constData(), static_cast<size_t>(date.size())))) {
+    case VerdictPersonne::Motif::DateErronee:
         Messages::information(messageDateErronee());
         MaskAjout->setFocus();
         return false;
+    case VerdictPersonne::Motif::Acceptee:
+    case VerdictPersonne::Motif::ExisteDeja:
+        break;
     }
-    entree = ComposeEntree(Ednom->text(), MaskAjout->texteAffiche());
+    entree = verdict.entree;
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "core/IniFile.h"
 #include "core/Personnes.h"
 #include "platform/Aide.h"
+#include "platform/Exports.h"
 #include "platform/Fenetres.h"
 #include "platform/Horloge.h"
 #include "platform/Images.h"
@@ -131,6 +132,9 @@ void TAnnoscop::construitMenus()
                       &TAnnoscop::Affiche1Click);
     menuFichier->addSeparator();
     Fermer1 = action(menuFichier, fermer, "Fermer1", AideFichier, Images::Fermer, &TAnnoscop::Fermer1Click);
+    menuFichier->addSeparator();
+    EnregistrerImage1 = action(menuFichier, QStringLiteral("Enregistrer l'image..."), "EnregistrerImage1",
+                               AideImage, SansImage, &TAnnoscop::EnregistrerImage1Click);
 
     menuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     menuOptions->setObjectName(QStringLiteral("menuOptions"));
@@ -367,6 +371,15 @@ void TAnnoscop::Affiche1Click()
         CalculeAnnee();
         DessineAnnee();
     }
+}
+
+void TAnnoscop::EnregistrerImage1Click()
+{
+    const QSize taille = PaintBox1->size();
+    DessinImage dessin = DessinAnnee(resultat(), taille, palette().color(QPalette::Button));
+    dessin.resolution = PaintBox1->logicalDpiY();
+    CommandeEnregistreImage(this, (QStringLiteral("Annorama ") + ChoixAnnee.prenom).trimmed(), taille,
+                            dessin);
 }
 
 void TAnnoscop::Fermer1Click()

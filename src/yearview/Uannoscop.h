@@ -65,6 +65,7 @@ public:
     QAction* Calcule1;
     QAction* Affiche1;
     QAction* Fermer1;
+    QAction* EnregistrerImage1;
     QMenu* menuOptions;
     QAction* Prfrences1;
     QAction* MnuFenTJV;
@@ -116,6 +117,7 @@ public:
     void Calcule1Click();
     void Affiche1Click();
     void Fermer1Click();
+    void EnregistrerImage1Click();
     void Prfrences1Click();
     void MnuFenTJVClick();
     void Configurationdelimprimante1Click();

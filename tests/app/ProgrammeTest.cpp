@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -17,6 +19,8 @@
 
 namespace cyc::test {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 const QByteArray Personnes = "Zo\xE9 n\xE9(e) le 03/11/1975\r\nAnne n\xE9(e) le 01/02/1990\r\n";
 const QByteArray PersonnesTriees = "Anne n\xE9(e) le 01/02/1990\r\nZo\xE9 n\xE9(e) le 03/11/1975\r\n";
@@ -213,6 +217,232 @@ TEST_F(Programme, AFullDiskAtTheExitLeavesBothFilesAsTheyWere)
     EXPECT_EQ(suivant.exitCode(), 0);
     EXPECT_EQ(litOctets(dat()), personnes);
     EXPECT_TRUE(litOctets(ini()).contains("[Form1]\r\n"));
+}
+
+// The command line, run by the real executable with no display at all: no
+// DISPLAY, no WAYLAND_DISPLAY and no QT_QPA_PLATFORM in its environment.
+class LigneDeCommande : public Programme
+{
+protected:
+    struct Sortie
+    {
+        int statut = -1;
+        QString sortie;
+        QString erreurs;
+    };
+
+    Sortie lance(const QStringList& arguments)
+    {
+        QProcess programme;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        for (const QString& v : {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
+                                 QStringLiteral("QT_QPA_PLATFORM")})
+            environnement.remove(v);
+        programme.setProcessEnvironment(environnement);
+        programme.start(executable, arguments);
+        EXPECT_TRUE(programme.waitForFinished(30000));
+        Sortie s;
+        s.statut = programme.exitStatus() == QProcess::NormalExit ? programme.exitCode() : -1;
+        s.sortie = QString::fromUtf8(programme.readAllStandardOutput());
+        s.erreurs = QString::fromUtf8(programme.readAllStandardError());
+        return s;
+    }
+
+    void prepare()
+    {
+        ecritOctets(dat(), Personnes + "Jean n\xE9(e) le 15/03/1975\r\nJean n\xE9(e) le 02/11/1980\r\n");
+        ecritOctets(ini(), Reglages);
+    }
+};
+
+TEST_F(LigneDeCommande, VersionAndHelpPrintAndEndWithoutADisplay)
+{
+    const Sortie version = lance({QStringLiteral("--version")});
+    EXPECT_EQ(version.statut, 0);
+    EXPECT_EQ(version.sortie, QStringLiteral("Cyclorelle 2.0\n"));
+    EXPECT_TRUE(version.erreurs.isEmpty()) << version.erreurs.toStdString();
+
+    const Sortie aide = lance({QStringLiteral("--help")});
+    EXPECT_EQ(aide.statut, 0);
+    EXPECT_TRUE(aide.erreurs.isEmpty()) << aide.erreurs.toStdString();
+    for (const char* option :
+         {"--help", "--version", "--jours-critiques", "--image", "courbes", "annorama", "affinites",
+          "--importe", "--personne", "--avec", "--depuis", "--annee", "--mois", "--sortie", "--taille"})
+        EXPECT_TRUE(aide.sortie.contains(QString::fromLatin1(option))) << option;
+    // Neither wrote anything beside the executable.
+    EXPECT_FALSE(QFile::exists(dat()));
+    EXPECT_FALSE(QFile::exists(ini()));
+}
+
+TEST_F(LigneDeCommande, EachExportWritesItsFileAndLeavesTheSettingsAlone)
+{
+    prepare();
+    const struct
+    {
+        const char* nom;
+        QStringList arguments;
+        QByteArray debut;
+    } exports[] = {
+        {"jours.ics",
+         {u"--jours-critiques"_s, u"--personne"_s, u"Zoé"_s, u"--depuis"_s, u"2024-01"_s, u"--mois"_s,
+          u"12"_s},
+         "BEGIN:VCALENDAR\r\n"},
+        {"courbes.svg",
+         {u"--image"_s, u"courbes"_s, u"--personne"_s, u"Anne"_s, u"--depuis"_s, u"2004-05"_s},
+         "<?xml"},
+        {"courbes.png",
+         {u"--image"_s, u"courbes"_s, u"--personne"_s, u"Jean né(e) le 15/03/1975"_s, u"--depuis=2004-05"_s,
+          u"--taille"_s, u"800x400"_s},
+         "\x89PNG"},
+        {"annee.png",
+         {u"--image"_s, u"annorama"_s, u"--personne"_s, u"anne"_s, u"--annee"_s, u"2004"_s},
+         "\x89PNG"},
+        {"affinites.pdf",
+         {u"--image"_s, u"affinites"_s, u"--personne"_s, u"Zoé"_s, u"--avec"_s, u"Anne"_s},
+         "%PDF"},
+    };
+    const QByteArray reglages = litOctets(ini());
+    const QByteArray personnes = litOctets(dat());
+    for (const auto& e : exports) {
+        const QString sortie = chemin(QString::fromLatin1(e.nom));
+        const Sortie s = lance(e.arguments + QStringList{u"--sortie"_s, sortie});
+        EXPECT_EQ(s.statut, 0) << e.nom << " " << s.erreurs.toStdString();
+        EXPECT_TRUE(litOctets(sortie).startsWith(e.debut)) << e.nom;
+    }
+    EXPECT_EQ(QImage(chemin(u"courbes.png"_s)).size(), QSize(800, 400));
+    EXPECT_EQ(QImage(chemin(u"annee.png"_s)).size(), QSize(300, 300));
+    EXPECT_EQ(litOctets(ini()), reglages);
+    EXPECT_EQ(litOctets(dat()), personnes);
+    EXPECT_FALSE(QFile::exists(ini() + u".lock"_s));
+}
+
+TEST_F(LigneDeCommande, ImportAddsThePersonsToThePersonFileOnce)
+{
+    prepare();
+    const QString contacts = chemin(u"contacts.vcf"_s);
+    ecritOctets(contacts, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:L\xC3\xA9o\r\nBDAY:2001-06-21\r\nEND:VCARD\r\n"
+                          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anne\r\nBDAY:1990-02-01\r\nEND:VCARD\r\n");
+    const QByteArray reglages = litOctets(ini());
+    const Sortie s = lance({u"--importe"_s, contacts});
+    EXPECT_EQ(s.statut, 0) << s.erreurs.toStdString();
+    EXPECT_TRUE(s.sortie.startsWith(u"1 personne ajoutée."_s)) << s.sortie.toStdString();
+    EXPECT_TRUE(s.sortie.contains(u"Anne né(e) le 01/02/1990 : Cette entrée existe déjà."_s));
+    EXPECT_TRUE(litOctets(dat()).contains("L\xE9o n\xE9(e) le 21/06/2001\r\n"));
+    EXPECT_EQ(litOctets(ini()), reglages);
+    // Again: nothing doubled.
+    const QByteArray apres = litOctets(dat());
+    EXPECT_EQ(lance({u"--importe"_s, contacts}).statut, 0);
+    EXPECT_EQ(litOctets(dat()), apres);
+}
+
+TEST_F(LigneDeCommande, ErrorsGiveOneLineAndANonZeroStatusAndWriteNothing)
+{
+    prepare();
+    const QString sortie = chemin(u"sortie.ics"_s);
+    const QString image = chemin(u"sortie.png"_s);
+    const QString binaire = chemin(u"binaire.vcf"_s);
+    ecritOctets(binaire, QByteArray("\0\1\2\3BEGIN", 9));
+    const struct
+    {
+        const char* nom;
+        QStringList arguments;
+        int statut;
+        const char* message;
+    } cas[] = {
+        {"UnknownOption", {u"--inconnue"_s}, 2, "Option inconnue : --inconnue"},
+        {"NoCommand", {u"--personne"_s, u"Zoé"_s}, 2, "Aucune commande"},
+        {"TwoCommands", {u"--jours-critiques"_s, u"--importe"_s, binaire}, 2, "Une seule commande"},
+        {"UnknownPerson",
+         {u"--jours-critiques"_s, u"--personne"_s, u"Max"_s, u"--sortie"_s, sortie},
+         2,
+         "Personne inconnue"},
+        {"AmbiguousPerson",
+         {u"--jours-critiques"_s, u"--personne"_s, u"jean"_s, u"--sortie"_s, sortie},
+         2,
+         "Plusieurs personnes se prénomment"},
+        {"BadMonth",
+         {u"--jours-critiques"_s, u"--personne"_s, u"Zoé"_s, u"--depuis"_s, u"2024-13"_s, u"--sortie"_s,
+          sortie},
+         2,
+         "Mois incorrect pour --depuis"},
+        {"MonthBeforeBirth",
+         {u"--jours-critiques"_s, u"--personne"_s, u"Zoé"_s, u"--depuis"_s, u"1975-10"_s, u"--sortie"_s,
+          sortie},
+         2,
+         "La date de naissance est postérieure"},
+        {"BadMonthCount",
+         {u"--jours-critiques"_s, u"--personne"_s, u"Zoé"_s, u"--mois"_s, u"121"_s, u"--sortie"_s, sortie},
+         2,
+         "Nombre de mois incorrect"},
+        {"MissingOutput",
+         {u"--jours-critiques"_s, u"--personne"_s, u"Zoé"_s},
+         2,
+         "demande l'option --sortie"},
+        {"BadYear",
+         {u"--image"_s, u"annorama"_s, u"--personne"_s, u"Zoé"_s, u"--annee"_s, u"20x4"_s, u"--sortie"_s,
+          image},
+         2,
+         "Année incorrecte"},
+        {"BadView",
+         {u"--image"_s, u"camembert"_s, u"--personne"_s, u"Zoé"_s, u"--sortie"_s, image},
+         2,
+         "Vue inconnue"},
+        {"BadSize",
+         {u"--image"_s, u"courbes"_s, u"--personne"_s, u"Zoé"_s, u"--taille"_s, u"0x10"_s, u"--sortie"_s,
+          image},
+         2,
+         "Taille incorrecte"},
+        {"BadSuffix",
+         {u"--image"_s, u"courbes"_s, u"--personne"_s, u"Zoé"_s, u"--sortie"_s, chemin(u"a.gif"_s)},
+         2,
+         "Le fichier de --sortie doit finir"},
+        {"OptionOfAnotherCommand",
+         {u"--image"_s, u"courbes"_s, u"--personne"_s, u"Zoé"_s, u"--avec"_s, u"Anne"_s, u"--sortie"_s,
+          image},
+         2,
+         "L'option --avec ne s'emploie pas avec --image"},
+        {"UnwritableOutput",
+         {u"--jours-critiques"_s, u"--personne"_s, u"Zoé"_s, u"--depuis"_s, u"2024-01"_s, u"--sortie"_s,
+          chemin(u"absent/sortie.ics"_s)},
+         1,
+         "Impossible d'écrire le fichier"},
+        {"UnreadableImport", {u"--importe"_s, chemin(u"absent.vcf"_s)}, 1, "Impossible de lire le fichier"},
+        {"BinaryImport", {u"--importe"_s, binaire}, 1, "n'est ni un fichier vCard ni un tableau CSV"},
+    };
+    const QByteArray reglages = litOctets(ini());
+    const QByteArray personnes = litOctets(dat());
+    for (const auto& c : cas) {
+        const Sortie s = lance(c.arguments);
+        EXPECT_EQ(s.statut, c.statut) << c.nom;
+        EXPECT_TRUE(s.sortie.isEmpty()) << c.nom;
+        EXPECT_TRUE(s.erreurs.startsWith(u"cyclorelle : "_s)) << c.nom << ": " << s.erreurs.toStdString();
+        EXPECT_TRUE(s.erreurs.contains(QString::fromUtf8(c.message)))
+            << c.nom << ": " << s.erreurs.toStdString();
+        EXPECT_EQ(s.erreurs.count(u'\n'), 1) << c.nom;
+        EXPECT_FALSE(QFile::exists(sortie)) << c.nom;
+        EXPECT_FALSE(QFile::exists(image)) << c.nom;
+    }
+    EXPECT_EQ(litOctets(ini()), reglages);
+    EXPECT_EQ(litOctets(dat()), personnes);
+}
+
+TEST_F(LigneDeCommande, ImportIsRefusedWhileTheWindowRunsWithTheSameFiles)
+{
+    prepare();
+    const QString contacts = chemin(u"contacts.csv"_s);
+    ecritOctets(contacts, "Hugo;01/02/2003\n");
+    // The running window holds this lock.
+    QLockFile verrou(ini() + u".lock"_s);
+    ASSERT_TRUE(verrou.tryLock(0));
+    const QByteArray personnes = litOctets(dat());
+    const Sortie s = lance({u"--importe"_s, contacts});
+    EXPECT_EQ(s.statut, 1);
+    EXPECT_TRUE(s.erreurs.contains(u"fermez-le avant d'importer"_s)) << s.erreurs.toStdString();
+    EXPECT_EQ(litOctets(dat()), personnes);
+    // The exports only read: they run beside the window.
+    EXPECT_EQ(
+        lance({u"--jours-critiques"_s, u"--personne"_s, u"Zoé"_s, u"--sortie"_s, chemin(u"z.ics"_s)}).statut,
+        0);
 }
 
 } // namespace

@@ -1,0 +1,560 @@
+#include "LigneDeCommande.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QPalette>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/Application.h"
+#include "calendar/Quantiem.h"
+#include "core/Affinites.h"
+#include "core/Annee.h"
+#include "core/Contexte.h"
+#include "core/DatesTexte.h"
+#include "core/IniFile.h"
+#include "core/JoursCritiques.h"
+#include "core/TexteMois.h"
+#include "platform/Exports.h"
+#include "platform/Horloge.h"
+#include "platform/ImageVue.h"
+
+namespace cyc {
+
+namespace {
+
+const QString OptionAide = QStringLiteral("--help");
+const QString OptionVersion = QStringLiteral("--version");
+const QString OptionJours = QStringLiteral("--jours-critiques");
+const QString OptionImage = QStringLiteral("--image");
+const QString OptionImporte = QStringLiteral("--importe");
+const QString OptionPersonne = QStringLiteral("--personne");
+const QString OptionAvec = QStringLiteral("--avec");
+const QString OptionDepuis = QStringLiteral("--depuis");
+const QString OptionAnnee = QStringLiteral("--annee");
+const QString OptionMois = QStringLiteral("--mois");
+const QString OptionSortie = QStringLiteral("--sortie");
+const QString OptionTaille = QStringLiteral("--taille");
+
+const QString VueCourbes = QStringLiteral("courbes");
+const QString VueAnnee = QStringLiteral("annorama");
+const QString VueAffinites = QStringLiteral("affinites");
+
+constexpr int AnneeMin = 1800;
+constexpr int AnneeMax = 3000;
+// Enough for a poster; a larger picture would take gigabytes of memory.
+constexpr int CoteMaxImage = 10000;
+
+// Options and whether they take a value.
+const std::map<QString, bool>& Options()
+{
+    static const std::map<QString, bool> options{
+        {OptionAide, false},   {OptionVersion, false}, {OptionJours, false}, {OptionImage, true},
+        {OptionImporte, true}, {OptionPersonne, true}, {OptionAvec, true},   {OptionDepuis, true},
+        {OptionAnnee, true},   {OptionMois, true},     {OptionSortie, true}, {OptionTaille, true}};
+    return options;
+}
+
+void Ecrit(FILE* flux, const QString& texte)
+{
+    std::fputs(texte.toUtf8().constData(), flux);
+    std::fflush(flux);
+}
+
+// The one line of an error.
+struct Echec
+{
+    int statut;
+    QString message;
+};
+
+class Commande
+{
+public:
+    explicit Commande(std::map<QString, QString> valeurs) : valeurs_(std::move(valeurs)) {}
+
+    bool a(const QString& option) const { return valeurs_.count(option) != 0; }
+    QString valeur(const QString& option) const
+    {
+        const auto it = valeurs_.find(option);
+        return it == valeurs_.end() ? QString() : it->second;
+    }
+    // Every option given must be one the command takes.
+    std::optional<Echec> refuseAutres(const QString& commande, std::initializer_list<QString> permises) const
+    {
+        for (const auto& [option, v] : valeurs_) {
+            if (option == commande || std::find(permises.begin(), permises.end(), option) != permises.end())
+                continue;
+            return Echec{SortieErreurUsage,
+                         QStringLiteral("L'option %1 ne s'emploie pas avec %2.").arg(option, commande)};
+        }
+        return std::nullopt;
+    }
+    std::optional<Echec> exige(const QString& commande, const QString& option) const
+    {
+        if (a(option) && !valeur(option).trimmed().isEmpty())
+            return std::nullopt;
+        return Echec{SortieErreurUsage,
+                     QStringLiteral("La commande %1 demande l'option %2.").arg(commande, option)};
+    }
+
+private:
+    std::map<QString, QString> valeurs_;
+};
+
+std::variant<Commande, Echec> Analyse(const QStringList& arguments)
+{
+    std::map<QString, QString> valeurs;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString argument = arguments[i];
+        QString valeur;
+        bool valeurJointe = false;
+        if (!argument.startsWith(QStringLiteral("--")))
+            return Echec{
+                SortieErreurUsage,
+                QStringLiteral("Argument inattendu : « %1 » (voir cyclorelle --help).").arg(argument)};
+        const qsizetype egal = argument.indexOf(QLatin1Char('='));
+        if (egal > 0) {
+            valeur = argument.mid(egal + 1);
+            argument = argument.left(egal);
+            valeurJointe = true;
+        }
+        const auto option = Options().find(argument);
+        if (option == Options().end())
+            return Echec{SortieErreurUsage,
+                         QStringLiteral("Option inconnue : %1 (voir cyclorelle --help).").arg(argument)};
+        if (valeurs.count(argument))
+            return Echec{SortieErreurUsage,
+                         QStringLiteral("L'option %1 est donnée deux fois.").arg(argument)};
+        if (option->second && !valeurJointe) {
+            if (i + 1 >= arguments.size())
+                return Echec{SortieErreurUsage,
+                             QStringLiteral("L'option %1 demande une valeur.").arg(argument)};
+            valeur = arguments[++i];
+        } else if (!option->second && valeurJointe) {
+            return Echec{SortieErreurUsage,
+                         QStringLiteral("L'option %1 ne prend pas de valeur.").arg(argument)};
+        }
+        valeurs[argument] = valeur;
+    }
+    return Commande(std::move(valeurs));
+}
+
+struct Personne
+{
+    QString prenom;
+    Date naissance;
+    QString entree;
+};
+
+// By first name (letter case aside), or by the whole entry when several
+// persons share the first name.
+std::variant<Personne, Echec> TrouvePersonne(const ListePersonnes& liste, const QString& nom)
+{
+    const QString cherche = nom.trimmed();
+    std::vector<int> trouves;
+    const int entiere = liste.IndexOf(cherche);
+    if (entiere >= 0) {
+        trouves.push_back(entiere);
+    } else {
+        for (int i = 0; i < liste.count(); ++i)
+            if (DecoupeEntree(liste.entree(i)).prenom.compare(cherche, Qt::CaseInsensitive) == 0)
+                trouves.push_back(i);
+    }
+    if (trouves.empty())
+        return Echec{
+            SortieErreurUsage,
+            QStringLiteral("Personne inconnue : « %1 » n'est pas dans la liste des prénoms.").arg(cherche)};
+    if (trouves.size() > 1)
+        return Echec{
+            SortieErreurUsage,
+            QStringLiteral("Plusieurs personnes se prénomment « %1 » : nommez-la en entier, par exemple "
+                           "« %2 ».")
+                .arg(cherche, liste.entree(trouves.front()))};
+    const QString entree = liste.entree(trouves.front());
+    const PartiesEntree parties = DecoupeEntree(entree);
+    const auto naissance = TexteVersDate(parties.dateTexte);
+    if (!naissance)
+        return Echec{SortieErreur,
+                     QStringLiteral("La date de naissance de « %1 » est illisible.").arg(entree)};
+    return Personne{parties.prenom, *naissance, entree};
+}
+
+std::variant<Date, Echec> LitDepuis(const Commande& commande)
+{
+    if (!commande.a(OptionDepuis)) {
+        const Date aujourdhui = Horloge::Aujourdhui();
+        return Date{aujourdhui.annee, aujourdhui.mois, 1};
+    }
+    static const QRegularExpression forme(QStringLiteral("^(\\d{4})-(\\d{1,2})$"));
+    const QString texte = commande.valeur(OptionDepuis).trimmed();
+    const auto m = forme.match(texte);
+    const int annee = m.hasMatch() ? m.captured(1).toInt() : 0;
+    const int mois = m.hasMatch() ? m.captured(2).toInt() : 0;
+    if (!m.hasMatch() || mois < 1 || mois > 12 || annee < AnneeMin || annee > AnneeMax)
+        return Echec{SortieErreurUsage,
+                     QStringLiteral("Mois incorrect pour --depuis : « %1 » (attendu AAAA-MM, "
+                                    "année de %2 à %3).")
+                         .arg(texte)
+                         .arg(AnneeMin)
+                         .arg(AnneeMax)};
+    return Date{annee, mois, 1};
+}
+
+std::variant<int, Echec> LitAnnee(const Commande& commande)
+{
+    if (!commande.a(OptionAnnee))
+        return Horloge::Aujourdhui().annee;
+    static const QRegularExpression forme(QStringLiteral("^\\d{4}$"));
+    const QString texte = commande.valeur(OptionAnnee).trimmed();
+    const int annee = forme.match(texte).hasMatch() ? texte.toInt() : 0;
+    if (annee < AnneeMin || annee > AnneeMax)
+        return Echec{SortieErreurUsage,
+                     QStringLiteral("Année incorrecte pour --annee : « %1 » (attendu de %2 à %3).")
+                         .arg(texte)
+                         .arg(AnneeMin)
+                         .arg(AnneeMax)};
+    return annee;
+}
+
+std::variant<QSize, Echec> LitTaille(const Commande& commande, QSize parDefaut)
+{
+    if (!commande.a(OptionTaille))
+        return parDefaut;
+    static const QRegularExpression forme(QStringLiteral("^(\\d{1,5})[x×X](\\d{1,5})$"));
+    const QString texte = commande.valeur(OptionTaille).trimmed();
+    const auto m = forme.match(texte);
+    const int largeur = m.hasMatch() ? m.captured(1).toInt() : 0;
+    const int hauteur = m.hasMatch() ? m.captured(2).toInt() : 0;
+    if (largeur < 1 || hauteur < 1 || largeur > CoteMaxImage || hauteur > CoteMaxImage)
+        return Echec{
+            SortieErreurUsage,
+            QStringLiteral("Taille incorrecte pour --taille : « %1 » (attendu LARGEURxHAUTEUR, de 1 à %2 "
+                           "pixels).")
+                .arg(texte)
+                .arg(CoteMaxImage)};
+    return QSize(largeur, hauteur);
+}
+
+// The person file as the windows read it; an unreadable one is an error.
+std::optional<Echec> ChargePersonnes(Contexte& ctx)
+{
+    const ChargementPersonnes chargement = ctx.fichierPersonnes.charge();
+    if (chargement.etat == ChargementPersonnes::Etat::Illisible)
+        return Echec{SortieErreur, QStringLiteral("Impossible de lire le fichier des personnes %1.")
+                                       .arg(QDir::toNativeSeparators(ctx.cheminDat()))};
+    if (chargement.etat == ChargementPersonnes::Etat::Lu)
+        ctx.personnes.remplaceParContenu(chargement.octets);
+    return std::nullopt;
+}
+
+template <typename T> bool EstEchec(const std::variant<T, Echec>& v)
+{
+    return std::holds_alternative<Echec>(v);
+}
+
+int Termine(const Echec& echec)
+{
+    Ecrit(stderr, QStringLiteral("cyclorelle : ") + echec.message + QLatin1Char('\n'));
+    return echec.statut;
+}
+
+int JoursCritiquesEnLigne(Contexte& ctx, const Commande& commande)
+{
+    for (const QString& option : {OptionPersonne, OptionSortie})
+        if (auto e = commande.exige(OptionJours, option))
+            return Termine(*e);
+    if (auto e = commande.refuseAutres(OptionJours, {OptionPersonne, OptionDepuis, OptionMois, OptionSortie}))
+        return Termine(*e);
+    const auto depuis = LitDepuis(commande);
+    if (EstEchec(depuis))
+        return Termine(std::get<Echec>(depuis));
+    int nombreMois = MoisExportParDefaut;
+    if (commande.a(OptionMois)) {
+        bool ok = false;
+        nombreMois = commande.valeur(OptionMois).trimmed().toInt(&ok);
+        if (!ok || nombreMois < MoisExportMin || nombreMois > MoisExportMax)
+            return Termine(
+                {SortieErreurUsage,
+                 QStringLiteral("Nombre de mois incorrect pour --mois : « %1 » (attendu de %2 à %3).")
+                     .arg(commande.valeur(OptionMois))
+                     .arg(MoisExportMin)
+                     .arg(MoisExportMax)});
+    }
+    if (auto e = ChargePersonnes(ctx))
+        return Termine(*e);
+    const auto personne = TrouvePersonne(ctx.personnes, commande.valeur(OptionPersonne));
+    if (EstEchec(personne))
+        return Termine(std::get<Echec>(personne));
+    const Personne& p = std::get<Personne>(personne);
+    const Date& premier = std::get<Date>(depuis);
+    const DemandeJoursCritiques demande{p.prenom, p.naissance, premier.annee, premier.mois, nombreMois};
+    QString raison;
+    if (const auto refus = RefusJoursCritiques(demande))
+        return Termine({SortieErreurUsage, *refus});
+    if (!ExporteJoursCritiques(demande, commande.valeur(OptionSortie), QDateTime::currentDateTimeUtc(),
+                               &raison))
+        return Termine({SortieErreur, raison});
+    return 0;
+}
+
+ValeursAnnee LitPoidsAnnee(const IniFile& ini)
+{
+    // The preferences dialog's section and keys.
+    ValeursAnnee valeurs{};
+    for (size_t i = 0; i < valeurs.size(); ++i)
+        valeurs[i] = ini.ReadInteger(QStringLiteral("Prefer"), QStringLiteral("UpDown%1").arg(i + 1),
+                                     PoidsAnnee::ParDefaut[i]);
+    return valeurs;
+}
+
+int ImageEnLigne(Contexte& ctx, const Commande& commande)
+{
+    const QString vue = commande.valeur(OptionImage).trimmed();
+    if (vue != VueCourbes && vue != VueAnnee && vue != VueAffinites)
+        return Termine(
+            {SortieErreurUsage, QStringLiteral("Vue inconnue pour --image : « %1 » (courbes, annorama "
+                                               "ou affinites).")
+                                    .arg(vue)});
+    for (const QString& option : {OptionPersonne, OptionSortie})
+        if (auto e = commande.exige(OptionImage, option))
+            return Termine(*e);
+    const QString sortie = commande.valeur(OptionSortie);
+    if (!FormatParSuffixe(sortie))
+        return Termine({SortieErreurUsage,
+                        QStringLiteral("Le fichier de --sortie doit finir par .png, .svg ou .pdf : « %1 ».")
+                            .arg(sortie)});
+    std::optional<Echec> autres;
+    if (vue == VueCourbes)
+        autres =
+            commande.refuseAutres(OptionImage, {OptionPersonne, OptionDepuis, OptionSortie, OptionTaille});
+    else if (vue == VueAnnee)
+        autres =
+            commande.refuseAutres(OptionImage, {OptionPersonne, OptionAnnee, OptionSortie, OptionTaille});
+    else
+        autres = commande.refuseAutres(OptionImage, {OptionPersonne, OptionAvec, OptionSortie, OptionTaille});
+    if (autres)
+        return Termine(*autres);
+    if (vue == VueAffinites)
+        if (auto e = commande.exige(OptionImage, OptionAvec))
+            return Termine(*e);
+
+    if (auto e = ChargePersonnes(ctx))
+        return Termine(*e);
+    const auto personne = TrouvePersonne(ctx.personnes, commande.valeur(OptionPersonne));
+    if (EstEchec(personne))
+        return Termine(std::get<Echec>(personne));
+    const Personne& p = std::get<Personne>(personne);
+
+    const auto taille = LitTaille(commande, vue == VueCourbes ? TailleCourbesParDefaut
+                                            : vue == VueAnnee ? TailleAnneeParDefaut
+                                                              : TailleAffinitesParDefaut);
+    if (EstEchec(taille))
+        return Termine(std::get<Echec>(taille));
+    DessinImage dessin;
+    if (vue == VueCourbes) {
+        const auto depuis = LitDepuis(commande);
+        if (EstEchec(depuis))
+            return Termine(std::get<Echec>(depuis));
+        const Date& premier = std::get<Date>(depuis);
+        if (Quantieme(premier) < Quantieme(p.naissance))
+            return Termine({SortieErreurUsage,
+                            QStringLiteral("La date de naissance est postérieure à la date de calcul.")});
+        TCalculCourant calcul;
+        calcul.DateCalcul = premier;
+        calcul.DateIndividu = p.naissance;
+        calcul.fixePrenom(p.prenom);
+        calcul.fixeLeMois(TexteLeMois(premier.annee, premier.mois));
+        calcul.dernier_jour = LongueurMois(premier.annee, premier.mois);
+        // No tool bar in a picture made without the window.
+        dessin = DessinCourbes(calcul, std::get<QSize>(taille), 0, Horloge::Aujourdhui());
+    } else if (vue == VueAnnee) {
+        const auto annee = LitAnnee(commande);
+        if (EstEchec(annee))
+            return Termine(std::get<Echec>(annee));
+        const Date premierJanvier{std::get<int>(annee), 1, 1};
+        if (Quantieme(premierJanvier) < Quantieme(p.naissance))
+            return Termine(
+                {SortieErreurUsage,
+                 QStringLiteral("La date de calcul de Annorama est antérieure à la date de naissance : "
+                                "%1, %2.")
+                     .arg(DateVersTexte(premierJanvier), DateVersTexte(p.naissance))});
+        const IniFile ini(ctx.cheminIni());
+        const ResultatAnnee resultat =
+            CalculeAnnee(p.prenom, p.naissance, premierJanvier, LitPoidsAnnee(ini));
+        dessin = DessinAnnee(resultat, std::get<QSize>(taille),
+                             QGuiApplication::palette().color(QPalette::Button));
+    } else {
+        const auto autre = TrouvePersonne(ctx.personnes, commande.valeur(OptionAvec));
+        if (EstEchec(autre))
+            return Termine(std::get<Echec>(autre));
+        const ResultatAffinites resultat = CalculeTextesAffinites(p.entree, std::get<Personne>(autre).entree);
+        if (!resultat.textes)
+            return Termine({SortieErreur, resultat.erreur->message()});
+        const TextesAffinites& t = *resultat.textes;
+        TextesPageAffinites textes;
+        textes.Phy = t.Phy;
+        textes.emo = t.emo;
+        textes.intel = t.intel;
+        textes.moy = t.moy;
+        textes.prenom1 = t.prenom1;
+        textes.prenom2 = t.prenom2;
+        textes.phy_emo = t.phy_emo;
+        textes.Phy_intel = t.Phy_intel;
+        textes.Emo_intel = t.Emo_intel;
+        dessin = DessinAffinites(textes);
+    }
+    QString raison;
+    if (!EnregistreImage(sortie, std::get<QSize>(taille), dessin, &raison))
+        return Termine({SortieErreur, raison});
+    return 0;
+}
+
+int ImportEnLigne(Contexte& ctx, const Commande& commande)
+{
+    if (auto e = commande.exige(OptionImporte, OptionImporte))
+        return Termine(*e);
+    if (auto e = commande.refuseAutres(OptionImporte, {}))
+        return Termine(*e);
+    // A running window would overwrite the import with its own list: the
+    // same lock as a second window.
+    QLockFile verrou(ctx.cheminIni() + QStringLiteral(".lock"));
+    verrou.setStaleLockTime(0);
+    if (!verrou.tryLock(0) && verrou.error() == QLockFile::LockFailedError)
+        return Termine({SortieErreur, QStringLiteral("Cyclorelle est ouvert avec les mêmes fichiers (%1) : "
+                                                     "fermez-le avant d'importer.")
+                                          .arg(QDir::toNativeSeparators(ctx.cheminDat()))});
+    if (auto e = ChargePersonnes(ctx))
+        return Termine(*e);
+    const ResultatImport resultat = ImporteFichierContacts(ctx, commande.valeur(OptionImporte));
+    if (!resultat.ok)
+        return Termine({SortieErreur, resultat.erreur});
+    QString bilan = resultat.bilan;
+    bilan.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Ecrit(stdout, bilan + QLatin1Char('\n'));
+    return 0;
+}
+
+} // namespace
+
+QString TexteVersion()
+{
+    return QStringLiteral("Cyclorelle 2.0");
+}
+
+QString TexteAide()
+{
+    return QStringLiteral(
+        "Utilisation : cyclorelle [OPTION...]\n"
+        "Sans option, Cyclorelle ouvre sa fenêtre. Avec une des commandes ci-dessous, il travaille sans\n"
+        "fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.\n"
+        "\n"
+        "Commandes :\n"
+        "  --jours-critiques          exporte les jours critiques d'une personne dans un calendrier\n"
+        "                             iCalendar (.ics) ; avec --personne, --depuis, --mois, --sortie\n"
+        "  --image VUE                enregistre l'image d'une vue en PNG, SVG ou PDF (selon le suffixe\n"
+        "                             de --sortie) ; VUE est :\n"
+        "                               courbes    les courbes d'un mois (--personne, --depuis)\n"
+        "                               annorama   l'année (--personne, --annee ; avec les poids et\n"
+        "                                          l'échelle du fichier des réglages)\n"
+        "                               affinites  les affinités de deux personnes (--personne, --avec)\n"
+        "  --importe FICHIER          ajoute les personnes d'un fichier de contacts vCard (.vcf) ou\n"
+        "                             CSV (.csv) à la liste des prénoms\n"
+        "  --help                     affiche cette aide et termine\n"
+        "  --version                  affiche la version et termine\n"
+        "\n"
+        "Options :\n"
+        "  --personne PRÉNOM          la personne, par son prénom, ou par l'entrée entière de la liste\n"
+        "                             (« Paul né(e) le 01/02/1990 ») quand plusieurs ont ce prénom\n"
+        "  --avec PRÉNOM              la seconde personne des affinités\n"
+        "  --depuis AAAA-MM           le premier mois (par défaut : le mois en cours)\n"
+        "  --mois N                   le nombre de mois exportés, de 1 à 120 (par défaut : 12)\n"
+        "  --annee AAAA               l'année de l'Annorama (par défaut : l'année en cours)\n"
+        "  --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)\n"
+        "  --taille LARGEURxHAUTEUR   la taille de l'image en pixels (par défaut : celle de la fenêtre)\n"
+        "\n"
+        "Exemples :\n"
+        "  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics\n"
+        "  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie mars.svg\n"
+        "  cyclorelle --image annorama --personne Paul --annee 2025 --sortie annee.png\n"
+        "  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf\n"
+        "  cyclorelle --importe contacts.vcf\n"
+        "\n"
+        "État de sortie : 0 si tout s'est bien passé, 1 si un fichier n'a pu être lu ou écrit, 2 pour\n"
+        "une option, un nom, un mois ou une année incorrects. En cas d'erreur, rien n'est écrit.\n");
+}
+
+bool DemandeLigneDeCommande(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).starts_with("--"))
+            return true;
+    return false;
+}
+
+int ExecuteLigneDeCommande(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const auto analyse = Analyse(arguments);
+    if (EstEchec(analyse))
+        return Termine(std::get<Echec>(analyse));
+    const Commande& commande = std::get<Commande>(analyse);
+    if (commande.a(OptionAide)) {
+        Ecrit(stdout, TexteAide());
+        return 0;
+    }
+    if (commande.a(OptionVersion)) {
+        Ecrit(stdout, TexteVersion() + QLatin1Char('\n'));
+        return 0;
+    }
+    const int commandes =
+        int(commande.a(OptionJours)) + int(commande.a(OptionImage)) + int(commande.a(OptionImporte));
+    if (commandes == 0)
+        return Termine({SortieErreurUsage, QStringLiteral("Aucune commande : --jours-critiques, --image ou "
+                                                          "--importe (voir cyclorelle --help).")});
+    if (commandes > 1)
+        return Termine({SortieErreurUsage, QStringLiteral("Une seule commande à la fois : --jours-critiques, "
+                                                          "--image ou --importe.")});
+
+    // The command line speaks for itself, one line per error: the toolkit's
+    // own remarks (a missing runtime folder...) would only blur that line.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            Ecrit(stderr, QStringLiteral("cyclorelle : ") + message + QLatin1Char('\n'));
+    });
+    // Pictures need fonts and painting, never a display: the application
+    // runs on the off-screen platform whatever the environment says.
+    std::vector<QByteArray> octets{QByteArray(argc > 0 ? argv[0] : "cyclorelle"), QByteArray("-platform"),
+                                   QByteArray("offscreen")};
+    std::vector<char*> args;
+    for (QByteArray& o : octets)
+        args.push_back(o.data());
+    args.push_back(nullptr);
+    int nombre = static_cast<int>(octets.size());
+    QGuiApplication application(nombre, args.data());
+    QCoreApplication::setApplicationName(QStringLiteral("Cyclorelle"));
+    SubstituePolices();
+    const QFileInfo executable(QCoreApplication::applicationFilePath());
+    Contexte ctx(DossierDesFichiers(executable.absolutePath(), executable.fileName()), executable.fileName(),
+                 executable.absolutePath());
+    if (commande.a(OptionJours))
+        return JoursCritiquesEnLigne(ctx, commande);
+    if (commande.a(OptionImage))
+        return ImageEnLigne(ctx, commande);
+    return ImportEnLigne(ctx, commande);
+}
+
+} // namespace cyc

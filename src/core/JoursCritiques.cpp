@@ -1,0 +1,211 @@
+#include "JoursCritiques.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QStringList>
+
+#include <libical/ical.h>
+
+#include <memory>
+
+#include "core/DatesTexte.h"
+#include "core/EcritureSure.h"
+
+namespace cyc {
+
+namespace {
+
+constexpr int32_t AnneeMin = 1800;
+constexpr int32_t AnneeMax = 3000;
+constexpr std::array<Cycle, 3> Cycles{Cycle::Physique, Cycle::Emotionnel, Cycle::Intellectuel};
+
+QString Utf8(std::string_view texte)
+{
+    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+}
+
+QString NomCycle(Cycle cycle)
+{
+    switch (cycle) {
+    case Cycle::Physique:
+        return QStringLiteral("physique");
+    case Cycle::Emotionnel:
+        return QStringLiteral("émotionnel");
+    case Cycle::Intellectuel:
+        return QStringLiteral("intellectuel");
+    }
+    return {};
+}
+
+// "a", "a et b", "a, b et c".
+QString Enumeration(const QStringList& mots)
+{
+    if (mots.size() <= 1)
+        return mots.value(0);
+    return mots.mid(0, mots.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + mots.last();
+}
+
+icaltimetype JourIcal(const Date& date)
+{
+    icaltimetype t = icaltime_null_date();
+    t.year = date.annee;
+    t.month = date.mois;
+    t.day = date.jour;
+    t.is_date = 1;
+    return t;
+}
+
+struct LibereComposant
+{
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+
+} // namespace
+
+std::vector<JourCritique> JoursCritiques(const Date& naissance, int32_t annee, int32_t mois,
+                                         int32_t nombreMois)
+{
+    std::vector<JourCritique> jours;
+    const int64_t jourNaissance = Quantieme(naissance);
+    for (int32_t m = 0; m < nombreMois; ++m) {
+        const int32_t a = annee + (mois - 1 + m) / 12;
+        const int32_t mm = (mois - 1 + m) % 12 + 1;
+        const int32_t longueur = LongueurMois(a, mm);
+        const int64_t premier = Quantieme(Date{a, mm, 1});
+        for (int32_t j = 1; j <= longueur; ++j) {
+            const int64_t n = premier + j - 1 - jourNaissance;
+            if (n < 0)
+                continue;
+            JourCritique jour;
+            jour.date = Date{a, mm, j};
+            jour.n = n;
+            for (Cycle cycle : Cycles)
+                jour.etats[static_cast<size_t>(cycle)] = EtatDuCycle(cycle, n);
+            if (!jour.critique(Cycle::Physique) && !jour.critique(Cycle::Emotionnel) &&
+                !jour.critique(Cycle::Intellectuel))
+                continue;
+            jour.indice = IndiceForme(jour.etats[0], jour.etats[1], jour.etats[2]);
+            jours.push_back(jour);
+        }
+    }
+    return jours;
+}
+
+QString ResumeJourCritique(const JourCritique& jour, const QString& prenom)
+{
+    QStringList cycles;
+    for (Cycle cycle : Cycles)
+        if (jour.critique(cycle))
+            cycles.append(NomCycle(cycle));
+    return QStringLiteral("Jour critique ") + Enumeration(cycles) + QStringLiteral(" : ") + prenom;
+}
+
+QString DescriptionJourCritique(const JourCritique& jour)
+{
+    QStringList lignes;
+    lignes.append(QStringLiteral("Indice général de forme pour la journée (de 1 à 10) : ") +
+                  QString::number(jour.indice) + QStringLiteral("/10"));
+    for (Cycle cycle : Cycles)
+        lignes.append(Utf8(TexteEtat(cycle, jour.etats[static_cast<size_t>(cycle)])));
+    return lignes.join(QLatin1Char('\n'));
+}
+
+QString UidJourCritique(const QString& prenom, const Date& naissance, const Date& jour)
+{
+    // A digest of the person, so the UID says nothing of the name and holds
+    // no character a calendar could mangle.
+    const QByteArray personne = (prenom + QLatin1Char('\n') + DateVersTexte(naissance)).toUtf8();
+    const QByteArray empreinte =
+        QCryptographicHash::hash(personne, QCryptographicHash::Sha256).toHex().left(16);
+    return QStringLiteral("%1%2%3-%4@cyclorelle")
+        .arg(jour.annee, 4, 10, QLatin1Char('0'))
+        .arg(jour.mois, 2, 10, QLatin1Char('0'))
+        .arg(jour.jour, 2, 10, QLatin1Char('0'))
+        .arg(QString::fromLatin1(empreinte));
+}
+
+std::optional<QString> RefusJoursCritiques(const DemandeJoursCritiques& demande)
+{
+    if (demande.prenom.trimmed().isEmpty())
+        return QStringLiteral("Aucun prénom n'est choisi.");
+    if (demande.mois < 1 || demande.mois > 12)
+        return QStringLiteral("Le mois doit être compris entre 1 et 12.");
+    if (demande.annee < AnneeMin || demande.annee > AnneeMax)
+        return QStringLiteral("L'année doit être comprise entre %1 et %2.").arg(AnneeMin).arg(AnneeMax);
+    if (demande.nombreMois < MoisExportMin || demande.nombreMois > MoisExportMax)
+        return QStringLiteral("Le nombre de mois doit être compris entre %1 et %2.")
+            .arg(MoisExportMin)
+            .arg(MoisExportMax);
+    // The chart refuses a month that starts before the birth; so does the export.
+    if (Quantieme(Date{demande.annee, demande.mois, 1}) < Quantieme(demande.naissance))
+        return QStringLiteral("La date de naissance est postérieure à la date de calcul.");
+    return std::nullopt;
+}
+
+QByteArray CalendrierJoursCritiques(const DemandeJoursCritiques& demande, const QDateTime& horodatage)
+{
+    std::unique_ptr<icalcomponent, LibereComposant> calendrier(icalcomponent_new_vcalendar());
+    icalcomponent_add_property(calendrier.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendrier.get(),
+                               icalproperty_new_prodid("-//Cyclorelle//Cyclorelle 2.0//FR"));
+    icalcomponent_add_property(calendrier.get(), icalproperty_new_calscale("GREGORIAN"));
+    const QByteArray nomCalendrier = (QStringLiteral("Jours critiques de ") + demande.prenom).toUtf8();
+    icalproperty* nom = icalproperty_new_x(nomCalendrier.constData());
+    icalproperty_set_x_name(nom, "X-WR-CALNAME");
+    icalcomponent_add_property(calendrier.get(), nom);
+
+    const icaltimetype tampon =
+        icaltime_from_timet_with_zone(horodatage.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
+    for (const JourCritique& jour :
+         JoursCritiques(demande.naissance, demande.annee, demande.mois, demande.nombreMois)) {
+        icalcomponent* evenement = icalcomponent_new_vevent();
+        const QByteArray uid = UidJourCritique(demande.prenom, demande.naissance, jour.date).toUtf8();
+        icalcomponent_add_property(evenement, icalproperty_new_uid(uid.constData()));
+        icalcomponent_add_property(evenement, icalproperty_new_dtstamp(tampon));
+        icaltimetype debut = JourIcal(jour.date);
+        icaltimetype fin = debut;
+        icaltime_adjust(&fin, 1, 0, 0, 0);
+        icalcomponent_add_property(evenement, icalproperty_new_dtstart(debut));
+        icalcomponent_add_property(evenement, icalproperty_new_dtend(fin));
+        const QByteArray resume = ResumeJourCritique(jour, demande.prenom).toUtf8();
+        icalcomponent_add_property(evenement, icalproperty_new_summary(resume.constData()));
+        const QByteArray description = DescriptionJourCritique(jour).toUtf8();
+        icalcomponent_add_property(evenement, icalproperty_new_description(description.constData()));
+        // A note on the day, not a busy time.
+        icalcomponent_add_property(evenement, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+        icalcomponent_add_component(calendrier.get(), evenement);
+    }
+    char* texte = icalcomponent_as_ical_string_r(calendrier.get());
+    QByteArray octets(texte);
+    icalmemory_free_buffer(texte);
+    return octets;
+}
+
+bool ExporteJoursCritiques(const DemandeJoursCritiques& demande, const QString& chemin,
+                           const QDateTime& horodatage, QString* raison)
+{
+    if (const auto refus = RefusJoursCritiques(demande)) {
+        if (raison)
+            *raison = *refus;
+        return false;
+    }
+    if (const auto panne = EcritFichierEntier(chemin, CalendrierJoursCritiques(demande, horodatage))) {
+        if (raison)
+            *raison = QStringLiteral("Impossible d'écrire le fichier %1 : %2")
+                          .arg(QDir::toNativeSeparators(chemin), panne->raison);
+        return false;
+    }
+    return true;
+}
+
+QString NomFichierJoursCritiques(const QString& prenom)
+{
+    // A name may hold characters a file name cannot.
+    QString nom = prenom;
+    for (QChar& c : nom)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20)
+            c = QLatin1Char('_');
+    return QStringLiteral("Jours critiques ") + nom + QStringLiteral(".ics");
+}
+
+} // namespace cyc

@@ -1,0 +1,77 @@
+// The critical days of a person over a run of months, and the iCalendar file
+// that puts them into the user's own calendar: one all-day event per day on
+// which at least one cycle is critical. The days come from the cycle model, so
+// they are the days the chart and the day information window call critical.
+// Each event's UID depends only on the person and the day: exporting again
+// updates a calendar instead of doubling it.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "calendar/Cycles.h"
+#include "calendar/Quantiem.h"
+
+namespace cyc {
+
+inline constexpr int32_t MoisExportMin = 1;
+inline constexpr int32_t MoisExportMax = 120;
+inline constexpr int32_t MoisExportParDefaut = 12;
+
+struct JourCritique
+{
+    Date date;
+    int64_t n = 0; // days since the birth date
+    // Physical, emotional, intellectual.
+    std::array<EtatCourbe, 3> etats{};
+    int32_t indice = 0;
+
+    bool critique(Cycle cycle) const { return etats[static_cast<size_t>(cycle)] == EtatCourbe::Critique; }
+};
+
+// The days of nombreMois months from the first day of (annee, mois), in
+// order, on which at least one cycle is critical. Days before the birth date
+// are not counted.
+std::vector<JourCritique> JoursCritiques(const Date& naissance, int32_t annee, int32_t mois,
+                                         int32_t nombreMois);
+
+// "Jour critique physique et intellectuel : Paul".
+QString ResumeJourCritique(const JourCritique& jour, const QString& prenom);
+// The form index and the three states, one per line, as the day information
+// window words them.
+QString DescriptionJourCritique(const JourCritique& jour);
+// Depends only on the person (first name and birth date) and the day.
+QString UidJourCritique(const QString& prenom, const Date& naissance, const Date& jour);
+
+struct DemandeJoursCritiques
+{
+    QString prenom;
+    Date naissance;
+    int32_t annee = 0;
+    int32_t mois = 1;
+    int32_t nombreMois = MoisExportParDefaut;
+};
+
+// Why a request cannot be exported, in a sentence for the user; nothing when
+// it can.
+std::optional<QString> RefusJoursCritiques(const DemandeJoursCritiques& demande);
+
+// The VCALENDAR text (RFC 5545, written by libical) of the request's critical
+// days; horodatage is the DTSTAMP of every event.
+QByteArray CalendrierJoursCritiques(const DemandeJoursCritiques& demande, const QDateTime& horodatage);
+
+// Checks, builds and writes the file whole or not at all. False with the
+// reason in a sentence for the user.
+bool ExporteJoursCritiques(const DemandeJoursCritiques& demande, const QString& chemin,
+                           const QDateTime& horodatage, QString* raison);
+
+// "Jours critiques Paul.ics".
+QString NomFichierJoursCritiques(const QString& prenom);
+
+} // namespace cyc

@@ -1,0 +1,201 @@
+// Persons from contacts: a table of vCard and CSV inputs, each with the
+// persons it adds to a list that already holds one, and the reasons given for
+// those it skips.
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "core/Contacts.h"
+#include "core/Personnes.h"
+#include "core/VerificationPersonne.h"
+
+namespace cyc {
+namespace {
+
+const QString Existante = QStringLiteral("Anne né(e) le 01/02/1990");
+
+struct Cas
+{
+    const char* nom;
+    QByteArray octets;
+    const char* fichier;
+    QStringList ajoutees;
+    QStringList raisons; // one per contact skipped, in order
+    const char* erreur = nullptr;
+};
+
+QString E(const char* prenom, const char* date)
+{
+    return QString::fromUtf8(prenom) + SeparateurEntree() + QString::fromUtf8(date);
+}
+
+std::vector<Cas> Table()
+{
+    return {
+        {"VCard21QuotedPrintableCharsetAndFolding",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:Dupont;Zo=E9\r\n"
+         "BDAY:1975-11-03\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:J=C3=A9r=C3=B4=\r\nme\r\n"
+         "BDAY:19800415\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Anne\r\n Marie\r\nBDAY:1970-01-01\r\nEND:VCARD\r\n",
+         "a.vcf",
+         {E("Zoé", "03/11/1975"), E("Jérôme", "15/04/1980"), E("Anne Marie", "01/01/1970")},
+         {}},
+        {"VCard30FoldedLinesAndEscapes",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Paul\r\n  Martin\r\nN:Martin;Paul\\, dit Polo;;;\r\n"
+         "BDAY;VALUE=date:1990-02-01\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Marc Noir\r\nN:Noir;Marc;;;\r\nBDAY:--0415\r\nEND:VCARD\r\n",
+         "b.vcf",
+         {E("Paul, dit Polo", "01/02/1990")},
+         {QStringLiteral("sans année de naissance")}},
+        {"VCard40TimesAndMissingDate",
+         "BEGIN:VCARD\nVERSION:4.0\nFN:Léa\nBDAY:20000229T120000Z\nEND:VCARD\n"
+         "BEGIN:VCARD\nVERSION:4.0\nFN:Sans Date\nEND:VCARD\n"
+         "BEGIN:VCARD\nVERSION:4.0\nFN:Vieux\nBDAY:17990101\nEND:VCARD\n"
+         "BEGIN:VCARD\nVERSION:4.0\nFN:Texte\nBDAY;VALUE=text:vers 1950\nEND:VCARD\n"
+         "BEGIN:VCARD\nVERSION:4.0\nitem1.FN:Groupe\nBDAY:2001-13-01\nEND:VCARD\n",
+         "c.vcard",
+         {E("Léa", "29/02/2000")},
+         {QStringLiteral("sans date de naissance"), QStringLiteral("La date est erronée ou absente."),
+          QStringLiteral("date de naissance illisible (vers 1950)"),
+          QStringLiteral("date de naissance illisible (2001-13-01)")}},
+        {"VCardDuplicatesOfTheListAndOfTheFile",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:anne\r\nBDAY:1990-02-01\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Luc\r\nBDAY:1985-07-14\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:LUC\r\nBDAY:1985-07-14\r\nEND:VCARD\r\n",
+         "d.vcf",
+         {E("Luc", "14/07/1985")},
+         {QStringLiteral("Cette entrée existe déjà."), QStringLiteral("Cette entrée existe déjà.")}},
+        {"VCardNameOutsideTheCodePageOrTooLong",
+         "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:\xE5\xBC\xA0\xE4\xBC\x9F\r\nBDAY:1990-01-01\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Un pr\xC3\xA9nom bien plus long que trente lettres\r\n"
+         "BDAY:1990-01-01\r\nEND:VCARD\r\n",
+         "e.vcf",
+         {},
+         {TexteMotif(VerdictPersonne::Motif::PrenomNonStockable),
+          TexteMotif(VerdictPersonne::Motif::PrenomTropLong)}},
+        {"CsvSemicolonFrenchDatesWithHeader",
+         "Pr\xE9nom;Date de naissance\r\nZo\xE9;03/11/1975\r\nHugo;1/2/2003\r\n;01/01/2000\r\n",
+         "f.csv",
+         {E("Zoé", "03/11/1975"), E("Hugo", "01/02/2003")},
+         {QStringLiteral("sans prénom")}},
+        {"CsvCommaIsoDatesWithoutHeaderQuoted",
+         "\"Martin, Paul\",1990-02-01\n\"Jeanne\",1988-12-24\nNoel,24/12\n",
+         "g.csv",
+         {E("Martin, Paul", "01/02/1990"), E("Jeanne", "24/12/1988")},
+         {QStringLiteral("sans année de naissance")}},
+        {"CsvHeaderInAnyColumnOrder",
+         "\xEF\xBB\xBFNom,Birthday,Given Name\nDurand,1970-06-15,Claire\n",
+         "h.csv",
+         {E("Claire", "15/06/1970")},
+         {}},
+        {"EmptyFile", "", "vide.vcf", {}, {}, "Le fichier ne contient aucun contact."},
+        {"BinaryFile",
+         QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+         "image.vcf",
+         {},
+         {},
+         "Le fichier n'est ni un fichier vCard ni un tableau CSV de contacts."},
+        {"CsvWithoutDateColumn",
+         "Prénom;Ville\nPaul;Lyon\n",
+         "i.csv",
+         {},
+         {},
+         "Le tableau n'a pas de colonne de prénom et de date de naissance."},
+        {"ContentDecidesWithoutASuffix",
+         "BEGIN:VCARD\nFN:Eve\nBDAY:1999-09-09\nEND:VCARD\n",
+         "contacts.txt",
+         {E("Eve", "09/09/1999")},
+         {}},
+    };
+}
+
+class ImportContacts : public ::testing::TestWithParam<Cas>
+{
+};
+
+TEST_P(ImportContacts, AddsThePersonsThatPassTheChecksAndSaysWhyOthersAreSkipped)
+{
+    const Cas& cas = GetParam();
+    const LectureContacts lecture = LitContacts(cas.octets, QString::fromUtf8(cas.fichier));
+    if (cas.erreur) {
+        ASSERT_TRUE(lecture.erreur.has_value());
+        EXPECT_EQ(*lecture.erreur, QString::fromUtf8(cas.erreur));
+        return;
+    }
+    ASSERT_FALSE(lecture.erreur.has_value()) << lecture.erreur->toStdString();
+    ListePersonnes liste;
+    liste.remplace({Existante});
+    liste.setItemIndex(0);
+    const BilanImport bilan = ImporteContacts(liste, lecture.contacts);
+    EXPECT_EQ(bilan.ajoutees, cas.ajoutees);
+    QStringList raisons;
+    for (const auto& [qui, pourquoi] : bilan.ignores)
+        raisons.append(pourquoi);
+    EXPECT_EQ(raisons, cas.raisons);
+    EXPECT_EQ(liste.count(), 1 + cas.ajoutees.size());
+    for (const QString& entree : cas.ajoutees)
+        EXPECT_GE(liste.IndexOf(entree), 0);
+    // The selection stays on the same person.
+    EXPECT_EQ(liste.TexteSelectionne(), Existante);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ImportContacts, ::testing::ValuesIn(Table()),
+                         [](const auto& cas) { return std::string(cas.param.nom); });
+
+TEST(ImportContacts, ListChangesOnceForTheWholeImport)
+{
+    ListePersonnes liste;
+    int changements = 0;
+    QObject::connect(&liste, &ListePersonnes::listeChangee, [&] { ++changements; });
+    const LectureContacts lecture = LitCsv("Paul;01/02/1990\nJean;15/03/1975\nLuc;02/11/1980\n");
+    const BilanImport bilan = ImporteContacts(liste, lecture.contacts);
+    EXPECT_EQ(bilan.ajoutees.size(), 3);
+    EXPECT_EQ(changements, 1);
+    // Nothing to add: no change at all.
+    ImporteContacts(liste, lecture.contacts);
+    EXPECT_EQ(changements, 1);
+}
+
+TEST(ImportContacts, SummaryCountsTheAddedAndListsEachSkippedWithItsReason)
+{
+    BilanImport bilan;
+    bilan.ajoutees = {E("Paul", "01/02/1990"), E("Luc", "14/07/1985")};
+    bilan.ignores = {{QStringLiteral("Marc"), QStringLiteral("sans année de naissance")}};
+    EXPECT_EQ(TexteBilan(bilan), QStringLiteral("2 personnes ajoutées.\r\n\r\n1 contact ignoré :\r\n"
+                                                "- Marc : sans année de naissance"));
+    EXPECT_EQ(TexteBilan({}), QStringLiteral("Aucune personne n'a été ajoutée."));
+}
+
+TEST(VerificationPersonne, ChecksInTheDialogsOrder)
+{
+    ListePersonnes liste;
+    liste.remplace({Existante});
+    using M = VerdictPersonne::Motif;
+    struct Ligne
+    {
+        QString prenom;
+        QString date;
+        M motif;
+    };
+    const Ligne lignes[] = {
+        {QStringLiteral("  "), QStringLiteral("__/__/____"), M::PrenomVide},
+        {QStringLiteral("Zoé"), QStringLiteral("31/04/1990"), M::DateErronee},
+        {QStringLiteral("Zoé"), QStringLiteral("01/01/1799"), M::DateErronee},
+        {QStringLiteral("Zoé"), QStringLiteral("1/1/1990"), M::DateErronee},
+        {QStringLiteral("Ω"), QStringLiteral("01/01/1990"), M::PrenomNonStockable},
+        {QStringLiteral("a\nb"), QStringLiteral("01/01/1990"), M::PrenomNonStockable},
+        {QStringLiteral("ANNE"), QStringLiteral("01/02/1990"), M::ExisteDeja},
+        {QStringLiteral(" Zoé "), QStringLiteral("29/02/1992"), M::Acceptee},
+    };
+    for (const Ligne& l : lignes) {
+        const VerdictPersonne v = VerifiePersonne(liste, l.prenom, l.date);
+        EXPECT_EQ(v.motif, l.motif) << l.prenom.toStdString() << " " << l.date.toStdString();
+    }
+    EXPECT_EQ(VerifiePersonne(liste, QStringLiteral(" Zoé "), QStringLiteral("29/02/1992")).entree,
+              E("Zoé", "29/02/1992"));
+    EXPECT_EQ(VerifiePersonne(liste, QStringLiteral("ANNE"), QStringLiteral("01/02/1990")).existante, 0);
+}
+
+} // namespace
+} // namespace cyc
