@@ -58,6 +58,18 @@ QString DossierDesFichiers(const QString& dossierExecutable, const QString& nomB
     return donnees;
 }
 
+QString DossierDeLAide(const QString& dossierExecutable, const QString& nomBase)
+{
+    const QString nomAide = nomBase + QStringLiteral(".HLP");
+    if (QFileInfo::exists(QDir(dossierExecutable).filePath(nomAide)))
+        return dossierExecutable;
+    const QString installe =
+        QDir::cleanPath(QDir(dossierExecutable).filePath(QStringLiteral("../share/cyclorelle")));
+    if (QFileInfo::exists(QDir(installe).filePath(nomAide)))
+        return installe;
+    return dossierExecutable;
+}
+
 Application::~Application()
 {
     detruit();

@@ -88,6 +88,12 @@ private:
 // data folder for the program.
 QString DossierDesFichiers(const QString& dossierExecutable, const QString& nomBase);
 
+// The folder of the help file for an executable in this folder: the folder
+// itself when the file lies there (a portable copy), else ../share/cyclorelle
+// when it lies there (an installed copy, as in /usr/bin and /usr/share), else
+// the folder itself, where a help file put later is found.
+QString DossierDeLAide(const QString& dossierExecutable, const QString& nomBase);
+
 // Font substitutes and Qt's own French texts; called once before any window.
 void PrepareApplication();
 
