@@ -197,6 +197,9 @@ void TFaffinite::construitControles()
     ListeNoms2 = liste2;
     ListeNoms1->setObjectName(QStringLiteral("ListeNoms1"));
     ListeNoms2->setObjectName(QStringLiteral("ListeNoms2"));
+    // No label names the two lists on screen; their place does.
+    ListeNoms1->setAccessibleName(QStringLiteral("Première personne"));
+    ListeNoms2->setAccessibleName(QStringLiteral("Seconde personne"));
     for (ListeDeroulante* liste : {liste1, liste2}) {
         liste->setEditable(false);
         liste->setModel(new QStringListModel(liste));

@@ -222,6 +222,8 @@ void PrepareApplication()
     QApplication::setFont(police);
     // Every window of the program bears its icon, drawn at the size asked for.
     QApplication::setWindowIcon(Images::Icone(Images::Fenetre));
+    // The desktop matches the windows to the menu entry (and its icon) by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.cyclorelle.Cyclorelle"));
 
     static QTranslator traduction;
     if (traduction.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),

@@ -42,6 +42,7 @@ public:
         Texte = new QTextBrowser(this);
         Texte->setObjectName(QStringLiteral("TexteAide"));
         Texte->setOpenExternalLinks(true);
+        Texte->setAccessibleName(QStringLiteral("Page d'aide"));
         Sommaire = barre->addAction(QStringLiteral("&Sommaire"), this, [this] { montre(PageSommaire); });
         Sommaire->setObjectName(QStringLiteral("Sommaire"));
         Precedent = barre->addAction(QStringLiteral("&Précédent"), Texte, &QTextBrowser::backward);
