@@ -39,17 +39,29 @@ Application::Application(QString dossier, QString nomBase, QString dossierAide)
 {
 }
 
+bool DossierDuSysteme(const QString& dossier)
+{
+    const QString chemin = QDir::cleanPath(QDir(dossier).absolutePath());
+    for (const QString& systeme : {QStringLiteral("/usr"), QStringLiteral("/bin"), QStringLiteral("/sbin")})
+        if (chemin == systeme || chemin.startsWith(systeme + QLatin1Char('/')))
+            return true;
+    return false;
+}
+
 QString DossierDesFichiers(const QString& dossierExecutable, const QString& nomBase)
 {
     // A portable copy keeps its files beside itself; so does one in a shared
     // folder whose files the user may write. An installed one, in a folder
-    // the user cannot write, keeps them in the user's data folder.
-    if (QFileInfo(dossierExecutable).isWritable())
+    // the user cannot write, keeps them in the user's data folder; so does
+    // one in the system's program folders even for the super-user, who could
+    // write there but whose persons do not belong among the programs.
+    const bool systeme = DossierDuSysteme(dossierExecutable);
+    if (!systeme && QFileInfo(dossierExecutable).isWritable())
         return dossierExecutable;
     const QDir dossier(dossierExecutable);
     const QFileInfo ini(dossier.filePath(nomBase + QStringLiteral(".ini")));
     const QFileInfo dat(dossier.filePath(nomBase + QStringLiteral(".DAT")));
-    if ((ini.exists() || dat.exists()) && (!ini.exists() || ini.isWritable()) &&
+    if (!systeme && (ini.exists() || dat.exists()) && (!ini.exists() || ini.isWritable()) &&
         (!dat.exists() || dat.isWritable()))
         return dossierExecutable;
     const QString donnees = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

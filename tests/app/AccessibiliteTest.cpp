@@ -19,6 +19,7 @@
 #include "app/Uprincipal.h"
 #include "chart/Uperiode.h"
 #include "chart/Uquota.h"
+#include "core/InfosJour.h"
 #include "persons/Uajout.h"
 #include "persons/Umodif.h"
 #include "persons/Uselect.h"
@@ -347,8 +348,9 @@ TEST_F(ClavierCourbes, MouseClickStillOpensTheDayUnderIt)
     // marked one.
     QTest::keyClick(f().Surface, Qt::Key_Right);
     QTest::keyClick(f().Surface, Qt::Key_Return);
-    const int x = f().Surface->width() - 3;
-    QTest::mouseClick(f().Surface, Qt::LeftButton, {}, QPoint(x, 150));
+    const std::optional<int> x = MilieuDuJour(29, f().MargeGaucheCourbes(), f().Surface->width());
+    ASSERT_TRUE(x);
+    QTest::mouseClick(f().Surface, Qt::LeftButton, {}, QPoint(*x, 150));
     EXPECT_EQ(app->Fquota->LblDate->text(), u"Journée du vendredi 30 avril 2004"_s);
 }
 

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, EmplacementAide,
                                            CasAide{"installe", false, true, "share/cyclorelle"},
                                            CasAide{"lesDeux", true, true, "bin"},
                                            CasAide{"aucun", false, false, "bin"}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& cas) { return std::string(cas.param.nom); });
 
 // The file's name follows the executable's: a renamed copy looks for its own.
 TEST_F(DossierTemporaire, HelpFileInShareMustBearTheExecutableName)
@@ -50,6 +50,33 @@ TEST_F(DossierTemporaire, HelpFileInShareMustBearTheExecutableName)
     ecritOctets(chemin(QStringLiteral("share/cyclorelle/cyclorelle.HLP")), "aide");
     EXPECT_EQ(DossierDeLAide(chemin(QStringLiteral("bin")), QStringLiteral("biorythmes")),
               chemin(QStringLiteral("bin")));
+}
+
+// The settings and persons of a copy in the system's program folders go to
+// the user's data folder even when the user (the super-user) could write
+// beside the program; a portable copy in a writable folder keeps them beside
+// itself.
+TEST_F(DossierTemporaire, InstalledCopyKeepsItsFilesInTheUsersDataFolder)
+{
+    struct Cas
+    {
+        const char* dossier;
+        bool systeme;
+    };
+    for (const Cas& c : {Cas{"/usr/bin", true}, Cas{"/usr/local/bin/", true}, Cas{"/bin", true},
+                         Cas{"/usr/../usr/bin", true}, Cas{"/usrx/bin", false}, Cas{"/opt/cyc", false}})
+        EXPECT_EQ(DossierDuSysteme(QString::fromUtf8(c.dossier)), c.systeme) << c.dossier;
+
+    const QByteArray avant = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", chemin(QStringLiteral("donnees")).toUtf8());
+    const QString installe = DossierDesFichiers(QStringLiteral("/usr/bin"), QStringLiteral("cyclorelle"));
+    const QString portable = DossierDesFichiers(dossier.path(), QStringLiteral("cyclorelle"));
+    if (avant.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", avant);
+    EXPECT_TRUE(installe.startsWith(chemin(QStringLiteral("donnees")))) << installe.toStdString();
+    EXPECT_EQ(portable, dossier.path());
 }
 
 // Run by the package check of scripts/test.sh with CYC_INSTALLE=/usr/bin once
