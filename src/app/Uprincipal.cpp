@@ -25,6 +25,7 @@
 #include "core/Courbes.h"
 #include "core/InfosJour.h"
 #include "core/IniFile.h"
+#include "core/ModeleCalcul.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uselect.h"
 #include "platform/Aide.h"
@@ -142,6 +143,9 @@ TForm1::TForm1(Application& application)
     construitMenus();
     Aide::fixeContexte(this, 5);
     Aide::installeToucheF1();
+    // A new calculation is drawn as it is until the next arrow key: the
+    // marked day belonged to the chart before.
+    connect(&app.ctx.calcul, &ModeleCalcul::change, this, [this] { jourMarque_.reset(); });
     move(GaucheDessin, HautDessin);
     resize(LargeurDessin, HauteurDessin);
     FormCreate();

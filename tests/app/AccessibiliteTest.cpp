@@ -342,6 +342,21 @@ TEST_F(ClavierCourbes, MarkerStopsAtTheMonthsEnds)
     EXPECT_EQ(app->Fquota->LblDate->text(), u"Journée du vendredi 30 avril 2004"_s);
 }
 
+TEST_F(ClavierCourbes, NewCalculationIsDrawnWithoutTheMarker)
+{
+    TCalculCourant mai = app->ctx.calcul.CalculCourant;
+    mai.DateCalcul = Date{2004, 5, 1};
+    mai.LeMois = u"de mai 2004"_s;
+    mai.dernier_jour = 31;
+    app->ctx.calcul.fixe(mai);
+    const QImage sansMarque = image();
+    QTest::keyClick(f().Surface, Qt::Key_End);
+    EXPECT_NE(image(), sansMarque);
+    app->ctx.calcul.fixe(mai);
+    EXPECT_EQ(image(), sansMarque);
+    EXPECT_FALSE(description().contains(u"Journée"_s));
+}
+
 TEST_F(ClavierCourbes, MouseClickStillOpensTheDayUnderIt)
 {
     // A click after keyboard moves opens the day under the pointer, not the
