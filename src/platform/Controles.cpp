@@ -44,6 +44,16 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    // The field it steps, which shows its value.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation filtre) const override
+    {
+        auto liste = QAccessibleWidget::relations(filtre);
+        if (QWidget* champ = spin()->champ(); champ && (filtre & QAccessible::Controlled))
+            liste.append({QAccessible::queryAccessibleInterface(champ), QAccessible::Controlled});
+        return liste;
+    }
+
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }

@@ -166,6 +166,10 @@ TEST_F(Accessibilite, SpinButtonIsOneSpinButtonWithValueAndRange)
     EXPECT_EQ(valeur->currentValue().toInt(), spin->Position());
     EXPECT_EQ(valeur->minimumValue().toInt(), spin->Min());
     EXPECT_EQ(valeur->maximumValue().toInt(), spin->Max());
+    // It controls its field.
+    const auto relations = element->relations(QAccessible::Controlled);
+    ASSERT_EQ(relations.size(), 1);
+    EXPECT_EQ(relations.front().first->object(), app->Prefer->Edit[0]);
     // Its actions are its arrows.
     const int avant = spin->Position();
     element->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
