@@ -86,6 +86,8 @@ Ligne ligne(QWidget* groupe, const char* nomLibelle, const QString& libelle, con
         etiquette(groupe, nomLibelle, libelle, QRect(Gauche, y, largeurLibelle, Hauteur)),
         etiquette(groupe, nomValeur, ValeurVide, QRect(Gauche + largeurLibelle, y, largeurValeur, Hauteur))};
     l.valeur->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // The caption labels its value for assistive technologies.
+    l.libelle->setBuddy(l.valeur);
     if (couleur.isValid()) {
         CouleurDuTexte(l.libelle, couleur);
         CouleurDuTexte(l.valeur, couleur);

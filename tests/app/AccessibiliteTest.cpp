@@ -201,6 +201,18 @@ TEST_F(Accessibilite, FieldsAreNamedByTheirLabels)
             << c.champ->objectName().toStdString();
 }
 
+TEST_F(Accessibilite, AffinityFiguresAreLabelledByTheirCaptions)
+{
+    const TFaffinite& a = *app->Faffinite;
+    for (const auto& [valeur, libelle] :
+         {std::pair{a.Phy, a.Label2}, {a.moy, a.Label5}, {a.Emo_intel, a.Label8}}) {
+        const auto relations = QAccessible::queryAccessibleInterface(valeur)->relations(QAccessible::Label);
+        EXPECT_TRUE(std::any_of(relations.begin(), relations.end(), [libelle](const auto& r) {
+            return r.first->object() == libelle;
+        })) << valeur->objectName().toStdString();
+    }
+}
+
 TEST_F(Accessibilite, ToolButtonsAreNamedByTheirHintAndTakeTheFocus)
 {
     const auto boutons = f().ToolBar1->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
