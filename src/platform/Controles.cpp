@@ -66,7 +66,7 @@ public:
     }
 
     QVariant currentValue() const override { return spin()->Position(); }
-    void setCurrentValue(const QVariant& valeur) override { spin()->setPosition(valeur.toInt()); }
+    void setCurrentValue(const QVariant& valeur) override { spin()->va(valeur.toInt()); }
     QVariant maximumValue() const override { return spin()->Max(); }
     QVariant minimumValue() const override { return spin()->Min(); }
     QVariant minimumStepSize() const override { return 1; }
@@ -179,6 +179,14 @@ void UpDown::pas(bool versLeHaut)
     emit Click(versLeHaut);
 }
 
+void UpDown::va(int v)
+{
+    const int avant = position_;
+    setPosition(v);
+    if (position_ != avant)
+        emit Click(position_ > avant);
+}
+
 void UpDown::montre()
 {
     if (associe_)
@@ -204,7 +212,7 @@ bool UpDown::eventFilter(QObject* objet, QEvent* evenement)
             return true;
         }
         if ((touche == Qt::Key_PageUp || touche == Qt::Key_PageDown) && pages_.contains(champ)) {
-            setPosition(position_ + (touche == Qt::Key_PageUp ? pasPage_ : -pasPage_));
+            va(position_ + (touche == Qt::Key_PageUp ? pasPage_ : -pasPage_));
             return true;
         }
     }

@@ -41,6 +41,10 @@ public:
     // One step, as a click on an arrow: moves the position (wrapping at the
     // ends when Wrap) and emits Click.
     void pas(bool versLeHaut);
+    // A move asked by the user other than one step (Page Up and Page Down, an
+    // assistive technology): kept within Min..Max; when the position changes,
+    // Click tells the listeners, in the direction of the move.
+    void va(int v);
 
 signals:
     void Click(bool versLeHaut);

@@ -182,6 +182,9 @@ TEST_F(Accessibilite, SpinButtonIsOneSpinButtonWithValueAndRange)
     QAccessibleInterface* mois = QAccessible::queryAccessibleInterface(app->Fperiode->UpDown1);
     EXPECT_EQ(mois->text(QAccessible::Name), u"Mois"_s);
     EXPECT_EQ(mois->valueInterface()->maximumValue().toInt(), 12);
+    // A value set through it is shown as one set with the arrows.
+    mois->valueInterface()->setCurrentValue(7);
+    EXPECT_EQ(app->Fperiode->Edit1->text(), TFperiode::NomsMois().at(6));
 }
 
 TEST_F(Accessibilite, FieldsAreNamedByTheirLabels)
