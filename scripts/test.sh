@@ -2,8 +2,10 @@
 # Installs what is missing, checks the layering and the formatting, builds with
 # warnings as errors and runs every test headless; then builds and runs them
 # once more under AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer; last, fuzzes the file readers and the contact readers for a
-# minute.
+# LeakSanitizer; checks the menu entry, the software-centre description, the
+# manual pages and the Debian package (built, checked by lintian, installed,
+# started, removed); last, fuzzes the file readers and the contact readers for
+# a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -16,6 +18,9 @@ echo "Mise en forme : conforme."
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCYC_WERROR=ON -DCYC_BENCH=ON
 cmake --build build/ci -j2
 ctest --test-dir build/ci --output-on-failure
+
+bash scripts/check-desktop.sh build/ci
+bash scripts/check-paquet.sh build/ci
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCYC_WERROR=ON -DCYC_SANITIZE=ON -DCYC_BENCH=OFF
 cmake --build build/asan -j2

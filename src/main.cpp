@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     {
         cyc::Application application(
             cyc::DossierDesFichiers(executable.absolutePath(), executable.fileName()), executable.fileName(),
-            executable.absolutePath());
+            cyc::DossierDeLAide(executable.absolutePath(), executable.fileName()));
         // A second run with the same files would overwrite the first one's
         // persons when it ends: it stops before reading anything.
         if (!application.verrouille())

@@ -89,6 +89,8 @@ Ligne ligne(QWidget* groupe, const char* nomLibelle, const QString& libelle, con
         etiquette(groupe, nomLibelle, libelle, QRect(Gauche, y, largeurLibelle, Hauteur)),
         etiquette(groupe, nomValeur, ValeurVide, QRect(Gauche + largeurLibelle, y, largeurValeur, Hauteur))};
     l.valeur->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // The caption labels its value for assistive technologies.
+    l.libelle->setBuddy(l.valeur);
     if (couleur.isValid()) {
         CouleurDuTexte(l.libelle, couleur);
         CouleurDuTexte(l.valeur, couleur);
@@ -200,6 +202,9 @@ void TFaffinite::construitControles()
     ListeNoms2 = liste2;
     ListeNoms1->setObjectName(QStringLiteral("ListeNoms1"));
     ListeNoms2->setObjectName(QStringLiteral("ListeNoms2"));
+    // No label names the two lists on screen; their place does.
+    ListeNoms1->setAccessibleName(QStringLiteral("Première personne"));
+    ListeNoms2->setAccessibleName(QStringLiteral("Seconde personne"));
     for (ListeDeroulante* liste : {liste1, liste2}) {
         liste->setEditable(false);
         liste->setModel(new QStringListModel(liste));

@@ -41,23 +41,47 @@ Application::Application(QString dossier, QString nomBase, QString dossierAide)
 {
 }
 
+bool DossierDuSysteme(const QString& dossier)
+{
+    const QString chemin = QDir::cleanPath(QDir(dossier).absolutePath());
+    for (const QString& systeme : {QStringLiteral("/usr"), QStringLiteral("/bin"), QStringLiteral("/sbin")})
+        if (chemin == systeme || chemin.startsWith(systeme + QLatin1Char('/')))
+            return true;
+    return false;
+}
+
 QString DossierDesFichiers(const QString& dossierExecutable, const QString& nomBase)
 {
     // A portable copy keeps its files beside itself; so does one in a shared
     // folder whose files the user may write. An installed one, in a folder
-    // the user cannot write, keeps them in the user's data folder.
-    if (QFileInfo(dossierExecutable).isWritable())
+    // the user cannot write, keeps them in the user's data folder; so does
+    // one in the system's program folders even for the super-user, who could
+    // write there but whose persons do not belong among the programs.
+    const bool systeme = DossierDuSysteme(dossierExecutable);
+    if (!systeme && QFileInfo(dossierExecutable).isWritable())
         return dossierExecutable;
     const QDir dossier(dossierExecutable);
     const QFileInfo ini(dossier.filePath(nomBase + QStringLiteral(".ini")));
     const QFileInfo dat(dossier.filePath(nomBase + QStringLiteral(".DAT")));
-    if ((ini.exists() || dat.exists()) && (!ini.exists() || ini.isWritable()) &&
+    if (!systeme && (ini.exists() || dat.exists()) && (!ini.exists() || ini.isWritable()) &&
         (!dat.exists() || dat.isWritable()))
         return dossierExecutable;
     const QString donnees = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (donnees.isEmpty() || !QDir().mkpath(donnees))
         return dossierExecutable;
     return donnees;
+}
+
+QString DossierDeLAide(const QString& dossierExecutable, const QString& nomBase)
+{
+    const QString nomAide = nomBase + QStringLiteral(".HLP");
+    if (QFileInfo::exists(QDir(dossierExecutable).filePath(nomAide)))
+        return dossierExecutable;
+    const QString installe =
+        QDir::cleanPath(QDir(dossierExecutable).filePath(QStringLiteral("../share/cyclorelle")));
+    if (QFileInfo::exists(QDir(installe).filePath(nomAide)))
+        return installe;
+    return dossierExecutable;
 }
 
 Application::~Application()
@@ -211,6 +235,8 @@ void PrepareApplication()
     QApplication::setFont(police);
     // Every window of the program bears its icon, drawn at the size asked for.
     QApplication::setWindowIcon(Images::Icone(Images::Fenetre));
+    // The desktop matches the windows to the menu entry (and its icon) by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.cyclorelle.Cyclorelle"));
 
     // Qt's own dialogs (printer set-up and its properties, page margins, file
     // chooser, standard buttons) in French too: their numbers with a decimal

@@ -83,10 +83,20 @@ private:
     std::unique_ptr<QLockFile> verrou_;
 };
 
+// True for the system's program folders (under /usr, /bin, /sbin), where a
+// package installs the program.
+bool DossierDuSysteme(const QString& dossier);
+
 // The folder of the settings and person files for an executable in this
-// folder: the folder itself when the user can write there, else the user's
-// data folder for the program.
+// folder: the folder itself when the user can write there and it is not one
+// of the system's, else the user's data folder for the program.
 QString DossierDesFichiers(const QString& dossierExecutable, const QString& nomBase);
+
+// The folder of the help file for an executable in this folder: the folder
+// itself when the file lies there (a portable copy), else ../share/cyclorelle
+// when it lies there (an installed copy, as in /usr/bin and /usr/share), else
+// the folder itself, where a help file put later is found.
+QString DossierDeLAide(const QString& dossierExecutable, const QString& nomBase);
 
 // Font substitutes and Qt's own French texts; called once before any window.
 void PrepareApplication();

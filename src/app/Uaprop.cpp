@@ -75,6 +75,8 @@ void TFaprop::construitControles()
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(80, 3, 153, 38);
     Image2->setPixmap(Images::Icone(Images::BanniereAPropos).pixmap(Image2->size()));
+    // Pictures are named for assistive technologies by what they show.
+    Image2->setAccessibleName(QStringLiteral("Cyclorelle"));
     Label1 = new QLabel(this);
     Label1->setGeometry(56, 46, 199, 26);
     Label1->setAlignment(Qt::AlignCenter);
@@ -95,6 +97,7 @@ void TFaprop::construitControles()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(264, 128, 40, 40);
     Image1->setPixmap(Images::Icone(Images::CalendrierAPropos).pixmap(Image1->size()));
+    Image1->setAccessibleName(QStringLiteral("Calendrier"));
 
     connect(Label2, &EtiquetteLien::Click, this, &TFaprop::Label2Click);
     connect(Label3, &EtiquetteLien::Click, this, &TFaprop::Label3Click);

@@ -1,9 +1,12 @@
 #include "Uprincipal.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -22,6 +25,7 @@
 #include "core/Courbes.h"
 #include "core/InfosJour.h"
 #include "core/IniFile.h"
+#include "core/ModeleCalcul.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uselect.h"
 #include "platform/Aide.h"
@@ -62,10 +66,56 @@ QSize TailleMinimaleSurface(const QWidget& surface, const QToolBar& barre)
 }
 } // namespace
 
+namespace {
+
+// The chart as assistive technologies see it: a chart named after the
+// window's purpose, described by the person, the month and the marked day.
+class SurfaceCourbesAccessible : public QAccessibleWidget
+{
+public:
+    SurfaceCourbesAccessible(QWidget* surface, const TForm1& fenetre)
+        : QAccessibleWidget(surface, QAccessible::Chart), fenetre_(fenetre)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QStringLiteral("Biorythme");
+        if (t == QAccessible::Description)
+            return fenetre_.descriptionCourbes();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    const TForm1& fenetre_;
+};
+
+QAccessibleInterface* FabriqueSurface(const QString&, QObject* objet)
+{
+    if (auto* surface = dynamic_cast<SurfaceCourbes*>(objet))
+        return new SurfaceCourbesAccessible(surface, *qobject_cast<TForm1*>(surface->window()));
+    return nullptr;
+}
+
+} // namespace
+
 SurfaceCourbes::SurfaceCourbes(TForm1& fenetre) : QWidget(&fenetre), fenetre_(fenetre)
 {
+    static const bool fabriqueInstallee = (QAccessible::installFactory(&FabriqueSurface), true);
+    Q_UNUSED(fabriqueInstallee);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The keyboard reaches the days of the chart (see FormKeyDown).
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void SurfaceCourbes::keyPressEvent(QKeyEvent* evenement)
+{
+    if (fenetre_.FormKeyDown(evenement->key()))
+        evenement->accept();
+    else
+        QWidget::keyPressEvent(evenement);
 }
 
 void SurfaceCourbes::paintEvent(QPaintEvent*)
@@ -112,6 +162,9 @@ TForm1::TForm1(Application& application)
     layout()->activate();
     Aide::fixeContexte(this, 5);
     Aide::installeToucheF1();
+    // A new calculation is drawn as it is until the next arrow key: the
+    // marked day belonged to the chart before.
+    connect(&app.ctx.calcul, &ModeleCalcul::change, this, [this] { jourMarque_.reset(); });
     move(GaucheDessin, HautDessin);
     resize(LargeurDessin, HauteurDessin);
     FormCreate();
@@ -128,7 +181,10 @@ QToolButton* TForm1::bouton(const QString& conseil, const QString& image, void (
     b->setToolTip(conseil);
     b->setIcon(Images::Icone(image));
     b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
+    // Named by its hint for assistive technologies (the hint itself can be
+    // switched off), and reachable with Tab; a click leaves the focus alone.
+    b->setAccessibleName(conseil);
+    b->setFocusPolicy(Qt::TabFocus);
     connect(b, &QToolButton::clicked, this, commande);
     ToolBar1->addWidget(b);
     return b;
@@ -409,6 +465,8 @@ void TForm1::FormPaint()
     QPainter peintre(Surface);
     CanvasPeintre canvas(peintre);
     TraceCourbesSur(canvas);
+    if (jourMarque_)
+        TraceMarqueJour(canvas, *jourMarque_, MargeGaucheCourbes(), Surface->width(), Surface->height());
 }
 
 void TForm1::FormResize()
@@ -459,6 +517,53 @@ void TForm1::AfficheJour(int X)
         MontreDevant(app.Fquota);
     } catch (...) {
     }
+}
+
+bool TForm1::FormKeyDown(int touche)
+{
+    if (!conditionP() || CalculCourant.dernier_jour <= 0)
+        return false;
+    const int32_t dernier = CalculCourant.dernier_jour - 1;
+    switch (touche) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        jourMarque_ =
+            jourMarque_ ? std::clamp(*jourMarque_ + (touche == Qt::Key_Right ? 1 : -1), 0, dernier) : 0;
+        break;
+    case Qt::Key_Home:
+        jourMarque_ = 0;
+        break;
+    case Qt::Key_End:
+        jourMarque_ = dernier;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!jourMarque_)
+            return false;
+        if (const std::optional<int> X = MilieuDuJour(*jourMarque_, MargeGaucheCourbes(), Surface->width()))
+            AfficheJour(*X);
+        return true;
+    default:
+        return false;
+    }
+    Surface->update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent evenement(Surface, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&evenement);
+    }
+    return true;
+}
+
+QString TForm1::descriptionCourbes() const
+{
+    if (!conditionP())
+        return QStringLiteral("Aucun biorythme calculé");
+    QString description = TitreCourbes(CalculCourant);
+    if (jourMarque_) {
+        if (const std::optional<TextesJour> jour = TextesDuJour(CalculCourant, *jourMarque_))
+            description += QStringLiteral(". ") + jour->LblDate + QStringLiteral(". ") + jour->PnlQuota;
+    }
+    return description;
 }
 
 bool TForm1::conditionS() const

@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 #include "core/CalculCourant.h"
 #include "core/Personnes.h"
 
@@ -32,6 +34,7 @@ protected:
     void resizeEvent(QResizeEvent* evenement) override;
     void contextMenuEvent(QContextMenuEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
 
 private:
     TForm1& fenetre_;
@@ -108,6 +111,13 @@ public:
     void AfficheJour(int X);
     // The chart's left margin, measured as the chart measures it.
     int MargeGaucheCourbes() const;
+    // The keyboard on the chart: the arrow keys move a day marker (it appears
+    // at the first press, on day 1), Home and End take it to the month's ends,
+    // Enter opens the marked day as a click on it does. False for other keys.
+    bool FormKeyDown(int touche);
+    // What the chart shows, for assistive technologies: the person and the
+    // month, and the marked day.
+    QString descriptionCourbes() const;
 
     void Biorythmes1Click();
     void RecalculerBiorythmes1Click();
@@ -153,6 +163,9 @@ private:
     void FormDestroy();
 
     int peintures_ = 0;
+    // The day under the keyboard's marker, counted from 0; none until an
+    // arrow key is pressed on the chart.
+    std::optional<int32_t> jourMarque_;
 };
 
 } // namespace cyc

@@ -124,6 +124,17 @@ void TFperiode::construitControles()
     UpDown2->setPosition(aujourdhui_.annee);
     appliqueMoisAnnee(*reglages_);
     reglages_.reset();
+
+    // The fields are read-only, so the keyboard reaches the month and year
+    // through them: the month field's arrow keys step the month as its
+    // spin's arrows do, and Page Up and Page Down move the year by ten from
+    // either field. Assistive technologies name the fields by their hints.
+    constexpr int AnneesParPage = 10;
+    UpDown1->ecouteFleches(Edit1);
+    UpDown2->ecoutePages(Edit1, AnneesParPage);
+    UpDown2->ecoutePages(Edit2, AnneesParPage);
+    Edit1->setAccessibleName(Edit1->toolTip());
+    Edit2->setAccessibleName(Edit2->toolTip());
 }
 
 TFperiode::~TFperiode()

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calendar/Cycles.h"
+#include "core/Canvas.h"
 #include "core/Regional.h"
 
 namespace cyc {
@@ -35,6 +36,32 @@ JourClique JourSousClic(int X, int margeGauche, int largeurClient, int32_t derni
         return jour;
     jour.k = k;
     return jour;
+}
+
+std::optional<int> MilieuDuJour(int32_t k, int margeGauche, int largeurClient)
+{
+    const int PasJour = (largeurClient - margeGauche) / JoursLargeur;
+    if (PasJour <= 0 || k < 0 || k >= JoursLargeur)
+        return std::nullopt;
+    return margeGauche + static_cast<int>(k) * PasJour + PasJour / 2;
+}
+
+void TraceMarqueJour(Canvas& canvas, int32_t k, int margeGauche, int largeurClient, int hauteurClient)
+{
+    const int PasJour = (largeurClient - margeGauche) / JoursLargeur;
+    if (PasJour <= 0 || k < 0 || k >= JoursLargeur)
+        return;
+    const Stylo avant = canvas.Pen;
+    canvas.Pen = Stylo{QColor(128, 128, 128), 1};
+    const int gauche = margeGauche + static_cast<int>(k) * PasJour;
+    const int droite = gauche + PasJour - 1;
+    const int bas = hauteurClient - 1;
+    canvas.MoveTo(gauche, 0);
+    canvas.LineTo(droite, 0);
+    canvas.LineTo(droite, bas);
+    canvas.LineTo(gauche, bas);
+    canvas.LineTo(gauche, 0);
+    canvas.Pen = avant;
 }
 
 std::optional<TextesJour> TextesDuJour(const TCalculCourant& calcul, int32_t k)

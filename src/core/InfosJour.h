@@ -14,6 +14,8 @@
 
 namespace cyc {
 
+class Canvas;
+
 struct JourClique
 {
     // The chart's day step recomputed from the client width; set whenever the
@@ -27,6 +29,14 @@ struct JourClique
 // X: abscissa of the click in client coordinates; margeGauche: the chart's
 // left margin M, as MargeGauche gives it; largeurClient: W, tool bar included.
 JourClique JourSousClic(int X, int margeGauche, int largeurClient, int32_t dernier_jour);
+
+// The keyboard's way to a day: the abscissa in the middle of day k's strip,
+// which JourSousClic maps back to k; nothing when the chart has no strips.
+std::optional<int> MilieuDuJour(int32_t k, int margeGauche, int largeurClient);
+
+// The keyboard's day marker: a grey frame around day k's strip, over the
+// chart's whole height; the pen is left as it was.
+void TraceMarqueJour(Canvas& canvas, int32_t k, int margeGauche, int largeurClient, int hauteurClient);
 
 // One field per control of the window, and the two figures behind them.
 struct TextesJour

@@ -67,6 +67,9 @@ void DialoguePersonne::construitControles()
     MaskAjout = new MaskEdit(this);
     MaskAjout->setObjectName(QStringLiteral("MaskAjout"));
     MaskAjout->setGeometry(267, 24, 73, 21);
+    // The labels name their fields for assistive technologies.
+    Label1->setBuddy(Ednom);
+    Label2->setBuddy(MaskAjout);
     Valider = new QPushButton(QStringLiteral("&Valider"), this);
     Valider->setObjectName(QStringLiteral("Valider"));
     Valider->setGeometry(86, 64, 75, 25);

@@ -61,6 +61,10 @@ void TFselect::construitControles()
 
     ListeNoms = new cyc::ListeNoms(ctx.personnes, this);
     ListeNoms->setObjectName(QStringLiteral("ListeNoms"));
+    // The list has no label of its own: the instructions above it describe it.
+    ListeNoms->setAccessibleName(QStringLiteral("Prénoms"));
+    ListeNoms->setAccessibleDescription(
+        QString(Lselect->text()).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
     ListeNoms->setGeometry(40, 56, 337, ListeNoms->sizeHint().height());
 
     Ajout = bouton(this, QStringLiteral("&Ajouter..."), QStringLiteral("Ajouter un prénom"), 17, 60);

@@ -44,6 +44,7 @@ public:
         Texte = new QTextBrowser(this);
         Texte->setObjectName(QStringLiteral("TexteAide"));
         Texte->setOpenExternalLinks(true);
+        Texte->setAccessibleName(QStringLiteral("Page d'aide"));
         Sommaire = barre->addAction(QStringLiteral("&Sommaire"), this, [this] { montre(PageSommaire); });
         Sommaire->setObjectName(QStringLiteral("Sommaire"));
         Precedent = barre->addAction(QStringLiteral("&Précédent"), Texte, &QTextBrowser::backward);
@@ -201,10 +202,13 @@ public:
                     numero = contexteDe(menu->activeAction());
                 if (numero == 0)
                     numero = contexteDe(menu);
-            } else if (QWidget* focus = QApplication::focusWidget()) {
-                numero = contexteDe(focus);
             } else {
+                // The widget the key reached: the focus widget of the window
+                // that has the keyboard, even while the window system is still
+                // handing the activation over to a dialog just shown.
                 numero = contexteDe(objet);
+                if (QWidget* focus = QApplication::focusWidget(); numero == 0 && focus)
+                    numero = contexteDe(focus);
             }
             if (numero != 0)
                 contexte(numero);

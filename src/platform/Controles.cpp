@@ -1,9 +1,13 @@
 #include "Controles.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -12,8 +16,91 @@
 
 namespace cyc {
 
+namespace {
+
+// What assistive technologies see of a spin button: one spin button with its
+// value and range, named after its field, rather than two nameless arrow
+// buttons. The arrows stay reachable as its increase and decrease actions.
+class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit UpDownAccessible(UpDown* spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
+
+    UpDown* spin() const { return static_cast<UpDown*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return NomAccessible(spin());
+        if (t == QAccessible::Value)
+            return QString::number(spin()->Position());
+        return QAccessibleWidget::text(t);
+    }
+
+    // The field it steps, which shows its value.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation filtre) const override
+    {
+        auto liste = QAccessibleWidget::relations(filtre);
+        if (QWidget* champ = spin()->champ(); champ && (filtre & QAccessible::Controlled))
+            liste.append({QAccessible::queryAccessibleInterface(champ), QAccessible::Controlled});
+        return liste;
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == increaseAction() || action == decreaseAction())
+            spin()->pas(action == increaseAction());
+    }
+
+    QVariant currentValue() const override { return spin()->Position(); }
+    void setCurrentValue(const QVariant& valeur) override { spin()->va(valeur.toInt()); }
+    QVariant maximumValue() const override { return spin()->Max(); }
+    QVariant minimumValue() const override { return spin()->Min(); }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
+QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet)
+{
+    if (classe == QLatin1String(UpDown::staticMetaObject.className()))
+        return new UpDownAccessible(static_cast<UpDown*>(objet));
+    return nullptr;
+}
+
+} // namespace
+
+QString NomAccessible(const QWidget* controle)
+{
+    if (!controle)
+        return {};
+    if (!controle->accessibleName().isEmpty())
+        return controle->accessibleName();
+    if (const auto* spin = qobject_cast<const UpDown*>(controle))
+        return NomAccessible(spin->champ());
+    // The label bound to the control, without its mnemonic mark.
+    const auto etiquettes = controle->window()->findChildren<QLabel*>();
+    for (const QLabel* etiquette : etiquettes)
+        if (etiquette->buddy() == controle)
+            return QString(etiquette->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return {};
+}
+
 UpDown::UpDown(QWidget* parent) : QWidget(parent), haut_(new QToolButton(this)), bas_(new QToolButton(this))
 {
+    static const bool fabriqueInstallee = (QAccessible::installFactory(&FabriqueAccessible), true);
+    Q_UNUSED(fabriqueInstallee);
     haut_->setArrowType(Qt::UpArrow);
     bas_->setArrowType(Qt::DownArrow);
     haut_->setAutoRepeat(true);
@@ -47,12 +134,37 @@ void UpDown::setPosition(int v)
     montre();
 }
 
+void UpDown::annonce()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent evenement(this, position_);
+    QAccessible::updateAccessibility(&evenement);
+}
+
 void UpDown::setAssocie(QLineEdit* edit)
 {
     associe_ = edit;
     if (associe_)
-        associe_->installEventFilter(this);
+        ecouteFleches(associe_);
     montre();
+}
+
+void UpDown::ecouteFleches(QWidget* champ)
+{
+    if (!fleches_.contains(champ) && !pages_.contains(champ))
+        champ->installEventFilter(this);
+    if (!fleches_.contains(champ))
+        fleches_.append(champ);
+}
+
+void UpDown::ecoutePages(QWidget* champ, int pas)
+{
+    if (!fleches_.contains(champ) && !pages_.contains(champ))
+        champ->installEventFilter(this);
+    if (!pages_.contains(champ))
+        pages_.append(champ);
+    pasPage_ = pas;
 }
 
 void UpDown::pas(bool versLeHaut)
@@ -67,10 +179,19 @@ void UpDown::pas(bool versLeHaut)
     emit Click(versLeHaut);
 }
 
+void UpDown::va(int v)
+{
+    const int avant = position_;
+    setPosition(v);
+    if (position_ != avant)
+        emit Click(position_ > avant);
+}
+
 void UpDown::montre()
 {
     if (associe_)
         associe_->setText(QString::number(position_));
+    annonce();
 }
 
 void UpDown::resizeEvent(QResizeEvent* evenement)
@@ -83,10 +204,15 @@ void UpDown::resizeEvent(QResizeEvent* evenement)
 
 bool UpDown::eventFilter(QObject* objet, QEvent* evenement)
 {
-    if (objet == associe_ && evenement->type() == QEvent::KeyPress) {
+    if (evenement->type() == QEvent::KeyPress) {
+        auto* champ = qobject_cast<QWidget*>(objet);
         const int touche = static_cast<QKeyEvent*>(evenement)->key();
-        if (touche == Qt::Key_Up || touche == Qt::Key_Down) {
+        if ((touche == Qt::Key_Up || touche == Qt::Key_Down) && fleches_.contains(champ)) {
             pas(touche == Qt::Key_Up);
+            return true;
+        }
+        if ((touche == Qt::Key_PageUp || touche == Qt::Key_PageDown) && pages_.contains(champ)) {
+            va(position_ + (touche == Qt::Key_PageUp ? pasPage_ : -pasPage_));
             return true;
         }
     }

@@ -27,10 +27,24 @@ public:
     void setPosition(int v);
     // An edit that shows the position and whose up/down keys move it.
     void setAssocie(QLineEdit* edit);
+    // A field whose Up and Down keys step this spin as its arrows do (the
+    // edit it shows its position in is one already).
+    void ecouteFleches(QWidget* champ);
+    // A field whose Page Up and Page Down keys move the position by that
+    // many steps, stopping at the ends.
+    void ecoutePages(QWidget* champ, int pas);
+    QLineEdit* Associe() const { return associe_; }
+    // The field the spin belongs to: its edit, else the first field whose
+    // arrow keys step it.
+    QWidget* champ() const { return associe_ ? associe_ : fleches_.value(0); }
 
     // One step, as a click on an arrow: moves the position (wrapping at the
     // ends when Wrap) and emits Click.
     void pas(bool versLeHaut);
+    // A move asked by the user other than one step (Page Up and Page Down, an
+    // assistive technology): kept within Min..Max; when the position changes,
+    // Click tells the listeners, in the direction of the move.
+    void va(int v);
 
 signals:
     void Click(bool versLeHaut);
@@ -41,15 +55,24 @@ protected:
 
 private:
     void montre();
+    // Tells assistive technologies the new position.
+    void annonce();
 
     QToolButton* haut_;
     QToolButton* bas_;
     QLineEdit* associe_ = nullptr;
+    QList<QWidget*> fleches_;
+    QList<QWidget*> pages_;
+    int pasPage_ = 0;
     int min_ = 0;
     int max_ = 100;
     int position_ = 0;
     bool wrap_ = false;
 };
+
+// The name assistive technologies give a control: its accessible name, else
+// the text of the label bound to it; a spin button is named after its field.
+QString NomAccessible(const QWidget* controle);
 
 // The birth-date field "dd/mm/yyyy": day and month positions optional, the four
 // year positions required, "_" in untyped positions. Its displayed text (always

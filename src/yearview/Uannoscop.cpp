@@ -1,6 +1,9 @@
 #include "Uannoscop.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -41,7 +44,57 @@ constexpr int AideOptions = Aide::Contexte::AnnoramaOptions;
 constexpr int AideImpression = Aide::Contexte::AnnoramaImpression;
 } // namespace
 
-SurfaceAnnee::SurfaceAnnee(TAnnoscop& fenetre) : QWidget(&fenetre), fenetre_(fenetre) {}
+namespace {
+
+// The year diagram as assistive technologies see it: a chart described by
+// its caption (the person and the year) and each month's level.
+class SurfaceAnneeAccessible : public QAccessibleWidget
+{
+public:
+    SurfaceAnneeAccessible(QWidget* surface, const TAnnoscop& fenetre)
+        : QAccessibleWidget(surface, QAccessible::Chart), fenetre_(fenetre)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QStringLiteral("Annorama");
+        if (t == QAccessible::Description)
+            return fenetre_.descriptionAnnee();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    const TAnnoscop& fenetre_;
+};
+
+QAccessibleInterface* FabriqueSurface(const QString&, QObject* objet)
+{
+    if (auto* surface = dynamic_cast<SurfaceAnnee*>(objet))
+        return new SurfaceAnneeAccessible(surface, *qobject_cast<TAnnoscop*>(surface->window()));
+    return nullptr;
+}
+
+} // namespace
+
+SurfaceAnnee::SurfaceAnnee(TAnnoscop& fenetre) : QWidget(&fenetre), fenetre_(fenetre)
+{
+    static const bool fabriqueInstallee = (QAccessible::installFactory(&FabriqueSurface), true);
+    Q_UNUSED(fabriqueInstallee);
+}
+
+QString TAnnoscop::descriptionAnnee() const
+{
+    if (ChoixAnnee.prenom.isEmpty())
+        return windowTitle();
+    const QLocale francais(QLocale::French, QLocale::France);
+    QStringList mois;
+    for (size_t i = 0; i < MoisAnnee.size(); ++i)
+        mois << francais.standaloneMonthName(static_cast<int>(i) + 1) + QStringLiteral(" : niveau ") +
+                    QString::number(MoisAnnee[i]) + QStringLiteral(" sur ") + QString::number(Echelle);
+    return windowTitle() + QStringLiteral(". ") + mois.join(QStringLiteral(", "));
+}
 
 void SurfaceAnnee::paintEvent(QPaintEvent*)
 {

@@ -111,6 +111,9 @@ public:
 
     // What the diagram is drawn from.
     ResultatAnnee resultat() const;
+    // What the diagram shows, for assistive technologies: the caption and
+    // each month's level.
+    QString descriptionAnnee() const;
 
     void FormShow();
     void PaintBox1Paint();

@@ -93,6 +93,9 @@ void TPrefer::construitControles()
         Edit[i] = new QLineEdit(this);
         Edit[i]->setObjectName(QStringLiteral("Edit") + numero);
         Edit[i]->setGeometry(GaucheChamp, haut - DecalageChamp, LargeurChamp, HauteurChamp);
+        // The label names the field, and the spin after it, for assistive
+        // technologies.
+        Label[i]->setBuddy(Edit[i]);
         UpDown[i] = new cyc::UpDown(this);
         UpDown[i]->setObjectName(QStringLiteral("UpDown") + numero);
         UpDown[i]->setGeometry(GaucheSpin, haut - DecalageChamp, LargeurSpin, HauteurChamp);

@@ -78,6 +78,55 @@ TEST(InfosJour, ClickPicksTheDayWhoseStripHoldsIt)
     }
 }
 
+TEST(InfosJour, MiddleOfADayIsClickedBackToThatDay)
+{
+    const int M = marge();
+    struct Cas
+    {
+        int largeur;
+        int32_t k;
+        std::optional<int> X;
+    };
+    const Cas cas[] = {
+        {Largeur, 0, M + 9},         {Largeur, 1, M + 18 + 9},    {Largeur, 30, M + 30 * 18 + 9},
+        {Largeur, 31, std::nullopt}, {Largeur, -1, std::nullopt}, {34 + 31, 5, M + 5},
+        {34 + 30, 0, std::nullopt}};
+    for (const Cas& c : cas) {
+        const std::optional<int> X = MilieuDuJour(c.k, M, c.largeur);
+        EXPECT_EQ(X, c.X) << c.k << " in " << c.largeur;
+        if (X) {
+            EXPECT_EQ(JourSousClic(*X, M, c.largeur, 31).k, c.k);
+        }
+    }
+}
+
+TEST(InfosJour, DayMarkerFramesTheDaysStripAndKeepsThePen)
+{
+    const int M = marge();
+    CanvasEnregistreur canvas;
+    canvas.Pen = Stylo{Qt::red, 3};
+    TraceMarqueJour(canvas, 2, M, Largeur, 300);
+    const auto lignes = canvas.operationsDe(OperationDessin::Genre::Ligne);
+    ASSERT_EQ(lignes.size(), 4);
+    const int gauche = M + 2 * 18;
+    const int droite = gauche + 17;
+    const QList<QList<int>> attendues{{gauche, 0, droite, 0},
+                                      {droite, 0, droite, 299},
+                                      {droite, 299, gauche, 299},
+                                      {gauche, 299, gauche, 0}};
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        EXPECT_EQ(lignes[i].valeurs, attendues[i]);
+        EXPECT_EQ(lignes[i].stylo.couleur, QColor(128, 128, 128));
+    }
+    EXPECT_EQ(canvas.Pen.couleur, QColor(Qt::red));
+    EXPECT_EQ(canvas.Pen.largeur, 3);
+
+    // No strips, no marker.
+    CanvasEnregistreur etroit;
+    TraceMarqueJour(etroit, 0, M, M + 30, 300);
+    EXPECT_TRUE(etroit.operations.isEmpty());
+}
+
 TEST(InfosJour, ClickOnDayOneCountsTheChartOffset)
 {
     const test::LocaleImposee francais(QLocale(QLocale::French, QLocale::France));

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The Debian package of a build folder: made by CPack, checked by lintian (no
+# error; warnings are shown), installed with apt, started from where it
+# installs, its help file found from there, then removed with its
+# configuration, leaving none of its files under /usr. Runs as root (CI) or
+# through sudo. Argument: a configured and built folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+construction=$(realpath "${1:-build/ci}")
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+    SUDO="sudo"
+fi
+
+rm -f "$construction"/cyclorelle_*.deb
+(cd "$construction" && cpack -G DEB >/dev/null)
+paquet=$(ls "$construction"/cyclorelle_*.deb)
+echo "Paquet : $paquet"
+lintian --fail-on error --display-info "$paquet"
+
+# Whatever an earlier run left is replaced.
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get install -y -q --reinstall "$paquet" >/dev/null
+fichiers=$(dpkg-deb --fsys-tarfile "$paquet" | tar -t | sed -n 's|^\./|/|p' | grep -v '/$')
+
+# A user of our own, so that no settings of the machine's users are touched.
+maison=$(mktemp -d)
+trap 'rm -rf "$maison"' EXIT
+# With --version the program answers and ends, with no display.
+set +e
+version=$(HOME="$maison" XDG_DATA_HOME="" DISPLAY="" QT_QPA_PLATFORM="" timeout 10 /usr/bin/cyclorelle --version 2>&1)
+statut=$?
+set -e
+if [ $statut -ne 0 ] || ! grep -q '^Cyclorelle 2\.0' <<<"$version"; then
+    echo "$version"
+    echo "Le programme installé n'a pas répondu à --version (code $statut)." >&2
+    exit 1
+fi
+echo "Programme installé : $version"
+# The lookup of the program, on the installed tree (the test is skipped
+# without CYC_INSTALLE, so a pass must show one test passed, none skipped).
+aide=$(CYC_INSTALLE=/usr/bin QT_QPA_PLATFORM=offscreen "$construction/tests/test_app" \
+    --gtest_filter='EmplacementAideInstalle.*' 2>&1) || { echo "$aide"; exit 1; }
+if ! grep -q '\[  PASSED  \] 1 test' <<<"$aide" || grep -q SKIPPED <<<"$aide"; then
+    echo "$aide"
+    echo "Fichier d'aide installé introuvable." >&2
+    exit 1
+fi
+echo "Fichier d'aide trouvé dans /usr/share/cyclorelle."
+
+$SUDO apt-get remove --purge -y -q cyclorelle >/dev/null
+restants=0
+while read -r f; do
+    if [ -e "$f" ]; then
+        echo "Reste après suppression : $f" >&2
+        restants=1
+    fi
+done <<<"$fichiers"
+for d in /usr/share/cyclorelle /usr/share/doc/cyclorelle; do
+    [ ! -e "$d" ] || { echo "Reste après suppression : $d" >&2; restants=1; }
+done
+[ $restants -eq 0 ]
+echo "Paquet : installé, démarré, supprimé sans reste."
