@@ -31,7 +31,12 @@ int MargeGauche(Canvas& canvas, int largeurBarre)
     canvas.Font.gras = true;
     const int largeurUn = canvas.TextWidth(QStringLiteral("1"));
     canvas.Font.gras = false;
-    return largeurBarre + largeurUn / 2;
+    return MargeGauche(largeurUn, largeurBarre);
+}
+
+int MargeGauche(int largeurUnGras, int largeurBarre)
+{
+    return largeurBarre + largeurUnGras / 2;
 }
 
 QString TitreCourbes(const TCalculCourant& calcul)
@@ -48,7 +53,7 @@ void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& so
 
     const int M = MargeGauche(canvas, entree.largeurBarre);
     sortie.MargeGauche = M;
-    const int PasJour = (W - M) / 31;
+    const int PasJour = (W - M) / JoursLargeur;
     sortie.PasJour = PasJour;
 
     int64_t D = 0;

@@ -4,14 +4,12 @@
 #include <string_view>
 
 #include "calendar/Cycles.h"
+#include "core/Courbes.h"
 #include "core/Regional.h"
 
 namespace cyc {
 
 namespace {
-
-// The chart gives each of 31 possible days the same share of the drawing width.
-constexpr int JoursLargeur = 31;
 
 QString texte(std::string_view utf8)
 {

@@ -166,18 +166,11 @@ void TFselect::enregistrePersonnes()
     }
 }
 
-bool TFselect::fichierIllisible() const
-{
-    return ctx.fichierPersonnes.illisible();
-}
-
 void TFselect::FormShow()
 {
     ListeNoms->setFocus();
     ActualiseBoutons();
 }
-
-void TFselect::FormClose() {}
 
 void TFselect::ActualiseBoutons()
 {
@@ -222,13 +215,9 @@ void TFselect::ModifierClick()
 
 void TFselect::CalculerClick()
 {
-    ModeleCalcul& calcul = ctx.calcul;
-    calcul.CalculFait = false;
-    emit PeriodeDemandee();
-    if (calcul.CalculFait) {
-        calcul.CalculFait = false;
+    // A calculation taken in the period dialog also ends this one.
+    if (PeriodeDemandee && PeriodeDemandee())
         done(QDialog::Accepted);
-    }
     emit ChoixPeutAvoirChange();
 }
 

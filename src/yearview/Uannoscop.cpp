@@ -17,7 +17,6 @@
 #include "core/Personnes.h"
 #include "platform/Aide.h"
 #include "platform/Fenetres.h"
-#include "platform/Horloge.h"
 #include "platform/Images.h"
 #include "platform/Imprimante.h"
 #include "platform/Messages.h"
@@ -80,7 +79,7 @@ TAnnoscop::TAnnoscop(Contexte& contexte) : ctx(contexte)
     LitParametres();
     // The diagram's picture is made by the first drawing; until then the
     // surface shows the plain face (no picture held while the window is hidden).
-    setWindowTitle(QStringLiteral("Annorama"));
+    setWindowTitle(Titre);
 }
 
 TAnnoscop::~TAnnoscop()
@@ -95,7 +94,7 @@ void TAnnoscop::construitMenus()
                                const QString& image, void (TAnnoscop::*commande)()) {
         QAction* a = menu->addAction(texte);
         a->setObjectName(QString::fromLatin1(nom));
-        if (contexte != 0)
+        if (contexte != Aide::SansContexte)
             Aide::fixeContexte(a, contexte);
         if (!image.isEmpty())
             a->setIcon(Images::Icone(image));
@@ -148,15 +147,15 @@ void TAnnoscop::construitMenus()
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Autreanne1 =
-        action(PopupMenu1, autreAnnee, "Autreanne1", 0, Images::AutreAnnee, &TAnnoscop::Calcule1Click);
+        action(PopupMenu1, autreAnnee, "Autreanne1", Aide::SansContexte, Images::AutreAnnee, &TAnnoscop::Calcule1Click);
     Ractualise1 =
-        action(PopupMenu1, reactualise, "Ractualise1", 0, Images::Reactualise, &TAnnoscop::Affiche1Click);
+        action(PopupMenu1, reactualise, "Ractualise1", Aide::SansContexte, Images::Reactualise, &TAnnoscop::Affiche1Click);
     Prfrences2 =
-        action(PopupMenu1, preferences, "Prfrences2", 0, Images::Preferences, &TAnnoscop::Prfrences1Click);
-    Imprimer2 = action(PopupMenu1, QStringLiteral("Imprimer..."), "Imprimer2", 0, Images::Imprimer,
+        action(PopupMenu1, preferences, "Prfrences2", Aide::SansContexte, Images::Preferences, &TAnnoscop::Prfrences1Click);
+    Imprimer2 = action(PopupMenu1, QStringLiteral("Imprimer..."), "Imprimer2", Aide::SansContexte, Images::Imprimer,
                        &TAnnoscop::Imprimer1Click);
     PopupMenu1->addSeparator();
-    Fermer2 = action(PopupMenu1, fermer, "Fermer2", 0, Images::Fermer, &TAnnoscop::Fermer1Click);
+    Fermer2 = action(PopupMenu1, fermer, "Fermer2", Aide::SansContexte, Images::Fermer, &TAnnoscop::Fermer1Click);
 }
 
 void TAnnoscop::LitParametres()
@@ -207,7 +206,7 @@ bool TAnnoscop::VerifieChoix()
         return false;
     }
     const PartiesEntree parties = DecoupeEntree(liste.TexteSelectionne());
-    const Date premierJanvier{anneeChoisie ? anneeChoisie() : Horloge::Aujourdhui().annee, 1, 1};
+    const Date premierJanvier{ctx.periode.Annee(), 1, 1};
     const auto naissance = TexteVersDate(parties.dateTexte);
     if (!naissance) {
         // Only a hand-edited person file holds such an entry: nothing to say.
@@ -225,7 +224,8 @@ bool TAnnoscop::VerifieChoix()
 
 void TAnnoscop::CalculeAnnee()
 {
-    setWindowTitle(TitreAnnee(ChoixAnnee.prenom, ChoixAnnee.premierJanvier.annee));
+    Titre = TitreAnnee(ChoixAnnee.prenom, ChoixAnnee.premierJanvier.annee);
+    setWindowTitle(Titre);
     const ResultatAnnee r = cyc::CalculeAnnee(ChoixAnnee.prenom, ChoixAnnee.naissance,
                                               ChoixAnnee.premierJanvier, ctx.poids.valeurs());
     Echelle = r.Echelle;
@@ -236,7 +236,7 @@ void TAnnoscop::CalculeAnnee()
 ResultatAnnee TAnnoscop::resultat() const
 {
     ResultatAnnee r;
-    r.titre = windowTitle();
+    r.titre = Titre;
     r.Echelle = Echelle;
     r.MoisAnnee = MoisAnnee;
     r.NoteMois = NoteMois;
@@ -339,10 +339,8 @@ void TAnnoscop::Calcule1Click()
         fermeFenetre();
         return;
     }
-    ctx.calcul.CalculFait = false;
     emit AutreAnneeDemandee();
-    ctx.calcul.CalculFait = false;
-    // However the period dialog was closed: its year spin is the year.
+    // However the period dialog was closed, its year is the year.
     if (VerifieChoix()) {
         CalculeAnnee();
         DessineAnnee();
