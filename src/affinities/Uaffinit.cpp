@@ -33,7 +33,6 @@ const QColor Rouge(255, 0, 0);
 const QColor Vert(0, 128, 0);
 const QColor Pourpre(128, 0, 128);
 
-
 // A choice-only list that also tells when it is opened.
 class ListeDeroulante : public QComboBox
 {
@@ -115,13 +114,9 @@ TFaffinite::TFaffinite(Contexte& contexte) : ctx(contexte)
     setFixedSize(LargeurClient, HauteurClient);
     Aide::fixeContexte(this, Aide::Contexte::Affinites);
     move(GaucheDessin, HautDessin);
-    // A change of the master list clears both choices (an index would now
-    // point at another person); the lists follow it once they exist.
-    connect(&ctx.personnes, &ListePersonnes::listeChangee, this, [this] {
-        if (estConstruit())
-            RemplitListes();
-        ctx.affinites.oublieChoix();
-    });
+    // A change of the master list clears both choices: an index would now
+    // point at another person.
+    connect(&ctx.personnes, &ListePersonnes::listeChangee, &ctx.affinites, &EtatAffinites::oublieChoix);
     FormCreate();
 }
 
@@ -220,6 +215,7 @@ void TFaffinite::construitControles()
     // state's changes show on the controls.
     for (QComboBox* liste : {ListeNoms1, ListeNoms2})
         connect(liste, &QComboBox::currentIndexChanged, this, &TFaffinite::prendChoix);
+    connect(&ctx.personnes, &ListePersonnes::listeChangee, this, &TFaffinite::RemplitListes);
     connect(&ctx.affinites, &EtatAffinites::textesChanges, this, &TFaffinite::montreTextes);
     connect(&ctx.affinites, &EtatAffinites::choixChanges, this, &TFaffinite::montreChoix);
 }

@@ -84,7 +84,7 @@ template <class T> void Application::ajoute(T*& membre, T* fenetre)
 {
     membre = fenetre;
     Fenetre f{fenetre, {}, [&membre] { membre = nullptr; }};
-    if constexpr (requires(T& t) { t.EcritParametres(); })
+    if constexpr (requires(T & t) { t.EcritParametres(); })
         f.ecritParametres = [fenetre] { fenetre->EcritParametres(); };
     fenetres_.push_back(std::move(f));
 }

@@ -168,29 +168,32 @@ void TForm1::construitMenus()
     Fichier1->setObjectName(QStringLiteral("Fichier1"));
     Aide::fixeContexte(Fichier1, Aide::Contexte::MenuFichier);
     connect(Fichier1, &QMenu::aboutToShow, this, &TForm1::Fichier1Click);
-    Biorythmes1 = action(Fichier1, QStringLiteral("&Biorythme..."), Aide::Contexte::Selection, &TForm1::Biorythmes1Click);
+    Biorythmes1 = action(Fichier1, QStringLiteral("&Biorythme..."), Aide::Contexte::Selection,
+                         &TForm1::Biorythmes1Click);
     Biorythmes1->setObjectName(QStringLiteral("Biorythmes1"));
-    RecalculerBiorythmes1 =
-        action(Fichier1, QStringLiteral("&Autre période..."), Aide::Contexte::Periode, &TForm1::RecalculerBiorythmes1Click);
+    RecalculerBiorythmes1 = action(Fichier1, QStringLiteral("&Autre période..."), Aide::Contexte::Periode,
+                                   &TForm1::RecalculerBiorythmes1Click);
     RecalculerBiorythmes1->setObjectName(QStringLiteral("RecalculerBiorythmes1"));
     Fichier1->addSeparator();
-    Affinits2 = action(Fichier1, QStringLiteral("A&ffinités..."), Aide::Contexte::Affinites, &TForm1::Affinits2Click);
+    Affinits2 =
+        action(Fichier1, QStringLiteral("A&ffinités..."), Aide::Contexte::Affinites, &TForm1::Affinits2Click);
     Affinits2->setObjectName(QStringLiteral("Affinits2"));
     Annorama1 = action(Fichier1, QStringLiteral("Ann&orama..."), Aide::SansContexte, &TForm1::Annorama1Click);
     Annorama1->setObjectName(QStringLiteral("Annorama1"));
     Fichier1->addSeparator();
-    Quitter1 = action(Fichier1, QStringLiteral("&Quitter"), Aide::Contexte::MenuFichier, &TForm1::Quitter1Click);
+    Quitter1 =
+        action(Fichier1, QStringLiteral("&Quitter"), Aide::Contexte::MenuFichier, &TForm1::Quitter1Click);
     Quitter1->setObjectName(QStringLiteral("Quitter1"));
 
     MnuImpress = menuBar()->addMenu(QStringLiteral("&Impression"));
     MnuImpress->setObjectName(QStringLiteral("MnuImpress"));
     Aide::fixeContexte(MnuImpress, Aide::Contexte::MenuImpression);
     connect(MnuImpress, &QMenu::aboutToShow, this, &TForm1::MnuImpressClick);
-    Configurationdelimpression1 = action(MnuImpress, QStringLiteral("&Configuration de l'imprimante..."), Aide::SansContexte,
-                                         &TForm1::Configurationdelimpression1Click);
+    Configurationdelimpression1 = action(MnuImpress, QStringLiteral("&Configuration de l'imprimante..."),
+                                         Aide::SansContexte, &TForm1::Configurationdelimpression1Click);
     Configurationdelimpression1->setObjectName(QStringLiteral("Configurationdelimpression1"));
-    ImprimerBiorythmes1 =
-        action(MnuImpress, QStringLiteral("&Imprimer le Biorythme..."), Aide::SansContexte, &TForm1::ImprimerBiorythmes1Click);
+    ImprimerBiorythmes1 = action(MnuImpress, QStringLiteral("&Imprimer le Biorythme..."), Aide::SansContexte,
+                                 &TForm1::ImprimerBiorythmes1Click);
     ImprimerBiorythmes1->setObjectName(QStringLiteral("ImprimerBiorythmes1"));
 
     MnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
@@ -217,7 +220,8 @@ void TForm1::construitMenus()
     MnuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
     MnuAide->setObjectName(QStringLiteral("MnuAide"));
     Aide::fixeContexte(MnuAide, Aide::Contexte::MenuAide);
-    MnuRubAide = action(MnuAide, QStringLiteral("&Rubriques d'aide..."), Aide::SansContexte, &TForm1::MnuRubAideClick);
+    MnuRubAide =
+        action(MnuAide, QStringLiteral("&Rubriques d'aide..."), Aide::SansContexte, &TForm1::MnuRubAideClick);
     MnuRubAide->setObjectName(QStringLiteral("MnuRubAide"));
     MnuAprop = action(MnuAide, QStringLiteral("&A propos..."), Aide::SansContexte, &TForm1::MnuApropClick);
     MnuAprop->setObjectName(QStringLiteral("MnuAprop"));
@@ -236,18 +240,22 @@ void TForm1::construitMenus()
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Aide::fixeContexte(PopupMenu1, Aide::Contexte::MenuFichier);
-    CalculerBiorythmes1 = action(PopupMenu1, QStringLiteral("&Biorythme..."), Aide::Contexte::Selection, &TForm1::Biorythmes1Click);
+    CalculerBiorythmes1 = action(PopupMenu1, QStringLiteral("&Biorythme..."), Aide::Contexte::Selection,
+                                 &TForm1::Biorythmes1Click);
     CalculerBiorythmes1->setObjectName(QStringLiteral("CalculerBiorythmes1"));
-    RecalculerBiorythmes2 =
-        action(PopupMenu1, QStringLiteral("&Autre période..."), Aide::Contexte::Periode, &TForm1::RecalculerBiorythmes1Click);
+    RecalculerBiorythmes2 = action(PopupMenu1, QStringLiteral("&Autre période..."), Aide::Contexte::Periode,
+                                   &TForm1::RecalculerBiorythmes1Click);
     RecalculerBiorythmes2->setObjectName(QStringLiteral("RecalculerBiorythmes2"));
     PopupMenu1->addSeparator();
-    Affinits1 = action(PopupMenu1, QStringLiteral("A&ffinités..."), Aide::Contexte::Affinites, &TForm1::Affinits2Click);
+    Affinits1 = action(PopupMenu1, QStringLiteral("A&ffinités..."), Aide::Contexte::Affinites,
+                       &TForm1::Affinits2Click);
     Affinits1->setObjectName(QStringLiteral("Affinits1"));
-    Annorama2 = action(PopupMenu1, QStringLiteral("Annorama..."), Aide::SansContexte, &TForm1::Annorama1Click);
+    Annorama2 =
+        action(PopupMenu1, QStringLiteral("Annorama..."), Aide::SansContexte, &TForm1::Annorama1Click);
     Annorama2->setObjectName(QStringLiteral("Annorama2"));
     PopupMenu1->addSeparator();
-    Quitter2 = action(PopupMenu1, QStringLiteral("&Quitter"), Aide::Contexte::MenuFichier, &TForm1::Quitter1Click);
+    Quitter2 =
+        action(PopupMenu1, QStringLiteral("&Quitter"), Aide::Contexte::MenuFichier, &TForm1::Quitter1Click);
     Quitter2->setObjectName(QStringLiteral("Quitter2"));
     for (auto [a, image] : {std::pair{CalculerBiorythmes1, Images::Biorythme},
                             {RecalculerBiorythmes2, Images::AutrePeriode},

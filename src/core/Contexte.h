@@ -1,8 +1,7 @@
 // What every window is given at its creation: where the program's files are,
 // and the shared models (the master list of persons, the current calculation,
-// the scoring weights, the period and affinity windows' state). The application object owns it; windows talk to one
-// another only through these models and through signals the application
-// object connects.
+// the scoring weights, the period and affinity windows' state). The application object owns it; windows talk
+// to one another only through these models and through signals the application object connects.
 #pragma once
 
 #include <QDir>

@@ -146,16 +146,17 @@ void TAnnoscop::construitMenus()
     // The pop-up items have no help number of their own: F1 gives the window's.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Autreanne1 =
-        action(PopupMenu1, autreAnnee, "Autreanne1", Aide::SansContexte, Images::AutreAnnee, &TAnnoscop::Calcule1Click);
-    Ractualise1 =
-        action(PopupMenu1, reactualise, "Ractualise1", Aide::SansContexte, Images::Reactualise, &TAnnoscop::Affiche1Click);
-    Prfrences2 =
-        action(PopupMenu1, preferences, "Prfrences2", Aide::SansContexte, Images::Preferences, &TAnnoscop::Prfrences1Click);
-    Imprimer2 = action(PopupMenu1, QStringLiteral("Imprimer..."), "Imprimer2", Aide::SansContexte, Images::Imprimer,
-                       &TAnnoscop::Imprimer1Click);
+    Autreanne1 = action(PopupMenu1, autreAnnee, "Autreanne1", Aide::SansContexte, Images::AutreAnnee,
+                        &TAnnoscop::Calcule1Click);
+    Ractualise1 = action(PopupMenu1, reactualise, "Ractualise1", Aide::SansContexte, Images::Reactualise,
+                         &TAnnoscop::Affiche1Click);
+    Prfrences2 = action(PopupMenu1, preferences, "Prfrences2", Aide::SansContexte, Images::Preferences,
+                        &TAnnoscop::Prfrences1Click);
+    Imprimer2 = action(PopupMenu1, QStringLiteral("Imprimer..."), "Imprimer2", Aide::SansContexte,
+                       Images::Imprimer, &TAnnoscop::Imprimer1Click);
     PopupMenu1->addSeparator();
-    Fermer2 = action(PopupMenu1, fermer, "Fermer2", Aide::SansContexte, Images::Fermer, &TAnnoscop::Fermer1Click);
+    Fermer2 =
+        action(PopupMenu1, fermer, "Fermer2", Aide::SansContexte, Images::Fermer, &TAnnoscop::Fermer1Click);
 }
 
 void TAnnoscop::LitParametres()

@@ -117,7 +117,8 @@ TEST_F(DemarrageDiffere, FirstShowingBuildsTheControlsFromWhatWasReadAtStart)
 TEST_F(DemarrageDiffere, SettingsAreWrittenFromTheWindowStateWithoutBuildingTheControls)
 {
     ecritPersonnes(Personnes);
-    ecritIni(u"[Faffinite]\nprenom1=Anne\nPhy=12 %\nItIndex1=1\nItIndex2=9\n[Fperiode]\nMois=8\nAnnee=1999\n"_s);
+    ecritIni(
+        u"[Faffinite]\nprenom1=Anne\nPhy=12 %\nItIndex1=1\nItIndex2=9\n[Fperiode]\nMois=8\nAnnee=1999\n"_s);
     demarre();
     app->ctx.periode.fixeAnnee(2010);
     app->enregistreTout();
@@ -126,8 +127,8 @@ TEST_F(DemarrageDiffere, SettingsAreWrittenFromTheWindowStateWithoutBuildingTheC
         EXPECT_FALSE(dynamic_cast<Differe&>(*fenetre).estConstruit());
     }
     const QString ini = litIni();
-    for (const QString& ligne : {u"prenom1=Anne"_s, u"Phy=12 %"_s, u"ItIndex1=1"_s, u"ItIndex2=-1"_s,
-                                 u"Mois=8"_s, u"Annee=2010"_s})
+    for (const QString& ligne :
+         {u"prenom1=Anne"_s, u"Phy=12 %"_s, u"ItIndex1=1"_s, u"ItIndex2=-1"_s, u"Mois=8"_s, u"Annee=2010"_s})
         EXPECT_TRUE(ini.contains(ligne)) << ligne.toStdString() << "\n" << ini.toStdString();
 }
 

@@ -312,10 +312,15 @@ TEST_F(Impressions, TheNineResultsAreTheWindowStateTheLabelsShow)
     resultatsAffiches();
     const TextesAffinites& t = app->ctx.affinites.textes();
     const TFaffinite& w = *app->Faffinite;
-    const std::pair<const QLabel*, QString> montres[] = {
-        {w.Phy, t.Phy},         {w.emo, t.emo},         {w.intel, t.intel},
-        {w.moy, t.moy},         {w.prenom1, t.prenom1}, {w.prenom2, t.prenom2},
-        {w.phy_emo, t.phy_emo}, {w.Phy_intel, t.Phy_intel}, {w.Emo_intel, t.Emo_intel}};
+    const std::pair<const QLabel*, QString> montres[] = {{w.Phy, t.Phy},
+                                                         {w.emo, t.emo},
+                                                         {w.intel, t.intel},
+                                                         {w.moy, t.moy},
+                                                         {w.prenom1, t.prenom1},
+                                                         {w.prenom2, t.prenom2},
+                                                         {w.phy_emo, t.phy_emo},
+                                                         {w.Phy_intel, t.Phy_intel},
+                                                         {w.Emo_intel, t.Emo_intel}};
     for (const auto& [label, valeur] : montres)
         EXPECT_EQ(label->text(), valeur) << label->objectName().toStdString();
     EXPECT_EQ(t.Phy, u"4,35 %"_s);
