@@ -57,7 +57,7 @@ protected:
 
     void calculDePaul() { app->ctx.calcul.fixe(CalculDePaul()); }
 
-    void resultatsAffiches() { AfficheResultats(app->Faffinite); }
+    void resultatsAffiches() { AfficheResultats(app->ctx.affinites); }
 
     // The printer canvas exactly as before the printout.
     void etatIntact()

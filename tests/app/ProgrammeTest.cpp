@@ -207,13 +207,16 @@ protected:
         // Still running after a moment: the start is over and nothing ended it.
         EXPECT_FALSE(programme.waitForFinished(2000)) << programme.readAllStandardError().toStdString();
         fin(programme, serveur);
-        EXPECT_TRUE(programme.waitForFinished(10000));
+        EXPECT_TRUE(programme.state() == QProcess::NotRunning || programme.waitForFinished(10000));
+        erreurs = QString::fromUtf8(programme.readAllStandardError());
         serveur.kill();
         serveur.waitForFinished(10000);
         return litOctets(ini());
     }
 
     QString xvfb;
+    // What the last run said on its standard error.
+    QString erreurs;
 };
 
 TEST_F(ProgrammeAffiche, AbruptEndsLeaveTheSettingsANormalEndWrites)
@@ -238,7 +241,7 @@ TEST_F(ProgrammeAffiche, AbruptEndsLeaveTheSettingsANormalEndWrites)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        EXPECT_EQ(reglagesApres(c.fin).toStdString(), normale.toStdString());
+        EXPECT_EQ(reglagesApres(c.fin).toStdString(), normale.toStdString()) << erreurs.toStdString();
         // The persons are safe too.
         EXPECT_EQ(litOctets(dat()), PersonnesTriees);
     }
