@@ -183,6 +183,27 @@ TEST_P(FinIdentique, FilesLeftAtTheEndDoNotDependOnBuildingAtStart)
     EXPECT_EQ(differees.second.toStdString(), construites.second.toStdString());
 }
 
+// The session manager's save (and the write after a lost display) walks the
+// windows as the end does: the files it leaves are those the end leaves.
+TEST_P(FinIdentique, SaveBeforeTheEndWritesWhatTheEndWrites)
+{
+    for (const bool construites : {true, false}) {
+        SCOPED_TRACE(construites ? "built" : "deferred");
+        ecritPersonnes(Personnes);
+        ecritIni(QString::fromUtf16(GetParam().ini));
+        construitLesFenetres = construites;
+        demarre();
+        if (GetParam().ajoute)
+            app->ctx.personnes.Add(u"Marc né(e) le 09/10/1999"_s);
+        app->enregistreTout();
+        const QString iniSauve = litIni();
+        const QByteArray datSauve = litOctets(cheminDat());
+        arrete();
+        EXPECT_EQ(iniSauve.toStdString(), litIni().toStdString());
+        EXPECT_EQ(datSauve.toStdString(), litOctets(cheminDat()).toStdString());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cas, FinIdentique,
     ::testing::Values(
