@@ -37,11 +37,6 @@ TFselect::TFselect(Contexte& contexte) : ctx(contexte)
     setFixedSize(427, 130);
     Aide::fixeContexte(this, Aide::Contexte::Selection);
     move(301, 276);
-    // The add and modify dialogs select the entry they made.
-    connect(&ctx.personnes, &ListePersonnes::selectionChangee, this, [this] {
-        if (estConstruit())
-            ActualiseBoutons();
-    });
     FormCreate();
 }
 
@@ -85,6 +80,8 @@ void TFselect::construitControles()
     connect(Modifier, &QPushButton::clicked, this, &TFselect::ModifierClick);
     connect(Calculer, &QPushButton::clicked, this, &TFselect::CalculerClick);
     connect(Annuler, &QPushButton::clicked, this, &TFselect::AnnulerClick);
+    // The add and modify dialogs select the entry they made.
+    connect(&ctx.personnes, &ListePersonnes::selectionChangee, this, &TFselect::ActualiseBoutons);
 }
 
 TFselect::~TFselect()
