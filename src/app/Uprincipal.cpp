@@ -4,7 +4,6 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
