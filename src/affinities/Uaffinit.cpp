@@ -25,7 +25,6 @@
 namespace cyc {
 
 namespace {
-const QString Section = QStringLiteral("Faffinite");
 
 constexpr int LargeurClient = 495;
 constexpr int HauteurClient = 316;
@@ -36,10 +35,6 @@ const QColor Bleu(0, 0, 255);
 const QColor Rouge(255, 0, 0);
 const QColor Vert(0, 128, 0);
 const QColor Pourpre(128, 0, 128);
-
-// What the labels show before any calculation.
-const QString ValeurVide = QStringLiteral("0");
-const QString NomVide = QStringLiteral("     ");
 
 // A choice-only list that also tells when it is opened.
 class ListeDeroulante : public QComboBox
@@ -87,7 +82,7 @@ Ligne ligne(QWidget* groupe, const char* nomLibelle, const QString& libelle, con
     constexpr int Hauteur = 16;
     Ligne l{
         etiquette(groupe, nomLibelle, libelle, QRect(Gauche, y, largeurLibelle, Hauteur)),
-        etiquette(groupe, nomValeur, ValeurVide, QRect(Gauche + largeurLibelle, y, largeurValeur, Hauteur))};
+        etiquette(groupe, nomValeur, QString(), QRect(Gauche + largeurLibelle, y, largeurValeur, Hauteur))};
     l.valeur->setAlignment(Qt::AlignRight | Qt::AlignTop);
     // The caption labels its value for assistive technologies.
     l.libelle->setBuddy(l.valeur);
@@ -124,14 +119,9 @@ TFaffinite::TFaffinite(Contexte& contexte) : ctx(contexte)
     setFixedSize(LargeurClient, HauteurClient);
     Aide::fixeContexte(this, Aide::Contexte::Affinites);
     move(GaucheDessin, HautDessin);
-    // The lists follow every change of the master list once they exist;
-    // until then a change only clears the choices read at start.
-    connect(&ctx.personnes, &ListePersonnes::listeChangee, this, [this] {
-        if (estConstruit())
-            RemplitListes();
-        else
-            listesChangees_ = true;
-    });
+    // A change of the master list clears both choices: an index would now
+    // point at another person.
+    connect(&ctx.personnes, &ListePersonnes::listeChangee, &ctx.affinites, &EtatAffinites::oublieChoix);
     FormCreate();
 }
 
@@ -144,8 +134,8 @@ void TFaffinite::construitControles()
     CouleurDuTexte(Label1, Bleu);
 
     GroupBox3 = groupe(this, "GroupBox3", QStringLiteral("Prénoms : "), QRect(8, 28, 479, 56));
-    prenom1 = etiquette(GroupBox3, "prenom1", NomVide, QRect(12, 18, 455, 16));
-    prenom2 = etiquette(GroupBox3, "prenom2", NomVide, QRect(12, 34, 455, 16));
+    prenom1 = etiquette(GroupBox3, "prenom1", QString(), QRect(12, 18, 455, 16));
+    prenom2 = etiquette(GroupBox3, "prenom2", QString(), QRect(12, 34, 455, 16));
 
     constexpr int LibelleBase = 96;
     constexpr int ValeurBase = 80;
@@ -233,8 +223,15 @@ void TFaffinite::construitControles()
     connect(Annuler, &QPushButton::clicked, this, &TFaffinite::AnnulerClick);
 
     RemplitListes();
-    appliqueParametres(*reglages_);
-    reglages_.reset();
+    montreTextes();
+    montreChoix();
+    // From now on a choice in either list is the state's choice, and the
+    // state's changes show on the controls.
+    for (QComboBox* liste : {ListeNoms1, ListeNoms2})
+        connect(liste, &QComboBox::currentIndexChanged, this, &TFaffinite::prendChoix);
+    connect(&ctx.personnes, &ListePersonnes::listeChangee, this, &TFaffinite::RemplitListes);
+    connect(&ctx.affinites, &EtatAffinites::textesChanges, this, &TFaffinite::montreTextes);
+    connect(&ctx.affinites, &EtatAffinites::choixChanges, this, &TFaffinite::montreChoix);
 }
 
 TFaffinite::~TFaffinite()
@@ -255,9 +252,30 @@ void TFaffinite::FormDestroy()
     EcritALaFin([this] { EcritParametres(); });
 }
 
-QList<QLabel*> TFaffinite::etiquettes() const
+void TFaffinite::montreTextes()
 {
-    return {Phy, emo, intel, moy, prenom1, prenom2, phy_emo, Phy_intel, Emo_intel};
+    const TextesAffinites& t = ctx.affinites.textes();
+    prenom1->setText(t.prenom1);
+    prenom2->setText(t.prenom2);
+    Phy->setText(t.Phy);
+    emo->setText(t.emo);
+    intel->setText(t.intel);
+    moy->setText(t.moy);
+    phy_emo->setText(t.phy_emo);
+    Phy_intel->setText(t.Phy_intel);
+    Emo_intel->setText(t.Emo_intel);
+    Imprimer->setEnabled(ctx.affinites.aDesResultats());
+}
+
+void TFaffinite::montreChoix()
+{
+    ListeNoms1->setCurrentIndex(ctx.affinites.ItIndex1());
+    ListeNoms2->setCurrentIndex(ctx.affinites.ItIndex2());
+}
+
+void TFaffinite::prendChoix()
+{
+    ctx.affinites.fixeChoix(ListeNoms1->currentIndex(), ListeNoms2->currentIndex());
 }
 
 void TFaffinite::RemplitListes()
@@ -286,7 +304,7 @@ void TFaffinite::FormShow()
 void TFaffinite::ListeNoms1Click()
 {
     Calculer->setEnabled(ListeNoms1->currentIndex() >= 0 && ListeNoms2->currentIndex() >= 0);
-    Imprimer->setEnabled(!SupprimeBlancs(prenom1->text()).isEmpty());
+    Imprimer->setEnabled(ctx.affinites.aDesResultats());
 }
 
 void TFaffinite::CalculerClick()
@@ -300,17 +318,8 @@ void TFaffinite::CalculerClick()
         Messages::erreur(resultat.erreur->message());
         return;
     }
-    const TextesAffinites& t = *resultat.textes;
-    prenom1->setText(t.prenom1);
-    prenom2->setText(t.prenom2);
-    Phy->setText(t.Phy);
-    emo->setText(t.emo);
-    intel->setText(t.intel);
-    moy->setText(t.moy);
-    phy_emo->setText(t.phy_emo);
-    Phy_intel->setText(t.Phy_intel);
-    Emo_intel->setText(t.Emo_intel);
-    Imprimer->setEnabled(!SupprimeBlancs(prenom1->text()).isEmpty());
+    // The labels and the "Imprimer" button follow the state object.
+    ctx.affinites.fixeTextes(*resultat.textes);
 }
 
 void TFaffinite::AnnulerClick()
@@ -324,7 +333,7 @@ void TFaffinite::EnregistrerImageClick()
     CommandeEnregistreImage(
         this, QStringLiteral("Affinités"),
         QSize(width(), width() * TailleAffinitesParDefaut.height() / TailleAffinitesParDefaut.width()),
-        DessinAffinites(LitTextesAffinites(this)));
+        DessinAffinites(ctx.affinites.textes()));
 }
 
 void TFaffinite::ImprimerClick()
@@ -335,45 +344,17 @@ void TFaffinite::ImprimerClick()
 void TFaffinite::LitParametres()
 {
     IniFile ini(ctx.cheminIni());
-    LitPosition(ini, Section, this);
-    // The texts and choices go to the controls, or wait for them.
-    if (estConstruit()) {
-        appliqueParametres(ini);
-    } else {
-        reglages_ = std::move(ini);
-        listesChangees_ = false;
-    }
-}
-
-void TFaffinite::appliqueParametres(const IniFile& ini)
-{
-    for (QLabel* l : etiquettes())
-        l->setText(ini.ReadString(Section, l->objectName(), l->text()));
-    const int i1 = ini.ReadInteger(Section, QStringLiteral("ItIndex1"), -1);
-    const int i2 = ini.ReadInteger(Section, QStringLiteral("ItIndex2"), -1);
-    ListeNoms1->setCurrentIndex(i1 >= 0 && i1 < ListeNoms1->count() ? i1 : -1);
-    ListeNoms2->setCurrentIndex(i2 >= 0 && i2 < ListeNoms2->count() ? i2 : -1);
-    // The master list changed since the choices were read: they point
-    // nowhere now, as the lists' refilling would have left them.
-    if (listesChangees_) {
-        ListeNoms1->setCurrentIndex(-1);
-        ListeNoms2->setCurrentIndex(-1);
-        listesChangees_ = false;
-    }
+    LitPosition(ini, EtatAffinites::Section, this);
+    ctx.affinites.lit(ini, ctx.personnes.count());
 }
 
 void TFaffinite::EcritParametres()
 {
-    // What is written comes from the controls, built now if never shown.
-    construit();
     IniFile ini(ctx.cheminIni());
     // The whole section in one replacement of the file.
     ini.commenceLot();
-    EcritPosition(ini, Section, this);
-    for (QLabel* l : etiquettes())
-        ini.WriteString(Section, l->objectName(), l->text());
-    ini.WriteInteger(Section, QStringLiteral("ItIndex1"), ListeNoms1->currentIndex());
-    ini.WriteInteger(Section, QStringLiteral("ItIndex2"), ListeNoms2->currentIndex());
+    EcritPosition(ini, EtatAffinites::Section, this);
+    ctx.affinites.ecrit(ini);
     ini.Enregistre();
 }
 

@@ -1,13 +1,10 @@
 // The affinity window: two copies of the master list, and the comparison of
-// the two persons picked in them. Its controls are built on the first showing
-// (or at the end, to write them back) from the settings read at start. The results live only as the texts of
-// the nine result labels; those texts are kept across runs, so the last results are shown again at the next
-// start even if the persons are gone.
+// the two persons picked in them. The results and the two choices live in the
+// shared EtatAffinites (read at start, written at the end, printed from
+// there); the window shows them once its controls are built, on the first
+// showing, and changes them through that object.
 #pragma once
 
-#include <optional>
-
-#include "core/IniFile.h"
 #include "platform/Dialogue.h"
 #include "platform/Differe.h"
 
@@ -87,13 +84,10 @@ protected:
 
 private:
     void FormDestroy();
-    QList<QLabel*> etiquettes() const;
-    void appliqueParametres(const IniFile& ini);
-
-    // The settings section as read at start, until the controls take it.
-    std::optional<IniFile> reglages_;
-    // The master list changed before the controls were built.
-    bool listesChangees_ = false;
+    // The results and choices of the state object on the controls.
+    void montreTextes();
+    void montreChoix();
+    void prendChoix();
 };
 
 } // namespace cyc

@@ -32,6 +32,7 @@
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QToolButton>
+#include <cstdlib>
 #include <functional>
 
 namespace cyc {
@@ -84,25 +85,55 @@ QString DossierDeLAide(const QString& dossierExecutable, const QString& nomBase)
     return dossierExecutable;
 }
 
+namespace {
+// The running application, while its windows exist.
+Application* enCours = nullptr;
+
+// The program ends without returning from its loop: the display connection
+// was lost and the platform called exit(). The settings are written as at a
+// normal end; nobody can see a box any more.
+void ecritAvantSortie()
+{
+    if (!enCours)
+        return;
+    marqueFinDemandeeParLeSysteme();
+    enCours->enregistreTout();
+}
+} // namespace
+
 Application::~Application()
 {
     detruit();
 }
 
+template <class T> void Application::ajoute(T*& membre, T* fenetre)
+{
+    membre = fenetre;
+    Fenetre f{fenetre, {}, [&membre] { membre = nullptr; }};
+    if constexpr (requires(T & t) { t.EcritParametres(); })
+        f.ecritParametres = [fenetre] { fenetre->EcritParametres(); };
+    fenetres_.push_back(std::move(f));
+}
+
 void Application::cree()
 {
     QApplication::setApplicationName(QStringLiteral("Cyclorelle"));
-    Form1 = new TForm1(*this);
-    Fselect = new TFselect(ctx);
-    FAjout = new TFAjout(ctx);
-    Fmodif = new TFmodif(ctx);
-    Fperiode = new TFperiode(ctx);
-    Faffinite = new TFaffinite(ctx);
-    Faprop = new TFaprop(*this);
-    Fquota = new TFquota(ctx);
-    Annoscop = new TAnnoscop(ctx);
-    Prefer = new TPrefer(ctx);
+    ajoute(Form1, new TForm1(*this));
+    ajoute(Fselect, new TFselect(ctx));
+    ajoute(FAjout, new TFAjout(ctx));
+    ajoute(Fmodif, new TFmodif(ctx));
+    ajoute(Fperiode, new TFperiode(ctx));
+    ajoute(Faffinite, new TFaffinite(ctx));
+    ajoute(Faprop, new TFaprop(*this));
+    ajoute(Fquota, new TFquota(ctx));
+    ajoute(Annoscop, new TAnnoscop(ctx));
+    ajoute(Prefer, new TPrefer(ctx));
     relie();
+    // The calculation restored at start gives the caption and the day step.
+    Form1->TraceCourbes();
+    static const bool inscrit = std::atexit(ecritAvantSortie) == 0;
+    Q_UNUSED(inscrit);
+    enCours = this;
 }
 
 void Application::relie()
@@ -110,7 +141,7 @@ void Application::relie()
     // The selection dialog opens the other person dialogs and the period.
     QObject::connect(Fselect, &TFselect::AjoutDemande, Fselect, [this] { Modal::Montre(*FAjout); });
     QObject::connect(Fselect, &TFselect::ModifDemandee, Fselect, [this] { Modal::Montre(*Fmodif); });
-    QObject::connect(Fselect, &TFselect::PeriodeDemandee, Fselect, [this] { Modal::Montre(*Fperiode); });
+    Fselect->PeriodeDemandee = [this] { return Fperiode->Choisit(); };
     QObject::connect(Fselect, &TFselect::ChoixPeutAvoirChange, Annoscop, &TAnnoscop::SuitLeChoix);
     // Closing the selection or period dialog updates the main window's buttons.
     QObject::connect(Fselect, &Dialogue::Ferme, Form1, &TForm1::actualiseBoutonsListe);
@@ -127,16 +158,14 @@ void Application::relie()
     });
     // A new calculation is drawn at once.
     QObject::connect(&ctx.calcul, &ModeleCalcul::change, Form1, &TForm1::TraceCourbes);
-    // The year overview follows the period dialog's year, opens that dialog
-    // for another year and opens the scoring preferences.
-    Annoscop->anneeChoisie = [this] { return Fperiode->annee(); };
-    QObject::connect(Annoscop, &TAnnoscop::AutreAnneeDemandee, Annoscop,
-                     [this] { Modal::Montre(*Fperiode); });
+    // The year overview opens the period dialog for another year and opens
+    // the scoring preferences.
+    QObject::connect(Annoscop, &TAnnoscop::AutreAnneeDemandee, Annoscop, [this] { Fperiode->Choisit(); });
     Annoscop->Prefer = Prefer;
     // The year overview asks for its printout.
     QObject::connect(Annoscop, &TAnnoscop::ImprimerDemande, Annoscop, [this] {
         ImprimeAnnee(Annoscop, {Annoscop->Imprimer1, Annoscop->Imprimer2}, Annoscop->ChoixAnnee.prenom,
-                     Annoscop->resultat(), Annoscop->windowTitle());
+                     Annoscop->resultat(), Annoscop->Titre);
     });
     // The affinity window asks for its printout.
     QObject::connect(Faffinite, &TFaffinite::ImprimerDemande, Faffinite, [this] { imprimeAffinites(); });
@@ -144,15 +173,13 @@ void Application::relie()
 
 void Application::imprimeAffinites()
 {
-    ImprimeAffinites(Faffinite, {Faffinite->Imprimer}, LitTextesAffinites(Faffinite));
+    ImprimeAffinites(Faffinite, {Faffinite->Imprimer}, ctx.affinites.textes());
 }
 
 void Application::construitToutes()
 {
-    for (QWidget* fenetre : std::initializer_list<QWidget*>{Form1, Fselect, FAjout, Fmodif, Fperiode,
-                                                            Faffinite, Faprop, Fquota, Annoscop, Prefer})
-        if (fenetre)
-            Construit(*fenetre);
+    for (const Fenetre& f : fenetres_)
+        Construit(*f.fenetre);
 }
 
 int Application::execute()
@@ -166,16 +193,13 @@ int Application::execute()
 
 void Application::enregistreTout()
 {
-    if (!Form1)
+    if (fenetres_.empty())
         return;
     ctx.fichierPersonnes.enregistre(ctx.personnes.entrees());
-    for (const auto& ecrit : std::initializer_list<std::function<void()>>{
-             [this] { Prefer->EcritParametres(); }, [this] { Annoscop->EcritParametres(); },
-             [this] { Fquota->EcritParametres(); }, [this] { Faffinite->EcritParametres(); },
-             [this] { Fperiode->EcritParametres(); }, [this] { Fmodif->EcritParametres(); },
-             [this] { FAjout->EcritParametres(); }, [this] { Fselect->EcritParametres(); },
-             [this] { Form1->EcritParametres(); }})
-        EcritALaFin(ecrit);
+    // In the order the windows write at the end: last created first.
+    for (auto f = fenetres_.rbegin(); f != fenetres_.rend(); ++f)
+        if (f->ecritParametres)
+            EcritALaFin(f->ecritParametres);
 }
 
 bool Application::verrouille()
@@ -201,29 +225,16 @@ bool Application::verrouille()
 
 void Application::detruit()
 {
+    enCours = nullptr;
     if (Fselect)
         ctx.fichierPersonnes.enregistre(ctx.personnes.entrees());
     // Reverse order of creation: each window writes its section while it goes.
-    delete Prefer;
-    Prefer = nullptr;
-    delete Annoscop;
-    Annoscop = nullptr;
-    delete Fquota;
-    Fquota = nullptr;
-    delete Faprop;
-    Faprop = nullptr;
-    delete Faffinite;
-    Faffinite = nullptr;
-    delete Fperiode;
-    Fperiode = nullptr;
-    delete Fmodif;
-    Fmodif = nullptr;
-    delete FAjout;
-    FAjout = nullptr;
-    delete Fselect;
-    Fselect = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    while (!fenetres_.empty()) {
+        const Fenetre f = std::move(fenetres_.back());
+        fenetres_.pop_back();
+        delete f.fenetre;
+        f.oublie();
+    }
 }
 
 void PrepareApplication()

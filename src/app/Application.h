@@ -1,14 +1,21 @@
 // The application object: creates the ten windows once, in their fixed order,
-// runs the event loop, and destroys them in reverse order so that each writes
-// its settings section (and the selection dialog saves the person file).
+// and keeps them in one list in that order. It runs the event loop, and
+// destroys them in reverse order so that each writes its settings section
+// (and the selection dialog saves the person file). The session manager's
+// save and an end without the loop's return (a lost display) walk the same
+// list and write the same settings from the windows' state.
 #pragma once
 
 #include <QLockFile>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/Contexte.h"
+
+class QWidget;
 
 namespace cyc {
 
@@ -78,8 +85,19 @@ public:
     TPrefer* Prefer = nullptr;
 
 private:
+    // One window of the list, with what writes its settings section (empty
+    // for a window without one) and what forgets its named pointer above.
+    struct Fenetre
+    {
+        QWidget* fenetre;
+        std::function<void()> ecritParametres;
+        std::function<void()> oublie;
+    };
+    template <class T> void ajoute(T*& membre, T* fenetre);
     void relie();
 
+    // The windows in their order of creation.
+    std::vector<Fenetre> fenetres_;
     std::unique_ptr<QLockFile> verrou_;
 };
 

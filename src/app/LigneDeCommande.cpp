@@ -402,18 +402,7 @@ int ImageEnLigne(Contexte& ctx, const Commande& commande)
         const ResultatAffinites resultat = CalculeTextesAffinites(p.entree, std::get<Personne>(autre).entree);
         if (!resultat.textes)
             return Termine({SortieErreur, resultat.erreur->message()});
-        const TextesAffinites& t = *resultat.textes;
-        TextesPageAffinites textes;
-        textes.Phy = t.Phy;
-        textes.emo = t.emo;
-        textes.intel = t.intel;
-        textes.moy = t.moy;
-        textes.prenom1 = t.prenom1;
-        textes.prenom2 = t.prenom2;
-        textes.phy_emo = t.phy_emo;
-        textes.Phy_intel = t.Phy_intel;
-        textes.Emo_intel = t.Emo_intel;
-        dessin = DessinAffinites(textes);
+        dessin = DessinAffinites(*resultat.textes);
     }
     QString raison;
     if (!EnregistreImage(sortie, std::get<QSize>(taille), dessin, &raison))

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
@@ -143,8 +144,7 @@ void SurfaceCourbes::mousePressEvent(QMouseEvent* evenement)
 }
 
 TForm1::TForm1(Application& application)
-    : app(application), CalculCourant(application.ctx.calcul.CalculCourant),
-      CalculFait(application.ctx.calcul.CalculFait)
+    : app(application), CalculCourant(application.ctx.calcul.CalculCourant)
 {
     setWindowTitle(QStringLiteral("Cyclorelle"));
     setWindowIcon(Images::Icone(Images::Fenetre));
@@ -160,7 +160,7 @@ TForm1::TForm1(Application& application)
     Surface->setMinimumSize(TailleMinimaleSurface(*Surface, *ToolBar1));
     // The window takes it (menu bar added) now, not at its first showing.
     layout()->activate();
-    Aide::fixeContexte(this, 5);
+    Aide::fixeContexte(this, Aide::Contexte::FenetrePrincipale);
     Aide::installeToucheF1();
     // A new calculation is drawn as it is until the next arrow key: the
     // marked day belonged to the chart before.
@@ -202,7 +202,7 @@ void TForm1::construitBarre()
     palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
     ToolBar1->setPalette(palette);
     ToolBar1->setStyleSheet(QStringLiteral("QToolBar { border: 1px solid palette(mid); }"));
-    Aide::fixeContexte(ToolBar1, 125);
+    Aide::fixeContexte(ToolBar1, Aide::Contexte::BarreOutils);
     ToolButton1 = bouton(QStringLiteral("Biorythme"), Images::Biorythme, &TForm1::Biorythmes1Click);
     ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
     ToolButton2 =
@@ -232,7 +232,7 @@ void TForm1::construitMenus()
 {
     auto action = [this](QMenu* menu, const QString& texte, int contexte, void (TForm1::*commande)()) {
         QAction* a = menu->addAction(texte);
-        if (contexte != 0)
+        if (contexte != Aide::SansContexte)
             Aide::fixeContexte(a, contexte);
         if (commande)
             connect(a, &QAction::triggered, this, commande);
@@ -241,20 +241,23 @@ void TForm1::construitMenus()
 
     Fichier1 = menuBar()->addMenu(QStringLiteral("&Fichier"));
     Fichier1->setObjectName(QStringLiteral("Fichier1"));
-    Aide::fixeContexte(Fichier1, 35);
+    Aide::fixeContexte(Fichier1, Aide::Contexte::MenuFichier);
     connect(Fichier1, &QMenu::aboutToShow, this, &TForm1::Fichier1Click);
-    Biorythmes1 = action(Fichier1, QStringLiteral("&Biorythme..."), 600, &TForm1::Biorythmes1Click);
+    Biorythmes1 = action(Fichier1, QStringLiteral("&Biorythme..."), Aide::Contexte::Selection,
+                         &TForm1::Biorythmes1Click);
     Biorythmes1->setObjectName(QStringLiteral("Biorythmes1"));
-    RecalculerBiorythmes1 =
-        action(Fichier1, QStringLiteral("&Autre période..."), 500, &TForm1::RecalculerBiorythmes1Click);
+    RecalculerBiorythmes1 = action(Fichier1, QStringLiteral("&Autre période..."), Aide::Contexte::Periode,
+                                   &TForm1::RecalculerBiorythmes1Click);
     RecalculerBiorythmes1->setObjectName(QStringLiteral("RecalculerBiorythmes1"));
     Fichier1->addSeparator();
-    Affinits2 = action(Fichier1, QStringLiteral("A&ffinités..."), 550, &TForm1::Affinits2Click);
+    Affinits2 =
+        action(Fichier1, QStringLiteral("A&ffinités..."), Aide::Contexte::Affinites, &TForm1::Affinits2Click);
     Affinits2->setObjectName(QStringLiteral("Affinits2"));
-    Annorama1 = action(Fichier1, QStringLiteral("Ann&orama..."), 0, &TForm1::Annorama1Click);
+    Annorama1 = action(Fichier1, QStringLiteral("Ann&orama..."), Aide::SansContexte, &TForm1::Annorama1Click);
     Annorama1->setObjectName(QStringLiteral("Annorama1"));
     Fichier1->addSeparator();
-    Quitter1 = action(Fichier1, QStringLiteral("&Quitter"), 35, &TForm1::Quitter1Click);
+    Quitter1 =
+        action(Fichier1, QStringLiteral("&Quitter"), Aide::Contexte::MenuFichier, &TForm1::Quitter1Click);
     Quitter1->setObjectName(QStringLiteral("Quitter1"));
     // The commands that take figures out and bring persons in.
     Fichier1->addSeparator();
@@ -270,19 +273,19 @@ void TForm1::construitMenus()
 
     MnuImpress = menuBar()->addMenu(QStringLiteral("&Impression"));
     MnuImpress->setObjectName(QStringLiteral("MnuImpress"));
-    Aide::fixeContexte(MnuImpress, 55);
+    Aide::fixeContexte(MnuImpress, Aide::Contexte::MenuImpression);
     connect(MnuImpress, &QMenu::aboutToShow, this, &TForm1::MnuImpressClick);
-    Configurationdelimpression1 = action(MnuImpress, QStringLiteral("&Configuration de l'imprimante..."), 0,
-                                         &TForm1::Configurationdelimpression1Click);
+    Configurationdelimpression1 = action(MnuImpress, QStringLiteral("&Configuration de l'imprimante..."),
+                                         Aide::SansContexte, &TForm1::Configurationdelimpression1Click);
     Configurationdelimpression1->setObjectName(QStringLiteral("Configurationdelimpression1"));
-    ImprimerBiorythmes1 =
-        action(MnuImpress, QStringLiteral("&Imprimer le Biorythme..."), 0, &TForm1::ImprimerBiorythmes1Click);
+    ImprimerBiorythmes1 = action(MnuImpress, QStringLiteral("&Imprimer le Biorythme..."), Aide::SansContexte,
+                                 &TForm1::ImprimerBiorythmes1Click);
     ImprimerBiorythmes1->setObjectName(QStringLiteral("ImprimerBiorythmes1"));
 
     MnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     MnuOptions->setObjectName(QStringLiteral("MnuOptions"));
-    Aide::fixeContexte(MnuOptions, 75);
-    MnuAidV = action(MnuOptions, QStringLiteral("&Aide contextuelle visible"), 0, nullptr);
+    Aide::fixeContexte(MnuOptions, Aide::Contexte::MenuOptions);
+    MnuAidV = action(MnuOptions, QStringLiteral("&Aide contextuelle visible"), Aide::SansContexte, nullptr);
     MnuAidV->setObjectName(QStringLiteral("MnuAidV"));
     MnuAidV->setCheckable(true);
     MnuAidV->setChecked(true);
@@ -292,7 +295,7 @@ void TForm1::construitMenus()
         MnuAidVClick();
     });
     MnuOptions->addSeparator();
-    MnuFenVis = action(MnuOptions, QStringLiteral("&Fenêtre toujours visible"), 0, nullptr);
+    MnuFenVis = action(MnuOptions, QStringLiteral("&Fenêtre toujours visible"), Aide::SansContexte, nullptr);
     MnuFenVis->setObjectName(QStringLiteral("MnuFenVis"));
     MnuFenVis->setCheckable(true);
     connect(MnuFenVis, &QAction::triggered, this, [this] {
@@ -302,10 +305,11 @@ void TForm1::construitMenus()
 
     MnuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
     MnuAide->setObjectName(QStringLiteral("MnuAide"));
-    Aide::fixeContexte(MnuAide, 100);
-    MnuRubAide = action(MnuAide, QStringLiteral("&Rubriques d'aide..."), 0, &TForm1::MnuRubAideClick);
+    Aide::fixeContexte(MnuAide, Aide::Contexte::MenuAide);
+    MnuRubAide =
+        action(MnuAide, QStringLiteral("&Rubriques d'aide..."), Aide::SansContexte, &TForm1::MnuRubAideClick);
     MnuRubAide->setObjectName(QStringLiteral("MnuRubAide"));
-    MnuAprop = action(MnuAide, QStringLiteral("&A propos..."), 0, &TForm1::MnuApropClick);
+    MnuAprop = action(MnuAide, QStringLiteral("&A propos..."), Aide::SansContexte, &TForm1::MnuApropClick);
     MnuAprop->setObjectName(QStringLiteral("MnuAprop"));
 
     for (auto [a, image] : {std::pair{Biorythmes1, Images::Biorythme},
@@ -321,19 +325,23 @@ void TForm1::construitMenus()
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Aide::fixeContexte(PopupMenu1, 35);
-    CalculerBiorythmes1 = action(PopupMenu1, QStringLiteral("&Biorythme..."), 600, &TForm1::Biorythmes1Click);
+    Aide::fixeContexte(PopupMenu1, Aide::Contexte::MenuFichier);
+    CalculerBiorythmes1 = action(PopupMenu1, QStringLiteral("&Biorythme..."), Aide::Contexte::Selection,
+                                 &TForm1::Biorythmes1Click);
     CalculerBiorythmes1->setObjectName(QStringLiteral("CalculerBiorythmes1"));
-    RecalculerBiorythmes2 =
-        action(PopupMenu1, QStringLiteral("&Autre période..."), 500, &TForm1::RecalculerBiorythmes1Click);
+    RecalculerBiorythmes2 = action(PopupMenu1, QStringLiteral("&Autre période..."), Aide::Contexte::Periode,
+                                   &TForm1::RecalculerBiorythmes1Click);
     RecalculerBiorythmes2->setObjectName(QStringLiteral("RecalculerBiorythmes2"));
     PopupMenu1->addSeparator();
-    Affinits1 = action(PopupMenu1, QStringLiteral("A&ffinités..."), 550, &TForm1::Affinits2Click);
+    Affinits1 = action(PopupMenu1, QStringLiteral("A&ffinités..."), Aide::Contexte::Affinites,
+                       &TForm1::Affinits2Click);
     Affinits1->setObjectName(QStringLiteral("Affinits1"));
-    Annorama2 = action(PopupMenu1, QStringLiteral("Annorama..."), 0, &TForm1::Annorama1Click);
+    Annorama2 =
+        action(PopupMenu1, QStringLiteral("Annorama..."), Aide::SansContexte, &TForm1::Annorama1Click);
     Annorama2->setObjectName(QStringLiteral("Annorama2"));
     PopupMenu1->addSeparator();
-    Quitter2 = action(PopupMenu1, QStringLiteral("&Quitter"), 35, &TForm1::Quitter1Click);
+    Quitter2 =
+        action(PopupMenu1, QStringLiteral("&Quitter"), Aide::Contexte::MenuFichier, &TForm1::Quitter1Click);
     Quitter2->setObjectName(QStringLiteral("Quitter2"));
     for (auto [a, image] : {std::pair{CalculerBiorythmes1, Images::Biorythme},
                             {RecalculerBiorythmes2, Images::AutrePeriode},
@@ -352,7 +360,6 @@ void TForm1::FormCreate()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     FenetrePrete = false;
-    CalculFait = false;
     Aide::fixeFichier(QFileInfo::exists(FichierAide()) ? FichierAide() : QString());
     LitParametres();
     if (!app.iniExiste()) {
@@ -432,36 +439,30 @@ void TForm1::closeEvent(QCloseEvent* evenement)
     QApplication::quit();
 }
 
-void TForm1::TraceCourbesSur(Canvas& canvas)
+void TForm1::actualiseCourbes()
+{
+    PasJour = (Surface->width() - MargeGaucheCourbes()) / JoursLargeur;
+    if (!CalculCourant.Prenom.isEmpty())
+        setWindowTitle(TitreCourbes(CalculCourant));
+}
+
+void TForm1::TraceCourbesSur(Canvas& canvas) const
 {
     SortieCourbes sortie;
     const EntreeCourbes entree{CalculCourant, Surface->width(), Surface->height(), ToolBar1->width(),
                                Horloge::Aujourdhui()};
     cyc::TraceCourbes(canvas, entree, sortie);
-    PasJour = sortie.PasJour;
-    SixiemeLargeur = sortie.SixiemeLargeur;
-    if (sortie.titre)
-        setWindowTitle(*sortie.titre);
 }
 
 void TForm1::TraceCourbes()
 {
-    const int avant = peintures_;
+    actualiseCourbes();
     if (Surface->isVisible())
         Surface->repaint();
-    if (peintures_ != avant)
-        return;
-    // Not painted (hidden, or not yet exposed): the caption and the geometry
-    // still follow at once.
-    QImage image(std::max(1, Surface->width()), std::max(1, Surface->height()), QImage::Format_RGB32);
-    QPainter peintre(&image);
-    CanvasPeintre canvas(peintre);
-    TraceCourbesSur(canvas);
 }
 
 void TForm1::FormPaint()
 {
-    ++peintures_;
     QPainter peintre(Surface);
     CanvasPeintre canvas(peintre);
     TraceCourbesSur(canvas);
@@ -472,6 +473,7 @@ void TForm1::FormPaint()
 void TForm1::FormResize()
 {
     ToolBar1->setGeometry(0, 0, ToolBar1->width(), Surface->height());
+    actualiseCourbes();
     if (FenetrePrete)
         Surface->update();
 }
@@ -488,15 +490,12 @@ void TForm1::FormMouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers etat, i
 
 int TForm1::MargeGaucheCourbes() const
 {
-    // The chart measures "1" through its canvas on the surface; an image of the
-    // surface's resolution gives the same font metrics outside a paint.
-    constexpr double PoucesParMetre = 1.0 / 0.0254;
-    QImage image(1, 1, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(Surface->logicalDpiX() * PoucesParMetre));
-    image.setDotsPerMeterY(qRound(Surface->logicalDpiY() * PoucesParMetre));
-    QPainter peintre(&image);
-    CanvasPeintre canvas(peintre);
-    return MargeGauche(canvas, ToolBar1->width());
+    // The chart measures "1" in its bold face on the surface: the surface's
+    // own metrics give the same width outside a paint.
+    Police gras;
+    gras.gras = true;
+    return MargeGauche(QFontMetrics(PoliceQt(gras), Surface).horizontalAdvance(QStringLiteral("1")),
+                       ToolBar1->width());
 }
 
 void TForm1::AfficheJour(int X)
@@ -599,9 +598,7 @@ void TForm1::RecalculerBiorythmes1Click()
         return;
     }
     ToolButton2->repaint();
-    CalculFait = false;
-    Modal::Montre(*app.Fperiode);
-    CalculFait = false;
+    app.Fperiode->Choisit();
     app.Annoscop->SuitLeChoix();
 }
 

@@ -49,12 +49,12 @@ public:
 
     Application& app;
 
-    // The shared current calculation and its flag, held by the application.
+    // The shared current calculation, held by the application.
     TCalculCourant& CalculCourant;
-    bool& CalculFait;
     bool FenetrePrete = false;
+    // Pixels per day of the chart, computed when the calculation or the size
+    // changes.
     int PasJour = 0;
-    int SixiemeLargeur = 0;
 
     SurfaceCourbes* Surface;
     QToolBar* ToolBar1;
@@ -94,10 +94,11 @@ public:
     QAction* Annorama2;
     QAction* Quitter2;
 
-    // Redraws the chart at once (also while a modal dialog is in front).
+    // The calculation changed: the caption and the day step follow, and the
+    // chart is redrawn at once (also while a modal dialog is in front).
     void TraceCourbes();
     // The whole chart onto a canvas of the client area's size.
-    void TraceCourbesSur(Canvas& canvas);
+    void TraceCourbesSur(Canvas& canvas) const;
     QString FichierAide() const;
 
     void FormCreate();
@@ -161,8 +162,8 @@ private:
     void construitMenus();
     QToolButton* bouton(const QString& conseil, const QString& image, void (TForm1::*commande)());
     void FormDestroy();
-
-    int peintures_ = 0;
+    // The caption and the day step from the calculation and the size.
+    void actualiseCourbes();
     // The day under the keyboard's marker, counted from 0; none until an
     // arrow key is pressed on the chart.
     std::optional<int32_t> jourMarque_;

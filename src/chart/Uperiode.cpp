@@ -14,11 +14,12 @@
 #include "platform/Fenetres.h"
 #include "platform/Horloge.h"
 #include "platform/Messages.h"
+#include "platform/Modal.h"
 
 namespace cyc {
 
 namespace {
-const QString Section = QStringLiteral("Fperiode");
+const QString& Section = EtatPeriode::Section;
 
 // A stored date key: "NoDate" (exactly) or a text that is not a date leaves
 // the date as it was.
@@ -93,8 +94,8 @@ void TFperiode::construitControles()
     UpDown1 = new UpDown(Panel1);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setGeometry(188, 9, 16, 21);
-    UpDown1->setMin(1);
-    UpDown1->setMax(12);
+    UpDown1->setMin(EtatPeriode::MoisMin);
+    UpDown1->setMax(EtatPeriode::MoisMax);
     UpDown1->setWrap(true);
 
     Calculer = new QPushButton(QStringLiteral("&Calculer"), Panel1);
@@ -111,19 +112,17 @@ void TFperiode::construitControles()
     connect(Calculer, &QPushButton::clicked, this, &TFperiode::CalculerClick);
     connect(Annuler, &QPushButton::clicked, this, &TFperiode::AnnulerClick);
 
-    // The month and year of the day the program started, unless the
-    // settings read then hold others.
     Edit1->setReadOnly(true);
-    Edit1->setText(NomsMois().at(aujourdhui_.mois - 1));
     Edit2->setReadOnly(true);
-    UpDown1->setPosition(aujourdhui_.mois);
-    UpDown2->setMin(1800);
-    UpDown2->setMax(3000);
+    UpDown2->setMin(EtatPeriode::AnneeMin);
+    UpDown2->setMax(EtatPeriode::AnneeMax);
     UpDown2->setWrap(true);
     UpDown2->setAssocie(Edit2);
-    UpDown2->setPosition(aujourdhui_.annee);
-    appliqueMoisAnnee(*reglages_);
-    reglages_.reset();
+    // The spins show the shared month and year and change them.
+    montreMoisAnnee();
+    connect(&ctx.periode, &EtatPeriode::change, this, &TFperiode::montreMoisAnnee);
+    connect(UpDown1, &UpDown::positionChangee, &ctx.periode, &EtatPeriode::fixeMois);
+    connect(UpDown2, &UpDown::positionChangee, &ctx.periode, &EtatPeriode::fixeAnnee);
 
     // The fields are read-only, so the keyboard reaches the month and year
     // through them: the month field's arrow keys step the month as its
@@ -137,6 +136,13 @@ void TFperiode::construitControles()
     Edit2->setAccessibleName(Edit2->toolTip());
 }
 
+void TFperiode::montreMoisAnnee()
+{
+    UpDown1->setPosition(ctx.periode.Mois());
+    Edit1->setText(NomsMois().at(UpDown1->Position() - 1));
+    UpDown2->setPosition(ctx.periode.Annee());
+}
+
 TFperiode::~TFperiode()
 {
     FormDestroy();
@@ -144,7 +150,6 @@ TFperiode::~TFperiode()
 
 void TFperiode::FormCreate()
 {
-    aujourdhui_ = Horloge::Aujourdhui();
     LitParametres();
     if (!ctx.iniExiste())
         CentreFenetre(this);
@@ -161,36 +166,18 @@ void TFperiode::LitParametres()
     litDate(ini, QStringLiteral("DateIndividu"), calcul.DateIndividu);
     calcul.fixePrenom(litTexte(ini, QStringLiteral("Prenom"), QStringLiteral("NoName")));
     calcul.fixeLeMois(litTexte(ini, QStringLiteral("LeMois"), QStringLiteral("NoMois")));
-    // The month and year go to the controls, or wait for them.
-    if (estConstruit())
-        appliqueMoisAnnee(ini);
-    else
-        reglages_ = std::move(ini);
-}
-
-void TFperiode::appliqueMoisAnnee(const IniFile& ini)
-{
-    UpDown1->setPosition(ini.ReadInteger(Section, QStringLiteral("Mois"), UpDown1->Position()));
-    Edit1->setText(NomsMois().at(UpDown1->Position() - 1));
-    UpDown2->setPosition(ini.ReadInteger(Section, QStringLiteral("Annee"), UpDown2->Position()));
-}
-
-int TFperiode::annee()
-{
-    construit();
-    return UpDown2->Position();
+    // The month and year of the day the program started, unless the
+    // settings hold others.
+    ctx.periode.lit(ini, Horloge::Aujourdhui());
 }
 
 void TFperiode::EcritParametres()
 {
-    // What is written comes from the controls, built now if never shown.
-    construit();
     IniFile ini(ctx.cheminIni());
     // The whole section in one replacement of the file.
     ini.commenceLot();
     EcritPosition(ini, Section, this);
-    ini.WriteInteger(Section, QStringLiteral("Mois"), UpDown1->Position());
-    ini.WriteInteger(Section, QStringLiteral("Annee"), UpDown2->Position());
+    ctx.periode.ecrit(ini);
     const TCalculCourant& calcul = ctx.calcul.CalculCourant;
     ini.WriteInteger(Section, QStringLiteral("dernier_jour"), calcul.dernier_jour);
     ini.WriteString(Section, QStringLiteral("DateCalcul"), DateVersTexte(calcul.DateCalcul));
@@ -206,12 +193,20 @@ void TFperiode::FormDestroy()
     EcritALaFin([this] { EcritParametres(); });
 }
 
+bool TFperiode::Choisit()
+{
+    // Closed any other way than by an accepted "Calculer" (a refused date
+    // keeps it open), the showing took nothing.
+    setResult(QDialog::Rejected);
+    Modal::Montre(*this);
+    const bool CalculFait = result() == QDialog::Accepted;
+    return CalculFait;
+}
+
 void TFperiode::FormShow()
 {
     Edit1->setFocus();
 }
-
-void TFperiode::FormClose() {}
 
 void TFperiode::UpDown1Click()
 {
@@ -222,8 +217,8 @@ void TFperiode::CalculerClick()
 {
     TCalculCourant calcul = ctx.calcul.CalculCourant;
 
-    const int mois = UpDown1->Position();
-    const int annee = UpDown2->Position();
+    const int mois = ctx.periode.Mois();
+    const int annee = ctx.periode.Annee();
     calcul.DateCalcul = Date{annee, mois, 1};
     calcul.dernier_jour = LongueurMois(annee, mois);
 
@@ -239,11 +234,11 @@ void TFperiode::CalculerClick()
         calcul.fixePrenom(parties.prenom);
     }
 
-    const QString nom = Edit1->text();
+    const QString nom = NomsMois().at(mois - 1);
     const bool elision =
         nom == QStringLiteral("avril") || nom == QStringLiteral("août") || nom == QStringLiteral("octobre");
     calcul.fixeLeMois((elision ? QStringLiteral("d'") : QStringLiteral("de ")) + nom + QStringLiteral(" ") +
-                      Edit2->text());
+                      QString::number(annee));
 
     if (Quantieme(calcul.DateCalcul) < Quantieme(calcul.DateIndividu)) {
         Messages::information(messagePosterieure());
@@ -251,13 +246,11 @@ void TFperiode::CalculerClick()
     }
     // The chart redraws as the new calculation is taken.
     ctx.calcul.fixe(calcul);
-    ctx.calcul.CalculFait = true;
     done(QDialog::Accepted);
 }
 
 void TFperiode::AnnulerClick()
 {
-    ctx.calcul.CalculFait = false;
     done(QDialog::Rejected);
 }
 

@@ -1,12 +1,9 @@
 // The period dialog: month and year of the monthly chart. Its "Calculer" is
 // the only place where the current calculation changes during a run, and it
-// restores and saves that calculation with its settings.
+// restores and saves that calculation with its settings. The month and year
+// live in the shared EtatPeriode; the spins show and change them once built.
 #pragma once
 
-#include <optional>
-
-#include "calendar/Quantiem.h"
-#include "core/IniFile.h"
 #include "platform/Dialogue.h"
 #include "platform/Differe.h"
 
@@ -40,9 +37,12 @@ public:
 
     static const QStringList& NomsMois();
 
+    // Shows the dialog modally. CalculFait: true when it took a new
+    // calculation, false when the user left it.
+    bool Choisit();
+
     void FormCreate();
     void FormShow() override;
-    void FormClose() override;
     void UpDown1Click();
     void CalculerClick();
     void AnnulerClick();
@@ -53,22 +53,14 @@ public:
 
     static QString messagePosterieure();
 
-    // The year the controls hold (built first if they are not yet).
-    int annee();
-
 protected:
-    // The current calculation and the window's place are restored at start;
-    // the controls wait for the first showing and take the month and year read
-    // then, or those of the day the program started.
+    // The current calculation, the month and year and the window's place
+    // are read at start; the controls wait for the first showing.
     void construitControles() override;
 
 private:
     void FormDestroy();
-    void appliqueMoisAnnee(const IniFile& ini);
-
-    Date aujourdhui_;
-    // The settings section as read at start, until the controls take it.
-    std::optional<IniFile> reglages_;
+    void montreMoisAnnee();
 };
 
 } // namespace cyc

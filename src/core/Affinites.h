@@ -1,7 +1,7 @@
 // Affinities of two persons: for each cycle, how close in phase the two
 // persons' cycles are, in per cent, from the number of days between their
 // births; then the average of the three and the three averages of two. The
-// affinity window shows them only as texts, and keeps only those texts.
+// window's state (EtatAffinites) keeps them only as texts.
 #pragma once
 
 #include <QString>
@@ -38,7 +38,8 @@ QString TexteAffinite(long double valeur);
 // The first name, " : " and the date text as the entry writes it: "Paul : 01/02/1980".
 QString TexteNom(const PartiesEntree& parties);
 
-// One field per result label of the window, named as the label.
+// One field per result label of the window, named as the label (and as its
+// key in the settings file).
 struct TextesAffinites
 {
     QString Phy;

@@ -1,14 +1,15 @@
 // What every window is given at its creation: where the program's files are,
 // and the shared models (the master list of persons, the current calculation,
-// the scoring weights). The application object owns it; windows talk to one
-// another only through these models and through signals the application
-// object connects.
+// the scoring weights, the period and affinity windows' state). The application object owns it; windows talk
+// to one another only through these models and through signals the application object connects.
 #pragma once
 
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
 
+#include "core/EtatAffinites.h"
+#include "core/EtatPeriode.h"
 #include "core/ModeleCalcul.h"
 #include "core/Personnes.h"
 #include "core/PoidsAnnee.h"
@@ -45,6 +46,9 @@ public:
     FichierPersonnes fichierPersonnes{cheminDat()};
     ModeleCalcul calcul;
     PoidsAnnee poids;
+    // What the period dialog and the affinity window show and keep, built or not.
+    EtatPeriode periode;
+    EtatAffinites affinites;
 
 private:
     QString chemin(const QString& extension) const { return QDir(dossier_).filePath(nomBase_ + extension); }

@@ -26,7 +26,6 @@ const CycleTrace Cycles[3] = {
 
 // Pixels kept free between two texts so that they read apart.
 constexpr int EcartLisible = 2;
-constexpr int JoursAuPlus = 31;
 // Where TraceCourbes puts its texts: legends' top, day numbers below the axis,
 // curves' amplitude as a share of the height.
 constexpr int HautLegendes = 10;
@@ -40,7 +39,12 @@ int MargeGauche(Canvas& canvas, int largeurBarre)
     canvas.Font.gras = true;
     const int largeurUn = canvas.TextWidth(QStringLiteral("1"));
     canvas.Font.gras = false;
-    return largeurBarre + largeurUn / 2;
+    return MargeGauche(largeurUn, largeurBarre);
+}
+
+int MargeGauche(int largeurUnGras, int largeurBarre)
+{
+    return largeurBarre + largeurUnGras / 2;
 }
 
 QString TitreCourbes(const TCalculCourant& calcul)
@@ -57,7 +61,7 @@ void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& so
 
     const int M = MargeGauche(canvas, entree.largeurBarre);
     sortie.MargeGauche = M;
-    const int PasJour = (W - M) / JoursAuPlus;
+    const int PasJour = (W - M) / JoursLargeur;
     sortie.PasJour = PasJour;
 
     int64_t D = 0;
@@ -105,7 +109,7 @@ void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& so
     const int64_t naissance = Quantieme(calcul.DateIndividu);
     // A hand-edited settings file may hold any month length: at most 31 day
     // numbers are drawn, so they keep one or two digits and a paint stays short.
-    const int jours = std::clamp(calcul.dernier_jour, 0, JoursAuPlus);
+    const int jours = std::clamp(calcul.dernier_jour, 0, JoursLargeur);
     for (int i = 0; i < jours; ++i) {
         const QString t = QString::number(i + 1);
         int x = i * PasJour + M - canvas.TextWidth(t) / 2;
@@ -150,7 +154,7 @@ QSize TailleMinimaleCourbes(Canvas& canvas, int largeurBarre, int hauteurBarre)
         hauteurTexte = std::max(hauteurTexte, canvas.TextHeight(t));
         return canvas.TextWidth(t);
     };
-    for (int jour = 1; jour < JoursAuPlus; ++jour)
+    for (int jour = 1; jour < JoursLargeur; ++jour)
         for (const auto& [grasAvant, grasApres] : {std::pair{false, false}, {true, false}, {false, true}}) {
             const int avant = largeur(jour, grasAvant);
             const int apres = largeur(jour + 1, grasApres);
@@ -177,7 +181,7 @@ QSize TailleMinimaleCourbes(Canvas& canvas, int largeurBarre, int hauteurBarre)
         }
         return finPrecedente <= W;
     };
-    int W = M + JoursAuPlus * pas;
+    int W = M + JoursLargeur * pas;
     while (!legendesLisibles(W))
         ++W;
 

@@ -29,8 +29,12 @@ struct SortieCourbes
     std::optional<QString> titre; // set when a person is chosen
 };
 
+// The chart's width from the left margin holds this many days.
+inline constexpr int JoursLargeur = 31;
+
 // Left margin: tool bar width plus half the bold width of "1".
 int MargeGauche(Canvas& canvas, int largeurBarre);
+int MargeGauche(int largeurUnGras, int largeurBarre);
 
 QString TitreCourbes(const TCalculCourant& calcul);
 

@@ -5,14 +5,12 @@
 
 #include "calendar/Cycles.h"
 #include "core/Canvas.h"
+#include "core/Courbes.h"
 #include "core/Regional.h"
 
 namespace cyc {
 
 namespace {
-
-// The chart gives each of 31 possible days the same share of the drawing width.
-constexpr int JoursLargeur = 31;
 
 QString texte(std::string_view utf8)
 {

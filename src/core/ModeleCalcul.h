@@ -15,9 +15,6 @@ public:
     using QObject::QObject;
 
     TCalculCourant CalculCourant;
-    // Set by the period dialog when it accepted a calculation, cleared when
-    // the user leaves it; its callers clear it before and read it after.
-    bool CalculFait = false;
 
     // Takes a new calculation and tells the listeners (the chart redraws).
     void fixe(const TCalculCourant& calcul)

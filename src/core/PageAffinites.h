@@ -1,29 +1,20 @@
 // The printed affinity results, on one portrait page: a boxed title, the box
 // of the basic affinities and their average, the box of the two names, the
-// box of the coupled affinities and the footer. The page prints the window's
-// texts as they stand and computes nothing.
+// box of the coupled affinities and the footer. The page prints the results
+// as the window shows them and computes nothing.
 #pragma once
 
 #include <QString>
 
+#include "core/Affinites.h"
 #include "core/Canvas.h"
 #include "core/Impression.h"
 
 namespace cyc {
 
-struct TextesPageAffinites
+// The results on display, and the captions in front of them.
+struct TextesPageAffinites : TextesAffinites
 {
-    // The results on display, as the window's labels hold them.
-    QString Phy;
-    QString emo;
-    QString intel;
-    QString moy;
-    QString prenom1;
-    QString prenom2;
-    QString phy_emo;
-    QString Phy_intel;
-    QString Emo_intel;
-    // The captions in front of them.
     QString Label2 = QStringLiteral("Physique :");
     QString Label3 = QStringLiteral("Emotionnelle :");
     QString Label4 = QStringLiteral("Intellectuelle :");

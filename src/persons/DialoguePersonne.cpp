@@ -171,6 +171,30 @@ void DialoguePersonne::reject()
     AnnulerClick();
 }
 
+void DialoguePersonne::ValiderClick()
+{
+    // The click that tried to leave an unfinished date field does nothing more.
+    if (MaskAjout->consommeRefus())
+        return;
+    QString entree;
+    if (!verifie(entree))
+        return;
+    ListePersonnes& liste = ctx.personnes;
+    const int existante = liste.IndexOf(entree);
+    if (existante >= 0) {
+        Messages::information(messageExisteDeja());
+        selectionne(existante);
+        if (!resteOuvertSurDoublon())
+            done(QDialog::Accepted);
+        return;
+    }
+    enregistre(entree);
+    const int nouvelle = liste.IndexOf(entree);
+    if (nouvelle >= 0)
+        selectionne(nouvelle);
+    done(QDialog::Accepted);
+}
+
 bool DialoguePersonne::verifie(QString& entree)
 {
     // The same checks as an import; the field's validator and length already

@@ -54,7 +54,9 @@ public:
     QPushButton* Annuler = nullptr;
 
     void FormShow() override = 0;
-    virtual void ValiderClick() = 0;
+    // Checks the fields and stores the entry (see enregistre); an entry that
+    // is already in the list is said and selected instead.
+    void ValiderClick();
     void AnnulerClick();
     void reject() override;
 
@@ -72,13 +74,18 @@ protected:
     void construitControles() override;
     void FormCreate();
     void FormDestroy();
-    // The common checks; returns the entry to store, or nothing after a message.
+    // The common checks: true with the entry to store in entree, or false
+    // after a message.
     bool verifie(QString& entree);
     // Selects the entry i of the master list and gives the list the focus.
     void selectionne(int index);
     void videChamps();
     // Fills the first-name field with a name as stored, however long or odd.
     void montrePrenom(const QString& prenom);
+    // Puts the checked entry, new to the list, into it.
+    virtual void enregistre(const QString& entree) = 0;
+    // After an entry already in the list: true to let the user change it.
+    virtual bool resteOuvertSurDoublon() const = 0;
 
 private:
     // One notice per attempt, however often the field checks its text.

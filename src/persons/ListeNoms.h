@@ -24,12 +24,9 @@ public:
     QString Texte(int index) const { return modele_.entree(index); }
     QString TexteSelectionne() const { return modele_.TexteSelectionne(); }
 
-    // Inserts at the sorted place; the selection stays on the same entry.
-    int Add(const QString& entree) { return modele_.Add(entree); }
     // Removes; deleting the selected entry leaves none selected.
     void Delete(int index) { modele_.Delete(index); }
     int IndexOf(const QString& entree) const { return modele_.IndexOf(entree); }
-    void remplace(const QStringList& entrees) { modele_.remplace(entrees); }
 
 signals:
     void DropDown();

@@ -28,26 +28,9 @@ void TFAjout::FormShow()
     Ednom->setFocus();
 }
 
-void TFAjout::ValiderClick()
+void TFAjout::enregistre(const QString& entree)
 {
-    // The click that tried to leave an unfinished date field does nothing more.
-    if (MaskAjout->consommeRefus())
-        return;
-    QString entree;
-    if (!verifie(entree))
-        return;
-    ListePersonnes& liste = ctx.personnes;
-    const int existante = liste.IndexOf(entree);
-    if (existante >= 0) {
-        Messages::information(messageExisteDeja());
-        selectionne(existante);
-        return;
-    }
-    liste.Add(entree);
-    const int nouvelle = liste.IndexOf(entree);
-    if (nouvelle >= 0)
-        selectionne(nouvelle);
-    done(QDialog::Accepted);
+    ctx.personnes.Add(entree);
 }
 
 } // namespace cyc

@@ -13,7 +13,10 @@ public:
     ~TFAjout() override;
 
     void FormShow() override;
-    void ValiderClick() override;
+
+protected:
+    void enregistre(const QString& entree) override;
+    bool resteOuvertSurDoublon() const override { return true; }
 };
 
 } // namespace cyc

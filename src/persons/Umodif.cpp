@@ -31,26 +31,10 @@ void TFmodif::FormShow()
     Ednom->setFocus();
 }
 
-void TFmodif::ValiderClick()
+void TFmodif::enregistre(const QString& entree)
 {
-    if (MaskAjout->consommeRefus())
-        return;
-    QString entree;
-    if (!verifie(entree))
-        return;
     ListePersonnes& liste = ctx.personnes;
-    const int existante = liste.IndexOf(entree);
-    if (existante >= 0) {
-        Messages::information(messageExisteDeja());
-        selectionne(existante);
-        done(QDialog::Accepted);
-        return;
-    }
     liste.Modifie(liste.ItemIndex(), entree);
-    const int nouvelle = liste.IndexOf(entree);
-    if (nouvelle >= 0)
-        selectionne(nouvelle);
-    done(QDialog::Accepted);
 }
 
 } // namespace cyc

@@ -14,7 +14,10 @@ public:
     ~TFmodif() override;
 
     void FormShow() override;
-    void ValiderClick() override;
+
+protected:
+    void enregistre(const QString& entree) override;
+    bool resteOuvertSurDoublon() const override { return false; }
 };
 
 } // namespace cyc

@@ -37,11 +37,6 @@ TFselect::TFselect(Contexte& contexte) : ctx(contexte)
     setFixedSize(427, 130);
     Aide::fixeContexte(this, Aide::Contexte::Selection);
     move(301, 276);
-    // The add and modify dialogs select the entry they made.
-    connect(&ctx.personnes, &ListePersonnes::selectionChangee, this, [this] {
-        if (estConstruit())
-            ActualiseBoutons();
-    });
     FormCreate();
 }
 
@@ -89,6 +84,8 @@ void TFselect::construitControles()
     connect(Modifier, &QPushButton::clicked, this, &TFselect::ModifierClick);
     connect(Calculer, &QPushButton::clicked, this, &TFselect::CalculerClick);
     connect(Annuler, &QPushButton::clicked, this, &TFselect::AnnulerClick);
+    // The add and modify dialogs select the entry they made.
+    connect(&ctx.personnes, &ListePersonnes::selectionChangee, this, &TFselect::ActualiseBoutons);
 }
 
 TFselect::~TFselect()
@@ -170,18 +167,11 @@ void TFselect::enregistrePersonnes()
     }
 }
 
-bool TFselect::fichierIllisible() const
-{
-    return ctx.fichierPersonnes.illisible();
-}
-
 void TFselect::FormShow()
 {
     ListeNoms->setFocus();
     ActualiseBoutons();
 }
-
-void TFselect::FormClose() {}
 
 void TFselect::ActualiseBoutons()
 {
@@ -231,13 +221,9 @@ void TFselect::ModifierClick()
 
 void TFselect::CalculerClick()
 {
-    ModeleCalcul& calcul = ctx.calcul;
-    calcul.CalculFait = false;
-    emit PeriodeDemandee();
-    if (calcul.CalculFait) {
-        calcul.CalculFait = false;
+    // A calculation taken in the period dialog also ends this one.
+    if (PeriodeDemandee && PeriodeDemandee())
         done(QDialog::Accepted);
-    }
     emit ChoixPeutAvoirChange();
 }
 

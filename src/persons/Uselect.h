@@ -3,6 +3,8 @@
 // a monthly calculation.
 #pragma once
 
+#include <functional>
+
 #include "platform/Dialogue.h"
 #include "platform/Differe.h"
 
@@ -33,7 +35,6 @@ public:
 
     void FormCreate();
     void FormShow() override;
-    void FormClose() override;
     void ListeNomsClick();
     void ListeNomsDropDown();
     void AjoutClick();
@@ -47,17 +48,16 @@ public:
     void LitParametres();
     void EcritParametres();
 
-    // True when the person file existed at start but could not be read: it is
-    // then never overwritten.
-    bool fichierIllisible() const;
-
     void reject() override;
 
+    // Shows the period dialog, given by the application; its result is
+    // CalculFait, true when a new calculation was taken.
+    std::function<bool()> PeriodeDemandee;
+
 signals:
-    // The add, modify and period dialogs, shown modally by whoever connects.
+    // The add and modify dialogs, shown modally by whoever connects.
     void AjoutDemande();
     void ModifDemandee();
-    void PeriodeDemandee();
     // The person or the year may have changed: an open year overview follows.
     void ChoixPeutAvoirChange();
 

@@ -32,6 +32,8 @@ inline constexpr int AnnoramaOptions = 950; // and the preferences dialog
 inline constexpr int AnnoramaFichier = 975;
 inline constexpr int AnnoramaImpression = 985;
 } // namespace Contexte
+// A command or menu without a number of its own: F1 gives its window's.
+inline constexpr int SansContexte = 0;
 
 // The help file, or an empty path when there is none.
 void fixeFichier(const QString& chemin);

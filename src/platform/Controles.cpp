@@ -130,8 +130,11 @@ void UpDown::setMax(int v)
 
 void UpDown::setPosition(int v)
 {
+    const int avant = position_;
     position_ = std::clamp(v, min_, max_);
     montre();
+    if (position_ != avant)
+        emit positionChangee(position_);
 }
 
 void UpDown::annonce()
@@ -174,8 +177,11 @@ void UpDown::pas(bool versLeHaut)
         v = wrap_ ? min_ : max_;
     if (v < min_)
         v = wrap_ ? max_ : min_;
+    const int avant = position_;
     position_ = v;
     montre();
+    if (position_ != avant)
+        emit positionChangee(position_);
     emit Click(versLeHaut);
 }
 

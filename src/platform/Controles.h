@@ -48,6 +48,8 @@ public:
 
 signals:
     void Click(bool versLeHaut);
+    // Any new position, set by a program or by a step.
+    void positionChangee(int position);
 
 protected:
     void resizeEvent(QResizeEvent* evenement) override;

@@ -1,7 +1,8 @@
 // Windows whose controls are built the first time the program needs them (the
-// first showing, or a command that reads them) instead of at start. Whatever
-// a window must do at start (read its settings section, fill a shared model)
-// stays in its constructor; only the controls wait. Nobody can tell the
+// first showing, or a command that fills them) instead of at start. Whatever
+// a window must do at start (read its settings section into its state object
+// or a shared model) stays in its constructor; only the controls wait, and
+// the settings are written from that state, built or not. Nobody can tell the
 // difference, and a start with ten windows costs about what one costs.
 #pragma once
 

@@ -171,8 +171,10 @@ constexpr int LargeurPage = 2480;
 constexpr int HauteurPage = 3508;
 } // namespace
 
-DessinImage DessinAffinites(const TextesPageAffinites& textes)
+DessinImage DessinAffinites(const TextesAffinites& resultats)
 {
+    TextesPageAffinites textes;
+    static_cast<TextesAffinites&>(textes) = resultats;
     DessinImage dessin;
     dessin.surface = QSize(LargeurPage, HauteurPage);
     dessin.resolution = ResolutionPage;

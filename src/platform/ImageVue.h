@@ -53,8 +53,9 @@ DessinImage DessinCourbes(const TCalculCourant& calcul, QSize surface, int large
                           const Date& aujourdhui);
 // The year diagram of a scoring on a client area of surface.
 DessinImage DessinAnnee(const ResultatAnnee& resultat, QSize surface, const QColor& fond);
-// The printed affinity page: a portrait A4 page at a printer's resolution.
-DessinImage DessinAffinites(const TextesPageAffinites& textes);
+// The printed affinity page of the results (the captions are the page's
+// own): a portrait A4 page at a printer's resolution.
+DessinImage DessinAffinites(const TextesAffinites& resultats);
 
 // The windows' default sizes, for a picture made without a window.
 inline const QSize TailleCourbesParDefaut{632, 339};

@@ -26,8 +26,8 @@ inline const QString FenetreAnnorama = QStringLiteral(":/images/annorama-fenetre
 inline const QString BanniereAPropos = QStringLiteral(":/images/apropos-banniere.svg");
 inline const QString CalendrierAPropos = QStringLiteral(":/images/apropos-calendrier.svg");
 
-// An icon of one picture. At a pixel size that the build drew, it reads that
-// PNG; at any other size it draws the SVG at that size. Nothing is read
+// An icon of one picture. At a pixel size that the build drew, it takes those
+// raw pixels as compiled in; at any other size it draws the SVG at that size. Nothing is read
 // before a size is asked for.
 QIcon Icone(const QString& image);
 

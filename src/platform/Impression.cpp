@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QCursor>
 #include <QDir>
-#include <QLabel>
 #include <QWidget>
 
 #include <exception>
@@ -74,13 +73,6 @@ void CommandeImpression::active(bool oui) const
         action_->setEnabled(oui);
     if (bouton_)
         bouton_->setEnabled(oui);
-}
-
-bool CommandeImpression::estActive() const
-{
-    if (action_)
-        return action_->isEnabled();
-    return bouton_ && bouton_->isEnabled();
 }
 
 void CommandeImpression::repeint() const
@@ -212,9 +204,11 @@ QString PrenomAffiche(const QString& texte)
 } // namespace
 
 void ImprimeAffinites(QWidget* fenetre, const QList<CommandeImpression>& commandes,
-                      const TextesPageAffinites& textes)
+                      const TextesAffinites& resultats)
 {
-    const TextesPageAffinites donnees = textes;
+    // Read once, when the command is given; the captions are the window's.
+    TextesPageAffinites donnees;
+    static_cast<TextesAffinites&>(donnees) = resultats;
     QStringList prenoms;
     for (const QString& nom : {PrenomAffiche(donnees.prenom1), PrenomAffiche(donnees.prenom2)})
         if (!nom.isEmpty())
@@ -231,39 +225,6 @@ void ImprimeAffinites(QWidget* fenetre, const QList<CommandeImpression>& command
         PageAffinites(p.canvas, geometrie, donnees, p.sauve, p.accepte);
     };
     CadreImpression(fenetre, commandes, ImpressionAffinites, travail);
-}
-
-TextesPageAffinites LitTextesAffinites(const QWidget* fenetre)
-{
-    TextesPageAffinites textes;
-    if (!fenetre)
-        return textes;
-    const struct
-    {
-        const char* nom;
-        QString TextesPageAffinites::*champ;
-    } etiquettes[] = {
-        {"Phy", &TextesPageAffinites::Phy},
-        {"emo", &TextesPageAffinites::emo},
-        {"intel", &TextesPageAffinites::intel},
-        {"moy", &TextesPageAffinites::moy},
-        {"prenom1", &TextesPageAffinites::prenom1},
-        {"prenom2", &TextesPageAffinites::prenom2},
-        {"phy_emo", &TextesPageAffinites::phy_emo},
-        {"Phy_intel", &TextesPageAffinites::Phy_intel},
-        {"Emo_intel", &TextesPageAffinites::Emo_intel},
-        {"Label2", &TextesPageAffinites::Label2},
-        {"Label3", &TextesPageAffinites::Label3},
-        {"Label4", &TextesPageAffinites::Label4},
-        {"Label5", &TextesPageAffinites::Label5},
-        {"Label6", &TextesPageAffinites::Label6},
-        {"Label7", &TextesPageAffinites::Label7},
-        {"Label8", &TextesPageAffinites::Label8},
-    };
-    for (const auto& e : etiquettes)
-        if (const auto* label = fenetre->findChild<QLabel*>(QString::fromLatin1(e.nom)))
-            textes.*e.champ = label->text();
-    return textes;
 }
 
 } // namespace cyc

@@ -37,7 +37,6 @@ public:
     CommandeImpression(QAbstractButton* bouton);
 
     void active(bool oui) const;
-    bool estActive() const;
     // A button shows its new state at once, before the job holds the program.
     void repeint() const;
 
@@ -104,9 +103,6 @@ void ImprimeAnnee(QWidget* fenetre, const QList<CommandeImpression>& commandes, 
 
 // The affinity results as the window shows them, on a portrait page.
 void ImprimeAffinites(QWidget* fenetre, const QList<CommandeImpression>& commandes,
-                      const TextesPageAffinites& textes);
-// The texts of the affinity window's labels, found by their names (captions
-// that are not found keep their usual text).
-TextesPageAffinites LitTextesAffinites(const QWidget* fenetre);
+                      const TextesAffinites& resultats);
 
 } // namespace cyc

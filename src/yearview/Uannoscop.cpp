@@ -21,7 +21,6 @@
 #include "platform/Aide.h"
 #include "platform/Exports.h"
 #include "platform/Fenetres.h"
-#include "platform/Horloge.h"
 #include "platform/Images.h"
 #include "platform/Imprimante.h"
 #include "platform/Messages.h"
@@ -146,7 +145,7 @@ TAnnoscop::TAnnoscop(Contexte& contexte) : ctx(contexte)
     LitParametres();
     // The diagram's picture is made by the first drawing; until then the
     // surface shows the plain face (no picture held while the window is hidden).
-    setWindowTitle(QStringLiteral("Annorama"));
+    setWindowTitle(Titre);
 }
 
 TAnnoscop::~TAnnoscop()
@@ -161,7 +160,7 @@ void TAnnoscop::construitMenus()
                                const QString& image, void (TAnnoscop::*commande)()) {
         QAction* a = menu->addAction(texte);
         a->setObjectName(QString::fromLatin1(nom));
-        if (contexte != 0)
+        if (contexte != Aide::SansContexte)
             Aide::fixeContexte(a, contexte);
         if (!image.isEmpty())
             a->setIcon(Images::Icone(image));
@@ -216,16 +215,17 @@ void TAnnoscop::construitMenus()
     // The pop-up items have no help number of their own: F1 gives the window's.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Autreanne1 =
-        action(PopupMenu1, autreAnnee, "Autreanne1", 0, Images::AutreAnnee, &TAnnoscop::Calcule1Click);
-    Ractualise1 =
-        action(PopupMenu1, reactualise, "Ractualise1", 0, Images::Reactualise, &TAnnoscop::Affiche1Click);
-    Prfrences2 =
-        action(PopupMenu1, preferences, "Prfrences2", 0, Images::Preferences, &TAnnoscop::Prfrences1Click);
-    Imprimer2 = action(PopupMenu1, QStringLiteral("Imprimer..."), "Imprimer2", 0, Images::Imprimer,
-                       &TAnnoscop::Imprimer1Click);
+    Autreanne1 = action(PopupMenu1, autreAnnee, "Autreanne1", Aide::SansContexte, Images::AutreAnnee,
+                        &TAnnoscop::Calcule1Click);
+    Ractualise1 = action(PopupMenu1, reactualise, "Ractualise1", Aide::SansContexte, Images::Reactualise,
+                         &TAnnoscop::Affiche1Click);
+    Prfrences2 = action(PopupMenu1, preferences, "Prfrences2", Aide::SansContexte, Images::Preferences,
+                        &TAnnoscop::Prfrences1Click);
+    Imprimer2 = action(PopupMenu1, QStringLiteral("Imprimer..."), "Imprimer2", Aide::SansContexte,
+                       Images::Imprimer, &TAnnoscop::Imprimer1Click);
     PopupMenu1->addSeparator();
-    Fermer2 = action(PopupMenu1, fermer, "Fermer2", 0, Images::Fermer, &TAnnoscop::Fermer1Click);
+    Fermer2 =
+        action(PopupMenu1, fermer, "Fermer2", Aide::SansContexte, Images::Fermer, &TAnnoscop::Fermer1Click);
 }
 
 void TAnnoscop::LitParametres()
@@ -276,7 +276,7 @@ bool TAnnoscop::VerifieChoix()
         return false;
     }
     const PartiesEntree parties = DecoupeEntree(liste.TexteSelectionne());
-    const Date premierJanvier{anneeChoisie ? anneeChoisie() : Horloge::Aujourdhui().annee, 1, 1};
+    const Date premierJanvier{ctx.periode.Annee(), 1, 1};
     const auto naissance = TexteVersDate(parties.dateTexte);
     if (!naissance) {
         // Only a hand-edited person file holds such an entry: nothing to say.
@@ -294,7 +294,8 @@ bool TAnnoscop::VerifieChoix()
 
 void TAnnoscop::CalculeAnnee()
 {
-    setWindowTitle(TitreAnnee(ChoixAnnee.prenom, ChoixAnnee.premierJanvier.annee));
+    Titre = TitreAnnee(ChoixAnnee.prenom, ChoixAnnee.premierJanvier.annee);
+    setWindowTitle(Titre);
     const ResultatAnnee r = cyc::CalculeAnnee(ChoixAnnee.prenom, ChoixAnnee.naissance,
                                               ChoixAnnee.premierJanvier, ctx.poids.valeurs());
     Echelle = r.Echelle;
@@ -305,7 +306,7 @@ void TAnnoscop::CalculeAnnee()
 ResultatAnnee TAnnoscop::resultat() const
 {
     ResultatAnnee r;
-    r.titre = windowTitle();
+    r.titre = Titre;
     r.Echelle = Echelle;
     r.MoisAnnee = MoisAnnee;
     r.NoteMois = NoteMois;
@@ -408,10 +409,8 @@ void TAnnoscop::Calcule1Click()
         fermeFenetre();
         return;
     }
-    ctx.calcul.CalculFait = false;
     emit AutreAnneeDemandee();
-    ctx.calcul.CalculFait = false;
-    // However the period dialog was closed: its year spin is the year.
+    // However the period dialog was closed, its year is the year.
     if (VerifieChoix()) {
         CalculeAnnee();
         DessineAnnee();

@@ -89,11 +89,10 @@ public:
     int32_t Echelle = PoidsAnnee::ParDefaut[PoidsAnnee::IndiceEchelle];
     std::array<int32_t, NombreMois> MoisAnnee{};
     std::array<float, NombreMois> NoteMois{};
+    // The caption of the last scoring, which the window and the printout show.
+    QString Titre = QStringLiteral("Annorama");
 
-    // The year of the calculation, which the period dialog chooses.
-    std::function<int()> anneeChoisie;
-
-    // Takes the selected person and the period dialog's year; false (after
+    // Takes the selected person and the period's year; false (after
     // saying why, and closing this window) when they cannot be used.
     bool VerifieChoix();
     // Scores ChoixAnnee with the current weights; the caption names the

@@ -105,7 +105,12 @@ void TPrefer::construitControles()
         UpDown[i]->setAssocie(Edit[i]);
         UpDown[i]->setPosition(ctx.poids.valeur(i));
 
-        connect(UpDown[i], &cyc::UpDown::Click, this, &TPrefer::transmet);
+        // Every new position is the weight the next scoring uses.
+        connect(UpDown[i], &cyc::UpDown::positionChangee, this, [this, i](int position) {
+            std::array<int, NombreLignes> v = ctx.poids.valeurs();
+            v[i] = position;
+            ctx.poids.fixe(v);
+        });
         connect(Edit[i], &QLineEdit::textEdited, this, [this, i] { champModifie(i); });
         // Leaving the field shows the value in force again.
         connect(Edit[i], &QLineEdit::editingFinished, this,
@@ -147,24 +152,11 @@ void TPrefer::LitParametres()
     // A hand-edited value outside its row's range becomes the nearest bound,
     // in the weights and so in the spins, whose ranges are the same.
     ctx.poids.fixe(lues);
-    if (estConstruit())
-        for (size_t i = 0; i < UpDown.size(); ++i)
-            UpDown[i]->setPosition(ctx.poids.valeur(i));
 }
 
 std::array<int, TPrefer::NombreLignes> TPrefer::valeurs() const
 {
-    if (!estConstruit())
-        return ctx.poids.valeurs();
-    std::array<int, NombreLignes> v{};
-    for (size_t i = 0; i < UpDown.size(); ++i)
-        v[i] = UpDown[i]->Position();
-    return v;
-}
-
-void TPrefer::transmet()
-{
-    ctx.poids.fixe(valeurs());
+    return ctx.poids.valeurs();
 }
 
 void TPrefer::champModifie(size_t ligne)
@@ -179,7 +171,6 @@ void TPrefer::champModifie(size_t ligne)
     const int curseur = Edit[ligne]->cursorPosition();
     UpDown[ligne]->setPosition(v);
     Edit[ligne]->setCursorPosition(std::min(curseur, static_cast<int>(Edit[ligne]->text().size())));
-    transmet();
 }
 
 void TPrefer::EcritParametres()
@@ -203,8 +194,7 @@ void TPrefer::Button2Click()
         Edit[i]->setText(QString::number(ValeursParDefaut()[i]));
     for (size_t i = 0; i < NombreLignes; ++i)
         UpDown[i]->setPosition(ValeursParDefaut()[i]);
-    // Used by the next scoring; nothing is scored now.
-    transmet();
+    // The spins gave them to the next scoring; nothing is scored now.
 }
 
 void TPrefer::Button3Click()

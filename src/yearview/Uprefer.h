@@ -45,8 +45,8 @@ public:
     static const std::array<int, NombreLignes>& ValeursParDefaut();
     static const std::array<QString, NombreLignes>& Libelles();
 
-    // The positions of the eleven spins, in order (the shared weights until
-    // the spins exist).
+    // The eleven values in order: the shared weights, which the spins show
+    // and change.
     std::array<int, NombreLignes> valeurs() const;
 
     void Button1Click();
@@ -63,7 +63,6 @@ protected:
 
 private:
     void champModifie(size_t ligne);
-    void transmet();
 };
 
 } // namespace cyc

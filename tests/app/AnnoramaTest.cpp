@@ -281,7 +281,8 @@ TEST_F(Annorama, OtherYearRescoresWithTheYearThePeriodDialogShowsHoweverItCloses
         });
         a().Autreanne1->trigger();
         EXPECT_TRUE(montre);
-        EXPECT_FALSE(app->ctx.calcul.CalculFait);
+        EXPECT_EQ(app->Fperiode->result(),
+                  c.bouton == &TFperiode::Calculer ? QDialog::Accepted : QDialog::Rejected);
         EXPECT_TRUE(a().isVisible());
         EXPECT_EQ(a().windowTitle(), u"Annorama de Paul pour l'année %1"_s.arg(c.annee));
         EXPECT_EQ(a().MoisAnnee, attendu(u"Paul"_s, {2000, 1, 1}, c.annee).MoisAnnee);

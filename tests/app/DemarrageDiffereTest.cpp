@@ -87,12 +87,15 @@ TEST_F(DemarrageDiffere, FirstShowingBuildsTheControlsFromWhatWasReadAtStart)
     app->Form1->Biorythmes1Click();
     EXPECT_EQ(choisi, u"Bruno né(e) le 07/08/1970"_s);
 
-    // The year overview asks the period dialog for its year: here that of the
-    // day the program started, the settings holding none, even past midnight.
+    // The year overview takes the period's year: here that of the day the
+    // program started, the settings holding none, even past midnight; the
+    // period dialog need not be built for that.
     Horloge::Aujourdhui.remplace([] { return Date{2005, 1, 1}; });
-    EXPECT_EQ(app->Fperiode->annee(), 2004);
-    EXPECT_TRUE(app->Fperiode->estConstruit());
+    EXPECT_EQ(app->ctx.periode.Annee(), 2004);
+    EXPECT_FALSE(app->Fperiode->estConstruit());
+    app->Fperiode->construit();
     EXPECT_EQ(app->Fperiode->Edit1->text(), u"mai"_s);
+    EXPECT_EQ(app->Fperiode->UpDown2->Position(), 2004);
 
     app->Prefer->show();
     ASSERT_TRUE(app->Prefer->estConstruit());
@@ -109,6 +112,24 @@ TEST_F(DemarrageDiffere, FirstShowingBuildsTheControlsFromWhatWasReadAtStart)
     });
     app->Form1->Affinits2Click();
     EXPECT_EQ(dialoguesSansScript, 0);
+}
+
+TEST_F(DemarrageDiffere, SettingsAreWrittenFromTheWindowStateWithoutBuildingTheControls)
+{
+    ecritPersonnes(Personnes);
+    ecritIni(
+        u"[Faffinite]\nprenom1=Anne\nPhy=12 %\nItIndex1=1\nItIndex2=9\n[Fperiode]\nMois=8\nAnnee=1999\n"_s);
+    demarre();
+    app->ctx.periode.fixeAnnee(2010);
+    app->enregistreTout();
+    for (QWidget* fenetre : differees()) {
+        SCOPED_TRACE(fenetre->metaObject()->className());
+        EXPECT_FALSE(dynamic_cast<Differe&>(*fenetre).estConstruit());
+    }
+    const QString ini = litIni();
+    for (const QString& ligne :
+         {u"prenom1=Anne"_s, u"Phy=12 %"_s, u"ItIndex1=1"_s, u"ItIndex2=-1"_s, u"Mois=8"_s, u"Annee=2010"_s})
+        EXPECT_TRUE(ini.contains(ligne)) << ligne.toStdString() << "\n" << ini.toStdString();
 }
 
 TEST_F(DemarrageDiffere, AClickOnTheChartFillsTheDayWindowBuiltThen)
@@ -160,6 +181,27 @@ TEST_P(FinIdentique, FilesLeftAtTheEndDoNotDependOnBuildingAtStart)
     const auto differees = execute(false);
     EXPECT_EQ(differees.first.toStdString(), construites.first.toStdString());
     EXPECT_EQ(differees.second.toStdString(), construites.second.toStdString());
+}
+
+// The session manager's save (and the write after a lost display) walks the
+// windows as the end does: the files it leaves are those the end leaves.
+TEST_P(FinIdentique, SaveBeforeTheEndWritesWhatTheEndWrites)
+{
+    for (const bool construites : {true, false}) {
+        SCOPED_TRACE(construites ? "built" : "deferred");
+        ecritPersonnes(Personnes);
+        ecritIni(QString::fromUtf16(GetParam().ini));
+        construitLesFenetres = construites;
+        demarre();
+        if (GetParam().ajoute)
+            app->ctx.personnes.Add(u"Marc né(e) le 09/10/1999"_s);
+        app->enregistreTout();
+        const QString iniSauve = litIni();
+        const QByteArray datSauve = litOctets(cheminDat());
+        arrete();
+        EXPECT_EQ(iniSauve.toStdString(), litIni().toStdString());
+        EXPECT_EQ(datSauve.toStdString(), litOctets(cheminDat()).toStdString());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,12 +2,8 @@
 // results of Paul and Julie (births 1000 days apart) as the window shows them.
 #pragma once
 
-#include <QLabel>
-#include <QWidget>
-
-#include <utility>
-
 #include "core/CalculCourant.h"
+#include "core/EtatAffinites.h"
 
 namespace cyc::test {
 
@@ -22,24 +18,13 @@ inline TCalculCourant CalculDePaul()
     return calcul;
 }
 
-// Sets the result labels of the affinity window, found by their names as the
-// printout finds them.
-inline void AfficheResultats(QWidget* fenetre)
+// The results of the affinity window, set in its state as a calculation does.
+inline void AfficheResultats(EtatAffinites& etat)
 {
-    const std::pair<const char*, const char16_t*> resultats[] = {
-        {"Phy", u"4,35 %"},
-        {"emo", u"42,86 %"},
-        {"intel", u"39,39 %"},
-        {"moy", u"28,87 %"},
-        {"prenom1", u"Paul : 01/02/1980"},
-        {"prenom2", u"Julie : 29/10/1982"},
-        {"phy_emo", u"23,60 %"},
-        {"Phy_intel", u"21,87 %"},
-        {"Emo_intel", u"41,13 %"},
-    };
-    for (const auto& [nom, texte] : resultats)
-        if (auto* label = fenetre->findChild<QLabel*>(QString::fromLatin1(nom)))
-            label->setText(QString::fromUtf16(texte));
+    etat.fixeTextes(TextesAffinites{
+        QStringLiteral("4,35 %"), QStringLiteral("42,86 %"), QStringLiteral("39,39 %"),
+        QStringLiteral("28,87 %"), QStringLiteral("Paul : 01/02/1980"), QStringLiteral("Julie : 29/10/1982"),
+        QStringLiteral("23,60 %"), QStringLiteral("21,87 %"), QStringLiteral("41,13 %")});
 }
 
 } // namespace cyc::test

@@ -125,7 +125,7 @@ protected:
 
     void calculDePaul() { app->ctx.calcul.fixe(CalculDePaul()); }
 
-    void resultatsAffiches() { AfficheResultats(app->Faffinite); }
+    void resultatsAffiches() { AfficheResultats(app->ctx.affinites); }
 
     // The file the last information box names; it must exist.
     QString fichierAnnonce()

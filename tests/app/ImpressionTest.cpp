@@ -57,7 +57,7 @@ protected:
 
     void calculDePaul() { app->ctx.calcul.fixe(CalculDePaul()); }
 
-    void resultatsAffiches() { AfficheResultats(app->Faffinite); }
+    void resultatsAffiches() { AfficheResultats(app->ctx.affinites); }
 
     // The printer canvas exactly as before the printout.
     void etatIntact()
@@ -294,7 +294,10 @@ TEST_F(Impressions, AffinityPagePrintsTheLabelsAsTheyStand)
 {
     resultatsAffiches();
     // Results restored from an earlier run print just the same, names and all.
-    app->Faffinite->findChild<QLabel*>(u"moy"_s)->setText(u"100,00 %"_s);
+    TextesAffinites restaures = app->ctx.affinites.textes();
+    restaures.moy = u"100,00 %"_s;
+    app->ctx.affinites.fixeTextes(restaures);
+    EXPECT_EQ(app->Faffinite->moy->text(), u"100,00 %"_s);
     app->imprimeAffinites();
     ASSERT_EQ(imprimante.travaux.size(), 1);
     const auto& ops = imprimante.travaux[0].operations;
@@ -304,10 +307,22 @@ TEST_F(Impressions, AffinityPagePrintsTheLabelsAsTheyStand)
     EXPECT_EQ(imprimante.travaux[0].nomDocument, u"Affinités Paul et Julie"_s);
 }
 
-TEST_F(Impressions, ReadsTheNineLabelsByName)
+TEST_F(Impressions, TheNineResultsAreTheWindowStateTheLabelsShow)
 {
     resultatsAffiches();
-    const TextesPageAffinites t = LitTextesAffinites(app->Faffinite);
+    const TextesAffinites& t = app->ctx.affinites.textes();
+    const TFaffinite& w = *app->Faffinite;
+    const std::pair<const QLabel*, QString> montres[] = {{w.Phy, t.Phy},
+                                                         {w.emo, t.emo},
+                                                         {w.intel, t.intel},
+                                                         {w.moy, t.moy},
+                                                         {w.prenom1, t.prenom1},
+                                                         {w.prenom2, t.prenom2},
+                                                         {w.phy_emo, t.phy_emo},
+                                                         {w.Phy_intel, t.Phy_intel},
+                                                         {w.Emo_intel, t.Emo_intel}};
+    for (const auto& [label, valeur] : montres)
+        EXPECT_EQ(label->text(), valeur) << label->objectName().toStdString();
     EXPECT_EQ(t.Phy, u"4,35 %"_s);
     EXPECT_EQ(t.emo, u"42,86 %"_s);
     EXPECT_EQ(t.intel, u"39,39 %"_s);
@@ -317,7 +332,7 @@ TEST_F(Impressions, ReadsTheNineLabelsByName)
     EXPECT_EQ(t.phy_emo, u"23,60 %"_s);
     EXPECT_EQ(t.Phy_intel, u"21,87 %"_s);
     EXPECT_EQ(t.Emo_intel, u"41,13 %"_s);
-    EXPECT_EQ(t.Label8, u"Emotionnelle + Intellectuelle :"_s);
+    EXPECT_EQ(TextesPageAffinites{}.Label8, app->Faffinite->Label8->text());
 }
 
 TEST_F(Impressions, RefusedFontsGiveWayToTheSavedOnes)

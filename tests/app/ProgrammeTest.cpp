@@ -8,9 +8,11 @@
 #include <QImage>
 #include <QLockFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -154,6 +156,99 @@ TEST_F(Programme, InstalledInAFolderTheUserCannotWriteKeepsItsFilesInTheUsersDat
     const QDir propre(QDir(donnees.path()).filePath(QStringLiteral("Cyclorelle")));
     EXPECT_TRUE(litOctets(propre.filePath(QStringLiteral("cyclorelle.ini"))).contains("[Form1]\r\n"));
     EXPECT_TRUE(QFileInfo::exists(propre.filePath(QStringLiteral("cyclorelle.DAT"))));
+}
+
+// The program on a display of its own (Xvfb) instead of the headless platform.
+class ProgrammeAffiche : public Programme
+{
+protected:
+    void SetUp() override
+    {
+        Programme::SetUp();
+        xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it): "
+                            "no real display to take away from the program";
+    }
+
+    // Starts a virtual display; false when it did not come up.
+    bool ouvreEcran(QProcess& serveur, QString& ecran)
+    {
+        // -displayfd: the server picks a free number and says which once ready.
+        serveur.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                             QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                             QStringLiteral("1280x800x24")});
+        if (!serveur.waitForStarted(10000))
+            return false;
+        QByteArray numero;
+        QElapsedTimer chrono;
+        chrono.start();
+        while (!numero.contains('\n') && chrono.elapsed() < 10000 && serveur.waitForReadyRead(10000))
+            numero += serveur.readAllStandardOutput();
+        ecran = QLatin1Char(':') + QString::fromLatin1(numero.trimmed());
+        return numero.contains('\n');
+    }
+
+    // Runs the program from the same files on a fresh display until it is
+    // settled, ends it with fin, and returns the settings file it left.
+    QByteArray reglagesApres(const std::function<void(QProcess& programme, QProcess& serveur)>& fin)
+    {
+        ecritOctets(dat(), Personnes);
+        ecritOctets(ini(), Reglages);
+        QProcess serveur;
+        QString ecran;
+        if (!ouvreEcran(serveur, ecran)) {
+            ADD_FAILURE() << "Xvfb did not start";
+            return {};
+        }
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environnement.insert(QStringLiteral("DISPLAY"), ecran);
+        QProcess programme;
+        programme.setProcessEnvironment(environnement);
+        programme.start(executable, {});
+        EXPECT_TRUE(programme.waitForStarted(10000));
+        // Still running after a moment: the start is over and nothing ended it.
+        EXPECT_FALSE(programme.waitForFinished(2000)) << programme.readAllStandardError().toStdString();
+        fin(programme, serveur);
+        EXPECT_TRUE(programme.state() == QProcess::NotRunning || programme.waitForFinished(10000));
+        erreurs = QString::fromUtf8(programme.readAllStandardError());
+        serveur.kill();
+        serveur.waitForFinished(10000);
+        return litOctets(ini());
+    }
+
+    QString xvfb;
+    // What the last run said on its standard error.
+    QString erreurs;
+};
+
+TEST_F(ProgrammeAffiche, AbruptEndsLeaveTheSettingsANormalEndWrites)
+{
+    // A stop request ends the loop as "&Quitter" does: the windows go in
+    // reverse order, each writing its section.
+    const QByteArray normale =
+        reglagesApres([this](QProcess& programme, QProcess&) { arreteParSignal(programme); });
+    ASSERT_TRUE(normale.contains("[Form1]\r\n")) << normale.toStdString();
+    ASSERT_TRUE(normale.contains("[Faffinite]\r\n")) << normale.toStdString();
+
+    const struct
+    {
+        const char* nom;
+        std::function<void(QProcess& programme, QProcess& serveur)> fin;
+    } cas[] = {
+        {"display killed",
+         [](QProcess&, QProcess& serveur) {
+             serveur.kill();
+             serveur.waitForFinished(10000);
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(reglagesApres(c.fin).toStdString(), normale.toStdString()) << erreurs.toStdString();
+        // The persons are safe too.
+        EXPECT_EQ(litOctets(dat()), PersonnesTriees);
+    }
 }
 
 TEST_F(Programme, ASecondRunWithTheSameFilesSaysSoAndTouchesNothing)

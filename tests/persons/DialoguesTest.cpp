@@ -678,13 +678,14 @@ TEST_F(Dialogues, MonthStartingBeforeTheBirthIsRefusedAndEverythingStays)
     const QString titre = u"Biorythme de Paul né(e) le 03/11/1975 pour le mois d'avril 2004"_s;
     ASSERT_EQ(app->Form1->windowTitle(), titre);
 
-    app->Form1->CalculFait = true;
+    // A stale acceptance must not pass for this showing's outcome.
+    app->Fperiode->setResult(QDialog::Accepted);
     EXPECT_TRUE(calcule(0, 5, 2004)); // Bébé, May 2004: refused
     EXPECT_EQ(messages.informations,
               QStringList{u"La date de naissance est postérieure à la date de calcul."_s});
     EXPECT_EQ(calcul(), avant);
     EXPECT_EQ(app->Form1->windowTitle(), titre);
-    EXPECT_FALSE(app->Form1->CalculFait);
+    EXPECT_EQ(app->Fperiode->result(), QDialog::Rejected);
 
     messages.vide();
     EXPECT_FALSE(calcule(0, 6, 2004)); // June is after the birth
@@ -730,7 +731,7 @@ TEST_F(Dialogues, HandEditedEntriesAreTakenApartFromTheEnd)
             EXPECT_TRUE(ouvert);
             EXPECT_EQ(messages.erreurs, QStringList{c.erreur});
             EXPECT_EQ(calcul(), avant);
-            EXPECT_FALSE(app->Form1->CalculFait);
+            EXPECT_EQ(app->Fperiode->result(), QDialog::Rejected);
         }
         arrete();
     }
@@ -750,7 +751,7 @@ TEST_F(Dialogues, QuitLeavesTheCalculationButKeepsAndSavesTheSpins)
     });
     app->Fselect->Calculer->click();
     EXPECT_EQ(calcul(), avant);
-    EXPECT_FALSE(app->Form1->CalculFait);
+    EXPECT_EQ(app->Fperiode->result(), QDialog::Rejected);
     EXPECT_TRUE(app->Form1->ToolButton8->isEnabled());
     puis([&](QDialog&) {
         EXPECT_EQ(app->Fperiode->UpDown1->Position(), 8);

@@ -31,14 +31,14 @@ TEST_F(ToucheEntree, EnterOnTheFocusedQuitButtonQuitsWithoutCalculating)
     app->Fperiode->Annuler->setFocus();
     QTest::keyClick(app->Fperiode->Annuler, Qt::Key_Return);
     EXPECT_FALSE(app->Fperiode->isVisible());
-    EXPECT_FALSE(app->Form1->CalculFait);
+    EXPECT_EQ(app->Fperiode->result(), QDialog::Rejected);
     EXPECT_EQ(app->Form1->CalculCourant, avant);
 
     // From the month field, Enter is the default "Calculer".
     app->Fperiode->show();
     app->Fperiode->Edit1->setFocus();
     QTest::keyClick(app->Fperiode->Edit1, Qt::Key_Return);
-    EXPECT_TRUE(app->Form1->CalculFait);
+    EXPECT_EQ(app->Fperiode->result(), QDialog::Accepted);
     EXPECT_EQ(app->Form1->CalculCourant.Prenom, QStringLiteral("Paul"));
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Fixture.h"
+#include "ImprimanteEnregistreuse.h"
 #include "MessagesCaptures.h"
 #include "app/Application.h"
 #include "calendar/Quantiem.h"

@@ -1,0 +1,123 @@
+// The state of the period dialog and of the affinity window, as read from and
+// written to the settings file without any window.
+#include "core/EtatAffinites.h"
+#include "core/EtatPeriode.h"
+#include "core/IniFile.h"
+
+#include "Fixture.h"
+
+#include <QSignalSpy>
+
+namespace cyc {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::ecritOctets;
+
+class EtatFenetres : public test::DossierTemporaire
+{
+protected:
+    QString ini() const { return chemin(u"cyclorelle.ini"_s); }
+    IniFile avec(const QByteArray& octets) const
+    {
+        ecritOctets(ini(), octets);
+        return IniFile(ini());
+    }
+};
+
+TEST_F(EtatFenetres, PeriodIsTheStartDayUnlessTheSettingsHoldAnotherWithinRange)
+{
+    const Date aujourdhui{2004, 5, 12};
+    const struct
+    {
+        const char* section;
+        int mois;
+        int annee;
+    } cas[] = {
+        {"", 5, 2004},
+        {"[Fperiode]\r\nMois=8\r\nAnnee=1999\r\n", 8, 1999},
+        {"[Fperiode]\r\nMois=-3\r\nAnnee=x\r\n", 1, 2004},
+        {"[Fperiode]\r\nMois=13\r\nAnnee=1700\r\n", 12, 1800},
+        {"[Fperiode]\r\nMois=0x2\r\nAnnee=9999\r\n", 2, 3000},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.section);
+        EtatPeriode periode;
+        periode.lit(avec(c.section), aujourdhui);
+        EXPECT_EQ(periode.Mois(), c.mois);
+        EXPECT_EQ(periode.Annee(), c.annee);
+    }
+}
+
+TEST_F(EtatFenetres, PeriodTellsOnlyRealChangesAndWritesWhatItHolds)
+{
+    EtatPeriode periode;
+    periode.lit(avec(""), Date{2004, 5, 12});
+    QSignalSpy changes(&periode, &EtatPeriode::change);
+    periode.fixeAnnee(2004);
+    periode.fixeMois(5);
+    EXPECT_EQ(changes.count(), 0);
+    periode.fixeAnnee(2010);
+    periode.fixeMois(40);
+    EXPECT_EQ(changes.count(), 2);
+    IniFile f(ini());
+    periode.ecrit(f);
+    EXPECT_EQ(f.ReadInteger(u"Fperiode"_s, u"Mois"_s, 0), 12);
+    EXPECT_EQ(f.ReadInteger(u"Fperiode"_s, u"Annee"_s, 0), 2010);
+}
+
+TEST_F(EtatFenetres, AffinitiesReadTheirTextsAndKeepOnlyChoicesInsideTheList)
+{
+    const struct
+    {
+        const char* section;
+        int choix1;
+        int choix2;
+        bool resultats;
+    } cas[] = {
+        {"", -1, -1, false},
+        {"[Faffinite]\r\nItIndex1=1\r\nItIndex2=2\r\nprenom1=Paul : 01/02/1980\r\n", 1, 2, true},
+        {"[Faffinite]\r\nItIndex1=3\r\nItIndex2=-3\r\nprenom1=\"   \"\r\n", -1, -1, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.section);
+        EtatAffinites etat;
+        etat.lit(avec(c.section), 3);
+        EXPECT_EQ(etat.ItIndex1(), c.choix1);
+        EXPECT_EQ(etat.ItIndex2(), c.choix2);
+        EXPECT_EQ(etat.aDesResultats(), c.resultats);
+    }
+}
+
+TEST_F(EtatFenetres, AffinitiesWriteEveryResultUnderItsLabelsName)
+{
+    EtatAffinites etat;
+    EXPECT_EQ(etat.textes().Phy, EtatAffinites::ValeurVide);
+    EXPECT_EQ(etat.textes().prenom2, EtatAffinites::NomVide);
+    TextesAffinites t = etat.textes();
+    t.prenom1 = u"Paul : 01/02/1980"_s;
+    t.moy = u"28,87 %"_s;
+    t.Emo_intel = u"41,13 %"_s;
+    QSignalSpy textes(&etat, &EtatAffinites::textesChanges);
+    etat.fixeTextes(t);
+    etat.fixeChoix(0, 1);
+    etat.oublieChoix();
+    EXPECT_EQ(textes.count(), 1);
+    IniFile f(ini());
+    etat.ecrit(f);
+    const QString s = u"Faffinite"_s;
+    EXPECT_EQ(f.ReadString(s, u"prenom1"_s, {}), u"Paul : 01/02/1980"_s);
+    EXPECT_EQ(f.ReadString(s, u"moy"_s, {}), u"28,87 %"_s);
+    EXPECT_EQ(f.ReadString(s, u"Emo_intel"_s, {}), u"41,13 %"_s);
+    EXPECT_EQ(f.ReadString(s, u"Phy"_s, {}), u"0"_s);
+    EXPECT_EQ(f.ReadInteger(s, u"ItIndex1"_s, 0), -1);
+    EXPECT_EQ(f.ReadInteger(s, u"ItIndex2"_s, 0), -1);
+
+    EtatAffinites relu;
+    relu.lit(f, 3);
+    EXPECT_EQ(relu.textes().moy, u"28,87 %"_s);
+    EXPECT_TRUE(relu.aDesResultats());
+}
+
+} // namespace
+} // namespace cyc
