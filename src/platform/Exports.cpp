@@ -159,7 +159,10 @@ ResultatImport ImporteFichierContacts(Contexte& ctx, const QString& chemin)
     if (!bilan.ajoutees.isEmpty()) {
         // The whole import in one save.
         const auto ecrit = ctx.fichierPersonnes.enregistre(ctx.personnes.entrees());
-        if (ecrit.etat != FichierPersonnes::Resultat::Etat::Enregistre) {
+        // A person file unreadable at start stays as it is; the run's list,
+        // the import included, went to the dated file beside it.
+        using Etat = FichierPersonnes::Resultat::Etat;
+        if (ecrit.etat != Etat::Enregistre && ecrit.etat != Etat::EnregistreAilleurs) {
             resultat.erreur = QStringLiteral("Impossible d'écrire le fichier des personnes %1 : %2")
                                   .arg(QDir::toNativeSeparators(ecrit.cheminEcrit), ecrit.raison);
             // Nothing added: the list is as it was.
