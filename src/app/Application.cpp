@@ -164,8 +164,7 @@ void Application::relie()
     Annoscop->Prefer = Prefer;
     // The year overview asks for its printout.
     QObject::connect(Annoscop, &TAnnoscop::ImprimerDemande, Annoscop, [this] {
-        ImprimeAnnee(Annoscop, {Annoscop->Imprimer1, Annoscop->Imprimer2}, Annoscop->ChoixAnnee.prenom,
-                     Annoscop->resultat(), Annoscop->Titre);
+        ImprimeAnnee(Annoscop, {Annoscop->Imprimer1, Annoscop->Imprimer2}, ctx.annorama);
     });
     // The affinity window asks for its printout.
     QObject::connect(Faffinite, &TFaffinite::ImprimerDemande, Faffinite, [this] { imprimeAffinites(); });

@@ -6,7 +6,6 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +23,7 @@
 #include "chart/Uquota.h"
 #include "core/Canvas.h"
 #include "core/Courbes.h"
+#include "core/EtatPrincipal.h"
 #include "core/InfosJour.h"
 #include "core/IniFile.h"
 #include "core/ModeleCalcul.h"
@@ -46,7 +46,6 @@
 namespace cyc {
 
 namespace {
-const QString Section = QStringLiteral("Form1");
 constexpr int GaucheDessin = 312;
 constexpr int HautDessin = 194;
 constexpr int LargeurDessin = 632;
@@ -57,13 +56,13 @@ constexpr int HauteurDessin = 339;
 // chart is drawn.
 QSize TailleMinimaleSurface(const QWidget& surface, const QToolBar& barre)
 {
-    constexpr double PoucesParMetre = 1.0 / 0.0254;
-    QImage image(1, 1, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(surface.logicalDpiX() * PoucesParMetre));
-    image.setDotsPerMeterY(qRound(surface.logicalDpiY() * PoucesParMetre));
-    QPainter peintre(&image);
-    CanvasPeintre canvas(peintre);
-    return TailleMinimaleCourbes(canvas, barre.width(), barre.sizeHint().height());
+    const auto mesure = [&surface](const QString& texte, bool gras) {
+        Police police;
+        police.gras = gras;
+        const QFontMetrics metriques(PoliceQt(police), &surface);
+        return QSize(metriques.horizontalAdvance(texte), metriques.height());
+    };
+    return TailleMinimaleCourbes(mesure, barre.width(), barre.sizeHint().height());
 }
 } // namespace
 
@@ -146,7 +145,7 @@ void SurfaceCourbes::mousePressEvent(QMouseEvent* evenement)
 TForm1::TForm1(Application& application)
     : app(application), CalculCourant(application.ctx.calcul.CalculCourant)
 {
-    setWindowTitle(QStringLiteral("Cyclorelle"));
+    setWindowTitle(app.ctx.principal.Titre());
     setWindowIcon(Images::Icone(Images::Fenetre));
     Surface = new SurfaceCourbes(*this);
     Surface->setObjectName(QStringLiteral("Surface"));
@@ -165,6 +164,12 @@ TForm1::TForm1(Application& application)
     // A new calculation is drawn as it is until the next arrow key: the
     // marked day belonged to the chart before.
     connect(&app.ctx.calcul, &ModeleCalcul::change, this, [this] { jourMarque_.reset(); });
+    // The caption and the option ticks show the window's state.
+    const EtatPrincipal& etat = app.ctx.principal;
+    connect(&etat, &EtatPrincipal::titreChange, this, [this] { setWindowTitle(app.ctx.principal.Titre()); });
+    connect(&etat, &EtatPrincipal::aideVisibleChange, this, &TForm1::montreAideVisible);
+    connect(&etat, &EtatPrincipal::toujoursVisibleChange, this,
+            [this] { MnuFenVis->setChecked(app.ctx.principal.ToujoursVisible()); });
     move(GaucheDessin, HautDessin);
     resize(LargeurDessin, HauteurDessin);
     FormCreate();
@@ -287,21 +292,17 @@ void TForm1::construitMenus()
     Aide::fixeContexte(MnuOptions, Aide::Contexte::MenuOptions);
     MnuAidV = action(MnuOptions, QStringLiteral("&Aide contextuelle visible"), Aide::SansContexte, nullptr);
     MnuAidV->setObjectName(QStringLiteral("MnuAidV"));
+    // The ticks show the window's state; the handlers change the state, which
+    // sets the ticks again (Qt's own inversion agrees with them).
     MnuAidV->setCheckable(true);
-    MnuAidV->setChecked(true);
-    // The handlers invert the tick themselves; undo Qt's own inversion first.
-    connect(MnuAidV, &QAction::triggered, this, [this] {
-        MnuAidV->setChecked(!MnuAidV->isChecked());
-        MnuAidVClick();
-    });
+    MnuAidV->setChecked(app.ctx.principal.AideVisible());
+    connect(MnuAidV, &QAction::triggered, this, &TForm1::MnuAidVClick);
     MnuOptions->addSeparator();
     MnuFenVis = action(MnuOptions, QStringLiteral("&Fenêtre toujours visible"), Aide::SansContexte, nullptr);
     MnuFenVis->setObjectName(QStringLiteral("MnuFenVis"));
     MnuFenVis->setCheckable(true);
-    connect(MnuFenVis, &QAction::triggered, this, [this] {
-        MnuFenVis->setChecked(!MnuFenVis->isChecked());
-        MnuFenVisClick();
-    });
+    MnuFenVis->setChecked(app.ctx.principal.ToujoursVisible());
+    connect(MnuFenVis, &QAction::triggered, this, &TForm1::MnuFenVisClick);
 
     MnuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
     MnuAide->setObjectName(QStringLiteral("MnuAide"));
@@ -378,16 +379,15 @@ void TForm1::LitParametres()
     const IniFile ini(app.cheminIni());
     const QPoint position = PositionFenetre(this);
     const QSize taille = TailleFenetre(this);
-    const int gauche = ini.ReadInteger(Section, QStringLiteral("Gauche"), position.x());
-    const int haut = ini.ReadInteger(Section, QStringLiteral("Haut"), position.y());
-    const int largeur = ini.ReadInteger(Section, QStringLiteral("Largeur"), taille.width());
-    const int hauteur = ini.ReadInteger(Section, QStringLiteral("Hauteur"), taille.height());
+    const int gauche = ini.ReadInteger(EtatPrincipal::Section, QStringLiteral("Gauche"), position.x());
+    const int haut = ini.ReadInteger(EtatPrincipal::Section, QStringLiteral("Haut"), position.y());
+    const int largeur = ini.ReadInteger(EtatPrincipal::Section, QStringLiteral("Largeur"), taille.width());
+    const int hauteur = ini.ReadInteger(EtatPrincipal::Section, QStringLiteral("Hauteur"), taille.height());
     PlaceFenetre(this, gauche, haut);
     DimensionneFenetre(this, largeur, hauteur);
-    setWindowTitle(ini.ReadString(Section, QStringLiteral("Titre"), windowTitle()));
-    MnuAidV->setChecked(ini.ReadBool(Section, QStringLiteral("Aide_Visible"), true));
-    Infobulles::active(MnuAidV->isChecked());
-    MnuFenVis->setChecked(ini.ReadBool(Section, QStringLiteral("Fen_Tjrs_Vis"), false));
+    app.ctx.principal.lit(ini);
+    // The tool tips are the whole application's: set them whatever was read.
+    montreAideVisible();
 }
 
 void TForm1::EcritParametres()
@@ -397,13 +397,11 @@ void TForm1::EcritParametres()
     ini.commenceLot();
     const QPoint position = PositionFenetre(this);
     const QSize taille = TailleFenetre(this);
-    ini.WriteInteger(Section, QStringLiteral("Gauche"), position.x());
-    ini.WriteInteger(Section, QStringLiteral("Haut"), position.y());
-    ini.WriteInteger(Section, QStringLiteral("Largeur"), taille.width());
-    ini.WriteInteger(Section, QStringLiteral("Hauteur"), taille.height());
-    ini.WriteString(Section, QStringLiteral("Titre"), windowTitle());
-    ini.WriteBool(Section, QStringLiteral("Aide_Visible"), MnuAidV->isChecked());
-    ini.WriteBool(Section, QStringLiteral("Fen_Tjrs_Vis"), MnuFenVis->isChecked());
+    ini.WriteInteger(EtatPrincipal::Section, QStringLiteral("Gauche"), position.x());
+    ini.WriteInteger(EtatPrincipal::Section, QStringLiteral("Haut"), position.y());
+    ini.WriteInteger(EtatPrincipal::Section, QStringLiteral("Largeur"), taille.width());
+    ini.WriteInteger(EtatPrincipal::Section, QStringLiteral("Hauteur"), taille.height());
+    app.ctx.principal.ecrit(ini);
     ini.Enregistre();
 }
 
@@ -429,7 +427,7 @@ void TForm1::FormShow()
     // show itself.
     QTimer::singleShot(0, this, [this] {
         if (isVisible())
-            PremierPlan(this, MnuFenVis->isChecked());
+            PremierPlan(this, app.ctx.principal.ToujoursVisible());
     });
 }
 
@@ -443,7 +441,7 @@ void TForm1::actualiseCourbes()
 {
     PasJour = (Surface->width() - MargeGaucheCourbes()) / JoursLargeur;
     if (!CalculCourant.Prenom.isEmpty())
-        setWindowTitle(TitreCourbes(CalculCourant));
+        app.ctx.principal.fixeTitre(TitreCourbes(CalculCourant));
 }
 
 void TForm1::TraceCourbesSur(Canvas& canvas) const
@@ -686,14 +684,19 @@ void TForm1::MnuImpressClick()
 
 void TForm1::MnuAidVClick()
 {
-    MnuAidV->setChecked(!MnuAidV->isChecked());
-    Infobulles::active(MnuAidV->isChecked());
+    app.ctx.principal.fixeAideVisible(!app.ctx.principal.AideVisible());
+}
+
+void TForm1::montreAideVisible()
+{
+    MnuAidV->setChecked(app.ctx.principal.AideVisible());
+    Infobulles::active(app.ctx.principal.AideVisible());
 }
 
 void TForm1::MnuFenVisClick()
 {
-    MnuFenVis->setChecked(!MnuFenVis->isChecked());
-    PremierPlan(this, MnuFenVis->isChecked());
+    app.ctx.principal.fixeToujoursVisible(!app.ctx.principal.ToujoursVisible());
+    PremierPlan(this, app.ctx.principal.ToujoursVisible());
 }
 
 void TForm1::ToolButton9Click()

@@ -1,6 +1,7 @@
 // The main window: its client area is the monthly chart; a vertical tool bar,
-// the menu bar and a pop-up menu reach every other window. It owns the current
-// calculation and the two flags that the period dialog and the chart share.
+// the menu bar and a pop-up menu reach every other window. It draws the shared
+// current calculation; its caption and its two options are the state object
+// EtatPrincipal, which it shows and its commands change.
 #pragma once
 
 #include <QMainWindow>
@@ -162,6 +163,8 @@ private:
     void construitMenus();
     QToolButton* bouton(const QString& conseil, const QString& image, void (TForm1::*commande)());
     void FormDestroy();
+    // The option's tick and the whole application's tool tips from the state.
+    void montreAideVisible();
     // The caption and the day step from the calculation and the size.
     void actualiseCourbes();
     // The day under the keyboard's marker, counted from 0; none until an

@@ -1,7 +1,9 @@
 // What every window is given at its creation: where the program's files are,
 // and the shared models (the master list of persons, the current calculation,
-// the scoring weights, the period and affinity windows' state). The application object owns it; windows talk
-// to one another only through these models and through signals the application object connects.
+// the scoring weights, and the state each window shows and keeps from one run
+// to the next). The application object owns it; windows talk to one another
+// only through these models and through signals the application object
+// connects.
 #pragma once
 
 #include <QDir>
@@ -9,7 +11,9 @@
 #include <QString>
 
 #include "core/EtatAffinites.h"
+#include "core/EtatAnnorama.h"
 #include "core/EtatPeriode.h"
+#include "core/EtatPrincipal.h"
 #include "core/ModeleCalcul.h"
 #include "core/Personnes.h"
 #include "core/PoidsAnnee.h"
@@ -46,9 +50,12 @@ public:
     FichierPersonnes fichierPersonnes{cheminDat()};
     ModeleCalcul calcul;
     PoidsAnnee poids;
-    // What the period dialog and the affinity window show and keep, built or not.
+    // What the windows show and keep, built or not: the main window, the
+    // period dialog, the affinity window, the year overview.
+    EtatPrincipal principal;
     EtatPeriode periode;
     EtatAffinites affinites;
+    EtatAnnorama annorama;
 
 private:
     QString chemin(const QString& extension) const { return QDir(dossier_).filePath(nomBase_ + extension); }

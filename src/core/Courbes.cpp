@@ -143,16 +143,27 @@ void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& so
 QSize TailleMinimaleCourbes(Canvas& canvas, int largeurBarre, int hauteurBarre)
 {
     const bool gras = canvas.Font.gras;
-    const int M = MargeGauche(canvas, largeurBarre);
+    const QSize taille = TailleMinimaleCourbes(
+        [&canvas](const QString& texte, bool g) {
+            canvas.Font.gras = g;
+            return QSize(canvas.TextWidth(texte), canvas.TextHeight(texte));
+        },
+        largeurBarre, hauteurBarre);
+    canvas.Font.gras = gras;
+    return taille;
+}
+
+QSize TailleMinimaleCourbes(const MesureTexte& mesure, int largeurBarre, int hauteurBarre)
+{
+    const int M = MargeGauche(mesure(QStringLiteral("1"), true).width(), largeurBarre);
     // Day numbers are centred on their day: two neighbours stand apart when
     // the step leaves room for half of each, today's in bold on either side.
     int hauteurTexte = 0;
     int pas = 1;
     const auto largeur = [&](int jour, bool g) {
-        canvas.Font.gras = g;
-        const QString t = QString::number(jour);
-        hauteurTexte = std::max(hauteurTexte, canvas.TextHeight(t));
-        return canvas.TextWidth(t);
+        const QSize t = mesure(QString::number(jour), g);
+        hauteurTexte = std::max(hauteurTexte, t.height());
+        return t.width();
     };
     for (int jour = 1; jour < JoursLargeur; ++jour)
         for (const auto& [grasAvant, grasApres] : {std::pair{false, false}, {true, false}, {false, true}}) {
@@ -161,13 +172,12 @@ QSize TailleMinimaleCourbes(Canvas& canvas, int largeurBarre, int hauteurBarre)
             // x(jour + 1) - x(jour) = pas - apres / 2 + avant / 2 >= avant + gap
             pas = std::max(pas, avant + EcartLisible + apres / 2 - avant / 2);
         }
-    canvas.Font.gras = false;
     int legendes[3];
     for (int c = 0; c < 3; ++c) {
-        legendes[c] = canvas.TextWidth(QString::fromUtf16(Cycles[c].legende));
-        hauteurTexte = std::max(hauteurTexte, canvas.TextHeight(QString::fromUtf16(Cycles[c].legende)));
+        const QSize t = mesure(QString::fromUtf16(Cycles[c].legende), false);
+        legendes[c] = t.width();
+        hauteurTexte = std::max(hauteurTexte, t.height());
     }
-    canvas.Font.gras = gras;
 
     // The width, from the day step up, with the legends placed as drawn.
     const auto legendesLisibles = [&](int W) {

@@ -173,16 +173,16 @@ void ImprimeCourbes(QWidget* fenetre, const QList<CommandeImpression>& commandes
     CadreImpression(fenetre, commandes, ImpressionCourbes, travail);
 }
 
-void ImprimeAnnee(QWidget* fenetre, const QList<CommandeImpression>& commandes, const QString& prenom,
-                  const ResultatAnnee& resultat, const QString& titre)
+void ImprimeAnnee(QWidget* fenetre, const QList<CommandeImpression>& commandes, const EtatAnnorama& annorama)
 {
+    const QString prenom = annorama.ChoixAnnee().prenom;
     if (prenom.isEmpty()) {
         Messages::information(MessagePrenomAbsent());
         return;
     }
     // The last scoring and caption, as they stand when the command is given.
-    const ResultatAnnee donnees = resultat;
-    const QString texteTitre = titre;
+    const ResultatAnnee donnees = annorama.resultat();
+    const QString texteTitre = annorama.Titre();
     TravailImpression travail;
     travail.nom = QStringLiteral("Annorama ") + prenom;
     travail.mesure = [](PageImprimee&) {};

@@ -19,6 +19,7 @@
 #include "core/Annee.h"
 #include "core/CalculCourant.h"
 #include "core/Canvas.h"
+#include "core/EtatAnnorama.h"
 #include "core/Impression.h"
 #include "core/PageAffinites.h"
 #include "platform/Imprimante.h"
@@ -96,10 +97,10 @@ QString MessageFichierPdf(const QString& chemin);
 void ImprimeCourbes(QWidget* fenetre, const QList<CommandeImpression>& commandes,
                     const TCalculCourant& calcul);
 
-// The year diagram of the last scoring on a portrait page; without a first
-// name, only the message that it is missing.
-void ImprimeAnnee(QWidget* fenetre, const QList<CommandeImpression>& commandes, const QString& prenom,
-                  const ResultatAnnee& resultat, const QString& titre);
+// The year diagram of the year overview's last scoring, under its caption,
+// on a portrait page; without a first name, only the message that it is
+// missing.
+void ImprimeAnnee(QWidget* fenetre, const QList<CommandeImpression>& commandes, const EtatAnnorama& annorama);
 
 // The affinity results as the window shows them, on a portrait page.
 void ImprimeAffinites(QWidget* fenetre, const QList<CommandeImpression>& commandes,

@@ -31,7 +31,6 @@
 namespace cyc {
 
 namespace {
-const QString Section = QStringLiteral("Annoscop");
 
 // The client area a first start gives the diagram.
 constexpr int CoteClient = 300;
@@ -85,14 +84,15 @@ SurfaceAnnee::SurfaceAnnee(TAnnoscop& fenetre) : QWidget(&fenetre), fenetre_(fen
 
 QString TAnnoscop::descriptionAnnee() const
 {
-    if (ChoixAnnee.prenom.isEmpty())
-        return windowTitle();
+    if (etat.ChoixAnnee().prenom.isEmpty())
+        return etat.Titre();
     const QLocale francais(QLocale::French, QLocale::France);
     QStringList mois;
-    for (size_t i = 0; i < MoisAnnee.size(); ++i)
+    for (size_t i = 0; i < etat.MoisAnnee().size(); ++i)
         mois << francais.standaloneMonthName(static_cast<int>(i) + 1) + QStringLiteral(" : niveau ") +
-                    QString::number(MoisAnnee[i]) + QStringLiteral(" sur ") + QString::number(Echelle);
-    return windowTitle() + QStringLiteral(". ") + mois.join(QStringLiteral(", "));
+                    QString::number(etat.MoisAnnee()[i]) + QStringLiteral(" sur ") +
+                    QString::number(etat.Echelle());
+    return etat.Titre() + QStringLiteral(". ") + mois.join(QStringLiteral(", "));
 }
 
 void SurfaceAnnee::paintEvent(QPaintEvent*)
@@ -112,7 +112,7 @@ void SurfaceAnnee::contextMenuEvent(QContextMenuEvent* evenement)
     fenetre_.PopupMenu1->popup(evenement->globalPos());
 }
 
-TAnnoscop::TAnnoscop(Contexte& contexte) : ctx(contexte)
+TAnnoscop::TAnnoscop(Contexte& contexte) : ctx(contexte), etat(contexte.annorama)
 {
     setObjectName(QStringLiteral("Annoscop"));
     setWindowIcon(Images::Icone(Images::FenetreAnnorama));
@@ -128,6 +128,10 @@ TAnnoscop::TAnnoscop(Contexte& contexte) : ctx(contexte)
     setCentralWidget(PaintBox1);
     construitMenus();
     connect(&ctx.poids, &PoidsAnnee::appliques, this, &TAnnoscop::SuitLesPoids);
+    // The caption and the option's tick show the state.
+    connect(&etat, &EtatAnnorama::calculChange, this, [this] { setWindowTitle(etat.Titre()); });
+    connect(&etat, &EtatAnnorama::toujoursVisibleChange, this,
+            [this] { MnuFenTJV->setChecked(etat.ToujoursVisible()); });
 
     // Below this the month letters run together; measured on an image like
     // the one the diagram is drawn into, before the settings are read so that
@@ -145,7 +149,7 @@ TAnnoscop::TAnnoscop(Contexte& contexte) : ctx(contexte)
     LitParametres();
     // The diagram's picture is made by the first drawing; until then the
     // surface shows the plain face (no picture held while the window is hidden).
-    setWindowTitle(Titre);
+    setWindowTitle(etat.Titre());
 }
 
 TAnnoscop::~TAnnoscop()
@@ -196,12 +200,11 @@ void TAnnoscop::construitMenus()
     menuOptions->addSeparator();
     MnuFenTJV = action(menuOptions, QStringLiteral("&Fenêtre toujours visible"), "MnuFenTJV", AideOptions,
                        SansImage, nullptr);
+    // The tick shows the state; the handler changes the state, which sets the
+    // tick again (Qt's own inversion agrees with it).
     MnuFenTJV->setCheckable(true);
-    // The handler inverts the tick itself: undo Qt's own inversion first.
-    connect(MnuFenTJV, &QAction::triggered, this, [this] {
-        MnuFenTJV->setChecked(!MnuFenTJV->isChecked());
-        MnuFenTJVClick();
-    });
+    MnuFenTJV->setChecked(etat.ToujoursVisible());
+    connect(MnuFenTJV, &QAction::triggered, this, &TAnnoscop::MnuFenTJVClick);
 
     menuImpression = menuBar()->addMenu(QStringLiteral("&Impression"));
     menuImpression->setObjectName(QStringLiteral("menuImpression"));
@@ -232,8 +235,8 @@ void TAnnoscop::LitParametres()
 {
     const IniFile ini(ctx.cheminIni());
     // The default is the size that gives a drawing area of 300 x 300.
-    LitTailleEtPosition(ini, Section, this, true);
-    MnuFenTJV->setChecked(ini.ReadInteger(Section, QStringLiteral("TJV"), 0) != 0);
+    LitTailleEtPosition(ini, EtatAnnorama::Section, this, true);
+    etat.lit(ini);
 }
 
 void TAnnoscop::EcritParametres()
@@ -241,11 +244,11 @@ void TAnnoscop::EcritParametres()
     IniFile ini(ctx.cheminIni());
     // The whole section in one replacement of the file.
     ini.commenceLot();
-    EcritPosition(ini, Section, this);
+    EcritPosition(ini, EtatAnnorama::Section, this);
     const QSize taille = TailleFenetre(this);
-    ini.WriteInteger(Section, QStringLiteral("Largeur"), taille.width());
-    ini.WriteInteger(Section, QStringLiteral("Hauteur"), taille.height());
-    ini.WriteInteger(Section, QStringLiteral("TJV"), MnuFenTJV->isChecked() ? 1 : 0);
+    ini.WriteInteger(EtatAnnorama::Section, QStringLiteral("Largeur"), taille.width());
+    ini.WriteInteger(EtatAnnorama::Section, QStringLiteral("Hauteur"), taille.height());
+    etat.ecrit(ini);
     ini.Enregistre();
 }
 
@@ -284,7 +287,7 @@ bool TAnnoscop::VerifieChoix()
         return false;
     }
     if (Quantieme(premierJanvier) >= Quantieme(*naissance)) {
-        ChoixAnnee = TChoixAnnee{parties.prenom, *naissance, premierJanvier};
+        etat.fixeChoix(TChoixAnnee{parties.prenom, *naissance, premierJanvier});
         return true;
     }
     Messages::information(messageAnterieure(premierJanvier, *naissance));
@@ -294,23 +297,8 @@ bool TAnnoscop::VerifieChoix()
 
 void TAnnoscop::CalculeAnnee()
 {
-    Titre = TitreAnnee(ChoixAnnee.prenom, ChoixAnnee.premierJanvier.annee);
-    setWindowTitle(Titre);
-    const ResultatAnnee r = cyc::CalculeAnnee(ChoixAnnee.prenom, ChoixAnnee.naissance,
-                                              ChoixAnnee.premierJanvier, ctx.poids.valeurs());
-    Echelle = r.Echelle;
-    MoisAnnee = r.MoisAnnee;
-    NoteMois = r.NoteMois;
-}
-
-ResultatAnnee TAnnoscop::resultat() const
-{
-    ResultatAnnee r;
-    r.titre = Titre;
-    r.Echelle = Echelle;
-    r.MoisAnnee = MoisAnnee;
-    r.NoteMois = NoteMois;
-    return r;
+    // The caption follows through the state's signal.
+    etat.calcule(ctx.poids.valeurs());
 }
 
 void TAnnoscop::DessineAnnee()
@@ -327,7 +315,7 @@ void TAnnoscop::DessineAnnee()
         if (!peintre.isActive())
             return;
         CanvasPeintre canvas(peintre);
-        cyc::DessineAnnee(canvas, largeur, hauteur, resultat(), palette().color(QPalette::Button));
+        cyc::DessineAnnee(canvas, largeur, hauteur, etat.resultat(), palette().color(QPalette::Button));
     }
     PaintBox1->update();
 }
@@ -398,7 +386,7 @@ void TAnnoscop::FormShow()
 void TAnnoscop::appliquePremierPlan()
 {
     enEmpilement_ = true;
-    PremierPlan(this, MnuFenTJV->isChecked());
+    PremierPlan(this, etat.ToujoursVisible());
     enEmpilement_ = false;
 }
 
@@ -428,9 +416,9 @@ void TAnnoscop::Affiche1Click()
 void TAnnoscop::EnregistrerImage1Click()
 {
     const QSize taille = PaintBox1->size();
-    DessinImage dessin = DessinAnnee(resultat(), taille, palette().color(QPalette::Button));
+    DessinImage dessin = DessinAnnee(etat.resultat(), taille, palette().color(QPalette::Button));
     dessin.resolution = PaintBox1->logicalDpiY();
-    CommandeEnregistreImage(this, (QStringLiteral("Annorama ") + ChoixAnnee.prenom).trimmed(), taille,
+    CommandeEnregistreImage(this, (QStringLiteral("Annorama ") + etat.ChoixAnnee().prenom).trimmed(), taille,
                             dessin);
 }
 
@@ -447,7 +435,7 @@ void TAnnoscop::Prfrences1Click()
 
 void TAnnoscop::MnuFenTJVClick()
 {
-    MnuFenTJV->setChecked(!MnuFenTJV->isChecked());
+    etat.fixeToujoursVisible(!etat.ToujoursVisible());
     // A hidden window takes the option when it is shown.
     if (isVisible())
         appliquePremierPlan();

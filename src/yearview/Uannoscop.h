@@ -1,7 +1,8 @@
-// The year overview window (Annorama): checks the person and year, scores the
-// twelve months with the preferences' weights, and shows the circular year
-// diagram. It keeps its size, place and always-on-top option from one run to
-// the next.
+// The year overview window (Annorama): checks the person and year, has the
+// twelve months scored with the preferences' weights, and shows the circular
+// year diagram. The choice, the scoring, its caption and the always-on-top
+// option are the state object EtatAnnorama (which the printout also reads);
+// the window keeps only its size and place.
 //
 // The diagram is drawn into an off-screen image that the window owns, each
 // time the scoring or the size changes; painting only copies that image.
@@ -10,12 +11,8 @@
 #include <QImage>
 #include <QMainWindow>
 
-#include <array>
-#include <cstdint>
-#include <functional>
-
-#include "calendar/Quantiem.h"
 #include "core/Annee.h"
+#include "core/EtatAnnorama.h"
 
 class QAction;
 class QMenu;
@@ -25,14 +22,6 @@ namespace cyc {
 class Contexte;
 class TAnnoscop;
 class TPrefer;
-
-// The accepted choice of the year overview.
-struct TChoixAnnee
-{
-    QString prenom;
-    Date naissance = DateZero;
-    Date premierJanvier = DateZero;
-};
 
 // The paint surface that fills the client area below the menu bar.
 class SurfaceAnnee : public QWidget
@@ -84,19 +73,14 @@ public:
     // gives it once both windows exist.
     TPrefer* Prefer = nullptr;
 
-    // The accepted choice and the result of the last scoring.
-    TChoixAnnee ChoixAnnee;
-    int32_t Echelle = PoidsAnnee::ParDefaut[PoidsAnnee::IndiceEchelle];
-    std::array<int32_t, NombreMois> MoisAnnee{};
-    std::array<float, NombreMois> NoteMois{};
-    // The caption of the last scoring, which the window and the printout show.
-    QString Titre = QStringLiteral("Annorama");
+    // What the window shows: the choice, the last scoring and the option.
+    EtatAnnorama& etat;
 
-    // Takes the selected person and the period's year; false (after
-    // saying why, and closing this window) when they cannot be used.
+    // Takes the selected person and the period's year into the state; false
+    // (after saying why, and closing this window) when they cannot be used.
     bool VerifieChoix();
-    // Scores ChoixAnnee with the current weights; the caption names the
-    // person and the year.
+    // Scores the state's choice with the current weights; the caption names
+    // the person and the year.
     void CalculeAnnee();
     // Draws the diagram of the last scoring into ImageAnnee at the size of the
     // client area and has it copied onto the paint surface.
@@ -108,8 +92,6 @@ public:
     // close both the preferences and this window.
     void SuitLesPoids();
 
-    // What the diagram is drawn from.
-    ResultatAnnee resultat() const;
     // What the diagram shows, for assistive technologies: the caption and
     // each month's level.
     QString descriptionAnnee() const;

@@ -41,6 +41,8 @@ protected:
     }
 
     TAnnoscop& a() { return *app->Annoscop; }
+    // What the window shows: its choice and its last scoring.
+    const EtatAnnorama& etat() { return app->ctx.annorama; }
     void choisit(int index) { app->ctx.personnes.setItemIndex(index); }
     void annee(int valeur) { app->Fperiode->UpDown2->setPosition(valeur); }
 
@@ -112,15 +114,15 @@ TEST_P(Naissance, BirthAfterFirstJanuaryIsRefusedWithBothDates)
     annee(cas.annee + 1);
     app->Form1->Annorama1Click();
     ASSERT_TRUE(a().isVisible());
-    const Niveaux avant = a().MoisAnnee;
+    const Niveaux avant = etat().MoisAnnee();
     messages.vide();
     annee(cas.annee);
     a().Affiche1->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(messages.informations, QStringList{message});
     EXPECT_FALSE(a().isVisible());
-    EXPECT_EQ(a().ChoixAnnee.premierJanvier, (Date{cas.annee + 1, 1, 1}));
-    EXPECT_EQ(a().MoisAnnee, avant);
+    EXPECT_EQ(etat().ChoixAnnee().premierJanvier, (Date{cas.annee + 1, 1, 1}));
+    EXPECT_EQ(etat().MoisAnnee(), avant);
     EXPECT_EQ(a().windowTitle(), u"Annorama de Lou pour l'année %1"_s.arg(cas.annee + 1));
 }
 
@@ -161,13 +163,13 @@ TEST_F(Annorama, ShownWindowScoresTheWorkedExamples)
         ouvre(e.index, 2001);
         ASSERT_TRUE(a().isVisible());
         EXPECT_EQ(a().windowTitle(), u"Annorama de %1 pour l'année 2001"_s.arg(prenom));
-        EXPECT_EQ(a().Echelle, 7);
-        EXPECT_EQ(a().MoisAnnee, e.niveaux);
-        EXPECT_EQ(a().NoteMois, attendu(prenom, e.naissance, 2001).NoteMois);
+        EXPECT_EQ(etat().Echelle(), 7);
+        EXPECT_EQ(etat().MoisAnnee(), e.niveaux);
+        EXPECT_EQ(etat().NoteMois(), attendu(prenom, e.naissance, 2001).NoteMois);
         // Another entry selected: "Réactualise" scores it, a showing again too.
         choisit(1 - e.index);
         a().Affiche1->trigger();
-        EXPECT_NE(a().MoisAnnee, e.niveaux);
+        EXPECT_NE(etat().MoisAnnee(), e.niveaux);
     }
 }
 
@@ -198,7 +200,9 @@ TEST_F(Annorama, ImageHoldsTheDiagramOfTheLastScoringAndPaintingCopiesIt)
     EXPECT_EQ(a().ImageAnnee.pixelColor(0, 0), a().palette().color(QPalette::Button));
 
     // Painting shows the image as it is; it neither scores nor draws.
-    a().MoisAnnee.fill(1);
+    app->ctx.annorama.fixeChoix(TChoixAnnee{u"Paul"_s, {2000, 1, 1}, {2005, 1, 1}});
+    app->ctx.annorama.calcule(PoidsAnnee::ParDefaut);
+    ASSERT_NE(etat().MoisAnnee(), r.MoisAnnee);
     QImage peint = a().PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(peint, a().ImageAnnee);
     EXPECT_EQ(a().ImageAnnee, dessinAttendu(r));
@@ -285,7 +289,7 @@ TEST_F(Annorama, OtherYearRescoresWithTheYearThePeriodDialogShowsHoweverItCloses
                   c.bouton == &TFperiode::Calculer ? QDialog::Accepted : QDialog::Rejected);
         EXPECT_TRUE(a().isVisible());
         EXPECT_EQ(a().windowTitle(), u"Annorama de Paul pour l'année %1"_s.arg(c.annee));
-        EXPECT_EQ(a().MoisAnnee, attendu(u"Paul"_s, {2000, 1, 1}, c.annee).MoisAnnee);
+        EXPECT_EQ(etat().MoisAnnee(), attendu(u"Paul"_s, {2000, 1, 1}, c.annee).MoisAnnee);
         EXPECT_EQ(a().ImageAnnee, dessinAttendu(attendu(u"Paul"_s, {2000, 1, 1}, c.annee)));
     }
     // The monthly chart followed the accepted calculation only.
@@ -338,7 +342,7 @@ TEST_F(Annorama, HandEditedEntryThatIsNoDateClosesTheWindowWithoutAWord)
 
     ouvre(1, 2001);
     ASSERT_TRUE(a().isVisible());
-    const TChoixAnnee choix = a().ChoixAnnee;
+    const TChoixAnnee choix = etat().ChoixAnnee();
     for (QAction* commande : {a().Affiche1, a().Calcule1}) {
         SCOPED_TRACE(commande->objectName().toStdString());
         ouvre(1, 2001);
@@ -347,8 +351,8 @@ TEST_F(Annorama, HandEditedEntryThatIsNoDateClosesTheWindowWithoutAWord)
         commande->trigger();
         QCoreApplication::processEvents();
         EXPECT_FALSE(a().isVisible());
-        EXPECT_EQ(a().ChoixAnnee.prenom, choix.prenom);
-        EXPECT_EQ(a().MoisAnnee, attendu(u"Paul"_s, {2000, 1, 1}, 2001).MoisAnnee);
+        EXPECT_EQ(etat().ChoixAnnee().prenom, choix.prenom);
+        EXPECT_EQ(etat().MoisAnnee(), attendu(u"Paul"_s, {2000, 1, 1}, 2001).MoisAnnee);
         EXPECT_EQ(a().windowTitle(), u"Annorama de Paul pour l'année 2001"_s);
     }
     EXPECT_TRUE(messages.informations.isEmpty());
@@ -379,13 +383,13 @@ TEST_F(Annorama, CloseAndPreferencesAndPrintItems)
     EXPECT_FALSE(pendant);
     EXPECT_TRUE(a().Configurationdelimprimante1->isEnabled());
 
-    const Niveaux niveaux = a().MoisAnnee;
+    const Niveaux niveaux = etat().MoisAnnee();
     for (QAction* fermer : {a().Fermer1, a().Fermer2}) {
         MontreDevant(&a());
         fermer->trigger();
         EXPECT_FALSE(a().isVisible());
         // The last scoring stays, for the printout.
-        EXPECT_EQ(a().MoisAnnee, niveaux);
+        EXPECT_EQ(etat().MoisAnnee(), niveaux);
     }
 }
 

@@ -233,6 +233,38 @@ TEST_F(Parametres, KeysAreWrittenInTheirOrder)
         EXPECT_TRUE(ini.contains(ligne)) << ligne.toStdString();
 }
 
+TEST_F(Parametres, NeverShownMainWindowAndYearOverviewWriteTheirOptionsFromTheirState)
+{
+    ecritIni(u"[Form1]\nTitre=Ancien\nFen_Tjrs_Vis=True\n[Annoscop]\nTJV=1\n"_s);
+    demarre();
+    ASSERT_FALSE(f().isVisible());
+    ASSERT_FALSE(app->Annoscop->isVisible());
+    EXPECT_EQ(app->ctx.principal.Titre(), u"Ancien"_s);
+    EXPECT_TRUE(app->ctx.principal.ToujoursVisible());
+    EXPECT_TRUE(app->ctx.annorama.ToujoursVisible());
+
+    // The ticks and the caption show the state as it changes.
+    app->ctx.principal.fixeTitre(u"Nouveau"_s);
+    app->ctx.principal.fixeAideVisible(false);
+    app->ctx.principal.fixeToujoursVisible(false);
+    app->ctx.annorama.fixeToujoursVisible(false);
+    EXPECT_EQ(f().windowTitle(), u"Nouveau"_s);
+    EXPECT_FALSE(f().MnuAidV->isChecked());
+    EXPECT_FALSE(Infobulles::actives());
+    EXPECT_FALSE(f().MnuFenVis->isChecked());
+    EXPECT_FALSE(app->Annoscop->MnuFenTJV->isChecked());
+
+    // What the controls say behind the state's back is not what is kept.
+    f().setWindowTitle(u"Autre"_s);
+    f().MnuAidV->setChecked(true);
+    app->Annoscop->MnuFenTJV->setChecked(true);
+    arrete();
+    const QString ini = litIni();
+    for (const QString& ligne :
+         {u"Titre=Nouveau\r\n"_s, u"Aide_Visible=False\r\n"_s, u"Fen_Tjrs_Vis=False\r\n"_s, u"TJV=0\r\n"_s})
+        EXPECT_TRUE(ini.contains(ligne)) << ligne.toStdString() << "\n" << ini.toStdString();
+}
+
 TEST_F(Parametres, ReadOnlyFileIsNotChangedAndOnlyTwoWindowsSaySo)
 {
     ecritIni(u"[Form1]\nTitre=Ancien\n"_s);

@@ -147,8 +147,8 @@ TEST_P(ValeurLue, HandEditedValuesAreKeptWithinTheirRowsRange)
     // The scoring takes the spins' values, without the dialog ever shown.
     EXPECT_EQ(app->ctx.poids.valeurs(), attendues);
     ouvreAnnorama();
-    EXPECT_EQ(a().Echelle, attendues[PoidsAnnee::IndiceEchelle]);
-    EXPECT_EQ(a().MoisAnnee, score(attendues).MoisAnnee);
+    EXPECT_EQ(app->ctx.annorama.Echelle(), attendues[PoidsAnnee::IndiceEchelle]);
+    EXPECT_EQ(app->ctx.annorama.MoisAnnee(), score(attendues).MoisAnnee);
     // The arrows do not wrap past a bound.
     const PoidsAnnee::Plage plage = PoidsAnnee::Plages[cas.ligne];
     if (cas.attendu == plage.min || cas.attendu == plage.max) {
@@ -202,7 +202,7 @@ TEST_F(Preferences, DefaultValuesTakeEffectAtTheNextScoringOnly)
     lues[10] = 3;
     lues[6] = 30;
     const ResultatAnnee avant = score(lues);
-    ASSERT_EQ(a().MoisAnnee, avant.MoisAnnee);
+    ASSERT_EQ(app->ctx.annorama.MoisAnnee(), avant.MoisAnnee);
     const QByteArray ini = litOctets(cheminIni());
 
     // "Valeurs par défaut", then the title bar's close box.
@@ -211,13 +211,14 @@ TEST_F(Preferences, DefaultValuesTakeEffectAtTheNextScoringOnly)
     EXPECT_FALSE(p().isVisible());
     EXPECT_EQ(p().valeurs(), Defauts);
     EXPECT_EQ(textes()[10], u"7"_s);
-    EXPECT_EQ(a().Echelle, 3);
-    EXPECT_EQ(a().MoisAnnee, avant.MoisAnnee);
+    EXPECT_EQ(app->ctx.annorama.Echelle(), 3);
+    EXPECT_EQ(app->ctx.annorama.MoisAnnee(), avant.MoisAnnee);
     EXPECT_EQ(litOctets(cheminIni()), ini);
 
     a().Affiche1->trigger();
-    EXPECT_EQ(a().Echelle, 7);
-    EXPECT_EQ(a().MoisAnnee, (std::array<int32_t, NombreMois>{5, 7, 3, 4, 7, 1, 5, 7, 2, 4, 5, 1}));
+    EXPECT_EQ(app->ctx.annorama.Echelle(), 7);
+    EXPECT_EQ(app->ctx.annorama.MoisAnnee(),
+              (std::array<int32_t, NombreMois>{5, 7, 3, 4, 7, 1, 5, 7, 2, 4, 5, 1}));
 }
 
 TEST_F(Preferences, ApplyScoresAndDrawsTheOpenOverviewAndStaysOpen)
@@ -231,7 +232,7 @@ TEST_F(Preferences, ApplyScoresAndDrawsTheOpenOverviewAndStaysOpen)
         tape(10, u"3"_s);
         p().UpDown[6]->pas(true);
         // Changed, not yet applied: the overview has not moved.
-        EXPECT_EQ(a().Echelle, 7);
+        EXPECT_EQ(app->ctx.annorama.Echelle(), 7);
         p().Button3->click();
         ouvert = p().isVisible();
     });
@@ -240,8 +241,8 @@ TEST_F(Preferences, ApplyScoresAndDrawsTheOpenOverviewAndStaysOpen)
     Valeurs v = Defauts;
     v[10] = 3;
     v[6] = 7;
-    EXPECT_EQ(a().Echelle, 3);
-    EXPECT_EQ(a().MoisAnnee, score(v).MoisAnnee);
+    EXPECT_EQ(app->ctx.annorama.Echelle(), 3);
+    EXPECT_EQ(app->ctx.annorama.MoisAnnee(), score(v).MoisAnnee);
     EXPECT_NE(a().ImageAnnee, avant);
     EXPECT_TRUE(a().isVisible());
 
@@ -272,7 +273,7 @@ TEST_F(Preferences, CloseAndEscapeScoreAgainEvenWithoutAChange)
         EXPECT_FALSE(p().isVisible());
         EXPECT_EQ(resultat, QDialog::Accepted);
         EXPECT_EQ(a().windowTitle(), u"Annorama de Paul pour l'année %1"_s.arg(annee));
-        EXPECT_EQ(a().MoisAnnee, score(Defauts, annee).MoisAnnee);
+        EXPECT_EQ(app->ctx.annorama.MoisAnnee(), score(Defauts, annee).MoisAnnee);
     }
     // The close box runs no handler.
     app->Fperiode->UpDown2->setPosition(2004);
@@ -305,7 +306,7 @@ TEST_P(RefusPreferences, ChoiceNoLongerAcceptedClosesTheDialogAndTheOverview)
     demarre();
     const int paul = app->ctx.personnes.IndexOf(u"Paul né(e) le 01/01/2000"_s);
     ouvreAnnorama(paul);
-    const std::array<int32_t, NombreMois> niveaux = a().MoisAnnee;
+    const std::array<int32_t, NombreMois> niveaux = app->ctx.annorama.MoisAnnee();
     bool ouvert = true;
     puis([&](QDialog&) {
         app->ctx.personnes.setItemIndex(1 - paul);
@@ -317,7 +318,7 @@ TEST_P(RefusPreferences, ChoiceNoLongerAcceptedClosesTheDialogAndTheOverview)
     EXPECT_FALSE(ouvert);
     EXPECT_FALSE(a().isVisible());
     EXPECT_EQ(messages.informations.size(), cas.message ? 1 : 0);
-    EXPECT_EQ(a().MoisAnnee, niveaux);
+    EXPECT_EQ(app->ctx.annorama.MoisAnnee(), niveaux);
     EXPECT_EQ(a().windowTitle(), u"Annorama de Paul pour l'année 2001"_s);
 }
 

@@ -3,14 +3,18 @@
 // main window and the year overview never go below the size at which their
 // drawings still read.
 #include <QGuiApplication>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QToolBar>
 
 #include "AppFixture.h"
 #include "app/Uprincipal.h"
+#include "core/Canvas.h"
+#include "core/Courbes.h"
 #include "persons/Uselect.h"
 #include "platform/Fenetres.h"
 #include "yearview/Uannoscop.h"
@@ -93,6 +97,16 @@ TEST_F(Tailles, StoredSizesBelowTheMinimumBecomeTheMinimum)
     const QSize anneeMinimale = annee.minimumSize();
     EXPECT_EQ(anneeMinimale.width(), diagramme.width());
     EXPECT_EQ(TailleFenetre(&annee), anneeMinimale);
+
+    // Measured as a painter on the surface measures the chart it draws: the
+    // same numbers as on an image of the surface's resolution.
+    constexpr double PoucesParMetre = 1.0 / 0.0254;
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(f.Surface->logicalDpiX() * PoucesParMetre));
+    image.setDotsPerMeterY(qRound(f.Surface->logicalDpiY() * PoucesParMetre));
+    QPainter peintre(&image);
+    CanvasPeintre canvas(peintre);
+    EXPECT_EQ(surface, TailleMinimaleCourbes(canvas, f.ToolBar1->width(), f.ToolBar1->sizeHint().height()));
 
     // A size above the minimum is kept as stored.
     arrete();

@@ -1,7 +1,10 @@
-// The state of the period dialog and of the affinity window, as read from and
-// written to the settings file without any window.
+// The state of the main window, the period dialog, the affinity window and
+// the year overview, as read from and written to the settings file without
+// any window.
 #include "core/EtatAffinites.h"
+#include "core/EtatAnnorama.h"
 #include "core/EtatPeriode.h"
+#include "core/EtatPrincipal.h"
 #include "core/IniFile.h"
 
 #include "Fixture.h"
@@ -13,6 +16,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using test::ecritOctets;
+using test::litOctets;
 
 class EtatFenetres : public test::DossierTemporaire
 {
@@ -117,6 +121,109 @@ TEST_F(EtatFenetres, AffinitiesWriteEveryResultUnderItsLabelsName)
     relu.lit(f, 3);
     EXPECT_EQ(relu.textes().moy, u"28,87 %"_s);
     EXPECT_TRUE(relu.aDesResultats());
+}
+
+TEST_F(EtatFenetres, MainWindowOptionsAreOnOnlyForTheExactTrueAndTheCaptionStaysUnlessStored)
+{
+    const struct
+    {
+        const char* section;
+        const char16_t* titre;
+        bool aide;
+        bool dessus;
+    } cas[] = {
+        {"", u"Cyclorelle", true, false},
+        {"[Form1]\r\nTitre=Ancien\r\nAide_Visible=True\r\nFen_Tjrs_Vis=True\r\n", u"Ancien", true, true},
+        {"[Form1]\r\nAide_Visible=true\r\nFen_Tjrs_Vis=TRUE\r\n", u"Cyclorelle", false, false},
+        {"[Form1]\r\nTitre=\r\nAide_Visible=1\r\n", u"", false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.section);
+        EtatPrincipal etat;
+        etat.lit(avec(c.section));
+        EXPECT_EQ(etat.Titre(), QString::fromUtf16(c.titre));
+        EXPECT_EQ(etat.AideVisible(), c.aide);
+        EXPECT_EQ(etat.ToujoursVisible(), c.dessus);
+    }
+}
+
+TEST_F(EtatFenetres, MainWindowTellsOnlyRealChangesAndWritesCaptionThenOptions)
+{
+    EtatPrincipal etat;
+    QSignalSpy titres(&etat, &EtatPrincipal::titreChange);
+    QSignalSpy aides(&etat, &EtatPrincipal::aideVisibleChange);
+    QSignalSpy dessus(&etat, &EtatPrincipal::toujoursVisibleChange);
+    etat.fixeTitre(EtatPrincipal::TitreVide);
+    etat.fixeAideVisible(true);
+    etat.fixeToujoursVisible(false);
+    EXPECT_EQ(titres.count() + aides.count() + dessus.count(), 0);
+    etat.fixeTitre(u"Biorythme de Zoé né(e) le 03/11/1975 pour le mois de mai 2004"_s);
+    etat.fixeAideVisible(false);
+    etat.fixeToujoursVisible(true);
+    EXPECT_EQ(titres.count(), 1);
+    EXPECT_EQ(aides.count(), 1);
+    EXPECT_EQ(dessus.count(), 1);
+
+    IniFile f(ini());
+    etat.ecrit(f);
+    EXPECT_EQ(litOctets(ini()),
+              QByteArray("[Form1]\r\nTitre=Biorythme de Zo\xE9 n\xE9(e) le 03/11/1975 pour le mois "
+                         "de mai 2004\r\nAide_Visible=False\r\nFen_Tjrs_Vis=True\r\n"));
+    EtatPrincipal relu;
+    relu.lit(IniFile(ini()));
+    EXPECT_EQ(relu.Titre(), etat.Titre());
+    EXPECT_FALSE(relu.AideVisible());
+    EXPECT_TRUE(relu.ToujoursVisible());
+}
+
+TEST_F(EtatFenetres, YearOverviewOptionIsOnForAnyNonZeroInteger)
+{
+    const struct
+    {
+        const char* section;
+        bool dessus;
+    } cas[] = {
+        {"", false},
+        {"[Annoscop]\r\nTJV=2\r\n", true},
+        {"[Annoscop]\r\nTJV=0x1\r\n", true},
+        {"[Annoscop]\r\nTJV=0\r\n", false},
+        {"[Annoscop]\r\nTJV=oui\r\n", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.section);
+        EtatAnnorama etat;
+        etat.lit(avec(c.section));
+        EXPECT_EQ(etat.ToujoursVisible(), c.dessus);
+    }
+}
+
+TEST_F(EtatFenetres, YearOverviewScoresItsChoiceAndWritesOnlyItsOption)
+{
+    EtatAnnorama etat;
+    EXPECT_EQ(etat.Titre(), u"Annorama"_s);
+    EXPECT_TRUE(etat.ChoixAnnee().prenom.isEmpty());
+    QSignalSpy calculs(&etat, &EtatAnnorama::calculChange);
+    const TChoixAnnee choix{u"Paul"_s, {2000, 1, 1}, {2001, 1, 1}};
+    etat.fixeChoix(choix);
+    // A choice alone is no scoring: the last one stays until calcule.
+    EXPECT_EQ(calculs.count(), 0);
+    EXPECT_EQ(etat.Titre(), u"Annorama"_s);
+    etat.calcule(PoidsAnnee::ParDefaut);
+    EXPECT_EQ(calculs.count(), 1);
+    const ResultatAnnee attendu =
+        CalculeAnnee(choix.prenom, choix.naissance, choix.premierJanvier, PoidsAnnee::ParDefaut);
+    EXPECT_EQ(etat.Titre(), u"Annorama de Paul pour l'année 2001"_s);
+    EXPECT_EQ(etat.MoisAnnee(), attendu.MoisAnnee);
+    EXPECT_EQ(etat.NoteMois(), attendu.NoteMois);
+    EXPECT_EQ(etat.Echelle(), 7);
+
+    QSignalSpy options(&etat, &EtatAnnorama::toujoursVisibleChange);
+    etat.fixeToujoursVisible(false);
+    etat.fixeToujoursVisible(true);
+    EXPECT_EQ(options.count(), 1);
+    IniFile f(ini());
+    etat.ecrit(f);
+    EXPECT_EQ(litOctets(ini()), QByteArray("[Annoscop]\r\nTJV=1\r\n"));
 }
 
 } // namespace
