@@ -259,6 +259,14 @@ std::optional<Echec> ChargePersonnes(Contexte& ctx)
     return std::nullopt;
 }
 
+// The person file read, then the person named by --personne (or --avec) found in it.
+std::variant<Personne, Echec> PersonneNommee(Contexte& ctx, const QString& nom)
+{
+    if (auto e = ChargePersonnes(ctx))
+        return *e;
+    return TrouvePersonne(ctx.personnes, nom);
+}
+
 template <typename T> bool EstEchec(const std::variant<T, Echec>& v)
 {
     return std::holds_alternative<Echec>(v);
@@ -292,9 +300,7 @@ int JoursCritiquesEnLigne(Contexte& ctx, const Commande& commande)
                      .arg(MoisExportMin)
                      .arg(MoisExportMax)});
     }
-    if (auto e = ChargePersonnes(ctx))
-        return Termine(*e);
-    const auto personne = TrouvePersonne(ctx.personnes, commande.valeur(OptionPersonne));
+    const auto personne = PersonneNommee(ctx, commande.valeur(OptionPersonne));
     if (EstEchec(personne))
         return Termine(std::get<Echec>(personne));
     const Personne& p = std::get<Personne>(personne);
@@ -350,9 +356,7 @@ int ImageEnLigne(Contexte& ctx, const Commande& commande)
         if (auto e = commande.exige(OptionImage, OptionAvec))
             return Termine(*e);
 
-    if (auto e = ChargePersonnes(ctx))
-        return Termine(*e);
-    const auto personne = TrouvePersonne(ctx.personnes, commande.valeur(OptionPersonne));
+    const auto personne = PersonneNommee(ctx, commande.valeur(OptionPersonne));
     if (EstEchec(personne))
         return Termine(std::get<Echec>(personne));
     const Personne& p = std::get<Personne>(personne);

@@ -1,7 +1,6 @@
 #include "Uprincipal.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -33,6 +32,7 @@
 #include "platform/Ecran.h"
 #include "platform/Exports.h"
 #include "platform/Fenetres.h"
+#include "platform/Graphique.h"
 #include "platform/Horloge.h"
 #include "platform/Images.h"
 #include "platform/Impression.h"
@@ -66,44 +66,12 @@ QSize TailleMinimaleSurface(const QWidget& surface, const QToolBar& barre)
 }
 } // namespace
 
-namespace {
-
-// The chart as assistive technologies see it: a chart named after the
-// window's purpose, described by the person, the month and the marked day.
-class SurfaceCourbesAccessible : public QAccessibleWidget
-{
-public:
-    SurfaceCourbesAccessible(QWidget* surface, const TForm1& fenetre)
-        : QAccessibleWidget(surface, QAccessible::Chart), fenetre_(fenetre)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return QStringLiteral("Biorythme");
-        if (t == QAccessible::Description)
-            return fenetre_.descriptionCourbes();
-        return QAccessibleWidget::text(t);
-    }
-
-private:
-    const TForm1& fenetre_;
-};
-
-QAccessibleInterface* FabriqueSurface(const QString&, QObject* objet)
-{
-    if (auto* surface = dynamic_cast<SurfaceCourbes*>(objet))
-        return new SurfaceCourbesAccessible(surface, *qobject_cast<TForm1*>(surface->window()));
-    return nullptr;
-}
-
-} // namespace
-
 SurfaceCourbes::SurfaceCourbes(TForm1& fenetre) : QWidget(&fenetre), fenetre_(fenetre)
 {
-    static const bool fabriqueInstallee = (QAccessible::installFactory(&FabriqueSurface), true);
-    Q_UNUSED(fabriqueInstallee);
+    // A chart named after the window's purpose, described by the person, the
+    // month and the marked day.
+    Graphique::DecritGraphique(*this, QStringLiteral("Biorythme"),
+                               [&fenetre] { return fenetre.descriptionCourbes(); });
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The keyboard reaches the days of the chart (see FormKeyDown).

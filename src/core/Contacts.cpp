@@ -25,6 +25,17 @@ QString MessageVide()
     return QStringLiteral("Le fichier ne contient aucun contact.");
 }
 
+// What both readers refuse before looking at the format: nothing to read, or
+// binary bytes.
+std::optional<QString> RefusContenu(const QByteArray& octets)
+{
+    if (octets.trimmed().isEmpty())
+        return MessageVide();
+    if (octets.contains('\0'))
+        return MessagePasContacts();
+    return std::nullopt;
+}
+
 // UTF-8 when the bytes are valid UTF-8 (a byte-order mark is dropped), else
 // the Windows code page that older exports use.
 QString DecodeTexte(QByteArrayView octets, const QByteArray& jeu = {})
@@ -286,8 +297,6 @@ QString DateContact(const QString& texteBrut, QString* raison)
         jour = f.captured(1).toInt();
         mois = f.captured(2).toInt();
         annee = f.captured(3).toInt();
-    } else {
-        return refuse(QStringLiteral("date de naissance illisible (%1)").arg(texteBrut.trimmed().left(40)));
     }
     if (mois < 1 || mois > 12 || jour < 1 || jour > 31)
         return refuse(QStringLiteral("date de naissance illisible (%1)").arg(texteBrut.trimmed().left(40)));
@@ -298,14 +307,9 @@ QString DateContact(const QString& texteBrut, QString* raison)
 LectureContacts LitVCard(const QByteArray& octets)
 {
     LectureContacts lecture;
-    if (octets.trimmed().isEmpty()) {
-        lecture.erreur = MessageVide();
+    lecture.erreur = RefusContenu(octets);
+    if (lecture.erreur)
         return lecture;
-    }
-    if (octets.contains('\0')) {
-        lecture.erreur = MessagePasContacts();
-        return lecture;
-    }
     const QList<QByteArray> physiques = LignesPhysiques(octets);
     // Logical lines: a line that starts with a blank continues the one before
     // (folding); a quoted-printable value that ends with "=" goes on in the
@@ -444,14 +448,9 @@ int ColonneEnTete(const QStringList& entete, std::initializer_list<const char*> 
 LectureContacts LitCsv(const QByteArray& octets)
 {
     LectureContacts lecture;
-    if (octets.trimmed().isEmpty()) {
-        lecture.erreur = MessageVide();
+    lecture.erreur = RefusContenu(octets);
+    if (lecture.erreur)
         return lecture;
-    }
-    if (octets.contains('\0')) {
-        lecture.erreur = MessagePasContacts();
-        return lecture;
-    }
     const QString texte = DecodeTexte(octets);
     // The separator of the first line: ";" (French spreadsheets) or ",".
     const QString premiere = texte.left(texte.indexOf(QLatin1Char('\n')));

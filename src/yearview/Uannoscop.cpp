@@ -1,7 +1,5 @@
 #include "Uannoscop.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QLocale>
 #include <QMenu>
@@ -21,6 +19,7 @@
 #include "platform/Aide.h"
 #include "platform/Exports.h"
 #include "platform/Fenetres.h"
+#include "platform/Graphique.h"
 #include "platform/Images.h"
 #include "platform/Imprimante.h"
 #include "platform/Messages.h"
@@ -42,44 +41,11 @@ constexpr int AideOptions = Aide::Contexte::AnnoramaOptions;
 constexpr int AideImpression = Aide::Contexte::AnnoramaImpression;
 } // namespace
 
-namespace {
-
-// The year diagram as assistive technologies see it: a chart described by
-// its caption (the person and the year) and each month's level.
-class SurfaceAnneeAccessible : public QAccessibleWidget
-{
-public:
-    SurfaceAnneeAccessible(QWidget* surface, const TAnnoscop& fenetre)
-        : QAccessibleWidget(surface, QAccessible::Chart), fenetre_(fenetre)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return QStringLiteral("Annorama");
-        if (t == QAccessible::Description)
-            return fenetre_.descriptionAnnee();
-        return QAccessibleWidget::text(t);
-    }
-
-private:
-    const TAnnoscop& fenetre_;
-};
-
-QAccessibleInterface* FabriqueSurface(const QString&, QObject* objet)
-{
-    if (auto* surface = dynamic_cast<SurfaceAnnee*>(objet))
-        return new SurfaceAnneeAccessible(surface, *qobject_cast<TAnnoscop*>(surface->window()));
-    return nullptr;
-}
-
-} // namespace
-
 SurfaceAnnee::SurfaceAnnee(TAnnoscop& fenetre) : QWidget(&fenetre), fenetre_(fenetre)
 {
-    static const bool fabriqueInstallee = (QAccessible::installFactory(&FabriqueSurface), true);
-    Q_UNUSED(fabriqueInstallee);
+    // Described by its caption (the person and the year) and each month's level.
+    Graphique::DecritGraphique(*this, QStringLiteral("Annorama"),
+                               [&fenetre] { return fenetre.descriptionAnnee(); });
 }
 
 QString TAnnoscop::descriptionAnnee() const
