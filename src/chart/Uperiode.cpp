@@ -9,6 +9,7 @@
 #include "core/DatesTexte.h"
 #include "core/IniFile.h"
 #include "core/Personnes.h"
+#include "core/TexteMois.h"
 #include "platform/Aide.h"
 #include "platform/Controles.h"
 #include "platform/Fenetres.h"
@@ -43,11 +44,12 @@ QString litTexte(const IniFile& ini, const QString& cle, const QString& absent)
 
 const QStringList& TFperiode::NomsMois()
 {
-    static const QStringList noms{
-        QStringLiteral("janvier"), QStringLiteral("février"),  QStringLiteral("mars"),
-        QStringLiteral("avril"),   QStringLiteral("mai"),      QStringLiteral("juin"),
-        QStringLiteral("juillet"), QStringLiteral("août"),     QStringLiteral("septembre"),
-        QStringLiteral("octobre"), QStringLiteral("novembre"), QStringLiteral("décembre")};
+    static const QStringList noms = [] {
+        QStringList liste;
+        for (int32_t mois = 1; mois <= 12; ++mois)
+            liste.append(NomMois(mois));
+        return liste;
+    }();
     return noms;
 }
 
@@ -234,11 +236,7 @@ void TFperiode::CalculerClick()
         calcul.fixePrenom(parties.prenom);
     }
 
-    const QString nom = NomsMois().at(mois - 1);
-    const bool elision =
-        nom == QStringLiteral("avril") || nom == QStringLiteral("août") || nom == QStringLiteral("octobre");
-    calcul.fixeLeMois((elision ? QStringLiteral("d'") : QStringLiteral("de ")) + nom + QStringLiteral(" ") +
-                      QString::number(annee));
+    calcul.fixeLeMois(TexteLeMois(annee, mois));
 
     if (Quantieme(calcul.DateCalcul) < Quantieme(calcul.DateIndividu)) {
         Messages::information(messagePosterieure());
