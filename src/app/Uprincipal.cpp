@@ -56,13 +56,7 @@ constexpr int HauteurDessin = 339;
 // chart is drawn.
 QSize TailleMinimaleSurface(const QWidget& surface, const QToolBar& barre)
 {
-    const auto mesure = [&surface](const QString& texte, bool gras) {
-        Police police;
-        police.gras = gras;
-        const QFontMetrics metriques(PoliceQt(police), &surface);
-        return QSize(metriques.horizontalAdvance(texte), metriques.height());
-    };
-    return TailleMinimaleCourbes(mesure, barre.width(), barre.sizeHint().height());
+    return TailleMinimaleCourbes(MesureSur(&surface), barre.width(), barre.sizeHint().height());
 }
 } // namespace
 

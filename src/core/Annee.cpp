@@ -271,12 +271,12 @@ namespace {
 // Pixels kept free between two texts so that they read apart.
 constexpr int EcartLisible = 2;
 
-// Where DessineMois writes the letter of month m, as a rectangle widened by
-// half the free gap on every side.
-QRect CadreLettre(Canvas& canvas, const GeometrieAnnee& g, const QString& lettre, int m)
+// Where DessineMois writes the letter of month m, of the given size, as a
+// rectangle widened by half the free gap on every side.
+QRect CadreLettre(const GeometrieAnnee& g, QSize taille, int m)
 {
-    const int largeur = canvas.TextWidth(lettre);
-    const int hauteur = canvas.TextHeight(lettre);
+    const int largeur = taille.width();
+    const int hauteur = taille.height();
     const QPoint centre = PointCadran(g.cx, g.cy, PasParMois * m, g.rayonLettres);
     const QRect texte(centre.x() - largeur / 2, centre.y() - hauteur / 2, largeur, hauteur);
     const int demiEcart = (EcartLisible + 1) / 2;
@@ -286,24 +286,36 @@ QRect CadreLettre(Canvas& canvas, const GeometrieAnnee& g, const QString& lettre
 
 int CoteMinimalAnnee(Canvas& canvas, const LettresAnnee& lettres)
 {
+    const bool gras = canvas.Font.gras;
+    const int cote = CoteMinimalAnnee(
+        [&canvas](const QString& texte, bool g) {
+            canvas.Font.gras = g;
+            return QSize(canvas.TextWidth(texte), canvas.TextHeight(texte));
+        },
+        lettres);
+    canvas.Font.gras = gras;
+    return cote;
+}
+
+int CoteMinimalAnnee(const MesureTexte& mesure, const LettresAnnee& lettres)
+{
     // The largest side looked at; no font in use needs it.
     constexpr int CoteMaximal = 4096;
-    const bool gras = canvas.Font.gras;
-    canvas.Font.gras = true;
+    std::array<QSize, NombreMois> tailles;
+    for (size_t m = 0; m < tailles.size(); ++m)
+        tailles[m] = mesure(lettres[m], true);
     int cote = 2 * AnneauFenetre + 1;
     for (; cote < CoteMaximal; ++cote) {
         const GeometrieAnnee g = GeometrieFenetre(cote, cote);
         bool separees = true;
         for (int m = 1; m <= NombreMois && separees; ++m) {
             const int suivant = m % NombreMois + 1;
-            separees =
-                !CadreLettre(canvas, g, lettres[static_cast<size_t>(m - 1)], m)
-                     .intersects(CadreLettre(canvas, g, lettres[static_cast<size_t>(suivant - 1)], suivant));
+            separees = !CadreLettre(g, tailles[static_cast<size_t>(m - 1)], m)
+                            .intersects(CadreLettre(g, tailles[static_cast<size_t>(suivant - 1)], suivant));
         }
         if (separees)
             break;
     }
-    canvas.Font.gras = gras;
     return cote;
 }
 

@@ -111,6 +111,9 @@ void DessineAnnee(Canvas& canvas, int largeur, int hauteur, const ResultatAnnee&
 // The diagram is as wide as this height: a narrower window cuts the letters
 // of three and nine o'clock.
 int CoteMinimalAnnee(Canvas& canvas, const LettresAnnee& lettres = LettresMois());
+// The same, with the letters measured by mesure (in bold): the window
+// measures before it has drawn anything.
+int CoteMinimalAnnee(const MesureTexte& mesure, const LettresAnnee& lettres = LettresMois());
 
 // Colours of the diagram, the same on screen and on paper.
 inline const QColor OrFonce{184, 134, 11};

@@ -39,6 +39,16 @@ QFont PoliceQt(const Police& police)
     return qt;
 }
 
+MesureTexte MesureSur(const QPaintDevice* device, const Police& police)
+{
+    return [device, police](const QString& texte, bool gras) {
+        Police p = police;
+        p.gras = gras;
+        const QFontMetrics metriques(PoliceQt(p), device);
+        return QSize(metriques.horizontalAdvance(texte), metriques.height());
+    };
+}
+
 void CanvasPeintre::appliquePolice()
 {
     peintre_.setFont(PoliceQt(Font));

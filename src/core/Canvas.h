@@ -10,8 +10,12 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
+#include <functional>
+
+class QPaintDevice;
 class QPainter;
 
 namespace cyc {
@@ -46,6 +50,14 @@ void SubstituePolices();
 // The Qt font a painter draws a Police with; the printer measures text with it
 // before a job has a painter.
 QFont PoliceQt(const Police& police);
+
+// The advance and the line height of a text in a font, regular or bold: what
+// TextWidth and TextHeight give on a canvas.
+using MesureTexte = std::function<QSize(const QString& texte, bool gras)>;
+// Measures as a painter on device would with the font police (its own bold
+// flag replaced by gras), without opening a painter: a window sizes itself
+// before anything is drawn, and no paint engine is started for it.
+MesureTexte MesureSur(const QPaintDevice* device, const Police& police = {});
 
 class Canvas
 {

@@ -45,8 +45,6 @@ QString TitreCourbes(const TCalculCourant& calcul);
 // numbers inside the height and the legends above the curves; and the whole
 // tool bar (hauteurBarre) shown.
 QSize TailleMinimaleCourbes(Canvas& canvas, int largeurBarre, int hauteurBarre);
-// The width and height of a text in the chart's font, regular or bold.
-using MesureTexte = std::function<QSize(const QString& texte, bool gras)>;
 // The same, with the texts measured by mesure: a window measures with its
 // own font metrics, without a canvas to paint on.
 QSize TailleMinimaleCourbes(const MesureTexte& mesure, int largeurBarre, int hauteurBarre);

@@ -4,12 +4,11 @@
 #include <QDir>
 #include <QStringList>
 
-#include <libical/ical.h>
-
 #include <memory>
 
 #include "core/DatesTexte.h"
 #include "core/EcritureSure.h"
+#include "core/Ical.h"
 
 namespace cyc {
 
@@ -45,9 +44,9 @@ QString Enumeration(const QStringList& mots)
     return mots.mid(0, mots.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + mots.last();
 }
 
-icaltimetype JourIcal(const Date& date)
+icaltimetype JourIcal(const Ical::Fonctions& ical, const Date& date)
 {
-    icaltimetype t = icaltime_null_date();
+    icaltimetype t = ical.icaltime_null_date();
     t.year = date.annee;
     t.month = date.mois;
     t.day = date.jour;
@@ -57,7 +56,8 @@ icaltimetype JourIcal(const Date& date)
 
 struct LibereComposant
 {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+    decltype(&::icalcomponent_free) libere;
+    void operator()(icalcomponent* c) const { libere(c); }
 };
 
 } // namespace
@@ -142,42 +142,48 @@ std::optional<QString> RefusJoursCritiques(const DemandeJoursCritiques& demande)
     return std::nullopt;
 }
 
-QByteArray CalendrierJoursCritiques(const DemandeJoursCritiques& demande, const QDateTime& horodatage)
+QByteArray CalendrierJoursCritiques(const DemandeJoursCritiques& demande, const QDateTime& horodatage,
+                                    QString* raison)
 {
-    std::unique_ptr<icalcomponent, LibereComposant> calendrier(icalcomponent_new_vcalendar());
-    icalcomponent_add_property(calendrier.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendrier.get(),
-                               icalproperty_new_prodid("-//Cyclorelle//Cyclorelle 2.0//FR"));
-    icalcomponent_add_property(calendrier.get(), icalproperty_new_calscale("GREGORIAN"));
+    const std::optional<Ical::Fonctions> ical = Ical::Charge(raison);
+    if (!ical)
+        return {};
+    std::unique_ptr<icalcomponent, LibereComposant> calendrier(ical->icalcomponent_new_vcalendar(),
+                                                               LibereComposant{ical->icalcomponent_free});
+    ical->icalcomponent_add_property(calendrier.get(), ical->icalproperty_new_version("2.0"));
+    ical->icalcomponent_add_property(calendrier.get(),
+                                     ical->icalproperty_new_prodid("-//Cyclorelle//Cyclorelle 2.0//FR"));
+    ical->icalcomponent_add_property(calendrier.get(), ical->icalproperty_new_calscale("GREGORIAN"));
     const QByteArray nomCalendrier = (QStringLiteral("Jours critiques de ") + demande.prenom).toUtf8();
-    icalproperty* nom = icalproperty_new_x(nomCalendrier.constData());
-    icalproperty_set_x_name(nom, "X-WR-CALNAME");
-    icalcomponent_add_property(calendrier.get(), nom);
+    icalproperty* nom = ical->icalproperty_new_x(nomCalendrier.constData());
+    ical->icalproperty_set_x_name(nom, "X-WR-CALNAME");
+    ical->icalcomponent_add_property(calendrier.get(), nom);
 
-    const icaltimetype tampon =
-        icaltime_from_timet_with_zone(horodatage.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
+    const icaltimetype tampon = ical->icaltime_from_timet_with_zone(horodatage.toSecsSinceEpoch(), 0,
+                                                                    ical->icaltimezone_get_utc_timezone());
     for (const JourCritique& jour :
          JoursCritiques(demande.naissance, demande.annee, demande.mois, demande.nombreMois)) {
-        icalcomponent* evenement = icalcomponent_new_vevent();
+        icalcomponent* evenement = ical->icalcomponent_new_vevent();
         const QByteArray uid = UidJourCritique(demande.prenom, demande.naissance, jour.date).toUtf8();
-        icalcomponent_add_property(evenement, icalproperty_new_uid(uid.constData()));
-        icalcomponent_add_property(evenement, icalproperty_new_dtstamp(tampon));
-        icaltimetype debut = JourIcal(jour.date);
+        ical->icalcomponent_add_property(evenement, ical->icalproperty_new_uid(uid.constData()));
+        ical->icalcomponent_add_property(evenement, ical->icalproperty_new_dtstamp(tampon));
+        icaltimetype debut = JourIcal(*ical, jour.date);
         icaltimetype fin = debut;
-        icaltime_adjust(&fin, 1, 0, 0, 0);
-        icalcomponent_add_property(evenement, icalproperty_new_dtstart(debut));
-        icalcomponent_add_property(evenement, icalproperty_new_dtend(fin));
+        ical->icaltime_adjust(&fin, 1, 0, 0, 0);
+        ical->icalcomponent_add_property(evenement, ical->icalproperty_new_dtstart(debut));
+        ical->icalcomponent_add_property(evenement, ical->icalproperty_new_dtend(fin));
         const QByteArray resume = ResumeJourCritique(jour, demande.prenom).toUtf8();
-        icalcomponent_add_property(evenement, icalproperty_new_summary(resume.constData()));
+        ical->icalcomponent_add_property(evenement, ical->icalproperty_new_summary(resume.constData()));
         const QByteArray description = DescriptionJourCritique(jour).toUtf8();
-        icalcomponent_add_property(evenement, icalproperty_new_description(description.constData()));
+        ical->icalcomponent_add_property(evenement,
+                                         ical->icalproperty_new_description(description.constData()));
         // A note on the day, not a busy time.
-        icalcomponent_add_property(evenement, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-        icalcomponent_add_component(calendrier.get(), evenement);
+        ical->icalcomponent_add_property(evenement, ical->icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+        ical->icalcomponent_add_component(calendrier.get(), evenement);
     }
-    char* texte = icalcomponent_as_ical_string_r(calendrier.get());
+    char* texte = ical->icalcomponent_as_ical_string_r(calendrier.get());
     QByteArray octets(texte);
-    icalmemory_free_buffer(texte);
+    ical->icalmemory_free_buffer(texte);
     return octets;
 }
 
@@ -189,7 +195,10 @@ bool ExporteJoursCritiques(const DemandeJoursCritiques& demande, const QString& 
             *raison = *refus;
         return false;
     }
-    if (const auto panne = EcritFichierEntier(chemin, CalendrierJoursCritiques(demande, horodatage))) {
+    const QByteArray calendrier = CalendrierJoursCritiques(demande, horodatage, raison);
+    if (calendrier.isEmpty())
+        return false;
+    if (const auto panne = EcritFichierEntier(chemin, calendrier)) {
         if (raison)
             *raison = QStringLiteral("Impossible d'écrire le fichier %1 : %2")
                           .arg(QDir::toNativeSeparators(chemin), panne->raison);

@@ -63,8 +63,10 @@ struct DemandeJoursCritiques
 std::optional<QString> RefusJoursCritiques(const DemandeJoursCritiques& demande);
 
 // The VCALENDAR text (RFC 5545, written by libical) of the request's critical
-// days; horodatage is the DTSTAMP of every event.
-QByteArray CalendrierJoursCritiques(const DemandeJoursCritiques& demande, const QDateTime& horodatage);
+// days; horodatage is the DTSTAMP of every event. Empty, with the reason,
+// when libical cannot be opened.
+QByteArray CalendrierJoursCritiques(const DemandeJoursCritiques& demande, const QDateTime& horodatage,
+                                    QString* raison = nullptr);
 
 // Checks, builds and writes the file whole or not at all. False with the
 // reason in a sentence for the user.

@@ -99,18 +99,6 @@ TAnnoscop::TAnnoscop(Contexte& contexte) : ctx(contexte), etat(contexte.annorama
     connect(&etat, &EtatAnnorama::toujoursVisibleChange, this,
             [this] { MnuFenTJV->setChecked(etat.ToujoursVisible()); });
 
-    // Below this the month letters run together; measured on an image like
-    // the one the diagram is drawn into, before the settings are read so that
-    // a stored size below it becomes it.
-    {
-        QImage image(1, 1, QImage::Format_RGB32);
-        QPainter peintre(&image);
-        CanvasPeintre canvas(peintre);
-        const int cote = CoteMinimalAnnee(canvas);
-        PaintBox1->setMinimumSize(cote, cote);
-        // The window takes it (menu bar added) now, not at its first showing.
-        layout()->activate();
-    }
     resize(CoteClient, CoteClient + menuBar()->sizeHint().height());
     LitParametres();
     // The diagram's picture is made by the first drawing; until then the
@@ -319,6 +307,28 @@ void TAnnoscop::SuitLesPoids()
     if (Prefer && Prefer->isVisible())
         Prefer->close();
     fermeFenetre();
+}
+
+void TAnnoscop::setVisible(bool visible)
+{
+    if (visible)
+        appliqueTailleMinimale();
+    QMainWindow::setVisible(visible);
+}
+
+void TAnnoscop::appliqueTailleMinimale()
+{
+    if (tailleMinimaleAppliquee_)
+        return;
+    tailleMinimaleAppliquee_ = true;
+    // Below this the month letters run together. Measuring the bold letters
+    // loads their glyphs and most runs never open this window, so it waits
+    // for the first showing; a stored size below it becomes it then, before
+    // the window reaches the screen.
+    const int cote = CoteMinimalAnnee(MesureSur(PaintBox1));
+    PaintBox1->setMinimumSize(cote, cote);
+    // The window takes it (menu bar added) now, not when the layout next runs.
+    layout()->activate();
 }
 
 void TAnnoscop::showEvent(QShowEvent* evenement)

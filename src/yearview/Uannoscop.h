@@ -112,6 +112,11 @@ public:
 
     static QString messageAnterieure(const Date& premierJanvier, const Date& naissance);
 
+    // The smallest size at which the diagram reads becomes the window's
+    // minimum (once; the first showing does it).
+    void appliqueTailleMinimale();
+    void setVisible(bool visible) override;
+
 signals:
     // "Autre année...": the period dialog is to be shown modally now.
     void AutreAnneeDemandee();
@@ -130,6 +135,7 @@ private:
     bool enAffichage_ = false;
     // Changing the stacking shows the window again: that is not a showing.
     bool enEmpilement_ = false;
+    bool tailleMinimaleAppliquee_ = false;
 };
 
 } // namespace cyc

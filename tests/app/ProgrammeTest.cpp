@@ -251,6 +251,22 @@ TEST_F(ProgrammeAffiche, AbruptEndsLeaveTheSettingsANormalEndWrites)
     }
 }
 
+// libical is opened by a calendar export only (the command line's export
+// with the real program is tested below): a start does not map it.
+TEST_F(Programme, TheStartDoesNotLoadTheCalendarLibrary)
+{
+    ecritOctets(dat(), Personnes);
+    ecritOctets(ini(), Reglages);
+    QProcess programme;
+    lance(programme);
+    ASSERT_FALSE(programme.waitForFinished(1500)) << programme.readAllStandardError().toStdString();
+    const QByteArray carte = litOctets(QStringLiteral("/proc/%1/maps").arg(programme.processId()));
+    EXPECT_TRUE(carte.contains("libQt6Widgets")) << "the map was not read";
+    EXPECT_FALSE(carte.contains("libical")) << carte.toStdString();
+    EXPECT_LT(arreteParSignal(programme), 2000);
+    EXPECT_EQ(programme.exitCode(), 0);
+}
+
 TEST_F(Programme, ASecondRunWithTheSameFilesSaysSoAndTouchesNothing)
 {
     ecritOctets(dat(), Personnes);

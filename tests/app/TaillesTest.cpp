@@ -13,6 +13,7 @@
 
 #include "AppFixture.h"
 #include "app/Uprincipal.h"
+#include "core/Annee.h"
 #include "core/Canvas.h"
 #include "core/Courbes.h"
 #include "persons/Uselect.h"
@@ -89,7 +90,11 @@ TEST_F(Tailles, StoredSizesBelowTheMinimumBecomeTheMinimum)
     EXPECT_EQ(principale.width(), surface.width());
     EXPECT_GT(principale.height(), surface.height());
     EXPECT_EQ(TailleFenetre(&f), principale);
+    // The year overview measures its letters when it is first shown: what
+    // its showing does first.
     TAnnoscop& annee = *app->Annoscop;
+    EXPECT_EQ(annee.PaintBox1->minimumSize(), QSize(0, 0));
+    annee.appliqueTailleMinimale();
     const QSize diagramme = annee.PaintBox1->minimumSize();
     EXPECT_EQ(diagramme.width(), diagramme.height());
     EXPECT_GT(diagramme.height(), 60);
@@ -107,6 +112,11 @@ TEST_F(Tailles, StoredSizesBelowTheMinimumBecomeTheMinimum)
     QPainter peintre(&image);
     CanvasPeintre canvas(peintre);
     EXPECT_EQ(surface, TailleMinimaleCourbes(canvas, f.ToolBar1->width(), f.ToolBar1->sizeHint().height()));
+    // The year diagram's side, as a painter on the image it is drawn into.
+    QImage imageAnnee(1, 1, QImage::Format_RGB32);
+    QPainter peintreAnnee(&imageAnnee);
+    CanvasPeintre canvasAnnee(peintreAnnee);
+    EXPECT_EQ(diagramme.height(), CoteMinimalAnnee(canvasAnnee));
 
     // A size above the minimum is kept as stored.
     arrete();
@@ -118,8 +128,12 @@ TEST_F(Tailles, StoredSizesBelowTheMinimumBecomeTheMinimum)
     // The user cannot shrink them further either.
     app->Form1->resize(50, 50);
     EXPECT_EQ(TailleFenetre(app->Form1), principale);
+    // Shown (without a person to score it closes again at once), it has
+    // its minimum; its frame is known from then on.
+    app->Annoscop->show();
+    EXPECT_EQ(app->Annoscop->minimumSize(), anneeMinimale);
     app->Annoscop->resize(50, 50);
-    EXPECT_EQ(TailleFenetre(app->Annoscop), anneeMinimale);
+    EXPECT_EQ(app->Annoscop->size(), anneeMinimale);
 }
 
 // On the real screen, at the scale factor the process was started with (the

@@ -18,6 +18,7 @@
 #include "calendar/Cycles.h"
 #include "calendar/Quantiem.h"
 #include "core/DatesTexte.h"
+#include "core/Ical.h"
 #include "core/JoursCritiques.h"
 
 namespace cyc::test {
@@ -251,6 +252,31 @@ TEST_F(ExportJoursCritiques, WritesTheFileAndLeavesNothingWhenRefusedOrUnwritabl
     EXPECT_FALSE(ExporteJoursCritiques(demande, sansDossier, Horodatage, &raison));
     EXPECT_TRUE(raison.startsWith(QStringLiteral("Impossible d'écrire le fichier "))) << raison.toStdString();
     EXPECT_FALSE(QFile::exists(sansDossier));
+}
+
+// libical is opened only when a calendar is written: without it the export
+// says so and writes nothing, and the next export with it works.
+TEST_F(ExportJoursCritiques, WithoutLibicalNothingIsWrittenAndTheReasonNamesIt)
+{
+    const DemandeJoursCritiques demande{QStringLiteral("Paul"), {1990, 2, 1}, 2025, 1, 12};
+    const QString fichier = chemin(QStringLiteral("paul.ics"));
+    Ical::Fichier.remplace([] { return QStringLiteral("libical-absente.so.3"); });
+    QString raison;
+    EXPECT_TRUE(CalendrierJoursCritiques(demande, Horodatage, &raison).isEmpty());
+    EXPECT_TRUE(
+        raison.startsWith(QStringLiteral("La bibliothèque libical est introuvable (libical-absente.so.3)")))
+        << raison.toStdString();
+    raison.clear();
+    EXPECT_FALSE(ExporteJoursCritiques(demande, fichier, Horodatage, &raison));
+    EXPECT_TRUE(raison.startsWith(QStringLiteral("La bibliothèque libical est introuvable")))
+        << raison.toStdString();
+    EXPECT_FALSE(QFile::exists(fichier));
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    Ical::Fichier.remplace({});
+    ASSERT_TRUE(ExporteJoursCritiques(demande, fichier, Horodatage, &raison)) << raison.toStdString();
+    EXPECT_EQ(LitEvenements(litOctets(fichier)).size(),
+              JoursCritiques(demande.naissance, demande.annee, demande.mois, demande.nombreMois).size());
 }
 
 TEST_F(ExportJoursCritiques, FileNameReplacesWhatAFileNameCannotHold)

@@ -1,0 +1,41 @@
+#include "Ical.h"
+
+#include <QLibrary>
+
+namespace cyc::Ical {
+
+Substituable<QString()> Fichier([] { return QStringLiteral("libical.so.3"); });
+
+std::optional<Fonctions> Charge(QString* raison)
+{
+    const auto echec = [raison](const QString& pourquoi) -> std::optional<Fonctions> {
+        if (raison)
+            *raison = pourquoi;
+        return std::nullopt;
+    };
+    // Never unloaded: a second export finds it open, and nothing the
+    // library allocated outlives a call anyway.
+    QLibrary bibliotheque(Fichier());
+    if (!bibliotheque.load())
+        return echec(QStringLiteral("La bibliothèque libical est introuvable (%1) : %2")
+                         .arg(Fichier(), bibliotheque.errorString()));
+    Fonctions f;
+    bool complete = true;
+    QString manquante;
+    const auto trouve = [&](auto& membre, const char* nom) {
+        membre = reinterpret_cast<std::remove_reference_t<decltype(membre)>>(bibliotheque.resolve(nom));
+        if (!membre && complete) {
+            complete = false;
+            manquante = QString::fromLatin1(nom);
+        }
+    };
+#define CYC_TROUVE_ICAL(nom) trouve(f.nom, #nom);
+    CYC_FONCTIONS_ICAL(CYC_TROUVE_ICAL)
+#undef CYC_TROUVE_ICAL
+    if (!complete)
+        return echec(
+            QStringLiteral("La bibliothèque libical (%1) n'a pas la fonction %2.").arg(Fichier(), manquante));
+    return f;
+}
+
+} // namespace cyc::Ical
