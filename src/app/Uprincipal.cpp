@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -58,6 +59,40 @@ QSize TailleMinimaleSurface(const QWidget& surface, const QToolBar& barre)
 {
     return TailleMinimaleCourbes(MesureSur(&surface), barre.width(), barre.sizeHint().height());
 }
+
+// The tool bar's frame is one pixel wide; its buttons sit that much closer to
+// its edge than the style's own frame would put them.
+class CadreBarre : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric mesure, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return mesure == PM_ToolBarFrameWidth ? 1 : QProxyStyle::pixelMetric(mesure, option, widget);
+    }
+};
+
+// A flat face in the window colour inside a line of the palette's mid colour.
+// Drawn here, not by a style sheet, which would bring the whole style-sheet
+// engine into memory at every start for one line.
+class BarreOutils : public QToolBar
+{
+public:
+    explicit BarreOutils(QWidget* parent) : QToolBar(parent)
+    {
+        auto* style = new CadreBarre;
+        style->setParent(this);
+        setStyle(style);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter peintre(this);
+        peintre.fillRect(rect(), palette().color(QPalette::Window));
+        peintre.setPen(palette().color(QPalette::Mid));
+        peintre.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
 } // namespace
 
 SurfaceCourbes::SurfaceCourbes(TForm1& fenetre) : QWidget(&fenetre), fenetre_(fenetre)
@@ -159,7 +194,7 @@ QToolButton* TForm1::bouton(const QString& conseil, const QString& image, void (
 
 void TForm1::construitBarre()
 {
-    ToolBar1 = new QToolBar(Surface);
+    ToolBar1 = new BarreOutils(Surface);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setOrientation(Qt::Vertical);
     ToolBar1->setMovable(false);
@@ -168,7 +203,6 @@ void TForm1::construitBarre()
     QPalette palette = ToolBar1->palette();
     palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
     ToolBar1->setPalette(palette);
-    ToolBar1->setStyleSheet(QStringLiteral("QToolBar { border: 1px solid palette(mid); }"));
     Aide::fixeContexte(ToolBar1, Aide::Contexte::BarreOutils);
     ToolButton1 = bouton(QStringLiteral("Biorythme"), Images::Biorythme, &TForm1::Biorythmes1Click);
     ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
