@@ -376,5 +376,27 @@ TEST_F(Commandes, NamedControlsAreFoundByTheirMemberName)
     EXPECT_EQ(app->FAjout->findChild<QLineEdit*>(QStringLiteral("Ednom")), app->FAjout->Ednom);
 }
 
+// The tool bar: a one-pixel line of the palette's mid colour round a face of
+// the button colour, the buttons three pixels in from it.
+TEST_F(Commandes, ToolBarHasAThinFrameRoundAFlatFace)
+{
+    demarre();
+    f().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f()));
+    QToolBar& barre = *f().ToolBar1;
+    const QImage image = barre.grab().toImage();
+    const QColor cadre = barre.palette().color(QPalette::Mid);
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    const int l = image.width();
+    const int h = image.height();
+    for (const QPoint p : {QPoint(0, 0), QPoint(l - 1, 0), QPoint(0, h - 1), QPoint(l - 1, h - 1),
+                           QPoint(l / 2, 0), QPoint(0, h / 2), QPoint(l - 1, h - 2), QPoint(l / 2, h - 1)})
+        EXPECT_EQ(image.pixel(p), cadre.rgb()) << p.x() << "," << p.y();
+    EXPECT_EQ(image.pixel(1, 1), face.rgb());
+    EXPECT_EQ(image.pixel(l - 2, h - 2), face.rgb());
+    EXPECT_EQ(f().ToolButton1->pos(), QPoint(3, 3));
+    EXPECT_EQ(f().ToolButton1->x() + f().ToolButton1->width() + 3, barre.width());
+}
+
 } // namespace
 } // namespace cyc::test
