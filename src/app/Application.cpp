@@ -203,16 +203,17 @@ void Application::enregistreTout()
 
 bool Application::verrouille()
 {
-    verrou_ = std::make_unique<QLockFile>(ctx.cheminIni() + QStringLiteral(".lock"));
-    // Never stale by age: only a lock whose process is gone is taken over.
-    verrou_->setStaleLockTime(0);
-    if (verrou_->tryLock(0))
+    verrou_ = std::make_unique<Verrou>(ctx.cheminIni() + QStringLiteral(".lock"));
+    switch (verrou_->prend()) {
+    case Verrou::Resultat::Pris:
         return true;
-    if (verrou_->error() != QLockFile::LockFailedError) {
+    case Verrou::Resultat::Impossible:
         // The folder does not take a lock file (read-only): nothing can be
         // written there by either run, so there is nothing to protect.
         verrou_.reset();
         return true;
+    case Verrou::Resultat::DejaPris:
+        break;
     }
     verrou_.reset();
     Messages::information(

@@ -6,7 +6,6 @@
 // list and write the same settings from the windows' state.
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 #include <functional>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "core/Contexte.h"
+#include "core/Verrou.h"
 
 class QWidget;
 
@@ -98,7 +98,7 @@ private:
 
     // The windows in their order of creation.
     std::vector<Fenetre> fenetres_;
-    std::unique_ptr<QLockFile> verrou_;
+    std::unique_ptr<Verrou> verrou_;
 };
 
 // True for the system's program folders (under /usr, /bin, /sbin), where a

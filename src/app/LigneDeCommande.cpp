@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QPalette>
 #include <QRegularExpression>
 
@@ -26,6 +25,7 @@
 #include "core/IniFile.h"
 #include "core/JoursCritiques.h"
 #include "core/TexteMois.h"
+#include "core/Verrou.h"
 #include "platform/Exports.h"
 #include "platform/Horloge.h"
 #include "platform/ImageVue.h"
@@ -422,9 +422,8 @@ int ImportEnLigne(Contexte& ctx, const Commande& commande)
         return Termine(*e);
     // A running window would overwrite the import with its own list: the
     // same lock as a second window.
-    QLockFile verrou(ctx.cheminIni() + QStringLiteral(".lock"));
-    verrou.setStaleLockTime(0);
-    if (!verrou.tryLock(0) && verrou.error() == QLockFile::LockFailedError)
+    Verrou verrou(ctx.cheminIni() + QStringLiteral(".lock"));
+    if (verrou.prend() == Verrou::Resultat::DejaPris)
         return Termine({SortieErreur, QStringLiteral("Cyclorelle est ouvert avec les mêmes fichiers (%1) : "
                                                      "fermez-le avant d'importer.")
                                           .arg(QDir::toNativeSeparators(ctx.cheminDat()))});

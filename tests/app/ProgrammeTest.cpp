@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,6 +16,7 @@
 #include <unistd.h>
 
 #include "Fixture.h"
+#include "core/Verrou.h"
 #include "core/Windows1252.h"
 
 namespace cyc::test {
@@ -543,8 +543,8 @@ TEST_F(LigneDeCommande, ImportIsRefusedWhileTheWindowRunsWithTheSameFiles)
     const QString contacts = chemin(u"contacts.csv"_s);
     ecritOctets(contacts, "Hugo;01/02/2003\n");
     // The running window holds this lock.
-    QLockFile verrou(ini() + u".lock"_s);
-    ASSERT_TRUE(verrou.tryLock(0));
+    Verrou verrou(ini() + u".lock"_s);
+    ASSERT_EQ(verrou.prend(), Verrou::Resultat::Pris);
     const QByteArray personnes = litOctets(dat());
     const Sortie s = lance({u"--importe"_s, contacts});
     EXPECT_EQ(s.statut, 1);
