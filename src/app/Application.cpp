@@ -208,8 +208,9 @@ bool Application::verrouille()
     case Verrou::Resultat::Pris:
         return true;
     case Verrou::Resultat::Impossible:
-        // The folder does not take a lock file (read-only): nothing can be
-        // written there by either run, so there is nothing to protect.
+        // The folder takes no lock file (read-only), or its file system has
+        // no locks: as before locks existed, the run goes on unguarded;
+        // in a read-only folder neither run can write anyway.
         verrou_.reset();
         return true;
     case Verrou::Resultat::DejaPris:

@@ -62,12 +62,15 @@ QSize TailleMinimaleSurface(const QWidget& surface, const QToolBar& barre)
 
 // The tool bar's frame is one pixel wide; its buttons sit that much closer to
 // its edge than the style's own frame would put them.
+constexpr int EpaisseurCadreBarre = 1;
+
 class CadreBarre : public QProxyStyle
 {
 public:
     int pixelMetric(PixelMetric mesure, const QStyleOption* option, const QWidget* widget) const override
     {
-        return mesure == PM_ToolBarFrameWidth ? 1 : QProxyStyle::pixelMetric(mesure, option, widget);
+        return mesure == PM_ToolBarFrameWidth ? EpaisseurCadreBarre
+                                              : QProxyStyle::pixelMetric(mesure, option, widget);
     }
 };
 
@@ -89,8 +92,8 @@ protected:
     {
         QPainter peintre(this);
         peintre.fillRect(rect(), palette().color(QPalette::Window));
-        peintre.setPen(palette().color(QPalette::Mid));
-        peintre.drawRect(rect().adjusted(0, 0, -1, -1));
+        peintre.setPen(QPen(palette().color(QPalette::Mid), EpaisseurCadreBarre));
+        peintre.drawRect(rect().adjusted(0, 0, -EpaisseurCadreBarre, -EpaisseurCadreBarre));
     }
 };
 } // namespace

@@ -4,7 +4,7 @@
 
 namespace cyc::Ical {
 
-Substituable<QString()> Fichier([] { return QStringLiteral("libical.so.3"); });
+Substituable<QString()> Fichier([] { return QStringLiteral("libical.so.%1").arg(CYC_ICAL_MAJEURE); });
 
 std::optional<Fonctions> Charge(QString* raison)
 {
@@ -17,8 +17,7 @@ std::optional<Fonctions> Charge(QString* raison)
     // library allocated outlives a call anyway.
     QLibrary bibliotheque(Fichier());
     if (!bibliotheque.load())
-        return echec(QStringLiteral("La bibliothèque libical est introuvable (%1) : %2")
-                         .arg(Fichier(), bibliotheque.errorString()));
+        return echec(QStringLiteral("La bibliothèque libical (%1) n'a pas pu être chargée.").arg(Fichier()));
     Fonctions f;
     bool complete = true;
     QString manquante;

@@ -11,6 +11,13 @@
 
 namespace cyc {
 
+namespace {
+// Each try loses only to a run that removed the file between our open and
+// our lock, that is to a run ending; so many in a row mean runs keep coming
+// and going on the same files, and this one stays out.
+constexpr int EssaisMax = 100;
+} // namespace
+
 Verrou::Verrou(QString chemin) : chemin_(std::move(chemin)) {}
 
 Verrou::~Verrou()
@@ -30,8 +37,10 @@ Verrou::Resultat Verrou::prend()
     const QByteArray nom = QFile::encodeName(chemin_);
     // A run that was ending may remove the file between our open and our
     // lock; the file then held is no longer the one of that name: again.
-    for (int essai = 0; essai < 100; ++essai) {
-        const int fd = ::open(nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    for (int essai = 0; essai < EssaisMax; ++essai) {
+        // Read-only is enough to lock, so a file another user left (a run as
+        // the super-user) is taken over as well.
+        const int fd = ::open(nom.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0)
             return Resultat::Impossible;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -48,7 +57,7 @@ Verrou::Resultat Verrou::prend()
         }
         ::close(fd);
     }
-    return Resultat::Impossible;
+    return Resultat::DejaPris;
 }
 
 } // namespace cyc

@@ -15,7 +15,8 @@ public:
     enum class Resultat {
         Pris,      // this run holds it now
         DejaPris,  // another run holds it
-        Impossible // the folder takes no lock file (read-only, gone)
+        Impossible // no lock can be had there (a read-only or missing folder,
+                   // a file system without locks)
     };
 
     explicit Verrou(QString chemin);

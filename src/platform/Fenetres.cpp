@@ -137,7 +137,8 @@ void DimensionneFenetre(QWidget* fenetre, int largeur, int hauteur)
     // Asked before the first show: the outer size is brought back to this
     // one once the frame is known, so a stored size does not grow by the
     // frame from run to run. It is the size as fitted to the screen (and as
-    // raised to the window's minimum, if any).
+    // raised to the window's minimum, if any; a minimum set only at the
+    // first showing still holds then, as no window goes below its minimum).
     const QSize voulue = TailleFenetre(fenetre);
     AuPremierAffichage::installe(fenetre, AuPremierAffichage::Genre::Taille, [fenetre, voulue] {
         QTimer::singleShot(DelaiCadre, fenetre, [fenetre, voulue] {

@@ -324,11 +324,15 @@ void TAnnoscop::appliqueTailleMinimale()
     // Below this the month letters run together. Measuring the bold letters
     // loads their glyphs and most runs never open this window, so it waits
     // for the first showing; a stored size below it becomes it then, before
-    // the window reaches the screen.
-    const int cote = CoteMinimalAnnee(MesureSur(PaintBox1));
+    // the window reaches the screen. Measured for an image like the one the
+    // diagram is drawn into (of the same resolution), without a painter.
+    const QImage image(1, 1, QImage::Format_RGB32);
+    const int cote = CoteMinimalAnnee(MesureSur(&image));
     PaintBox1->setMinimumSize(cote, cote);
-    // The window takes it (menu bar added) now, not when the layout next runs.
+    // The window takes it (menu bar added) now, not when the layout next runs,
+    // and a window that grew for it still opens on the screen.
     layout()->activate();
+    GardeSurEcran(this);
 }
 
 void TAnnoscop::showEvent(QShowEvent* evenement)

@@ -263,13 +263,12 @@ TEST_F(ExportJoursCritiques, WithoutLibicalNothingIsWrittenAndTheReasonNamesIt)
     Ical::Fichier.remplace([] { return QStringLiteral("libical-absente.so.3"); });
     QString raison;
     EXPECT_TRUE(CalendrierJoursCritiques(demande, Horodatage, &raison).isEmpty());
-    EXPECT_TRUE(
-        raison.startsWith(QStringLiteral("La bibliothèque libical est introuvable (libical-absente.so.3)")))
-        << raison.toStdString();
+    const QString attendue =
+        QStringLiteral("La bibliothèque libical (libical-absente.so.3) n'a pas pu être chargée.");
+    EXPECT_EQ(raison, attendue);
     raison.clear();
     EXPECT_FALSE(ExporteJoursCritiques(demande, fichier, Horodatage, &raison));
-    EXPECT_TRUE(raison.startsWith(QStringLiteral("La bibliothèque libical est introuvable")))
-        << raison.toStdString();
+    EXPECT_EQ(raison, attendue);
     EXPECT_FALSE(QFile::exists(fichier));
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
