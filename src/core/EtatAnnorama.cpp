@@ -1,5 +1,6 @@
 #include "EtatAnnorama.h"
 
+#include "core/ChangeValeur.h"
 #include "core/IniFile.h"
 
 namespace cyc {
@@ -34,10 +35,8 @@ void EtatAnnorama::calcule(const ValeursAnnee& valeurs)
 
 void EtatAnnorama::fixeToujoursVisible(bool dessus)
 {
-    if (dessus == toujoursVisible_)
-        return;
-    toujoursVisible_ = dessus;
-    emit toujoursVisibleChange();
+    if (ChangeValeur(toujoursVisible_, dessus))
+        emit toujoursVisibleChange();
 }
 
 } // namespace cyc

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ChangeValeur.h"
 #include "core/IniFile.h"
 
 namespace cyc {
@@ -29,20 +30,14 @@ void EtatPeriode::ecrit(IniFile& ini) const
 
 void EtatPeriode::fixeMois(int mois)
 {
-    const int borne = std::clamp(mois, MoisMin, MoisMax);
-    if (borne == mois_)
-        return;
-    mois_ = borne;
-    emit change();
+    if (ChangeValeur(mois_, std::clamp(mois, MoisMin, MoisMax)))
+        emit change();
 }
 
 void EtatPeriode::fixeAnnee(int annee)
 {
-    const int borne = std::clamp(annee, AnneeMin, AnneeMax);
-    if (borne == annee_)
-        return;
-    annee_ = borne;
-    emit change();
+    if (ChangeValeur(annee_, std::clamp(annee, AnneeMin, AnneeMax)))
+        emit change();
 }
 
 } // namespace cyc

@@ -1,5 +1,6 @@
 #include "EtatPrincipal.h"
 
+#include "core/ChangeValeur.h"
 #include "core/IniFile.h"
 
 namespace cyc {
@@ -29,26 +30,20 @@ void EtatPrincipal::ecrit(IniFile& ini) const
 
 void EtatPrincipal::fixeTitre(const QString& titre)
 {
-    if (titre == titre_)
-        return;
-    titre_ = titre;
-    emit titreChange();
+    if (ChangeValeur(titre_, titre))
+        emit titreChange();
 }
 
 void EtatPrincipal::fixeAideVisible(bool visible)
 {
-    if (visible == aideVisible_)
-        return;
-    aideVisible_ = visible;
-    emit aideVisibleChange();
+    if (ChangeValeur(aideVisible_, visible))
+        emit aideVisibleChange();
 }
 
 void EtatPrincipal::fixeToujoursVisible(bool dessus)
 {
-    if (dessus == toujoursVisible_)
-        return;
-    toujoursVisible_ = dessus;
-    emit toujoursVisibleChange();
+    if (ChangeValeur(toujoursVisible_, dessus))
+        emit toujoursVisibleChange();
 }
 
 } // namespace cyc

@@ -19,19 +19,17 @@ std::optional<Fonctions> Charge(QString* raison)
     if (!bibliotheque.load())
         return echec(QStringLiteral("La bibliothèque libical (%1) n'a pas pu être chargée.").arg(Fichier()));
     Fonctions f;
-    bool complete = true;
+    // The first function missing, if any.
     QString manquante;
     const auto trouve = [&](auto& membre, const char* nom) {
         membre = reinterpret_cast<std::remove_reference_t<decltype(membre)>>(bibliotheque.resolve(nom));
-        if (!membre && complete) {
-            complete = false;
+        if (!membre && manquante.isEmpty())
             manquante = QString::fromLatin1(nom);
-        }
     };
 #define CYC_TROUVE_ICAL(nom) trouve(f.nom, #nom);
     CYC_FONCTIONS_ICAL(CYC_TROUVE_ICAL)
 #undef CYC_TROUVE_ICAL
-    if (!complete)
+    if (!manquante.isEmpty())
         return echec(
             QStringLiteral("La bibliothèque libical (%1) n'a pas la fonction %2.").arg(Fichier(), manquante));
     return f;

@@ -162,7 +162,9 @@ struct CasFin
 class FinIdentique : public DemarrageDiffere, public ::testing::WithParamInterface<CasFin>
 {
 protected:
-    std::pair<QString, QByteArray> execute(bool construites)
+    // Starts from the case's files, the windows built at start or not, and
+    // makes the case's change.
+    void demarreLeCas(bool construites)
     {
         ecritPersonnes(Personnes);
         ecritIni(QString::fromUtf16(GetParam().ini));
@@ -170,6 +172,11 @@ protected:
         demarre();
         if (GetParam().ajoute)
             app->ctx.personnes.Add(u"Marc né(e) le 09/10/1999"_s);
+    }
+
+    std::pair<QString, QByteArray> execute(bool construites)
+    {
+        demarreLeCas(construites);
         arrete();
         return {litIni(), litOctets(cheminDat())};
     }
@@ -189,12 +196,7 @@ TEST_P(FinIdentique, SaveBeforeTheEndWritesWhatTheEndWrites)
 {
     for (const bool construites : {true, false}) {
         SCOPED_TRACE(construites ? "built" : "deferred");
-        ecritPersonnes(Personnes);
-        ecritIni(QString::fromUtf16(GetParam().ini));
-        construitLesFenetres = construites;
-        demarre();
-        if (GetParam().ajoute)
-            app->ctx.personnes.Add(u"Marc né(e) le 09/10/1999"_s);
+        demarreLeCas(construites);
         app->enregistreTout();
         const QString iniSauve = litIni();
         const QByteArray datSauve = litOctets(cheminDat());
