@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Application.h"
-#include "core/Annee.h"
-#include "core/Canvas.h"
+#include "core/calculs/Annee.h"
+#include "core/dessin/Canvas.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Application.h"
-#include "core/Canvas.h"
-#include "core/Courbes.h"
+#include "core/dessin/Canvas.h"
+#include "core/dessin/Courbes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The person register at the size of a large file: loading and sorting
 // 100,000 entries, adding one entry to them, and the duplicate search.
-#include "core/Personnes.h"
-#include "core/Windows1252.h"
+#include "core/fichiers/Windows1252.h"
+#include "core/personnes/Personnes.h"
 
 #include <QFile>
 #include <QRandomGenerator>

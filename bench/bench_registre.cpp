@@ -13,7 +13,7 @@
 
 #include "PersonnesAuHasard.h"
 #include "app/Application.h"
-#include "core/Windows1252.h"
+#include "core/fichiers/Windows1252.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uajout.h"
 #include "persons/Uselect.h"

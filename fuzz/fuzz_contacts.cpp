@@ -12,8 +12,8 @@
 #include <cstdlib>
 
 #include "calendar/Quantiem.h"
-#include "core/Contacts.h"
-#include "core/Personnes.h"
+#include "core/personnes/Contacts.h"
+#include "core/personnes/Personnes.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <cstdlib>
 
 #include "calendar/Quantiem.h"
-#include "core/EcritureSure.h"
-#include "core/IniFile.h"
-#include "core/Personnes.h"
-#include "core/Windows1252.h"
+#include "core/fichiers/EcritureSure.h"
+#include "core/fichiers/IniFile.h"
+#include "core/fichiers/Windows1252.h"
+#include "core/personnes/Personnes.h"
 #include "support/LignesBrutes.h"
 
 namespace {

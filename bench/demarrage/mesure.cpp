@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "../PersonnesAuHasard.h"
-#include "core/Personnes.h"
-#include "core/Windows1252.h"
+#include "core/fichiers/Windows1252.h"
+#include "core/personnes/Personnes.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include <functional>
 
-#include "core/Affinites.h"
-#include "core/Contexte.h"
-#include "core/IniFile.h"
-#include "core/Personnes.h"
+#include "core/calculs/Affinites.h"
+#include "core/etat/Contexte.h"
+#include "core/fichiers/IniFile.h"
+#include "core/personnes/Personnes.h"
 #include "platform/Aide.h"
 #include "platform/Controles.h"
 #include "platform/Exports.h"

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/Contexte.h"
-#include "core/Verrou.h"
+#include "core/etat/Contexte.h"
+#include "core/fichiers/Verrou.h"
 
 class QWidget;
 

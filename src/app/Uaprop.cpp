@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "core/Nompas.h"
+#include "core/commun/Nompas.h"
 #include "platform/Aide.h"
 #include "platform/Fenetres.h"
 #include "platform/Images.h"

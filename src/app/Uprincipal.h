@@ -8,8 +8,8 @@
 
 #include <optional>
 
-#include "core/CalculCourant.h"
-#include "core/Personnes.h"
+#include "core/calculs/CalculCourant.h"
+#include "core/personnes/Personnes.h"
 
 class QAction;
 class QMenu;

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "core/Contexte.h"
-#include "core/DatesTexte.h"
-#include "core/IniFile.h"
-#include "core/Personnes.h"
-#include "core/TexteMois.h"
+#include "core/commun/DatesTexte.h"
+#include "core/commun/TexteMois.h"
+#include "core/etat/Contexte.h"
+#include "core/fichiers/IniFile.h"
+#include "core/personnes/Personnes.h"
 #include "platform/Aide.h"
 #include "platform/Controles.h"
 #include "platform/Fenetres.h"

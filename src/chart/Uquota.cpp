@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/Contexte.h"
-#include "core/InfosJour.h"
-#include "core/IniFile.h"
+#include "core/calculs/InfosJour.h"
+#include "core/etat/Contexte.h"
+#include "core/fichiers/IniFile.h"
 #include "platform/Aide.h"
 #include "platform/Controles.h"
 #include "platform/Fenetres.h"

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
-#include "core/Contexte.h"
-#include "core/IniFile.h"
-#include "core/Personnes.h"
-#include "core/VerificationPersonne.h"
-#include "core/Windows1252.h"
+#include "core/etat/Contexte.h"
+#include "core/fichiers/IniFile.h"
+#include "core/fichiers/Windows1252.h"
+#include "core/personnes/Personnes.h"
+#include "core/personnes/VerificationPersonne.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uselect.h"
 #include "platform/Aide.h"

@@ -4,7 +4,7 @@
 
 #include <QComboBox>
 
-#include "core/Personnes.h"
+#include "core/personnes/Personnes.h"
 
 namespace cyc {
 

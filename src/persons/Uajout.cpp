@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "core/Contexte.h"
+#include "core/etat/Contexte.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uselect.h"
 #include "platform/Controles.h"

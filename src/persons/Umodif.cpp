@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-#include "core/Contexte.h"
-#include "core/Personnes.h"
+#include "core/etat/Contexte.h"
+#include "core/personnes/Personnes.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uselect.h"
 #include "platform/Controles.h"

@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/Contexte.h"
-#include "core/IniFile.h"
-#include "core/Personnes.h"
+#include "core/etat/Contexte.h"
+#include "core/fichiers/IniFile.h"
+#include "core/personnes/Personnes.h"
 #include "persons/ListeNoms.h"
 #include "platform/Aide.h"
 #include "platform/Controles.h"

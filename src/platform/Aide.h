@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "core/Substituable.h"
+#include "core/commun/Substituable.h"
 
 class QObject;
 

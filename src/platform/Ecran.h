@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "core/Substituable.h"
+#include "core/commun/Substituable.h"
 
 namespace cyc::Ecran {
 

@@ -11,9 +11,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "core/Contacts.h"
-#include "core/Contexte.h"
-#include "core/JoursCritiques.h"
+#include "core/calculs/JoursCritiques.h"
+#include "core/etat/Contexte.h"
+#include "core/personnes/Contacts.h"
 #include "platform/ChoixFichier.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"

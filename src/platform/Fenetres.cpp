@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/IniFile.h"
+#include "core/fichiers/IniFile.h"
 #include "platform/Ecran.h"
 #include "platform/Messages.h"
 

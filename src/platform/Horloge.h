@@ -2,7 +2,7 @@
 #pragma once
 
 #include "calendar/Quantiem.h"
-#include "core/Substituable.h"
+#include "core/commun/Substituable.h"
 
 namespace cyc::Horloge {
 

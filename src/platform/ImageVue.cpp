@@ -11,9 +11,9 @@
 
 #include <algorithm>
 
-#include "core/Courbes.h"
-#include "core/EcritureSure.h"
-#include "core/Impression.h"
+#include "core/dessin/Courbes.h"
+#include "core/dessin/Impression.h"
+#include "core/fichiers/EcritureSure.h"
 
 namespace cyc {
 

@@ -13,10 +13,10 @@
 #include <functional>
 #include <optional>
 
-#include "core/Annee.h"
-#include "core/CalculCourant.h"
-#include "core/Canvas.h"
-#include "core/PageAffinites.h"
+#include "core/calculs/Annee.h"
+#include "core/calculs/CalculCourant.h"
+#include "core/dessin/Canvas.h"
+#include "core/dessin/PageAffinites.h"
 
 namespace cyc {
 

@@ -1,6 +1,6 @@
 #include "Impression.h"
 
-#include "core/PageAnnee.h"
+#include "core/dessin/PageAnnee.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -11,9 +11,9 @@
 #include <exception>
 #include <optional>
 
-#include "core/CalculCourant.h"
-#include "core/PageAffinites.h"
-#include "core/PageCourbes.h"
+#include "core/calculs/CalculCourant.h"
+#include "core/dessin/PageAffinites.h"
+#include "core/dessin/PageCourbes.h"
 #include "platform/Messages.h"
 
 namespace cyc {

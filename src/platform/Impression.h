@@ -16,12 +16,12 @@
 
 #include <functional>
 
-#include "core/Annee.h"
-#include "core/CalculCourant.h"
-#include "core/Canvas.h"
-#include "core/EtatAnnorama.h"
-#include "core/Impression.h"
-#include "core/PageAffinites.h"
+#include "core/calculs/Annee.h"
+#include "core/calculs/CalculCourant.h"
+#include "core/dessin/Canvas.h"
+#include "core/dessin/Impression.h"
+#include "core/dessin/PageAffinites.h"
+#include "core/etat/EtatAnnorama.h"
 #include "platform/Imprimante.h"
 
 class QAbstractButton;

@@ -19,9 +19,9 @@
 #include <memory>
 #include <optional>
 
-#include "core/Canvas.h"
-#include "core/Impression.h"
-#include "core/Substituable.h"
+#include "core/commun/Substituable.h"
+#include "core/dessin/Canvas.h"
+#include "core/dessin/Impression.h"
 
 class QPainter;
 class QPrintDialog;

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "core/Substituable.h"
+#include "core/commun/Substituable.h"
 
 class QWidget;
 

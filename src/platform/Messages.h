@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "core/Substituable.h"
+#include "core/commun/Substituable.h"
 
 namespace cyc::Messages {
 

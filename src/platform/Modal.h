@@ -2,7 +2,7 @@
 // blocks on a real modal loop.
 #pragma once
 
-#include "core/Substituable.h"
+#include "core/commun/Substituable.h"
 
 class QDialog;
 

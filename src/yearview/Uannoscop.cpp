@@ -11,11 +11,11 @@
 
 #include <algorithm>
 
-#include "core/Canvas.h"
-#include "core/Contexte.h"
-#include "core/DatesTexte.h"
-#include "core/IniFile.h"
-#include "core/Personnes.h"
+#include "core/commun/DatesTexte.h"
+#include "core/dessin/Canvas.h"
+#include "core/etat/Contexte.h"
+#include "core/fichiers/IniFile.h"
+#include "core/personnes/Personnes.h"
 #include "platform/Aide.h"
 #include "platform/Exports.h"
 #include "platform/Fenetres.h"

@@ -11,8 +11,8 @@
 #include <QImage>
 #include <QMainWindow>
 
-#include "core/Annee.h"
-#include "core/EtatAnnorama.h"
+#include "core/calculs/Annee.h"
+#include "core/etat/EtatAnnorama.h"
 
 class QAction;
 class QMenu;

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "core/Contexte.h"
-#include "core/IniFile.h"
+#include "core/etat/Contexte.h"
+#include "core/fichiers/IniFile.h"
 #include "platform/Aide.h"
 #include "platform/Controles.h"
 #include "platform/Fenetres.h"

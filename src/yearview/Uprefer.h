@@ -12,7 +12,7 @@
 
 #include <array>
 
-#include "core/PoidsAnnee.h"
+#include "core/calculs/PoidsAnnee.h"
 #include "platform/Differe.h"
 
 class QLabel;

@@ -19,7 +19,7 @@
 #include "app/Uprincipal.h"
 #include "chart/Uperiode.h"
 #include "chart/Uquota.h"
-#include "core/InfosJour.h"
+#include "core/calculs/InfosJour.h"
 #include "persons/Uajout.h"
 #include "persons/Umodif.h"
 #include "persons/Uselect.h"

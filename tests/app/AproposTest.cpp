@@ -7,8 +7,8 @@
 #include "AppFixture.h"
 #include "app/Uaprop.h"
 #include "app/Uprincipal.h"
-#include "core/Impression.h"
-#include "core/Nompas.h"
+#include "core/commun/Nompas.h"
+#include "core/dessin/Impression.h"
 #include "platform/Fenetres.h"
 #include "platform/OuvreDocument.h"
 

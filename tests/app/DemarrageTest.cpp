@@ -6,7 +6,7 @@
 #include "AppFixture.h"
 #include "app/Uprincipal.h"
 #include "chart/Uperiode.h"
-#include "core/Windows1252.h"
+#include "core/fichiers/Windows1252.h"
 #include "platform/Controles.h"
 
 namespace cyc::test {

@@ -3,7 +3,7 @@
 #include <QAction>
 
 #include "AppFixture.h"
-#include "core/PageAnnee.h"
+#include "core/dessin/PageAnnee.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uselect.h"
 #include "yearview/Uannoscop.h"

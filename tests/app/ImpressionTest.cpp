@@ -14,8 +14,8 @@
 #include "DonneesImpression.h"
 #include "affinities/Uaffinit.h"
 #include "app/Uprincipal.h"
-#include "core/Impression.h"
-#include "core/PageAffinites.h"
+#include "core/dessin/Impression.h"
+#include "core/dessin/PageAffinites.h"
 #include "platform/Impression.h"
 #include "platform/Imprimante.h"
 

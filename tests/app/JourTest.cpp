@@ -15,7 +15,7 @@
 #include "AppFixture.h"
 #include "app/Uprincipal.h"
 #include "chart/Uquota.h"
-#include "core/InfosJour.h"
+#include "core/calculs/InfosJour.h"
 
 namespace cyc::test {
 namespace {

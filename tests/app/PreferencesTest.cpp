@@ -9,7 +9,7 @@
 #include "AppFixture.h"
 #include "app/Uprincipal.h"
 #include "chart/Uperiode.h"
-#include "core/Annee.h"
+#include "core/calculs/Annee.h"
 #include "platform/Controles.h"
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"

@@ -16,8 +16,8 @@
 #include <unistd.h>
 
 #include "Fixture.h"
-#include "core/Verrou.h"
-#include "core/Windows1252.h"
+#include "core/fichiers/Verrou.h"
+#include "core/fichiers/Windows1252.h"
 
 namespace cyc::test {
 namespace {

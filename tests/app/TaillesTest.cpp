@@ -13,9 +13,9 @@
 
 #include "AppFixture.h"
 #include "app/Uprincipal.h"
-#include "core/Annee.h"
-#include "core/Canvas.h"
-#include "core/Courbes.h"
+#include "core/calculs/Annee.h"
+#include "core/dessin/Canvas.h"
+#include "core/dessin/Courbes.h"
 #include "persons/Uselect.h"
 #include "platform/Fenetres.h"
 #include "yearview/Uannoscop.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LocaleImposee.h"
-#include "core/Affinites.h"
+#include "core/calculs/Affinites.h"
 
 namespace cyc {
 namespace {

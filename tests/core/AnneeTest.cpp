@@ -7,8 +7,8 @@
 #include <ostream>
 
 #include "calendar/Cycles.h"
-#include "core/Annee.h"
-#include "core/Canvas.h"
+#include "core/calculs/Annee.h"
+#include "core/dessin/Canvas.h"
 
 namespace cyc {
 namespace {

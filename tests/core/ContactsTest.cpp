@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Contacts.h"
-#include "core/Personnes.h"
-#include "core/VerificationPersonne.h"
+#include "core/personnes/Contacts.h"
+#include "core/personnes/Personnes.h"
+#include "core/personnes/VerificationPersonne.h"
 
 namespace cyc {
 namespace {

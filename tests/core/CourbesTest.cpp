@@ -3,8 +3,8 @@
 // example (31 + 7 div 2).
 #include <gtest/gtest.h>
 
-#include "core/Canvas.h"
-#include "core/Courbes.h"
+#include "core/dessin/Canvas.h"
+#include "core/dessin/Courbes.h"
 
 namespace cyc {
 namespace {

@@ -16,9 +16,9 @@
 
 #include "Fixture.h"
 #include "LignesBrutes.h"
-#include "core/EcritureSure.h"
-#include "core/IniFile.h"
-#include "core/Personnes.h"
+#include "core/fichiers/EcritureSure.h"
+#include "core/fichiers/IniFile.h"
+#include "core/personnes/Personnes.h"
 
 namespace cyc {
 namespace {

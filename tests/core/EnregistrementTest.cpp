@@ -10,10 +10,10 @@
 #include <unistd.h>
 
 #include "Fixture.h"
-#include "core/Contexte.h"
-#include "core/IniFile.h"
-#include "core/Personnes.h"
-#include "core/Windows1252.h"
+#include "core/etat/Contexte.h"
+#include "core/fichiers/IniFile.h"
+#include "core/fichiers/Windows1252.h"
+#include "core/personnes/Personnes.h"
 
 namespace cyc {
 namespace {

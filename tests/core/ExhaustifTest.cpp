@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "calendar/Quantiem.h"
-#include "core/DatesTexte.h"
-#include "core/Windows1252.h"
+#include "core/commun/DatesTexte.h"
+#include "core/fichiers/Windows1252.h"
 
 namespace cyc {
 namespace {

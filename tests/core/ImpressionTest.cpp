@@ -8,11 +8,11 @@
 #include <iterator>
 #include <optional>
 
-#include "core/Canvas.h"
-#include "core/Impression.h"
-#include "core/Nompas.h"
-#include "core/PageAffinites.h"
-#include "core/PageCourbes.h"
+#include "core/commun/Nompas.h"
+#include "core/dessin/Canvas.h"
+#include "core/dessin/Impression.h"
+#include "core/dessin/PageAffinites.h"
+#include "core/dessin/PageCourbes.h"
 
 namespace cyc {
 namespace {

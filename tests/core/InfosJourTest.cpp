@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "LocaleImposee.h"
-#include "core/Canvas.h"
-#include "core/Courbes.h"
-#include "core/InfosJour.h"
-#include "core/Regional.h"
+#include "core/calculs/InfosJour.h"
+#include "core/commun/Regional.h"
+#include "core/dessin/Canvas.h"
+#include "core/dessin/Courbes.h"
 
 #include <array>
 #include <initializer_list>

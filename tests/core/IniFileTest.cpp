@@ -1,4 +1,4 @@
-#include "core/IniFile.h"
+#include "core/fichiers/IniFile.h"
 
 #include "Fixture.h"
 

@@ -17,9 +17,9 @@
 #include "Fixture.h"
 #include "calendar/Cycles.h"
 #include "calendar/Quantiem.h"
-#include "core/DatesTexte.h"
-#include "core/Ical.h"
-#include "core/JoursCritiques.h"
+#include "core/calculs/JoursCritiques.h"
+#include "core/commun/DatesTexte.h"
+#include "core/fichiers/Ical.h"
 
 namespace cyc::test {
 namespace {

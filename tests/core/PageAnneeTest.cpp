@@ -2,8 +2,8 @@
 // page at 300 dpi (2480 x 3508 device pixels).
 #include <gtest/gtest.h>
 
-#include "core/Canvas.h"
-#include "core/PageAnnee.h"
+#include "core/dessin/Canvas.h"
+#include "core/dessin/PageAnnee.h"
 
 namespace cyc {
 namespace {

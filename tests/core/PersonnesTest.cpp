@@ -1,8 +1,8 @@
 // Person entries, the sorted master list and the person file.
-#include "core/Personnes.h"
+#include "core/personnes/Personnes.h"
 
 #include "Fixture.h"
-#include "core/Collation.h"
+#include "core/commun/Collation.h"
 
 #include <QDir>
 #include <QElapsedTimer>

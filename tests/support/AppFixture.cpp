@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "core/Windows1252.h"
+#include "core/fichiers/Windows1252.h"
 
 namespace cyc::test {
 

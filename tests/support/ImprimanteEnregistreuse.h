@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/Canvas.h"
+#include "core/dessin/Canvas.h"
 #include "platform/Imprimante.h"
 
 namespace cyc {

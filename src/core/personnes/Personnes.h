@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Collation.h"
+#include "core/commun/Collation.h"
 
 namespace cyc {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "calendar/Cycles.h"
-#include "core/Canvas.h"
-#include "core/Courbes.h"
-#include "core/Regional.h"
+#include "core/commun/Regional.h"
+#include "core/dessin/Canvas.h"
+#include "core/dessin/Courbes.h"
 
 namespace cyc {
 

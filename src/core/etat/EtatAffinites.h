@@ -7,7 +7,7 @@
 
 #include <QObject>
 
-#include "core/Affinites.h"
+#include "core/calculs/Affinites.h"
 
 namespace cyc {
 

@@ -1,6 +1,6 @@
 #include "Impression.h"
 
-#include "core/Nompas.h"
+#include "core/commun/Nompas.h"
 
 namespace cyc {
 

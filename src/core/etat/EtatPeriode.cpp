@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/ChangeValeur.h"
-#include "core/IniFile.h"
+#include "core/commun/ChangeValeur.h"
+#include "core/fichiers/IniFile.h"
 
 namespace cyc {
 

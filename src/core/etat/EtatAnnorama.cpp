@@ -1,7 +1,7 @@
 #include "EtatAnnorama.h"
 
-#include "core/ChangeValeur.h"
-#include "core/IniFile.h"
+#include "core/commun/ChangeValeur.h"
+#include "core/fichiers/IniFile.h"
 
 namespace cyc {
 

@@ -4,9 +4,9 @@
 #include <QStringDecoder>
 
 #include "calendar/Quantiem.h"
-#include "core/DatesTexte.h"
-#include "core/Personnes.h"
-#include "core/VerificationPersonne.h"
+#include "core/commun/DatesTexte.h"
+#include "core/personnes/Personnes.h"
+#include "core/personnes/VerificationPersonne.h"
 
 namespace cyc {
 

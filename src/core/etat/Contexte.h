@@ -10,13 +10,13 @@
 #include <QFileInfo>
 #include <QString>
 
-#include "core/EtatAffinites.h"
-#include "core/EtatAnnorama.h"
-#include "core/EtatPeriode.h"
-#include "core/EtatPrincipal.h"
-#include "core/ModeleCalcul.h"
-#include "core/Personnes.h"
-#include "core/PoidsAnnee.h"
+#include "core/calculs/PoidsAnnee.h"
+#include "core/etat/EtatAffinites.h"
+#include "core/etat/EtatAnnorama.h"
+#include "core/etat/EtatPeriode.h"
+#include "core/etat/EtatPrincipal.h"
+#include "core/etat/ModeleCalcul.h"
+#include "core/personnes/Personnes.h"
 
 namespace cyc {
 

@@ -1,8 +1,8 @@
 #include "VerificationPersonne.h"
 
 #include "calendar/Quantiem.h"
-#include "core/Personnes.h"
-#include "core/Windows1252.h"
+#include "core/fichiers/Windows1252.h"
+#include "core/personnes/Personnes.h"
 
 namespace cyc {
 

@@ -6,9 +6,9 @@
 
 #include <QString>
 
-#include "core/Affinites.h"
-#include "core/Canvas.h"
-#include "core/Impression.h"
+#include "core/calculs/Affinites.h"
+#include "core/dessin/Canvas.h"
+#include "core/dessin/Impression.h"
 
 namespace cyc {
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/Canvas.h"
+#include "core/dessin/Canvas.h"
 
 namespace cyc {
 

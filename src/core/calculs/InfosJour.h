@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/CalculCourant.h"
+#include "core/calculs/CalculCourant.h"
 
 namespace cyc {
 

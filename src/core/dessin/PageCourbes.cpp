@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "calendar/Cycles.h"
-#include "core/Courbes.h"
+#include "core/dessin/Courbes.h"
 
 namespace cyc {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/CalculCourant.h"
-#include "core/Canvas.h"
+#include "core/calculs/CalculCourant.h"
+#include "core/dessin/Canvas.h"
 
 namespace cyc {
 

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "core/Substituable.h"
+#include "core/commun/Substituable.h"
 
 namespace cyc::Ical {
 

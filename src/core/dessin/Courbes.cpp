@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "core/DatesTexte.h"
+#include "core/commun/DatesTexte.h"
 
 namespace cyc {
 

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "core/DatesTexte.h"
-#include "core/EcritureSure.h"
-#include "core/Ical.h"
+#include "core/commun/DatesTexte.h"
+#include "core/fichiers/EcritureSure.h"
+#include "core/fichiers/Ical.h"
 
 namespace cyc {
 

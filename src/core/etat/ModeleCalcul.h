@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "core/CalculCourant.h"
+#include "core/calculs/CalculCourant.h"
 
 namespace cyc {
 

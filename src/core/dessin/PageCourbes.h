@@ -4,9 +4,9 @@
 // printer's page, never from the main window's size.
 #pragma once
 
-#include "core/CalculCourant.h"
-#include "core/Canvas.h"
-#include "core/Impression.h"
+#include "core/calculs/CalculCourant.h"
+#include "core/dessin/Canvas.h"
+#include "core/dessin/Impression.h"
 
 namespace cyc {
 

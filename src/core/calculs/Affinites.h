@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "calendar/Quantiem.h"
-#include "core/Personnes.h"
+#include "core/personnes/Personnes.h"
 
 namespace cyc {
 

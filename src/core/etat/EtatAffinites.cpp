@@ -1,6 +1,6 @@
 #include "EtatAffinites.h"
 
-#include "core/IniFile.h"
+#include "core/fichiers/IniFile.h"
 
 namespace cyc {
 

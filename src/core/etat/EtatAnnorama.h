@@ -8,7 +8,7 @@
 #include <QObject>
 
 #include "calendar/Quantiem.h"
-#include "core/Annee.h"
+#include "core/calculs/Annee.h"
 
 namespace cyc {
 

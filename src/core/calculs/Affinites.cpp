@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "calendar/Cycles.h"
-#include "core/DatesTexte.h"
-#include "core/Regional.h"
+#include "core/commun/DatesTexte.h"
+#include "core/commun/Regional.h"
 
 namespace cyc {
 

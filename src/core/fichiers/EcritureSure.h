@@ -17,7 +17,7 @@
 #include <optional>
 #include <sys/types.h>
 
-#include "core/Substituable.h"
+#include "core/commun/Substituable.h"
 
 namespace cyc {
 

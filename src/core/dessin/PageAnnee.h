@@ -5,9 +5,9 @@
 
 #include <QString>
 
-#include "core/Annee.h"
-#include "core/Canvas.h"
-#include "core/Impression.h"
+#include "core/calculs/Annee.h"
+#include "core/dessin/Canvas.h"
+#include "core/dessin/Impression.h"
 
 namespace cyc {
 

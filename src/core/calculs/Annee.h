@@ -23,8 +23,8 @@
 #include <cstdint>
 
 #include "calendar/Quantiem.h"
-#include "core/Canvas.h"
-#include "core/PoidsAnnee.h"
+#include "core/calculs/PoidsAnnee.h"
+#include "core/dessin/Canvas.h"
 
 namespace cyc {
 

@@ -1,7 +1,7 @@
 #include "Personnes.h"
 
-#include "core/EcritureSure.h"
-#include "core/Windows1252.h"
+#include "core/fichiers/EcritureSure.h"
+#include "core/fichiers/Windows1252.h"
 
 #include <QDateTime>
 #include <QDir>
