@@ -234,22 +234,13 @@ void TFaffinite::construitControles()
     connect(&ctx.affinites, &EtatAffinites::choixChanges, this, &TFaffinite::montreChoix);
 }
 
-TFaffinite::~TFaffinite()
-{
-    FormDestroy();
-}
+TFaffinite::~TFaffinite() = default;
 
 void TFaffinite::FormCreate()
 {
     LitParametres();
     if (!ctx.iniExiste())
         CentreFenetre(this);
-}
-
-void TFaffinite::FormDestroy()
-{
-    // Ignored, as for the other windows of the frame.
-    EcritALaFin([this] { EcritParametres(); });
 }
 
 void TFaffinite::montreTextes()
@@ -343,19 +334,15 @@ void TFaffinite::ImprimerClick()
 
 void TFaffinite::LitParametres()
 {
-    IniFile ini(ctx.cheminIni());
+    const IniFile& ini = ctx.parametres();
     LitPosition(ini, EtatAffinites::Section, this);
     ctx.affinites.lit(ini, ctx.personnes.count());
 }
 
-void TFaffinite::EcritParametres()
+void TFaffinite::EcritParametres(IniFile& ini) const
 {
-    IniFile ini(ctx.cheminIni());
-    // The whole section in one replacement of the file.
-    ini.commenceLot();
     EcritPosition(ini, EtatAffinites::Section, this);
     ctx.affinites.ecrit(ini);
-    ini.Enregistre();
 }
 
 } // namespace cyc

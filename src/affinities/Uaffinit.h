@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace cyc {
 
+class IniFile;
+
 class Contexte;
 
 class TFaffinite : public Differee<Dialogue>
@@ -73,7 +75,7 @@ public:
     void EnregistrerImageClick();
 
     void LitParametres();
-    void EcritParametres();
+    void EcritParametres(IniFile& ini) const;
 
 signals:
     // The results on display are to be printed.
@@ -83,7 +85,6 @@ protected:
     void construitControles() override;
 
 private:
-    void FormDestroy();
     // The results and choices of the state object on the controls.
     void montreTextes();
     void montreChoix();

@@ -15,6 +15,7 @@
 #include "chart/Uquota.h"
 #include "core/commun/Regional.h"
 #include "core/dessin/Canvas.h"
+#include "core/fichiers/IniFile.h"
 #include "persons/Uajout.h"
 #include "persons/Umodif.h"
 #include "persons/Uselect.h"
@@ -34,6 +35,7 @@
 #include <QToolButton>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 namespace cyc {
 
@@ -106,12 +108,12 @@ Application::~Application()
     detruit();
 }
 
-template <class T> void Application::ajoute(T*& membre, T* fenetre)
+template <class T> void Application::ajoute(T*& membre, T* fenetre, bool signaleEchec)
 {
     membre = fenetre;
-    Fenetre f{fenetre, {}, [&membre] { membre = nullptr; }};
-    if constexpr (requires(T & t) { t.EcritParametres(); })
-        f.ecritParametres = [fenetre] { fenetre->EcritParametres(); };
+    Fenetre f{fenetre, {}, [&membre] { membre = nullptr; }, signaleEchec};
+    if constexpr (requires(T & t, IniFile & ini) { t.EcritParametres(ini); })
+        f.ecritParametres = [fenetre](IniFile& ini) { fenetre->EcritParametres(ini); };
     fenetres_.push_back(std::move(f));
 }
 
@@ -119,6 +121,9 @@ void Application::cree()
 {
     QApplication::setApplicationName(QStringLiteral("Cyclorelle"));
     ajoute(Form1, new TForm1(*this));
+    // The person file, before the windows that show or count the persons.
+    if (ctx.registre.charge() == ChargementPersonnes::Etat::Illisible)
+        Messages::erreur(ctx.registre.messageIllisible());
     ajoute(Fselect, new TFselect(ctx));
     ajoute(FAjout, new TFAjout(ctx));
     ajoute(Fmodif, new TFmodif(ctx));
@@ -126,8 +131,10 @@ void Application::cree()
     ajoute(Faffinite, new TFaffinite(ctx));
     ajoute(Faprop, new TFaprop(*this));
     ajoute(Fquota, new TFquota(ctx));
-    ajoute(Annoscop, new TAnnoscop(ctx));
-    ajoute(Prefer, new TPrefer(ctx));
+    // Lost weights and year choices matter to the user: a failed write is
+    // told, even while the program ends.
+    ajoute(Annoscop, new TAnnoscop(ctx), true);
+    ajoute(Prefer, new TPrefer(ctx), true);
     relie();
     // The calculation restored at start gives the caption and the day step.
     Form1->TraceCourbes();
@@ -139,8 +146,15 @@ void Application::cree()
 void Application::relie()
 {
     // The selection dialog opens the other person dialogs and the period.
-    QObject::connect(Fselect, &TFselect::AjoutDemande, Fselect, [this] { Modal::Montre(*FAjout); });
-    QObject::connect(Fselect, &TFselect::ModifDemandee, Fselect, [this] { Modal::Montre(*Fmodif); });
+    // A failed save of the person they confirmed is told when they close.
+    QObject::connect(Fselect, &TFselect::AjoutDemande, Fselect, [this] {
+        Modal::Montre(*FAjout);
+        montreEchecEnAttente();
+    });
+    QObject::connect(Fselect, &TFselect::ModifDemandee, Fselect, [this] {
+        Modal::Montre(*Fmodif);
+        montreEchecEnAttente();
+    });
     Fselect->PeriodeDemandee = [this] { return Fperiode->Choisit(); };
     QObject::connect(Fselect, &TFselect::ChoixPeutAvoirChange, Annoscop, &TAnnoscop::SuitLeChoix);
     // Closing the selection or period dialog updates the main window's buttons.
@@ -148,9 +162,10 @@ void Application::relie()
     QObject::connect(Fperiode, &Dialogue::Ferme, Form1,
                      [this] { Form1->ToolButton8->setEnabled(Form1->conditionP()); });
     // A person the user confirmed is on disk at once: a crash, a kill or a
-    // power cut loses nothing. Failures are reported when the program ends.
-    QObject::connect(&ctx.personnes, &ListePersonnes::listeChangee, Fselect,
-                     [this] { ctx.fichierPersonnes.enregistre(ctx.personnes.entrees()); });
+    // power cut loses nothing. A failure is told at once, and again at the end.
+    ctx.registre.enregistreApresChaqueChange(true);
+    QObject::connect(&ctx.registre, &RegistrePersonnes::echecEnregistrement, Fselect,
+                     [this](const QString& message) { signaleEchecPersonnes(message); });
     // The session manager asks to save before the session ends.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, Form1, [this](QSessionManager&) {
         marqueFinDemandeeParLeSysteme();
@@ -190,15 +205,46 @@ int Application::execute()
     return QApplication::exec();
 }
 
+void Application::signaleEchecPersonnes(const QString& message)
+{
+    echecEnAttente_ = message;
+    // Inside the add or modify dialog, the message waits for it to close.
+    if ((FAjout && FAjout->isVisible()) || (Fmodif && Fmodif->isVisible()))
+        return;
+    montreEchecEnAttente();
+}
+
+void Application::montreEchecEnAttente()
+{
+    if (echecEnAttente_.isEmpty())
+        return;
+    Messages::erreur(std::exchange(echecEnAttente_, QString()));
+}
+
+void Application::ecritParametres(bool signale)
+{
+    IniFile ini(ctx.cheminIni());
+    ini.commenceLot();
+    for (auto f = fenetres_.rbegin(); f != fenetres_.rend(); ++f)
+        if (f->ecritParametres)
+            f->ecritParametres(ini);
+    try {
+        ini.Enregistre();
+    } catch (const ErreurEcriture& erreur) {
+        if (!signale)
+            return;
+        for (auto f = fenetres_.rbegin(); f != fenetres_.rend(); ++f)
+            if (f->signaleEchec)
+                Messages::erreur(erreur.texteComplet());
+    }
+}
+
 void Application::enregistreTout()
 {
     if (fenetres_.empty())
         return;
     ctx.fichierPersonnes.enregistre(ctx.personnes.entrees());
-    // In the order the windows write at the end: last created first.
-    for (auto f = fenetres_.rbegin(); f != fenetres_.rend(); ++f)
-        if (f->ecritParametres)
-            EcritALaFin(f->ecritParametres);
+    ecritParametres(false);
 }
 
 bool Application::verrouille()
@@ -227,9 +273,21 @@ bool Application::verrouille()
 void Application::detruit()
 {
     enCours = nullptr;
-    if (Fselect)
+    if (Fselect) {
+        // The person file first, before anything can show a box; what went
+        // wrong is told after the settings.
         ctx.fichierPersonnes.enregistre(ctx.personnes.entrees());
-    // Reverse order of creation: each window writes its section while it goes.
+        ecritParametres(true);
+        // Tried once more (a failure earlier may have gone): the report of
+        // the run's last save.
+        const RegistrePersonnes::Rapport rapport =
+            ctx.registre.rapportFinal(ctx.fichierPersonnes.enregistre(ctx.personnes.entrees()));
+        if (rapport.genre == RegistrePersonnes::Rapport::Genre::Information)
+            Messages::information(rapport.texte);
+        else if (rapport.genre == RegistrePersonnes::Rapport::Genre::Erreur)
+            Messages::erreur(rapport.texte);
+    }
+    // Reverse order of creation.
     while (!fenetres_.empty()) {
         const Fenetre f = std::move(fenetres_.back());
         fenetres_.pop_back();

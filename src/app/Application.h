@@ -1,9 +1,10 @@
 // The application object: creates the ten windows once, in their fixed order,
-// and keeps them in one list in that order. It runs the event loop, and
-// destroys them in reverse order so that each writes its settings section
-// (and the selection dialog saves the person file). The session manager's
-// save and an end without the loop's return (a lost display) walk the same
-// list and write the same settings from the windows' state.
+// and keeps them in one list in that order. It runs the event loop, and at the
+// end writes the settings file once: every window's section, last created
+// first, into one replacement of the file. The session manager's save, a stop
+// request and an end without the loop's return (a lost display) write the
+// same settings the same way. The person file's registry saves the list after
+// every change; the application tells the user of a failed save.
 #pragma once
 
 #include <QString>
@@ -16,6 +17,10 @@
 #include "core/fichiers/Verrou.h"
 
 class QWidget;
+
+namespace cyc {
+class IniFile;
+}
 
 namespace cyc {
 
@@ -59,7 +64,8 @@ public:
     // before anything can show a box.
     void detruit();
     // Writes every window's settings section and the person file without
-    // ending (the session manager asks for that before a logout).
+    // ending (the session manager asks for that before a logout); failures
+    // are not told.
     void enregistreTout();
 
     // Prints the results the affinity window shows, its "Imprimer" button
@@ -90,11 +96,24 @@ private:
     struct Fenetre
     {
         QWidget* fenetre;
-        std::function<void()> ecritParametres;
+        std::function<void(IniFile&)> ecritParametres;
         std::function<void()> oublie;
+        // The window's settings are the user's own work (the scoring weights,
+        // the year overview's choices): a failed write is told for it.
+        bool signaleEchec = false;
     };
-    template <class T> void ajoute(T*& membre, T* fenetre);
+    template <class T> void ajoute(T*& membre, T* fenetre, bool signaleEchec = false);
     void relie();
+    // The one write of the settings file: read again as it is now (a key
+    // someone else wrote during the run stays), every window's section
+    // written into it, last created first, and one replacement of the file.
+    // signale: a failure is told once for each window that reports it.
+    void ecritParametres(bool signale);
+    // Shows the message of a failed save of the person file once no person
+    // dialog is open (the user sees it after the confirming dialog closes).
+    void signaleEchecPersonnes(const QString& message);
+    void montreEchecEnAttente();
+    QString echecEnAttente_;
 
     // The windows in their order of creation.
     std::vector<Fenetre> fenetres_;

@@ -315,16 +315,6 @@ int JoursCritiquesEnLigne(Contexte& ctx, const Commande& commande)
     return 0;
 }
 
-ValeursAnnee LitPoidsAnnee(const IniFile& ini)
-{
-    // The preferences dialog's section and keys.
-    ValeursAnnee valeurs{};
-    for (size_t i = 0; i < valeurs.size(); ++i)
-        valeurs[i] = ini.ReadInteger(QStringLiteral("Prefer"), QStringLiteral("UpDown%1").arg(i + 1),
-                                     PoidsAnnee::ParDefaut[i]);
-    return valeurs;
-}
-
 int ImageEnLigne(Contexte& ctx, const Commande& commande)
 {
     const QString vue = commande.valeur(OptionImage).trimmed();
@@ -394,9 +384,10 @@ int ImageEnLigne(Contexte& ctx, const Commande& commande)
                  QStringLiteral("La date de calcul de Annorama est antérieure à la date de naissance : "
                                 "%1, %2.")
                      .arg(DateVersTexte(premierJanvier), DateVersTexte(p.naissance))});
-        const IniFile ini(ctx.cheminIni());
+        // Read as the preferences window reads them, ranges included.
+        ctx.poids.lit(ctx.parametres());
         const ResultatAnnee resultat =
-            CalculeAnnee(p.prenom, p.naissance, premierJanvier, LitPoidsAnnee(ini));
+            CalculeAnnee(p.prenom, p.naissance, premierJanvier, ctx.poids.valeurs());
         dessin = DessinAnnee(resultat, std::get<QSize>(taille),
                              QGuiApplication::palette().color(QPalette::Button));
     } else {

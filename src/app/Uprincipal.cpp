@@ -175,10 +175,7 @@ TForm1::TForm1(Application& application)
     FormCreate();
 }
 
-TForm1::~TForm1()
-{
-    FormDestroy();
-}
+TForm1::~TForm1() = default;
 
 QToolButton* TForm1::bouton(const QString& conseil, const QString& image, void (TForm1::*commande)())
 {
@@ -368,14 +365,13 @@ void TForm1::FormCreate()
         DimensionneFenetre(this, ecran.width(), hauteur);
         PlaceFenetre(this, (ecran.width() - ecran.width()) / 2, (ecran.height() - hauteur) / 2);
     }
-    CalculCourant.dernier_jour = 31;
     QApplication::restoreOverrideCursor();
     FenetrePrete = true;
 }
 
 void TForm1::LitParametres()
 {
-    const IniFile ini(app.cheminIni());
+    const IniFile& ini = app.ctx.parametres();
     const QPoint position = PositionFenetre(this);
     const QSize taille = TailleFenetre(this);
     const int gauche = ini.ReadInteger(EtatPrincipal::Section, QStringLiteral("Gauche"), position.x());
@@ -389,11 +385,8 @@ void TForm1::LitParametres()
     montreAideVisible();
 }
 
-void TForm1::EcritParametres()
+void TForm1::EcritParametres(IniFile& ini) const
 {
-    IniFile ini(app.cheminIni());
-    // The whole section in one replacement of the file.
-    ini.commenceLot();
     const QPoint position = PositionFenetre(this);
     const QSize taille = TailleFenetre(this);
     ini.WriteInteger(EtatPrincipal::Section, QStringLiteral("Gauche"), position.x());
@@ -401,13 +394,6 @@ void TForm1::EcritParametres()
     ini.WriteInteger(EtatPrincipal::Section, QStringLiteral("Largeur"), taille.width());
     ini.WriteInteger(EtatPrincipal::Section, QStringLiteral("Hauteur"), taille.height());
     app.ctx.principal.ecrit(ini);
-    ini.Enregistre();
-}
-
-void TForm1::FormDestroy()
-{
-    // The main window's settings are not worth stopping the exit for.
-    EcritALaFin([this] { EcritParametres(); });
 }
 
 void TForm1::showEvent(QShowEvent* evenement)

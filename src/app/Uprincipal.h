@@ -18,6 +18,8 @@ class QToolButton;
 
 namespace cyc {
 
+class IniFile;
+
 class Application;
 class Canvas;
 
@@ -51,7 +53,7 @@ public:
     Application& app;
 
     // The shared current calculation, held by the application.
-    TCalculCourant& CalculCourant;
+    const TCalculCourant& CalculCourant;
     bool FenetrePrete = false;
     // Pixels per day of the chart, computed when the calculation or the size
     // changes.
@@ -150,7 +152,7 @@ public:
     void actualiseBoutonsListe();
 
     void LitParametres();
-    void EcritParametres();
+    void EcritParametres(IniFile& ini) const;
 
     static QString messageAucunPrenom() { return MessageAucunPrenom(); }
 
@@ -162,7 +164,6 @@ private:
     void construitBarre();
     void construitMenus();
     QToolButton* bouton(const QString& conseil, const QString& image, void (TForm1::*commande)());
-    void FormDestroy();
     // The option's tick and the whole application's tool tips from the state.
     void montreAideVisible();
     // The caption and the day step from the calculation and the size.

@@ -21,25 +21,6 @@ namespace cyc {
 
 namespace {
 const QString& Section = EtatPeriode::Section;
-
-// A stored date key: "NoDate" (exactly) or a text that is not a date leaves
-// the date as it was.
-void litDate(const IniFile& ini, const QString& cle, Date& date)
-{
-    const QString texte =
-        ini.ReadString(Section, cle, QStringLiteral("NoDate")).left(TCalculCourant::Capacite);
-    if (texte == QStringLiteral("NoDate"))
-        return;
-    if (const auto lue = TexteVersDate(texte))
-        date = *lue;
-}
-
-// "NoName" / "NoMois" (exactly) mean an empty text; anything else is taken.
-QString litTexte(const IniFile& ini, const QString& cle, const QString& absent)
-{
-    const QString texte = ini.ReadString(Section, cle, absent).left(TCalculCourant::Capacite);
-    return texte == absent ? QString() : texte;
-}
 } // namespace
 
 const QStringList& TFperiode::NomsMois()
@@ -145,10 +126,7 @@ void TFperiode::montreMoisAnnee()
     UpDown2->setPosition(ctx.periode.Annee());
 }
 
-TFperiode::~TFperiode()
-{
-    FormDestroy();
-}
+TFperiode::~TFperiode() = default;
 
 void TFperiode::FormCreate()
 {
@@ -159,40 +137,20 @@ void TFperiode::FormCreate()
 
 void TFperiode::LitParametres()
 {
-    IniFile ini(ctx.cheminIni());
+    const IniFile& ini = ctx.parametres();
     LitPosition(ini, Section, this);
 
-    TCalculCourant& calcul = ctx.calcul.CalculCourant;
-    calcul.dernier_jour = ini.ReadInteger(Section, QStringLiteral("dernier_jour"), 31);
-    litDate(ini, QStringLiteral("DateCalcul"), calcul.DateCalcul);
-    litDate(ini, QStringLiteral("DateIndividu"), calcul.DateIndividu);
-    calcul.fixePrenom(litTexte(ini, QStringLiteral("Prenom"), QStringLiteral("NoName")));
-    calcul.fixeLeMois(litTexte(ini, QStringLiteral("LeMois"), QStringLiteral("NoMois")));
+    ctx.calcul.lit(ini);
     // The month and year of the day the program started, unless the
     // settings hold others.
     ctx.periode.lit(ini, Horloge::Aujourdhui());
 }
 
-void TFperiode::EcritParametres()
+void TFperiode::EcritParametres(IniFile& ini) const
 {
-    IniFile ini(ctx.cheminIni());
-    // The whole section in one replacement of the file.
-    ini.commenceLot();
     EcritPosition(ini, Section, this);
     ctx.periode.ecrit(ini);
-    const TCalculCourant& calcul = ctx.calcul.CalculCourant;
-    ini.WriteInteger(Section, QStringLiteral("dernier_jour"), calcul.dernier_jour);
-    ini.WriteString(Section, QStringLiteral("DateCalcul"), DateVersTexte(calcul.DateCalcul));
-    ini.WriteString(Section, QStringLiteral("DateIndividu"), DateVersTexte(calcul.DateIndividu));
-    ini.WriteString(Section, QStringLiteral("Prenom"), calcul.Prenom);
-    ini.WriteString(Section, QStringLiteral("LeMois"), calcul.LeMois);
-    ini.Enregistre();
-}
-
-void TFperiode::FormDestroy()
-{
-    // Ignored, as for every window but the year overview and preferences.
-    EcritALaFin([this] { EcritParametres(); });
+    ctx.calcul.ecrit(ini);
 }
 
 bool TFperiode::Choisit()

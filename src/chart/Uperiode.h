@@ -14,6 +14,8 @@ class QWidget;
 
 namespace cyc {
 
+class IniFile;
+
 class Contexte;
 class UpDown;
 
@@ -49,7 +51,7 @@ public:
     void reject() override;
 
     void LitParametres();
-    void EcritParametres();
+    void EcritParametres(IniFile& ini) const;
 
     static QString messagePosterieure();
 
@@ -59,7 +61,6 @@ protected:
     void construitControles() override;
 
 private:
-    void FormDestroy();
     void montreMoisAnnee();
 };
 

@@ -94,20 +94,11 @@ void TFquota::construitControles()
     connect(Button1, &QPushButton::clicked, this, &TFquota::Button1Click);
 }
 
-TFquota::~TFquota()
-{
-    FormDestroy();
-}
+TFquota::~TFquota() = default;
 
 void TFquota::FormCreate()
 {
     LitParametres();
-}
-
-void TFquota::FormDestroy()
-{
-    // Ignored: only a window position.
-    EcritALaFin([this] { EcritParametres(); });
 }
 
 void TFquota::Button1Click()
@@ -129,18 +120,14 @@ void TFquota::Remplit(const TextesJour& textes)
 
 void TFquota::LitParametres()
 {
-    const IniFile ini(ctx.cheminIni());
+    const IniFile& ini = ctx.parametres();
     PlaceFenetre(this, ini.ReadInteger(Section, QStringLiteral("Gauche"), 0),
                  ini.ReadInteger(Section, QStringLiteral("Haut"), 0));
 }
 
-void TFquota::EcritParametres()
+void TFquota::EcritParametres(IniFile& ini) const
 {
-    IniFile ini(ctx.cheminIni());
-    // The whole section in one replacement of the file.
-    ini.commenceLot();
     EcritPosition(ini, Section, this);
-    ini.Enregistre();
 }
 
 } // namespace cyc

@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace cyc {
 
+class IniFile;
+
 class Contexte;
 struct TextesJour;
 
@@ -47,7 +49,7 @@ public:
     void Button1Click();
 
     void LitParametres();
-    void EcritParametres();
+    void EcritParametres(IniFile& ini) const;
 
 protected:
     // Built on the first showing or the first day handed over; only the
@@ -55,7 +57,6 @@ protected:
     void construitControles() override;
 
 private:
-    void FormDestroy();
 };
 
 } // namespace cyc

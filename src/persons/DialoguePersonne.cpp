@@ -124,23 +124,13 @@ void DialoguePersonne::FormCreate()
 
 void DialoguePersonne::LitParametres()
 {
-    const IniFile ini(ctx.cheminIni());
+    const IniFile& ini = ctx.parametres();
     LitPosition(ini, section_, this);
 }
 
-void DialoguePersonne::EcritParametres()
+void DialoguePersonne::EcritParametres(IniFile& ini) const
 {
-    IniFile ini(ctx.cheminIni());
-    // The whole section in one replacement of the file.
-    ini.commenceLot();
     EcritPosition(ini, section_, this);
-    ini.Enregistre();
-}
-
-void DialoguePersonne::FormDestroy()
-{
-    // A dialog's place is not worth a message at exit.
-    EcritALaFin([this] { EcritParametres(); });
 }
 
 void DialoguePersonne::montrePrenom(const QString& prenom)

@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace cyc {
 
+class IniFile;
+
 class Contexte;
 class MaskEdit;
 
@@ -61,7 +63,7 @@ public:
     void reject() override;
 
     void LitParametres();
-    void EcritParametres();
+    void EcritParametres(IniFile& ini) const;
 
     static QString messagePrenomVide();
     static QString messageDateErronee();
@@ -73,7 +75,6 @@ protected:
     // first showing.
     void construitControles() override;
     void FormCreate();
-    void FormDestroy();
     // The common checks: true with the entry to store in entree, or false
     // after a message.
     bool verifie(QString& entree);

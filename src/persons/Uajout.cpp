@@ -17,10 +17,7 @@ TFAjout::TFAjout(Contexte& contexte)
     FormCreate();
 }
 
-TFAjout::~TFAjout()
-{
-    FormDestroy();
-}
+TFAjout::~TFAjout() = default;
 
 void TFAjout::FormShow()
 {

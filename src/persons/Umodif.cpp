@@ -18,10 +18,7 @@ TFmodif::TFmodif(Contexte& contexte)
     FormCreate();
 }
 
-TFmodif::~TFmodif()
-{
-    FormDestroy();
-}
+TFmodif::~TFmodif() = default;
 
 void TFmodif::FormShow()
 {

@@ -88,20 +88,14 @@ void TFselect::construitControles()
     connect(&ctx.personnes, &ListePersonnes::selectionChangee, this, &TFselect::ActualiseBoutons);
 }
 
-TFselect::~TFselect()
-{
-    FormDestroy();
-}
+TFselect::~TFselect() = default;
 
 void TFselect::FormCreate()
 {
-    const ChargementPersonnes chargement = ctx.fichierPersonnes.charge();
-    if (chargement.etat == ChargementPersonnes::Etat::Illisible) {
-        Messages::erreur(QStringLiteral("Impossible d'ouvrir le fichier %1.")
-                             .arg(QDir::toNativeSeparators(ctx.cheminDat())));
+    // The list was loaded before this dialog (the registry owns the file); a
+    // file that could not be read leaves the dialog at its designed place.
+    if (ctx.fichierPersonnes.illisible())
         return;
-    }
-    ctx.personnes.remplaceParContenu(chargement.octets);
     LitParametres();
     if (!ctx.iniExiste())
         CentreFenetre(this);
@@ -109,62 +103,15 @@ void TFselect::FormCreate()
 
 void TFselect::LitParametres()
 {
-    const IniFile ini(ctx.cheminIni());
+    const IniFile& ini = ctx.parametres();
     LitPosition(ini, Section, this);
     ctx.personnes.setItemIndex(ini.ReadInteger(Section, QStringLiteral("ItIndex"), -1));
 }
 
-void TFselect::EcritParametres()
+void TFselect::EcritParametres(IniFile& ini) const
 {
-    IniFile ini(ctx.cheminIni());
-    // The whole section in one replacement of the file.
-    ini.commenceLot();
     EcritPosition(ini, Section, this);
     ini.WriteInteger(Section, QStringLiteral("ItIndex"), ctx.personnes.ItemIndex());
-    ini.Enregistre();
-}
-
-void TFselect::FormDestroy()
-{
-    // Ignored: the person file below matters more and is saved all the same.
-    EcritALaFin([this] { EcritParametres(); });
-    enregistrePersonnes();
-}
-
-void TFselect::enregistrePersonnes()
-{
-    using Etat = FichierPersonnes::Resultat::Etat;
-    const FichierPersonnes::Resultat resultat = ctx.fichierPersonnes.enregistre(ctx.personnes.entrees());
-    const QString nom = QDir::toNativeSeparators(ctx.cheminDat());
-    const QString autre = QDir::toNativeSeparators(resultat.cheminEcrit);
-    const QString raison = resultat.raison.isEmpty() ? QString() : QStringLiteral("\r\n") + resultat.raison;
-    const QString laisse =
-        QStringLiteral(
-            "Le fichier des personnes %1 n'a pas pu être lu au démarrage ; il a été laissé tel quel.")
-            .arg(nom);
-    switch (resultat.etat) {
-    case Etat::Enregistre:
-        return;
-    case Etat::LaisseIllisible:
-        Messages::information(laisse);
-        return;
-    case Etat::EnregistreAilleurs:
-        Messages::information(
-            laisse + QStringLiteral("\r\nLa liste de cette session a été enregistrée dans %1.").arg(autre));
-        return;
-    case Etat::EchecAilleurs:
-        Messages::erreur(
-            laisse +
-            QStringLiteral("\r\nLa liste de cette session n'a pas pu être enregistrée dans %1.").arg(autre) +
-            raison);
-        return;
-    case Etat::Echec:
-        Messages::erreur(QStringLiteral("Impossible d'enregistrer la liste des personnes dans %1.\r\n"
-                                        "Le fichier précédent a été conservé.")
-                             .arg(nom) +
-                         raison);
-        return;
-    }
 }
 
 void TFselect::FormShow()

@@ -14,6 +14,7 @@ class QPushButton;
 namespace cyc {
 
 class Contexte;
+class IniFile;
 class ListeNoms;
 
 class TFselect : public Differee<Dialogue>
@@ -45,8 +46,10 @@ public:
 
     void ActualiseBoutons();
 
+    // The section from the settings read at start; written into the file the
+    // application writes once at the end.
     void LitParametres();
-    void EcritParametres();
+    void EcritParametres(IniFile& ini) const;
 
     void reject() override;
 
@@ -65,10 +68,6 @@ protected:
     // The person file is loaded and the selection restored at start; the
     // controls wait for the first showing.
     void construitControles() override;
-
-private:
-    void FormDestroy();
-    void enregistrePersonnes();
 };
 
 } // namespace cyc

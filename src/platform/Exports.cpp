@@ -153,11 +153,12 @@ ResultatImport ImporteFichierContacts(Contexte& ctx, const QString& chemin)
         resultat.erreur = QDir::toNativeSeparators(chemin) + QStringLiteral(" : ") + *lecture.erreur;
         return resultat;
     }
+    // The whole import in one save, whose failure is told here.
+    const RegistrePersonnes::Suspension uneSeuleFois(ctx.registre);
     const QStringList avant = ctx.personnes.entrees();
     const int selection = ctx.personnes.ItemIndex();
     const BilanImport bilan = ImporteContacts(ctx.personnes, lecture.contacts);
     if (!bilan.ajoutees.isEmpty()) {
-        // The whole import in one save.
         const auto ecrit = ctx.fichierPersonnes.enregistre(ctx.personnes.entrees());
         // A person file unreadable at start stays as it is; the run's list,
         // the import included, went to the dated file beside it.

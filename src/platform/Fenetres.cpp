@@ -11,7 +11,6 @@
 
 #include "core/fichiers/IniFile.h"
 #include "platform/Ecran.h"
-#include "platform/Messages.h"
 
 namespace cyc {
 
@@ -222,16 +221,6 @@ void LitTailleEtPosition(const IniFile& ini, const QString& section, QWidget* fe
     PlaceFenetre(fenetre, gauche != Absente ? gauche : centre.x(), haut != Absente ? haut : centre.y());
     if (gauche == Absente && haut == Absente)
         RecentreAuPremierAffichage(fenetre);
-}
-
-void EcritALaFin(const std::function<void()>& ecrit, bool signale)
-{
-    try {
-        ecrit();
-    } catch (const ErreurEcriture& erreur) {
-        if (signale)
-            Messages::erreur(erreur.texteComplet());
-    }
 }
 
 void EcritPosition(IniFile& ini, const QString& section, const QWidget* fenetre)

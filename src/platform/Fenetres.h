@@ -1,12 +1,10 @@
 // What the windows share: placing a window by its outer frame, and the common
-// handling of the settings file in their LitParametres / EcritParametres.
+// keys of the settings file in their LitParametres / EcritParametres.
 #pragma once
 
 #include <QPoint>
 #include <QSize>
 #include <QString>
-
-#include <functional>
 
 class QWidget;
 
@@ -54,10 +52,5 @@ void LitPosition(const IniFile& ini, const QString& section, QWidget* fenetre);
 void LitTailleEtPosition(const IniFile& ini, const QString& section, QWidget* fenetre,
                          bool tailleInterieure = false);
 void EcritPosition(IniFile& ini, const QString& section, const QWidget* fenetre);
-
-// Runs a window's EcritParametres at exit. A write failure stops the section;
-// most windows ignore it, the ones whose settings the user set by hand
-// (signale) report it in the general error box, even while the program ends.
-void EcritALaFin(const std::function<void()>& ecrit, bool signale = false);
 
 } // namespace cyc

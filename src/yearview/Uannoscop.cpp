@@ -106,11 +106,7 @@ TAnnoscop::TAnnoscop(Contexte& contexte) : ctx(contexte), etat(contexte.annorama
     setWindowTitle(etat.Titre());
 }
 
-TAnnoscop::~TAnnoscop()
-{
-    // This window lets the user know, even while the program ends.
-    EcritALaFin([this] { EcritParametres(); }, true);
-}
+TAnnoscop::~TAnnoscop() = default;
 
 void TAnnoscop::construitMenus()
 {
@@ -187,23 +183,19 @@ void TAnnoscop::construitMenus()
 
 void TAnnoscop::LitParametres()
 {
-    const IniFile ini(ctx.cheminIni());
+    const IniFile& ini = ctx.parametres();
     // The default is the size that gives a drawing area of 300 x 300.
     LitTailleEtPosition(ini, EtatAnnorama::Section, this, true);
     etat.lit(ini);
 }
 
-void TAnnoscop::EcritParametres()
+void TAnnoscop::EcritParametres(IniFile& ini) const
 {
-    IniFile ini(ctx.cheminIni());
-    // The whole section in one replacement of the file.
-    ini.commenceLot();
     EcritPosition(ini, EtatAnnorama::Section, this);
     const QSize taille = TailleFenetre(this);
     ini.WriteInteger(EtatAnnorama::Section, QStringLiteral("Largeur"), taille.width());
     ini.WriteInteger(EtatAnnorama::Section, QStringLiteral("Hauteur"), taille.height());
     etat.ecrit(ini);
-    ini.Enregistre();
 }
 
 QString TAnnoscop::messageAnterieure(const Date& premierJanvier, const Date& naissance)

@@ -19,6 +19,8 @@ class QMenu;
 
 namespace cyc {
 
+class IniFile;
+
 class Contexte;
 class TAnnoscop;
 class TPrefer;
@@ -108,7 +110,7 @@ public:
     void Imprimer1Click();
 
     void LitParametres();
-    void EcritParametres();
+    void EcritParametres(IniFile& ini) const;
 
     static QString messageAnterieure(const Date& premierJanvier, const Date& naissance);
 

@@ -16,7 +16,7 @@
 namespace cyc {
 
 namespace {
-const QString Section = QStringLiteral("Prefer");
+const QString& Section = PoidsAnnee::Section;
 constexpr auto& Plages = PoidsAnnee::Plages;
 
 constexpr int LargeurClient = 465;
@@ -136,22 +136,15 @@ void TPrefer::construitControles()
                      &TPrefer::Button3Click);
 }
 
-TPrefer::~TPrefer()
-{
-    // Lost weights matter to the user: say so, even while the program ends.
-    EcritALaFin([this] { EcritParametres(); }, true);
-}
+TPrefer::~TPrefer() = default;
 
 void TPrefer::LitParametres()
 {
-    const IniFile ini(ctx.cheminIni());
+    const IniFile& ini = ctx.parametres();
     LitTailleEtPosition(ini, Section, this);
-    std::array<int, NombreLignes> lues{};
-    for (size_t i = 0; i < lues.size(); ++i)
-        lues[i] = ini.ReadInteger(Section, QStringLiteral("UpDown%1").arg(i + 1), ValeursParDefaut()[i]);
     // A hand-edited value outside its row's range becomes the nearest bound,
     // in the weights and so in the spins, whose ranges are the same.
-    ctx.poids.fixe(lues);
+    ctx.poids.lit(ini);
 }
 
 std::array<int, TPrefer::NombreLignes> TPrefer::valeurs() const
@@ -173,19 +166,13 @@ void TPrefer::champModifie(size_t ligne)
     Edit[ligne]->setCursorPosition(std::min(curseur, static_cast<int>(Edit[ligne]->text().size())));
 }
 
-void TPrefer::EcritParametres()
+void TPrefer::EcritParametres(IniFile& ini) const
 {
-    IniFile ini(ctx.cheminIni());
-    // The whole section in one replacement of the file.
-    ini.commenceLot();
     EcritPosition(ini, Section, this);
     const QSize taille = TailleFenetre(this);
     ini.WriteInteger(Section, QStringLiteral("Largeur"), taille.width());
     ini.WriteInteger(Section, QStringLiteral("Hauteur"), taille.height());
-    const std::array<int, NombreLignes> v = valeurs();
-    for (size_t i = 0; i < v.size(); ++i)
-        ini.WriteInteger(Section, QStringLiteral("UpDown%1").arg(i + 1), v[i]);
-    ini.Enregistre();
+    ctx.poids.ecrit(ini);
 }
 
 void TPrefer::Button2Click()

@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace cyc {
 
+class IniFile;
+
 class Contexte;
 class UpDown;
 
@@ -54,7 +56,7 @@ public:
     void Button3Click();
 
     void LitParametres();
-    void EcritParametres();
+    void EcritParametres(IniFile& ini) const;
 
 protected:
     void construitControles() override;

@@ -143,7 +143,9 @@ TEST_F(Commandes, MenuItemsFollowTheListEachTimeTheirMenuOpens)
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
 
     liste().setItemIndex(0);
-    f().CalculCourant.Prenom = u"Anne"_s;
+    TCalculCourant anne = app->ctx.calcul.CalculCourant;
+    anne.Prenom = u"Anne"_s;
+    app->ctx.calcul.fixe(anne);
     EXPECT_FALSE(f().RecalculerBiorythmes1->isEnabled());
     ouvre();
     for (QAction* item : items)

@@ -15,7 +15,7 @@ namespace {
 class Demarrage : public ApplicationTest
 {
 protected:
-    TCalculCourant& calcul() { return app->Form1->CalculCourant; }
+    const TCalculCourant& calcul() { return app->Form1->CalculCourant; }
 };
 
 TEST_F(Demarrage, FirstRunShowsTheEmptyChartAndCreatesNineSections)

@@ -2,7 +2,9 @@
 // option texts, integers, spin bounds, the restored selection, the windows'
 // places with and without a file, the order of the keys, a read-only file.
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 
 #include "AppFixture.h"
@@ -11,6 +13,8 @@
 #include "app/Uprincipal.h"
 #include "chart/Uperiode.h"
 #include "chart/Uquota.h"
+#include "core/fichiers/EcritureSure.h"
+#include "core/fichiers/IniFile.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uajout.h"
 #include "persons/Umodif.h"
@@ -306,6 +310,137 @@ TEST_F(Parametres, ExtremeStoredSizesAreKeptWithinWhatAScreenHolds)
     }
     arrete();
 }
+
+} // namespace
+} // namespace cyc::test
+
+namespace cyc::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Counts the files the writer puts in place, by name, and lets each save
+// happen as usual.
+class DisqueCompteur : public Disque
+{
+public:
+    QMap<QString, int> remplacements;
+    int renomme(const QByteArray& de, const QByteArray& vers) override
+    {
+        ++remplacements[QFileInfo(QFile::decodeName(vers)).fileName()];
+        return Disque::renomme(de, vers);
+    }
+};
+
+class UneEcriture : public Parametres
+{
+protected:
+    void SetUp() override
+    {
+        Parametres::SetUp();
+        DisqueCourant.remplace([this]() -> Disque& { return disque; });
+    }
+    void TearDown() override
+    {
+        Parametres::TearDown();
+        DisqueCourant.remplace({});
+    }
+    DisqueCompteur disque;
+};
+
+// The end of a run replaces the settings file once, and leaves a person file
+// alone whose bytes would not change.
+TEST_F(UneEcriture, AnEndReplacesTheSettingsFileOnceAndAnUnchangedPersonFileNever)
+{
+    ecritIni(u"[Form1]\nTitre=Ancien\n"_s);
+    ecritPersonnes({u"Anne né(e) le 01/02/1990"_s, u"Zoé né(e) le 12/07/2001"_s});
+    demarre();
+    arrete();
+    EXPECT_EQ(disque.remplacements.value(u"cyclorelle.ini"_s), 1);
+    EXPECT_EQ(disque.remplacements.value(u"cyclorelle.DAT"_s), 0);
+
+    // Out of order, the same persons are written once, sorted.
+    disque.remplacements.clear();
+    ecritPersonnes({u"Zoé né(e) le 12/07/2001"_s, u"Anne né(e) le 01/02/1990"_s});
+    demarre();
+    arrete();
+    EXPECT_EQ(disque.remplacements.value(u"cyclorelle.ini"_s), 1);
+    EXPECT_EQ(disque.remplacements.value(u"cyclorelle.DAT"_s), 1);
+    EXPECT_EQ(litOctets(cheminDat()),
+              QByteArray("Anne n\xE9(e) le 01/02/1990\r\nZo\xE9 n\xE9(e) le 12/07/2001\r\n"));
+}
+
+// The one write gives the bytes the windows gave when each replaced the file
+// with its own section, last created first: for each starting file, the same
+// run's state is written both ways and compared.
+struct CasFichier
+{
+    const char* nom;
+    const char* octets; // nullptr: no file
+};
+
+const CasFichier CasFichiers[] = {
+    {"NoFile", nullptr},
+    {"EmptyFile", ""},
+    {"AWholeFileOfAnEarlierRun",
+     "[Prefer]\r\nGauche=10\r\nHaut=20\r\nLargeur=300\r\nHauteur=200\r\nUpDown1=-18\r\n[Annoscop]\r\nGauche="
+     "5\r\n"
+     "[Fquota]\r\nGauche=0\r\nHaut=0\r\n[Fperiode]\r\nMois=5\r\nAnnee=2004\r\nPrenom=Zo\xE9\r\n"
+     "[Fselect]\r\nItIndex=1\r\n[Form1]\r\nTitre=Biorythme\r\nAide_Visible=True\r\n"},
+    {"HandEditedWithOtherSectionsCommentsAndLineEnds",
+     "; mes r\xE9glages\n[form1]\nTITRE = \"Mon "
+     "titre\"\n\n[Autre]\ncle=valeur\r\n[FPERIODE]\nmois=0x0B\nAnnee=3100"},
+    {"AnUnterminatedLastLineEndingInCR", "[Fselect]\r\nItIndex=0\r"},
+};
+
+void PrintTo(const CasFichier& cas, std::ostream* os)
+{
+    *os << cas.nom;
+}
+
+class FichierDeDepart : public Parametres, public ::testing::WithParamInterface<CasFichier>
+{
+};
+
+TEST_P(FichierDeDepart, OneWriteGivesTheBytesOfOneReplacementPerWindow)
+{
+    const CasFichier& cas = GetParam();
+    if (cas.octets)
+        ecritOctets(cheminIni(), QByteArray(cas.octets));
+    ecritPersonnes({u"Anne né(e) le 01/02/1990"_s, u"Łukasz né(e) le 03/04/1985"_s});
+    demarre();
+    // A name outside the file's code page in the state, as a hand-edited
+    // person file can give.
+    TCalculCourant calcul = app->ctx.calcul.CalculCourant;
+    calcul.fixePrenom(u"Łukasz"_s);
+    app->ctx.calcul.fixe(calcul);
+
+    const QString ancien = chemin(u"une-par-fenetre.ini"_s);
+    if (cas.octets)
+        ecritOctets(ancien, QByteArray(cas.octets));
+    const auto ecritSeule = [&](auto* fenetre) {
+        IniFile ini(ancien);
+        ini.commenceLot();
+        fenetre->EcritParametres(ini);
+        ini.Enregistre();
+    };
+    ecritSeule(app->Prefer);
+    ecritSeule(app->Annoscop);
+    ecritSeule(app->Fquota);
+    ecritSeule(app->Faffinite);
+    ecritSeule(app->Fperiode);
+    ecritSeule(app->Fmodif);
+    ecritSeule(app->FAjout);
+    ecritSeule(app->Fselect);
+    ecritSeule(app->Form1);
+    arrete();
+    const QByteArray attendu = litOctets(ancien);
+    EXPECT_FALSE(attendu.isEmpty());
+    EXPECT_EQ(litOctets(cheminIni()).toStdString(), attendu.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, FichierDeDepart, ::testing::ValuesIn(CasFichiers),
+                         [](const auto& cas) { return std::string(cas.param.nom); });
 
 } // namespace
 } // namespace cyc::test

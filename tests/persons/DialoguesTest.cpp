@@ -20,6 +20,7 @@
 #include "affinities/Uaffinit.h"
 #include "app/Uprincipal.h"
 #include "chart/Uperiode.h"
+#include "core/fichiers/EcritureSure.h"
 #include "core/fichiers/Windows1252.h"
 #include "core/personnes/Personnes.h"
 #include "persons/ListeNoms.h"
@@ -52,7 +53,7 @@ class Dialogues : public ApplicationTest
 protected:
     cyc::ListeNoms& liste() { return *app->Fselect->ListeNoms; }
     QStringList entrees() { return liste().Items().entrees(); }
-    TCalculCourant& calcul() { return app->Form1->CalculCourant; }
+    const TCalculCourant& calcul() { return app->Form1->CalculCourant; }
 
     // The user picks an entry in the drop-down list.
     void choisit(int index)
@@ -858,9 +859,12 @@ TEST_F(Dialogues, ReadOnlyPersonFileKeepsItsBytesAndTheUserIsTold)
     demarre();
     EXPECT_EQ(entrees(), (QStringList{Anne, Zoe}));
     ajoute(u"Paul"_s, u"03/11/1975"_s);
-    arrete();
+    // Told when the add dialog closes, and again at the exit that tried once more.
     ASSERT_EQ(messages.erreurs.size(), 1);
-    EXPECT_TRUE(messages.erreurs[0].contains(QDir::toNativeSeparators(cheminDat())));
+    arrete();
+    ASSERT_EQ(messages.erreurs.size(), 2);
+    for (const QString& erreur : messages.erreurs)
+        EXPECT_TRUE(erreur.contains(QDir::toNativeSeparators(cheminDat())));
     EXPECT_EQ(litOctets(cheminDat()), octets);
 }
 
@@ -890,9 +894,13 @@ TEST_F(Dialogues, ChangesMadeOnAFullDiskAreSavedOnceSpaceIsFreed)
     EXPECT_EQ(litOctets(cheminDat()), avant);
     EXPECT_EQ(entrees().size(), 200);
 
+    // The first failure was told when it happened; the two after it, in a
+    // row, were not.
+    EXPECT_EQ(messages.erreurs.size(), 1) << messages.erreurs.join(u'\n').toStdString();
+
     disque.libere();
     arrete();
-    EXPECT_TRUE(messages.erreurs.isEmpty()) << messages.erreurs.join(u'\n').toStdString();
+    EXPECT_EQ(messages.erreurs.size(), 1) << messages.erreurs.join(u'\n').toStdString();
     QStringList attendues = deux_cents;
     attendues[0] = u"Personne 0999 né(e) le 01/02/1990"_s;
     attendues.removeAt(1);
@@ -926,6 +934,98 @@ TEST_F(Dialogues, AnExitOnAFullDiskKeepsBothFilesAndSaysWhy)
     EXPECT_TRUE(std::any_of(messages.erreurs.cbegin(), messages.erreurs.cend(), [&](const QString& m) {
         return m.startsWith(attendu) && m.endsWith(u"Le disque est plein."_s);
     })) << messages.erreurs.join(u'\n').toStdString();
+}
+
+// The person file refuses every save while plein holds, as a full disk
+// would; every other file is written as usual.
+class DisquePersonnesPlein : public Disque
+{
+public:
+    bool plein = true;
+    int renomme(const QByteArray& de, const QByteArray& vers) override
+    {
+        if (plein && vers.endsWith(".DAT")) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return Disque::renomme(de, vers);
+    }
+};
+
+class SauvegardeEnEchec : public Dialogues
+{
+protected:
+    void SetUp() override
+    {
+        Dialogues::SetUp();
+        DisqueCourant.remplace([this]() -> Disque& { return disque; });
+    }
+    void TearDown() override
+    {
+        Dialogues::TearDown();
+        DisqueCourant.remplace({});
+    }
+    void attendMessage(const QString& message)
+    {
+        EXPECT_TRUE(message.startsWith(u"Impossible d'enregistrer la liste des personnes dans %1.\r\n"_s.arg(
+            QDir::toNativeSeparators(cheminDat()))))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(u"gardée dans la fenêtre"_s)) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(u"\r\nLe disque est plein."_s)) << message.toStdString();
+    }
+    DisquePersonnesPlein disque;
+};
+
+// A confirmed change that cannot reach the disk is told at once, after the
+// confirming dialog closes, not only at the exit; the change stays in the
+// window; a second failure in a row is not told again until a save worked.
+TEST_F(SauvegardeEnEchec, IsToldOnceWhenTheConfirmingDialogClosesAndAgainAfterASuccess)
+{
+    ecritPersonnes({Zoe});
+    const QByteArray avant = litOctets(cheminDat());
+    demarre();
+    int pendantLeDialogue = -1;
+    puis([&](QDialog&) {
+        remplit(*app->FAjout, u"Paul"_s, u"03/11/1975"_s);
+        app->FAjout->Valider->click();
+        pendantLeDialogue = static_cast<int>(messages.erreurs.size());
+    });
+    app->Fselect->Ajout->click();
+    EXPECT_EQ(pendantLeDialogue, 0);
+    ASSERT_EQ(messages.erreurs.size(), 1);
+    attendMessage(messages.erreurs[0]);
+    EXPECT_EQ(entrees(), (QStringList{Paul, Zoe}));
+    EXPECT_EQ(litOctets(cheminDat()), avant);
+
+    // Failing again: not told again.
+    choisit(0);
+    messages.repondra(Messages::Reponse::Oui);
+    app->Fselect->Supprimer->click();
+    EXPECT_EQ(entrees(), QStringList{Zoe});
+    EXPECT_EQ(messages.erreurs.size(), 1);
+
+    // A save that works, then a failure: told again.
+    disque.plein = false;
+    EXPECT_FALSE(ajoute(u"Anne"_s, u"01/02/1990"_s));
+    EXPECT_EQ(litOctets(cheminDat()), Windows1252::encode(Anne + u"\r\n"_s + Zoe + u"\r\n"_s));
+    EXPECT_EQ(messages.erreurs.size(), 1);
+    disque.plein = true;
+    EXPECT_FALSE(modifie(0, u"Annie"_s, u"01/02/1990"_s));
+    ASSERT_EQ(messages.erreurs.size(), 2);
+    attendMessage(messages.erreurs[1]);
+}
+
+// A deletion has no dialog of its own to wait for: told as soon as it failed.
+TEST_F(SauvegardeEnEchec, AFailedDeletionIsToldAtOnce)
+{
+    ecritPersonnes({Anne, Zoe});
+    demarre();
+    choisit(1);
+    messages.repondra(Messages::Reponse::Oui);
+    app->Fselect->Supprimer->click();
+    ASSERT_EQ(messages.erreurs.size(), 1);
+    attendMessage(messages.erreurs[0]);
+    EXPECT_EQ(entrees(), QStringList{Anne});
 }
 
 } // namespace

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <array>
 
 namespace cyc {
+
+class IniFile;
 
 class PoidsAnnee : public QObject
 {
@@ -40,6 +43,14 @@ public:
     const std::array<int, Nombre>& valeurs() const { return valeurs_; }
     int valeur(size_t i) const { return valeurs_[i]; }
     int Echelle() const { return valeurs_[IndiceEchelle]; }
+
+    // The preferences dialog's section; the keys UpDown1 to UpDown11.
+    static const QString Section;
+    // The values of the section, the default for each one absent, and a
+    // hand-edited value outside its range becomes the nearest bound (the
+    // window and the command line read them alike).
+    void lit(const IniFile& ini);
+    void ecrit(IniFile& ini) const;
 
     // Each value is kept within its range.
     void fixe(const std::array<int, Nombre>& valeurs);

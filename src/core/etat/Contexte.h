@@ -10,13 +10,17 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <optional>
+
 #include "core/calculs/PoidsAnnee.h"
 #include "core/etat/EtatAffinites.h"
 #include "core/etat/EtatAnnorama.h"
 #include "core/etat/EtatPeriode.h"
 #include "core/etat/EtatPrincipal.h"
 #include "core/etat/ModeleCalcul.h"
+#include "core/fichiers/IniFile.h"
 #include "core/personnes/Personnes.h"
+#include "core/personnes/RegistrePersonnes.h"
 
 namespace cyc {
 
@@ -46,8 +50,22 @@ public:
     // True when the settings file exists now (the first run has none).
     bool iniExiste() const { return QFileInfo::exists(cheminIni()); }
 
+    // The settings file as it was at start, read once, at the first need:
+    // every window and state object takes its section from this reading. The
+    // application writes them all back in one replacement of the file at the
+    // end, from the file as it is then.
+    const IniFile& parametres() const
+    {
+        if (!parametres_)
+            parametres_.emplace(cheminIni());
+        return *parametres_;
+    }
+
     ListePersonnes personnes;
     FichierPersonnes fichierPersonnes{cheminDat()};
+    // The one owner of the person file: loads it, saves it after every
+    // change of the list and tells of a failed save.
+    RegistrePersonnes registre{personnes, fichierPersonnes};
     ModeleCalcul calcul;
     PoidsAnnee poids;
     // What the windows show and keep, built or not: the main window, the
@@ -58,6 +76,8 @@ public:
     EtatAnnorama annorama;
 
 private:
+    mutable std::optional<IniFile> parametres_;
+
     QString chemin(const QString& extension) const { return QDir(dossier_).filePath(nomBase_ + extension); }
 };
 

@@ -319,29 +319,46 @@ ChargementPersonnes ChargeFichierPersonnes(const QString& chemin)
     return resultat;
 }
 
-bool EnregistreFichierPersonnes(const QString& chemin, const QStringList& entrees, QString* raison)
+QByteArray OctetsFichierPersonnes(const QStringList& entrees)
 {
     QByteArray octets;
     for (const QString& e : entrees) {
         octets += Windows1252::encode(e);
         octets += "\r\n";
     }
+    return octets;
+}
+
+namespace {
+bool ecritOctets(const QString& chemin, const QByteArray& octets, QString* raison)
+{
     const std::optional<EchecEcriture> echec = EcritFichierEntier(chemin, octets);
     if (echec && raison)
         *raison = echec->raison;
     return !echec;
+}
+} // namespace
+
+bool EnregistreFichierPersonnes(const QString& chemin, const QStringList& entrees, QString* raison)
+{
+    return ecritOctets(chemin, OctetsFichierPersonnes(entrees), raison);
 }
 
 ChargementPersonnes FichierPersonnes::charge()
 {
     ChargementPersonnes chargement = ChargeFichierPersonnes(chemin_);
     illisible_ = chargement.etat == ChargementPersonnes::Etat::Illisible;
+    surDisque_.reset();
+    if (chargement.etat == ChargementPersonnes::Etat::Lu)
+        surDisque_ = chargement.octets;
     return chargement;
 }
 
 FichierPersonnes::Resultat FichierPersonnes::enregistre(const QStringList& entrees)
 {
     using Etat = Resultat::Etat;
+    if (!illisible_)
+        return ecrit(entrees);
     if (dernierResultat_ && entrees == dernierEcrit_ &&
         (dernierResultat_->etat == Etat::Enregistre || dernierResultat_->etat == Etat::EnregistreAilleurs))
         return *dernierResultat_;
@@ -356,7 +373,14 @@ FichierPersonnes::Resultat FichierPersonnes::ecrit(const QStringList& entrees)
     Resultat resultat;
     if (!illisible_) {
         resultat.cheminEcrit = chemin_;
-        if (!EnregistreFichierPersonnes(chemin_, entrees, &resultat.raison))
+        // The same bytes as the file holds: nothing to write (a start and an
+        // exit with nothing changed leave the file alone).
+        QByteArray octets = OctetsFichierPersonnes(entrees);
+        if (surDisque_ && octets == *surDisque_)
+            return resultat;
+        if (ecritOctets(chemin_, octets, &resultat.raison))
+            surDisque_ = std::move(octets);
+        else
             resultat.etat = Etat::Echec;
         return resultat;
     }

@@ -113,6 +113,8 @@ struct ChargementPersonnes
 };
 ChargementPersonnes ChargeFichierPersonnes(const QString& chemin);
 
+// The bytes of a person file: each entry followed by CR LF, in Windows-1252.
+QByteArray OctetsFichierPersonnes(const QStringList& entrees);
 // Each entry followed by CR LF, Windows-1252, written whole or not at all
 // (EcritFichierEntier). Returns false when the file could not be written (the
 // old one is then untouched); raison, when given, receives why.
@@ -144,13 +146,17 @@ public:
         QString cheminEcrit; // the file written or tried
         QString raison;      // what the system said of a failure
     };
-    // A list already saved with success is not written again.
+    // The file is not written again when it holds these bytes already (as
+    // read at start or as last written); a list already saved with success
+    // to the dated file is not written there again.
     Resultat enregistre(const QStringList& entrees);
 
 private:
     Resultat ecrit(const QStringList& entrees);
 
     QString chemin_;
+    // The bytes the person file holds, when known (read or written by us).
+    std::optional<QByteArray> surDisque_;
     QStringList dernierEcrit_;
     std::optional<Resultat> dernierResultat_;
     QString cheminDate_;
