@@ -91,13 +91,18 @@ std::vector<JourCritique> JoursCritiques(const Date& naissance, int32_t annee, i
     return jours;
 }
 
-QString ResumeJourCritique(const JourCritique& jour, const QString& prenom)
+QString CyclesCritiques(const JourCritique& jour)
 {
     QStringList cycles;
     for (Cycle cycle : Cycles)
         if (jour.critique(cycle))
             cycles.append(NomCycle(cycle));
-    return QStringLiteral("Jour critique ") + Enumeration(cycles) + QStringLiteral(" : ") + prenom;
+    return Enumeration(cycles);
+}
+
+QString ResumeJourCritique(const JourCritique& jour, const QString& prenom)
+{
+    return QStringLiteral("Jour critique ") + CyclesCritiques(jour) + QStringLiteral(" : ") + prenom;
 }
 
 QString DescriptionJourCritique(const JourCritique& jour)

@@ -41,6 +41,8 @@ struct JourCritique
 std::vector<JourCritique> JoursCritiques(const Date& naissance, int32_t annee, int32_t mois,
                                          int32_t nombreMois);
 
+// The critical cycles of the day in words: "physique et intellectuel".
+QString CyclesCritiques(const JourCritique& jour);
 // "Jour critique physique et intellectuel : Paul".
 QString ResumeJourCritique(const JourCritique& jour, const QString& prenom);
 // The form index and the three states, one per line, as the day information

@@ -315,6 +315,24 @@ void IniFile::WriteString(const QString& section, const QString& cle, const QStr
     enregistre(std::move(lignes));
 }
 
+void IniFile::DeleteKey(const QString& section, const QString& cle)
+{
+    const auto plage = chercheSection(lignes_, section);
+    if (!plage)
+        return;
+    const qsizetype i = chercheCle(lignes_, *plage, cle);
+    if (i < 0)
+        return;
+    QStringList lignes = lignes_;
+    lignes.removeAt(i);
+    if (lot_) {
+        lignes_ = std::move(lignes);
+        modifie_ = true;
+        return;
+    }
+    enregistre(std::move(lignes));
+}
+
 void IniFile::Enregistre()
 {
     if (!modifie_)

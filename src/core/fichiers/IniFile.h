@@ -54,6 +54,9 @@ public:
     void WriteString(const QString& section, const QString& cle, const QString& valeur);
     void WriteInteger(const QString& section, const QString& cle, int valeur);
     void WriteBool(const QString& section, const QString& cle, bool valeur);
+    // Removes the key's line from its section (nothing when it is absent);
+    // written like the other writes.
+    void DeleteKey(const QString& section, const QString& cle);
 
     // The writes that follow stay in memory until Enregistre, which puts them
     // all on disk in one replacement of the file (and throws ErreurEcriture).

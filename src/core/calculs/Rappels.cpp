@@ -1,0 +1,105 @@
+#include "Rappels.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+#include "core/calculs/JoursCritiques.h"
+
+namespace cyc {
+
+QString TitreRappel()
+{
+    return QStringLiteral("Jours critiques");
+}
+
+Date DecaleJours(const Date& jour, int jours)
+{
+    Date d = jour;
+    int reste = jours;
+    while (reste > 0) {
+        if (d.jour < LongueurMois(d.annee, d.mois)) {
+            ++d.jour;
+        } else {
+            d.jour = 1;
+            if (++d.mois > 12) {
+                d.mois = 1;
+                ++d.annee;
+            }
+        }
+        --reste;
+    }
+    while (reste < 0) {
+        if (d.jour > 1) {
+            --d.jour;
+        } else {
+            if (--d.mois < 1) {
+                d.mois = 12;
+                --d.annee;
+            }
+            d.jour = LongueurMois(d.annee, d.mois);
+        }
+        ++reste;
+    }
+    return d;
+}
+
+std::vector<LigneRappel> LignesRappel(const std::vector<PersonneSuivie>& personnes, const Date& aujourdhui,
+                                      int jours)
+{
+    const Date dernier = DecaleJours(aujourdhui, std::max(jours, 0));
+    const int32_t debut = Quantieme(aujourdhui);
+    const int32_t fin = Quantieme(dernier);
+    // The months from today's to the last day's (two at most for a week).
+    const int32_t nombreMois = (dernier.annee - aujourdhui.annee) * 12 + dernier.mois - aujourdhui.mois + 1;
+    std::vector<LigneRappel> lignes;
+    for (const PersonneSuivie& personne : personnes)
+        for (const JourCritique& jour :
+             JoursCritiques(personne.naissance, aujourdhui.annee, aujourdhui.mois, nombreMois)) {
+            const int32_t q = Quantieme(jour.date);
+            if (q >= debut && q <= fin)
+                lignes.push_back({jour.date, personne.prenom, CyclesCritiques(jour)});
+        }
+    std::stable_sort(lignes.begin(), lignes.end(), [](const LigneRappel& a, const LigneRappel& b) {
+        return Quantieme(a.date) < Quantieme(b.date);
+    });
+    return lignes;
+}
+
+QString TexteLigneRappel(const LigneRappel& ligne)
+{
+    const QLocale francais(QLocale::French, QLocale::France);
+    const QDate date(ligne.date.annee, ligne.date.mois, ligne.date.jour);
+    return francais.dayName(date.dayOfWeek(), QLocale::LongFormat) + u' ' +
+           date.toString(QStringLiteral("dd/MM")) + QStringLiteral(" : ") + ligne.prenom +
+           QStringLiteral(" \u2014 ") + ligne.cycles;
+}
+
+namespace {
+QString echappe(const QString& texte)
+{
+    QString resultat;
+    resultat.reserve(texte.size());
+    for (QChar c : texte) {
+        if (c == u'&')
+            resultat += QStringLiteral("&amp;");
+        else if (c == u'<')
+            resultat += QStringLiteral("&lt;");
+        else if (c == u'>')
+            resultat += QStringLiteral("&gt;");
+        else
+            resultat += c;
+    }
+    return resultat;
+}
+} // namespace
+
+QString CorpsRappel(const std::vector<LigneRappel>& lignes)
+{
+    QStringList textes;
+    for (const LigneRappel& ligne : lignes)
+        textes.append(echappe(TexteLigneRappel(ligne)));
+    return textes.join(u'\n');
+}
+
+} // namespace cyc
