@@ -26,6 +26,7 @@
 #include "platform/Messages.h"
 #include "platform/Modal.h"
 #include "platform/Signaux.h"
+#include "platform/TraductionsQt.h"
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"
 #include <QPushButton>
@@ -259,6 +260,10 @@ void PrepareApplication()
     if (traduction.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduction);
+    // The few texts of the print dialog that catalogue lacks; installed last,
+    // it is asked first and passes the others on.
+    static ComplementsTraductionQt complements;
+    QApplication::installTranslator(&complements);
 }
 
 } // namespace cyc
