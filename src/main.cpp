@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <cstdio>
+
 #include "app/Application.h"
 #include "app/LigneDeCommande.h"
+#include "platform/Affichage.h"
 #include "platform/Signaux.h"
 
 int main(int argc, char** argv)
@@ -14,6 +17,15 @@ int main(int argc, char** argv)
     // -style...) still go to the window.
     if (cyc::DemandeLigneDeCommande(argc, argv))
         return cyc::ExecuteLigneDeCommande(argc, argv);
+    // Without a display the toolkit would abort with a message of its own.
+    if (!cyc::AffichageIndique(argc, argv)) {
+        std::fputs("cyclorelle : la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni "
+                   "WAYLAND_DISPLAY n'est défini) ; sans elle, seules les options de la ligne de commande "
+                   "fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe "
+                   "(voir cyclorelle --help).\n",
+                   stderr);
+        return cyc::SortieErreur;
+    }
     QApplication qapp(argc, argv);
     cyc::PrepareApplication();
     cyc::QuitteSurSignal();

@@ -385,6 +385,46 @@ TEST_F(LigneDeCommande, VersionAndHelpPrintAndEndWithoutADisplay)
     EXPECT_FALSE(QFile::exists(ini()));
 }
 
+TEST_F(LigneDeCommande, ShortOptionsAndAStartWithoutADisplay)
+{
+    const QString aide = lance({u"--help"_s}).sortie;
+    ASSERT_FALSE(aide.isEmpty());
+    const struct
+    {
+        const char* nom;
+        QStringList arguments;
+        int statut;
+        QString sortie;
+        const char* erreur; // a part of the one line on the error output
+    } cas[] = {
+        {"-h", {u"-h"_s}, 0, aide, nullptr},
+        {"--help", {u"--help"_s}, 0, aide, nullptr},
+        {"-v", {u"-v"_s}, 0, u"Cyclorelle 2.0\n"_s, nullptr},
+        {"--version", {u"--version"_s}, 0, u"Cyclorelle 2.0\n"_s, nullptr},
+        {"-h twice", {u"-h"_s, u"--help"_s}, 2, QString(), "L'option --help est donnée deux fois."},
+        {"no option", {}, 1, QString(), "demande une session graphique"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Sortie s = lance(c.arguments);
+        EXPECT_EQ(s.statut, c.statut);
+        EXPECT_EQ(s.sortie, c.sortie);
+        if (c.erreur) {
+            EXPECT_TRUE(s.erreurs.startsWith(u"cyclorelle : "_s)) << s.erreurs.toStdString();
+            EXPECT_TRUE(s.erreurs.contains(QString::fromUtf8(c.erreur))) << s.erreurs.toStdString();
+            EXPECT_EQ(s.erreurs.count(u'\n'), 1) << s.erreurs.toStdString();
+        } else {
+            EXPECT_TRUE(s.erreurs.isEmpty()) << s.erreurs.toStdString();
+        }
+    }
+    // Without a display the line names what works without one.
+    const QString erreurs = lance({}).erreurs;
+    for (const char* option : {"--help", "--version", "--jours-critiques", "--image", "--importe"})
+        EXPECT_TRUE(erreurs.contains(QString::fromLatin1(option))) << option;
+    EXPECT_FALSE(QFile::exists(dat()));
+    EXPECT_FALSE(QFile::exists(ini()));
+}
+
 TEST_F(LigneDeCommande, EachExportWritesItsFileAndLeavesTheSettingsAlone)
 {
     prepare();
