@@ -38,9 +38,16 @@ int main(int argc, char** argv)
             cyc::DossierDesFichiers(executable.absolutePath(), executable.fileName()), executable.fileName(),
             cyc::DossierDeLAide(executable.absolutePath(), executable.fileName()));
         // A second run with the same files would overwrite the first one's
-        // persons when it ends: it stops before reading anything.
-        if (!application.verrouille())
+        // persons when it ends: it stops before reading anything, once the
+        // first has shown its window (a success: the user has it in front).
+        switch (application.verrouille()) {
+        case cyc::Application::Demarrage::Libre:
+            break;
+        case cyc::Application::Demarrage::Montree:
+            return 0;
+        case cyc::Application::Demarrage::Refusee:
             return 1;
+        }
         application.cree();
         resultat = application.execute();
     }

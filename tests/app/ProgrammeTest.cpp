@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -267,7 +268,7 @@ TEST_F(Programme, TheStartDoesNotLoadTheCalendarLibrary)
     EXPECT_EQ(programme.exitCode(), 0);
 }
 
-TEST_F(Programme, ASecondRunWithTheSameFilesSaysSoAndTouchesNothing)
+TEST_F(Programme, ASecondRunWithTheSameFilesHandsOverToTheFirstAndTouchesNothing)
 {
     ecritOctets(dat(), Personnes);
     ecritOctets(ini(), Reglages);
@@ -278,15 +279,61 @@ TEST_F(Programme, ASecondRunWithTheSameFilesSaysSoAndTouchesNothing)
 
     QProcess second;
     lance(second);
-    // It waits on its message; the user (here a stop request) dismisses it.
-    EXPECT_LT(arreteParSignal(second), 2000);
-    EXPECT_EQ(second.exitCode(), 1);
+    // No box to dismiss: the first shows its window and the second ends.
+    EXPECT_TRUE(second.waitForFinished(5000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     EXPECT_EQ(litOctets(ini()), reglagesDuPremier);
     EXPECT_EQ(litOctets(dat()), Personnes);
+    EXPECT_EQ(premier.state(), QProcess::Running);
 
     EXPECT_LT(arreteParSignal(premier), 2000);
     EXPECT_EQ(premier.exitCode(), 0);
     EXPECT_EQ(litOctets(dat()), PersonnesTriees);
+}
+
+// A first run that is ending (here: this test) still holds the files and no
+// longer answers: a start waits for them and then runs as usual; a start
+// that waits in vain says so and ends without touching them.
+TEST_F(Programme, AStartWhileAnotherRunIsEndingWaitsForItsFiles)
+{
+    ecritOctets(dat(), Personnes);
+    ecritOctets(ini(), Reglages);
+    const struct
+    {
+        const char* nom;
+        int tenuMs; // how long the ending run keeps the files
+        int statut;
+    } cas[] = {{"ends within the wait", 1000, 0}, {"never ends", -1, 1}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QByteArray reglages = litOctets(ini());
+        auto finissant = std::make_unique<Verrou>(ini() + u".lock"_s);
+        ASSERT_EQ(finissant->prend(), Verrou::Resultat::Pris);
+        QProcess programme;
+        lance(programme);
+        if (c.tenuMs >= 0) {
+            EXPECT_FALSE(programme.waitForFinished(c.tenuMs));
+            finissant.reset();
+            // Started: it holds the files now.
+            EXPECT_FALSE(programme.waitForFinished(1500)) << programme.readAllStandardError().toStdString();
+            Verrou apres(ini() + u".lock"_s);
+            EXPECT_EQ(apres.prend(), Verrou::Resultat::DejaPris);
+        } else {
+            // It waits some three seconds before its message; here a stop
+            // request answers the message.
+            EXPECT_FALSE(programme.waitForFinished(4000));
+        }
+        EXPECT_LT(arreteParSignal(programme), 2000);
+        EXPECT_EQ(programme.exitCode(), c.statut);
+        if (c.statut != 0) {
+            EXPECT_EQ(litOctets(dat()), Personnes);
+            EXPECT_EQ(litOctets(ini()), reglages);
+        } else {
+            EXPECT_EQ(litOctets(dat()), PersonnesTriees);
+            ecritOctets(dat(), Personnes);
+        }
+    }
 }
 
 // The disk fills up while the program runs: the exit writes nothing over the
