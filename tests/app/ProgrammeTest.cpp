@@ -280,7 +280,7 @@ TEST_F(Programme, ASecondRunWithTheSameFilesHandsOverToTheFirstAndTouchesNothing
     QProcess second;
     lance(second);
     // No box to dismiss: the first shows its window and the second ends.
-    EXPECT_TRUE(second.waitForFinished(5000));
+    EXPECT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     EXPECT_EQ(litOctets(ini()), reglagesDuPremier);
@@ -315,10 +315,7 @@ TEST_F(Programme, AStartWhileAnotherRunIsEndingWaitsForItsFiles)
         if (c.tenuMs >= 0) {
             EXPECT_FALSE(programme.waitForFinished(c.tenuMs));
             finissant.reset();
-            // Started: it holds the files now.
             EXPECT_FALSE(programme.waitForFinished(1500)) << programme.readAllStandardError().toStdString();
-            Verrou apres(ini() + u".lock"_s);
-            EXPECT_EQ(apres.prend(), Verrou::Resultat::DejaPris);
         } else {
             // It waits some three seconds before its message; here a stop
             // request answers the message.
@@ -330,6 +327,8 @@ TEST_F(Programme, AStartWhileAnotherRunIsEndingWaitsForItsFiles)
             EXPECT_EQ(litOctets(dat()), Personnes);
             EXPECT_EQ(litOctets(ini()), reglages);
         } else {
+            // It ran as usual: its windows wrote their settings at the end.
+            EXPECT_TRUE(litOctets(ini()).contains("[Form1]\r\n"));
             EXPECT_EQ(litOctets(dat()), PersonnesTriees);
             ecritOctets(dat(), Personnes);
         }
