@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <cstdio>
+
 #include "app/Application.h"
 #include "app/LigneDeCommande.h"
+#include "platform/Affichage.h"
 #include "platform/Signaux.h"
 
 int main(int argc, char** argv)
@@ -14,6 +17,15 @@ int main(int argc, char** argv)
     // -style...) still go to the window.
     if (cyc::DemandeLigneDeCommande(argc, argv))
         return cyc::ExecuteLigneDeCommande(argc, argv);
+    // Without a display the toolkit would abort with a message of its own.
+    if (!cyc::AffichageIndique(argc, argv)) {
+        std::fputs("cyclorelle : la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni "
+                   "WAYLAND_DISPLAY n'est défini) ; sans elle, seules les options de la ligne de commande "
+                   "fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe "
+                   "(voir cyclorelle --help).\n",
+                   stderr);
+        return cyc::SortieErreur;
+    }
     QApplication qapp(argc, argv);
     cyc::PrepareApplication();
     cyc::QuitteSurSignal();
@@ -26,9 +38,16 @@ int main(int argc, char** argv)
             cyc::DossierDesFichiers(executable.absolutePath(), executable.fileName()), executable.fileName(),
             cyc::DossierDeLAide(executable.absolutePath(), executable.fileName()));
         // A second run with the same files would overwrite the first one's
-        // persons when it ends: it stops before reading anything.
-        if (!application.verrouille())
+        // persons when it ends: it stops before reading anything, once the
+        // first has shown its window (a success: the user has it in front).
+        switch (application.verrouille()) {
+        case cyc::Application::Demarrage::Libre:
+            break;
+        case cyc::Application::Demarrage::Montree:
+            return 0;
+        case cyc::Application::Demarrage::Refusee:
             return 1;
+        }
         application.cree();
         resultat = application.execute();
     }

@@ -8,6 +8,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <chrono>
+#include <thread>
+
 #include "affinities/Uaffinit.h"
 #include "app/Uaprop.h"
 #include "app/Uprincipal.h"
@@ -24,9 +27,11 @@
 #include "platform/Fenetres.h"
 #include "platform/Images.h"
 #include "platform/Impression.h"
+#include "platform/Instance.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
 #include "platform/Signaux.h"
+#include "platform/TraductionsQt.h"
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"
 #include <QPushButton>
@@ -247,27 +252,54 @@ void Application::enregistreTout()
     ecritParametres(false);
 }
 
-bool Application::verrouille()
+namespace {
+// A run that is ending holds the files until its windows have written their
+// settings: a second start waits that long for them before it gives up.
+constexpr std::chrono::milliseconds AttenteFin{3000};
+// A run that answers at all answers at once; a longer silence means it is busy
+// ending.
+constexpr std::chrono::milliseconds AttenteReponse{500};
+constexpr std::chrono::milliseconds PauseEntreEssais{50};
+} // namespace
+
+Application::Demarrage Application::verrouille()
 {
     verrou_ = std::make_unique<Verrou>(ctx.cheminIni() + QStringLiteral(".lock"));
-    switch (verrou_->prend()) {
-    case Verrou::Resultat::Pris:
-        return true;
-    case Verrou::Resultat::Impossible:
-        // The folder takes no lock file (read-only), or its file system has
-        // no locks: as before locks existed, the run goes on unguarded;
-        // in a read-only folder neither run can write anyway.
-        verrou_.reset();
-        return true;
-    case Verrou::Resultat::DejaPris:
-        break;
+    const QString socket = CheminInstance(ctx.cheminDat());
+    const auto debut = std::chrono::steady_clock::now();
+    for (;;) {
+        switch (verrou_->prend()) {
+        case Verrou::Resultat::Pris:
+            if (!socket.isEmpty())
+                instance_ = std::make_unique<Instance>(socket, [this] { AmeneDevant(Form1); });
+            return Demarrage::Libre;
+        case Verrou::Resultat::Impossible:
+            // The folder takes no lock file (read-only), or its file system has
+            // no locks: as before locks existed, the run goes on unguarded;
+            // in a read-only folder neither run can write anyway.
+            verrou_.reset();
+            return Demarrage::Libre;
+        case Verrou::Resultat::DejaPris:
+            break;
+        }
+        if (!socket.isEmpty() && DemandeDeMontrer(socket, AttenteReponse)) {
+            verrou_.reset();
+            return Demarrage::Montree;
+        }
+        // Nobody answers: the other run is ending (its windows are writing
+        // their settings) or still starting; its lock soon comes free.
+        if (std::chrono::steady_clock::now() - debut >= AttenteFin)
+            break;
+        std::this_thread::sleep_for(PauseEntreEssais);
     }
     verrou_.reset();
     Messages::information(
-        QStringLiteral("Cyclorelle est déjà ouvert avec les mêmes fichiers (%1).\r\n"
-                       "Utilisez la fenêtre déjà ouverte : ce second lancement s'arrête sans rien modifier.")
+        QStringLiteral(
+            "Cyclorelle est déjà ouvert avec les mêmes fichiers (%1), et sa fenêtre ne répond pas.\r\n"
+            "Fermez l'autre fenêtre de Cyclorelle, ou attendez qu'elle ait fini de se fermer, puis "
+            "relancez Cyclorelle. Ce second lancement s'arrête sans rien modifier.")
             .arg(QDir::toNativeSeparators(ctx.cheminDat())));
-    return false;
+    return Demarrage::Refusee;
 }
 
 void Application::detruit()
@@ -317,6 +349,10 @@ void PrepareApplication()
     if (traduction.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduction);
+    // The few texts of the print dialog that catalogue lacks; installed last,
+    // it is asked first and passes the others on.
+    static ComplementsTraductionQt complements;
+    QApplication::installTranslator(&complements);
 }
 
 } // namespace cyc

@@ -24,6 +24,7 @@ class IniFile;
 
 namespace cyc {
 
+class Instance;
 class TForm1;
 class TFselect;
 class TFAjout;
@@ -72,9 +73,16 @@ public:
     // disabled for the time of the job.
     void imprimeAffinites();
 
-    // Another run of the program with the same files: false (after saying so)
-    // when one is running; this run then must not touch the files.
-    bool verrouille();
+    // How a start goes on when another run may hold the same files.
+    enum class Demarrage {
+        Libre,   // this run holds the files (or no lock can be had there)
+        Montree, // another run holds them and brought its window to the front
+        Refusee  // another run holds them and neither answered nor ended: said so
+    };
+    // Takes the files for this run. A run that holds them is asked to show
+    // its window; one that is ending (it holds them but no longer answers) is
+    // waited for, a few seconds. Unless Libre, this run must not touch the files.
+    Demarrage verrouille();
 
     // The files and the shared models; outlives every window.
     Contexte ctx;
@@ -118,6 +126,8 @@ private:
     // The windows in their order of creation.
     std::vector<Fenetre> fenetres_;
     std::unique_ptr<Verrou> verrou_;
+    // Answers a second start while this run holds the files; goes before the lock.
+    std::unique_ptr<Instance> instance_;
 };
 
 // True for the system's program folders (under /usr, /bin, /sbin), where a

@@ -46,6 +46,9 @@ const QString OptionAnnee = QStringLiteral("--annee");
 const QString OptionMois = QStringLiteral("--mois");
 const QString OptionSortie = QStringLiteral("--sortie");
 const QString OptionTaille = QStringLiteral("--taille");
+// The usual short forms of --help and --version.
+const QString OptionAideCourte = QStringLiteral("-h");
+const QString OptionVersionCourte = QStringLiteral("-v");
 
 const QString VueCourbes = QStringLiteral("courbes");
 const QString VueAnnee = QStringLiteral("annorama");
@@ -118,6 +121,10 @@ std::variant<Commande, Echec> Analyse(const QStringList& arguments)
     std::map<QString, QString> valeurs;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         QString argument = arguments[i];
+        if (argument == OptionAideCourte)
+            argument = OptionAide;
+        else if (argument == OptionVersionCourte)
+            argument = OptionVersion;
         QString valeur;
         bool valeurJointe = false;
         if (!argument.startsWith(QStringLiteral("--")))
@@ -454,8 +461,8 @@ QString TexteAide()
         "                               affinites  les affinités de deux personnes (--personne, --avec)\n"
         "  --importe FICHIER          ajoute les personnes d'un fichier de contacts vCard (.vcf) ou\n"
         "                             CSV (.csv) à la liste des prénoms\n"
-        "  --help                     affiche cette aide et termine\n"
-        "  --version                  affiche la version et termine\n"
+        "  -h, --help                 affiche cette aide et termine\n"
+        "  -v, --version              affiche la version et termine\n"
         "\n"
         "Options :\n"
         "  --personne PRÉNOM          la personne, par son prénom, ou par l'entrée entière de la liste\n"
@@ -480,9 +487,11 @@ QString TexteAide()
 
 bool DemandeLigneDeCommande(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]).starts_with("--"))
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument.starts_with("--") || argument == "-h" || argument == "-v")
             return true;
+    }
     return false;
 }
 

@@ -12,8 +12,8 @@ namespace cyc {
 inline constexpr int SortieErreurUsage = 2; // bad option, name, month...
 inline constexpr int SortieErreur = 1;      // unreadable input, unwritable output...
 
-// True when an argument is a long option ("--..."): the command line then
-// runs instead of the windows.
+// True when an argument is a long option ("--...") or -h or -v (--help and
+// --version): the command line then runs instead of the windows.
 bool DemandeLigneDeCommande(int argc, char** argv);
 
 // Runs the command given by the program's arguments (at least one) and

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -267,7 +268,7 @@ TEST_F(Programme, TheStartDoesNotLoadTheCalendarLibrary)
     EXPECT_EQ(programme.exitCode(), 0);
 }
 
-TEST_F(Programme, ASecondRunWithTheSameFilesSaysSoAndTouchesNothing)
+TEST_F(Programme, ASecondRunWithTheSameFilesHandsOverToTheFirstAndTouchesNothing)
 {
     ecritOctets(dat(), Personnes);
     ecritOctets(ini(), Reglages);
@@ -278,15 +279,60 @@ TEST_F(Programme, ASecondRunWithTheSameFilesSaysSoAndTouchesNothing)
 
     QProcess second;
     lance(second);
-    // It waits on its message; the user (here a stop request) dismisses it.
-    EXPECT_LT(arreteParSignal(second), 2000);
-    EXPECT_EQ(second.exitCode(), 1);
+    // No box to dismiss: the first shows its window and the second ends.
+    EXPECT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     EXPECT_EQ(litOctets(ini()), reglagesDuPremier);
     EXPECT_EQ(litOctets(dat()), Personnes);
+    EXPECT_EQ(premier.state(), QProcess::Running);
 
     EXPECT_LT(arreteParSignal(premier), 2000);
     EXPECT_EQ(premier.exitCode(), 0);
     EXPECT_EQ(litOctets(dat()), PersonnesTriees);
+}
+
+// A first run that is ending (here: this test) still holds the files and no
+// longer answers: a start waits for them and then runs as usual; a start
+// that waits in vain says so and ends without touching them.
+TEST_F(Programme, AStartWhileAnotherRunIsEndingWaitsForItsFiles)
+{
+    ecritOctets(dat(), Personnes);
+    ecritOctets(ini(), Reglages);
+    const struct
+    {
+        const char* nom;
+        int tenuMs; // how long the ending run keeps the files
+        int statut;
+    } cas[] = {{"ends within the wait", 1000, 0}, {"never ends", -1, 1}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QByteArray reglages = litOctets(ini());
+        auto finissant = std::make_unique<Verrou>(ini() + u".lock"_s);
+        ASSERT_EQ(finissant->prend(), Verrou::Resultat::Pris);
+        QProcess programme;
+        lance(programme);
+        if (c.tenuMs >= 0) {
+            EXPECT_FALSE(programme.waitForFinished(c.tenuMs));
+            finissant.reset();
+            EXPECT_FALSE(programme.waitForFinished(1500)) << programme.readAllStandardError().toStdString();
+        } else {
+            // It waits some three seconds before its message; here a stop
+            // request answers the message.
+            EXPECT_FALSE(programme.waitForFinished(4000));
+        }
+        EXPECT_LT(arreteParSignal(programme), 2000);
+        EXPECT_EQ(programme.exitCode(), c.statut);
+        if (c.statut != 0) {
+            EXPECT_EQ(litOctets(dat()), Personnes);
+            EXPECT_EQ(litOctets(ini()), reglages);
+        } else {
+            // It ran as usual: its windows wrote their settings at the end.
+            EXPECT_TRUE(litOctets(ini()).contains("[Form1]\r\n"));
+            EXPECT_EQ(litOctets(dat()), PersonnesTriees);
+            ecritOctets(dat(), Personnes);
+        }
+    }
 }
 
 // The disk fills up while the program runs: the exit writes nothing over the
@@ -381,6 +427,46 @@ TEST_F(LigneDeCommande, VersionAndHelpPrintAndEndWithoutADisplay)
           "--importe", "--personne", "--avec", "--depuis", "--annee", "--mois", "--sortie", "--taille"})
         EXPECT_TRUE(aide.sortie.contains(QString::fromLatin1(option))) << option;
     // Neither wrote anything beside the executable.
+    EXPECT_FALSE(QFile::exists(dat()));
+    EXPECT_FALSE(QFile::exists(ini()));
+}
+
+TEST_F(LigneDeCommande, ShortOptionsAndAStartWithoutADisplay)
+{
+    const QString aide = lance({u"--help"_s}).sortie;
+    ASSERT_FALSE(aide.isEmpty());
+    const struct
+    {
+        const char* nom;
+        QStringList arguments;
+        int statut;
+        QString sortie;
+        const char* erreur; // a part of the one line on the error output
+    } cas[] = {
+        {"-h", {u"-h"_s}, 0, aide, nullptr},
+        {"--help", {u"--help"_s}, 0, aide, nullptr},
+        {"-v", {u"-v"_s}, 0, u"Cyclorelle 2.0\n"_s, nullptr},
+        {"--version", {u"--version"_s}, 0, u"Cyclorelle 2.0\n"_s, nullptr},
+        {"-h twice", {u"-h"_s, u"--help"_s}, 2, QString(), "L'option --help est donnée deux fois."},
+        {"no option", {}, 1, QString(), "demande une session graphique"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Sortie s = lance(c.arguments);
+        EXPECT_EQ(s.statut, c.statut);
+        EXPECT_EQ(s.sortie, c.sortie);
+        if (c.erreur) {
+            EXPECT_TRUE(s.erreurs.startsWith(u"cyclorelle : "_s)) << s.erreurs.toStdString();
+            EXPECT_TRUE(s.erreurs.contains(QString::fromUtf8(c.erreur))) << s.erreurs.toStdString();
+            EXPECT_EQ(s.erreurs.count(u'\n'), 1) << s.erreurs.toStdString();
+        } else {
+            EXPECT_TRUE(s.erreurs.isEmpty()) << s.erreurs.toStdString();
+        }
+    }
+    // Without a display the line names what works without one.
+    const QString erreurs = lance({}).erreurs;
+    for (const char* option : {"--help", "--version", "--jours-critiques", "--image", "--importe"})
+        EXPECT_TRUE(erreurs.contains(QString::fromLatin1(option))) << option;
     EXPECT_FALSE(QFile::exists(dat()));
     EXPECT_FALSE(QFile::exists(ini()));
 }
