@@ -13,6 +13,7 @@
 #include "core/calculs/PoidsAnnee.h"
 #include "core/etat/EtatAffinites.h"
 #include "core/etat/EtatAnnorama.h"
+#include "core/etat/EtatDossiers.h"
 #include "core/etat/EtatPeriode.h"
 #include "core/etat/EtatPrincipal.h"
 #include "core/etat/ModeleCalcul.h"
@@ -56,6 +57,8 @@ public:
     EtatPeriode periode;
     EtatAffinites affinites;
     EtatAnnorama annorama;
+    // The folders the file dialogs of the exports, imports and pictures open in.
+    EtatDossiers dossiers;
 
 private:
     QString chemin(const QString& extension) const { return QDir(dossier_).filePath(nomBase_ + extension); }
