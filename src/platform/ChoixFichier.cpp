@@ -19,8 +19,7 @@ QString Choisit(QWidget* parent, const QString& titre, const QString& propose, c
 {
     QFileDialog dialogue(parent, titre, propose, filtres);
     dialogue.setAcceptMode(mode);
-    dialogue.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
-                                                         : QFileDialog::ExistingFile);
+    dialogue.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialogue.setOption(QFileDialog::DontConfirmOverwrite);
     if (aide != 0)
         Aide::fixeContexte(&dialogue, aide);

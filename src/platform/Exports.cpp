@@ -114,10 +114,9 @@ QString DialogueJoursCritiques::cheminDemande() const
 void DialogueJoursCritiques::ParcourirClick()
 {
     const QString actuel = cheminDemande();
-    const QString choisi =
-        ChoixFichier::Enregistrement(this, QStringLiteral("Exporter les jours critiques"),
-                                     actuel.isEmpty() ? dossierPropose_ : actuel, FiltreCalendrier(),
-                                     AideJoursCritiques);
+    const QString choisi = ChoixFichier::Enregistrement(this, QStringLiteral("Exporter les jours critiques"),
+                                                        actuel.isEmpty() ? dossierPropose_ : actuel,
+                                                        FiltreCalendrier(), AideJoursCritiques);
     if (!choisi.isEmpty())
         Fichier->setText(QDir::toNativeSeparators(choisi));
 }

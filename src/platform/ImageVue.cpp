@@ -104,7 +104,8 @@ QSize TailleImage(QSize taille, const DessinImage& dessin)
     const int bande = HauteurBandeau(dessin);
     if (bande == 0 || taille.isEmpty())
         return taille;
-    return QSize(taille.width(), taille.height() + std::max(1, qRound(bande * EchelleDessin(taille, dessin))));
+    return QSize(taille.width(),
+                 taille.height() + std::max(1, qRound(bande * EchelleDessin(taille, dessin))));
 }
 
 std::optional<FormatImage> FormatParSuffixe(const QString& chemin)
@@ -258,8 +259,9 @@ QRect BlocAffinites()
 }
 } // namespace
 
-const QSize TailleAffinitesParDefaut{qRound(double(BlocAffinites().width()) * ResolutionEcran / ResolutionPage),
-                                     qRound(double(BlocAffinites().height()) * ResolutionEcran / ResolutionPage)};
+const QSize TailleAffinitesParDefaut{
+    qRound(double(BlocAffinites().width()) * ResolutionEcran / ResolutionPage),
+    qRound(double(BlocAffinites().height()) * ResolutionEcran / ResolutionPage)};
 
 DessinImage DessinAffinites(const TextesAffinites& resultats)
 {

@@ -297,7 +297,8 @@ void ImprimanteQt::Abort()
 
 void ImprimanteQt::Configure(QWidget* parent)
 {
-    const QString suggestion = QDir(ChoixFichier::DossierDocuments()).filePath(QStringLiteral("Cyclorelle.pdf"));
+    const QString suggestion =
+        QDir(ChoixFichier::DossierDocuments()).filePath(QStringLiteral("Cyclorelle.pdf"));
     // Without a name the dialog would hand back a folder and the job would
     // fail; setting one on a printer would turn it into a file.
     if (versPdf())

@@ -412,7 +412,8 @@ void TAnnoscop::EnregistrerImage1Click()
     const QSize taille = PaintBox1->size();
     DessinImage dessin = DessinAnnee(etat.resultat(), taille, palette().color(QPalette::Button));
     dessin.resolution = PaintBox1->logicalDpiY();
-    CommandeEnregistreImage(this, NomImageAnnee(etat.ChoixAnnee().prenom, etat.ChoixAnnee().premierJanvier.annee),
+    CommandeEnregistreImage(this,
+                            NomImageAnnee(etat.ChoixAnnee().prenom, etat.ChoixAnnee().premierJanvier.annee),
                             taille, dessin, ctx.dossiers);
 }
 

@@ -6,9 +6,9 @@
 
 #include "AppFixture.h"
 #include "app/Uprincipal.h"
-#include "platform/Exports.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uselect.h"
+#include "platform/Exports.h"
 
 namespace cyc::test {
 namespace {

@@ -1,18 +1,18 @@
 // The commands that take figures out and bring persons in, through the real
 // windows: their place in the menus, the critical-day export, the import of
 // contacts, and the pictures, compared with the recording canvas's drawing.
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QXmlStreamReader>
 
@@ -183,8 +183,9 @@ TEST(ImageVue, YearDiagramAndAffinityPageAsSvgKeepTheirTexts)
     ResultatAnnee resultat = CalculeAnnee(u"Paul"_s, {2000, 1, 1}, {2001, 1, 1}, PoidsAnnee::ParDefaut);
     const Svg annee =
         LitSvg(OctetsImage(FormatImage::Svg, QSize(300, 300), DessinAnnee(resultat, {300, 300}, Qt::gray)));
-    EXPECT_EQ(annee.textes, (QStringList{u"Annorama de Paul pour l'année 2000"_s, u"J"_s, u"F"_s, u"M"_s, u"A"_s, u"M"_s, u"J"_s, u"J"_s, u"A"_s,
-                                         u"S"_s, u"O"_s, u"N"_s, u"D"_s}));
+    EXPECT_EQ(annee.textes,
+              (QStringList{u"Annorama de Paul pour l'année 2000"_s, u"J"_s, u"F"_s, u"M"_s, u"A"_s, u"M"_s,
+                           u"J"_s, u"J"_s, u"A"_s, u"S"_s, u"O"_s, u"N"_s, u"D"_s}));
 
     TextesPageAffinites textes;
     textes.Phy = u"4,35 %"_s;
@@ -422,9 +423,9 @@ TEST_F(Exports, PicturesOfTheThreeWindowsAreWrittenInTheChosenFormat)
     ASSERT_TRUE(image.load(chemin(u"c.png"_s)));
     EXPECT_EQ(image.width(), f().Surface->width());
     EXPECT_GT(image.height(), f().Surface->height());
-    EXPECT_EQ(image.size(),
-              TailleImage(f().Surface->size(), DessinCourbes(app->ctx.calcul.CalculCourant, f().Surface->size(),
-                                                             f().ToolBar1->width(), Aujourdhui)));
+    EXPECT_EQ(image.size(), TailleImage(f().Surface->size(),
+                                        DessinCourbes(app->ctx.calcul.CalculCourant, f().Surface->size(),
+                                                      f().ToolBar1->width(), Aujourdhui)));
 }
 
 TEST_F(Exports, WithoutADocumentsFolderTheHomeFolderIsOfferedAndTheExportSucceeds)
@@ -559,10 +560,11 @@ TEST_F(Exports, AnImportErrorIsAnErrorBoxAndTheChoiceOpensAgainOnTheFile)
     const QString binaire = chemin(u"binaire.vcf"_s);
     ecritOctets(binaire, QByteArray("\0\1\2\3BEGIN", 9));
     QStringList proposes;
-    ChoixFichier::Ouverture.remplace([&](QWidget*, const QString&, const QString& propose, const QString&, int) {
-        proposes.append(propose);
-        return proposes.size() == 1 ? binaire : QString();
-    });
+    ChoixFichier::Ouverture.remplace(
+        [&](QWidget*, const QString&, const QString& propose, const QString&, int) {
+            proposes.append(propose);
+            return proposes.size() == 1 ? binaire : QString();
+        });
     f().ImporterPersonnes1Click();
     ASSERT_EQ(messages.erreurs.size(), 1);
     EXPECT_TRUE(messages.erreurs[0].startsWith(QDir::toNativeSeparators(binaire)));
@@ -597,11 +599,11 @@ TEST_F(Exports, EachKindOfFileOpensInTheFolderItLastUsed)
     const QString contacts = carnet + u"/contacts.csv"_s;
     ecritOctets(contacts, "Hugo;01/02/2003\n");
     QStringList ouverts;
-    ChoixFichier::Ouverture.remplace([&](QWidget*, const QString&, const QString& dossierPropose,
-                                         const QString&, int) {
-        ouverts.append(dossierPropose);
-        return ouverts.size() == 1 ? contacts : QString();
-    });
+    ChoixFichier::Ouverture.remplace(
+        [&](QWidget*, const QString&, const QString& dossierPropose, const QString&, int) {
+            ouverts.append(dossierPropose);
+            return ouverts.size() == 1 ? contacts : QString();
+        });
     f().ImporterPersonnes1Click();
     f().ImporterPersonnes1Click();
     EXPECT_EQ(ouverts, (QStringList{maison, carnet}));
@@ -616,9 +618,9 @@ TEST_F(Exports, EachKindOfFileOpensInTheFolderItLastUsed)
 
     // The folders the settings file holds are the ones offered; one that is
     // gone gives the default again.
-    ecritOctets(chemin(u"reglages.ini"_s),
-                (u"[Dossiers]\r\nImage="_s + agenda + u"\r\nExport="_s + chemin(u"parti"_s) + u"\r\n"_s)
-                    .toUtf8());
+    ecritOctets(
+        chemin(u"reglages.ini"_s),
+        (u"[Dossiers]\r\nImage="_s + agenda + u"\r\nExport="_s + chemin(u"parti"_s) + u"\r\n"_s).toUtf8());
     dossiers.lit(IniFile(chemin(u"reglages.ini"_s)));
     enregistrera({});
     f().EnregistrerImage1Click();
@@ -737,8 +739,9 @@ TEST_F(Exports, ChartPictureWaitsForAPersonAndBothRightClickMenusOfferIt)
     QStringList popup;
     for (QAction* a : f().PopupMenu1->actions())
         popup << (a->isSeparator() ? u"-"_s : a->objectName());
-    EXPECT_EQ(popup, (QStringList{u"CalculerBiorythmes1"_s, u"RecalculerBiorythmes2"_s, u"-"_s, u"Affinits1"_s,
-                                  u"Annorama2"_s, u"-"_s, u"Quitter2"_s, u"-"_s, u"EnregistrerImage2"_s}));
+    EXPECT_EQ(popup,
+              (QStringList{u"CalculerBiorythmes1"_s, u"RecalculerBiorythmes2"_s, u"-"_s, u"Affinits1"_s,
+                           u"Annorama2"_s, u"-"_s, u"Quitter2"_s, u"-"_s, u"EnregistrerImage2"_s}));
 
     arrete();
     avecCalcul();
@@ -807,8 +810,8 @@ TEST_F(Exports, EveryMenuHasEachUnderlinedLetterOnceAndTheNewItemsHaveOne)
     // three, its pop-up and bar, the affinity window's.
     EXPECT_GE(menus, 12);
     for (QAction* a : {f().ExporterJoursCritiques1, f().ImporterPersonnes1, f().EnregistrerImage1,
-                       f().EnregistrerImage2, app->Annoscop->EnregistrerImage1, app->Annoscop->EnregistrerImage2,
-                       app->Faffinite->EnregistrerImage})
+                       f().EnregistrerImage2, app->Annoscop->EnregistrerImage1,
+                       app->Annoscop->EnregistrerImage2, app->Faffinite->EnregistrerImage})
         EXPECT_FALSE(LettreSoulignee(a->text()).isNull()) << a->text().toStdString();
 }
 
