@@ -1,5 +1,6 @@
 // F1 asks the help viewer for the topic of what has the focus, or of the
 // highlighted menu item; without a help file nothing is asked.
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QToolBar>
 #include <QXmlStreamReader>
 
 #include <libical/ical.h>
@@ -496,8 +497,9 @@ TEST_F(Exports, PictureOverAnExistingFileIsAskedFirstAndNoOpensTheChoiceAgain)
         EXPECT_EQ(messages.questions, QStringList{QuestionEcrasement(fichier)});
         // "Non": the choice opens again on the name given (then cancelled here).
         EXPECT_EQ(proposes.size(), c.remplace ? 1 : 2);
-        if (!c.remplace)
+        if (!c.remplace) {
             EXPECT_EQ(proposes.value(1), fichier);
+        }
         EXPECT_EQ(litOctets(fichier).startsWith("\x89PNG"), c.remplace);
     }
 }
@@ -559,17 +561,17 @@ TEST_F(Exports, AnImportErrorIsAnErrorBoxAndTheChoiceOpensAgainOnTheFile)
     demarre();
     const QString binaire = chemin(u"binaire.vcf"_s);
     ecritOctets(binaire, QByteArray("\0\1\2\3BEGIN", 9));
-    QStringList proposes;
+    QStringList ouverts;
     ChoixFichier::Ouverture.remplace(
         [&](QWidget*, const QString&, const QString& propose, const QString&, int) {
-            proposes.append(propose);
-            return proposes.size() == 1 ? binaire : QString();
+            ouverts.append(propose);
+            return ouverts.size() == 1 ? binaire : QString();
         });
     f().ImporterPersonnes1Click();
     ASSERT_EQ(messages.erreurs.size(), 1);
     EXPECT_TRUE(messages.erreurs[0].startsWith(QDir::toNativeSeparators(binaire)));
     EXPECT_TRUE(messages.informations.isEmpty());
-    EXPECT_EQ(proposes, (QStringList{maison, binaire}));
+    EXPECT_EQ(ouverts, (QStringList{maison, binaire}));
     EXPECT_EQ(app->ctx.personnes.count(), 0);
 }
 
@@ -577,7 +579,7 @@ TEST_F(Exports, EachKindOfFileOpensInTheFolderItLastUsed)
 {
     avecCalcul();
     f().show();
-    using Genre = EtatDossiers::Genre;
+    using Type = EtatDossiers::Genre;
     EtatDossiers& dossiers = app->ctx.dossiers;
     for (const char* nom : {"agenda", "carnet", "images"})
         ASSERT_TRUE(QDir(dossier.path()).mkdir(QString::fromLatin1(nom)));
@@ -592,7 +594,7 @@ TEST_F(Exports, EachKindOfFileOpensInTheFolderItLastUsed)
         d.Fichier->setText(agenda + u"/zoe.ics"_s);
     });
     EXPECT_EQ(QDir::fromNativeSeparators(propose), maison + u"/Jours critiques Zoé.ics"_s);
-    EXPECT_EQ(dossiers.dossier(Genre::Export), agenda);
+    EXPECT_EQ(dossiers.dossier(Type::Export), agenda);
     exporte([&](DialogueJoursCritiques& d) { propose = d.Fichier->text(); });
     EXPECT_EQ(QDir::fromNativeSeparators(propose), agenda + u"/Jours critiques Zoé.ics"_s);
 
@@ -607,14 +609,14 @@ TEST_F(Exports, EachKindOfFileOpensInTheFolderItLastUsed)
     f().ImporterPersonnes1Click();
     f().ImporterPersonnes1Click();
     EXPECT_EQ(ouverts, (QStringList{maison, carnet}));
-    EXPECT_EQ(dossiers.dossier(Genre::Import), carnet);
+    EXPECT_EQ(dossiers.dossier(Type::Import), carnet);
 
     enregistrera({images + u"/a.png"_s});
     f().EnregistrerImage1Click();
     enregistrera({});
     f().EnregistrerImage1Click();
     EXPECT_EQ(QFileInfo(proposes.value(0)).absolutePath(), images);
-    EXPECT_EQ(dossiers.dossier(Genre::Image), images);
+    EXPECT_EQ(dossiers.dossier(Type::Image), images);
 
     // The folders the settings file holds are the ones offered; one that is
     // gone gives the default again.
