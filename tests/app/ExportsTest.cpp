@@ -185,7 +185,7 @@ TEST(ImageVue, YearDiagramAndAffinityPageAsSvgKeepTheirTexts)
     const Svg annee =
         LitSvg(OctetsImage(FormatImage::Svg, QSize(300, 300), DessinAnnee(resultat, {300, 300}, Qt::gray)));
     EXPECT_EQ(annee.textes,
-              (QStringList{u"Annorama de Paul pour l'année 2000"_s, u"J"_s, u"F"_s, u"M"_s, u"A"_s, u"M"_s,
+              (QStringList{u"Annorama de Paul pour l'année 2001"_s, u"J"_s, u"F"_s, u"M"_s, u"A"_s, u"M"_s,
                            u"J"_s, u"J"_s, u"A"_s, u"S"_s, u"O"_s, u"N"_s, u"D"_s}));
 
     TextesPageAffinites textes;
@@ -266,7 +266,7 @@ protected:
     struct Apres
     {
         bool ouvert = false;
-        QWidget* focus = nullptr;
+        QString focus; // the name of the control that has the focus
         QString selection;
         QString fichier;
         int nombreMois = 0;
@@ -279,12 +279,13 @@ protected:
             regle(dialogue);
             dialogue.Exporter->click();
             apres.ouvert = dialogue.isVisible();
-            apres.focus = dialogue.focusWidget();
+            QWidget* focus = dialogue.focusWidget();
+            apres.focus = focus ? focus->objectName() : QString();
             apres.fichier = dialogue.Fichier->text();
             apres.nombreMois = dialogue.NombreMois->value();
-            if (apres.focus == dialogue.Fichier)
+            if (focus == dialogue.Fichier)
                 apres.selection = dialogue.Fichier->selectedText();
-            else if (apres.focus == dialogue.Annee)
+            else if (focus == dialogue.Annee)
                 apres.selection = dialogue.Annee->findChild<QLineEdit*>()->selectedText();
         });
         f().ExporterJoursCritiques1Click();
@@ -534,7 +535,7 @@ TEST_F(Exports, AnExportErrorIsAnErrorBoxAndKeepsTheChoicesWithTheFieldAtFaultSe
         EXPECT_TRUE(apres.ouvert);
         EXPECT_EQ(apres.nombreMois, 7);
         EXPECT_EQ(apres.fichier, c.fichier);
-        EXPECT_EQ(apres.focus != nullptr && apres.focus->objectName() == u"Fichier"_s, c.surFichier);
+        EXPECT_EQ(apres.focus, c.surFichier ? u"Fichier"_s : u"Annee"_s);
         EXPECT_EQ(apres.selection, c.surFichier ? c.fichier : QString::number(c.annee));
     }
     EXPECT_FALSE(QFileInfo::exists(absent));
