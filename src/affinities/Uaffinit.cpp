@@ -214,7 +214,7 @@ void TFaffinite::construitControles()
     Annuler = bouton(Panel1, "Annuler", QStringLiteral("&Quitter"), QStringLiteral("Quitter"), 298);
     connect(Calculer, &QPushButton::clicked, this, &TFaffinite::CalculerClick);
     connect(Imprimer, &QPushButton::clicked, this, &TFaffinite::ImprimerClick);
-    EnregistrerImage = new QAction(QStringLiteral("Enregistrer l'image..."), this);
+    EnregistrerImage = new QAction(QStringLiteral("&Enregistrer l'image..."), this);
     EnregistrerImage->setObjectName(QStringLiteral("EnregistrerImage"));
     Aide::fixeContexte(EnregistrerImage, AideImage);
     addAction(EnregistrerImage);
@@ -320,11 +320,9 @@ void TFaffinite::AnnulerClick()
 
 void TFaffinite::EnregistrerImageClick()
 {
-    // The page as it would be printed, at the window's width.
-    CommandeEnregistreImage(
-        this, QStringLiteral("Affinités"),
-        QSize(width(), width() * TailleAffinitesParDefaut.height() / TailleAffinitesParDefaut.width()),
-        DessinAffinites(ctx.affinites.textes()));
+    // The results as the page prints them, their text at the screen's size.
+    CommandeEnregistreImage(this, QStringLiteral("Affinités"), TailleAffinitesParDefaut,
+                            DessinAffinites(ctx.affinites.textes()), ctx.dossiers);
 }
 
 void TFaffinite::ImprimerClick()

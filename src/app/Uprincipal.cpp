@@ -262,13 +262,13 @@ void TForm1::construitMenus()
     Quitter1->setObjectName(QStringLiteral("Quitter1"));
     // The commands that take figures out and bring persons in.
     Fichier1->addSeparator();
-    ExporterJoursCritiques1 = action(Fichier1, QStringLiteral("Exporter les jours critiques..."),
+    ExporterJoursCritiques1 = action(Fichier1, QStringLiteral("E&xporter les jours critiques..."),
                                      AideJoursCritiques, &TForm1::ExporterJoursCritiques1Click);
     ExporterJoursCritiques1->setObjectName(QStringLiteral("ExporterJoursCritiques1"));
-    ImporterPersonnes1 = action(Fichier1, QStringLiteral("Importer des personnes..."), AideImport,
+    ImporterPersonnes1 = action(Fichier1, QStringLiteral("&Importer des personnes..."), AideImport,
                                 &TForm1::ImporterPersonnes1Click);
     ImporterPersonnes1->setObjectName(QStringLiteral("ImporterPersonnes1"));
-    EnregistrerImage1 = action(Fichier1, QStringLiteral("Enregistrer l'image..."), AideImage,
+    EnregistrerImage1 = action(Fichier1, QStringLiteral("&Enregistrer l'image..."), AideImage,
                                &TForm1::EnregistrerImage1Click);
     EnregistrerImage1->setObjectName(QStringLiteral("EnregistrerImage1"));
 
@@ -340,6 +340,11 @@ void TForm1::construitMenus()
     Quitter2 =
         action(PopupMenu1, QStringLiteral("&Quitter"), Aide::Contexte::MenuFichier, &TForm1::Quitter1Click);
     Quitter2->setObjectName(QStringLiteral("Quitter2"));
+    // The chart's picture, as from the File menu.
+    PopupMenu1->addSeparator();
+    EnregistrerImage2 = action(PopupMenu1, QStringLiteral("&Enregistrer l'image..."), AideImage,
+                               &TForm1::EnregistrerImage1Click);
+    EnregistrerImage2->setObjectName(QStringLiteral("EnregistrerImage2"));
     for (auto [a, image] : {std::pair{CalculerBiorythmes1, Images::Biorythme},
                             {RecalculerBiorythmes2, Images::AutrePeriode},
                             {Affinits1, Images::Affinites},
@@ -629,6 +634,7 @@ void TForm1::ImprimerBiorythmes1Click()
 void TForm1::Fichier1Click()
 {
     ExporterJoursCritiques1->setEnabled(conditionP());
+    EnregistrerImage1->setEnabled(conditionP());
     RecalculerBiorythmes1->setEnabled(conditionS());
     Annorama1->setEnabled(conditionS());
     Affinits2->setEnabled(conditionC());
@@ -636,7 +642,8 @@ void TForm1::Fichier1Click()
 
 void TForm1::ExporterJoursCritiques1Click()
 {
-    CommandeJoursCritiques(this, CalculCourant.Prenom, CalculCourant.DateIndividu, CalculCourant.DateCalcul);
+    CommandeJoursCritiques(this, CalculCourant.Prenom, CalculCourant.DateIndividu, CalculCourant.DateCalcul,
+                           app.ctx.dossiers);
 }
 
 void TForm1::ImporterPersonnes1Click()
@@ -647,12 +654,14 @@ void TForm1::ImporterPersonnes1Click()
 
 void TForm1::EnregistrerImage1Click()
 {
+    // Before a person is chosen there is no chart, only the empty frame.
+    if (!conditionP())
+        return;
     // The chart as the screen shows it, at the size of the client area.
     const QSize taille = Surface->size();
     DessinImage dessin = DessinCourbes(CalculCourant, taille, ToolBar1->width(), Horloge::Aujourdhui());
     dessin.resolution = Surface->logicalDpiY();
-    CommandeEnregistreImage(this, (QStringLiteral("Biorythme ") + CalculCourant.Prenom).trimmed(), taille,
-                            dessin);
+    CommandeEnregistreImage(this, NomImageCourbes(CalculCourant), taille, dessin, app.ctx.dossiers);
 }
 
 void TForm1::PopupMenu1Popup()
@@ -660,6 +669,7 @@ void TForm1::PopupMenu1Popup()
     RecalculerBiorythmes2->setEnabled(conditionS());
     Annorama2->setEnabled(conditionS());
     Affinits1->setEnabled(conditionC());
+    EnregistrerImage2->setEnabled(conditionP());
 }
 
 void TForm1::MnuImpressClick()

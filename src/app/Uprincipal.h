@@ -96,6 +96,7 @@ public:
     QAction* Affinits1;
     QAction* Annorama2;
     QAction* Quitter2;
+    QAction* EnregistrerImage2;
 
     // The calculation changed: the caption and the day step follow, and the
     // chart is redrawn at once (also while a modal dialog is in front).

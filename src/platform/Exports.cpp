@@ -13,7 +13,10 @@
 
 #include "core/calculs/JoursCritiques.h"
 #include "core/etat/Contexte.h"
+#include "core/etat/EtatDossiers.h"
+#include "core/fichiers/NomDeFichier.h"
 #include "core/personnes/Contacts.h"
+#include "platform/Aide.h"
 #include "platform/ChoixFichier.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
@@ -32,11 +35,19 @@ QString FiltreCalendrier()
 
 } // namespace
 
-DialogueJoursCritiques::DialogueJoursCritiques(QWidget* parent, const Date& premierMois,
-                                               const QString& fichier)
-    : QDialog(parent)
+QString QuestionEcrasement(const QString& chemin)
+{
+    return QStringLiteral("%1 existe déjà.\r\nVoulez-vous l'écraser ?").arg(QDir::toNativeSeparators(chemin));
+}
+
+DialogueJoursCritiques::DialogueJoursCritiques(QWidget* parent, const QString& prenom, const Date& naissance,
+                                               const Date& premierMois, EtatDossiers& dossiers)
+    : QDialog(parent), prenom_(prenom), naissance_(naissance), dossiers_(dossiers),
+      dossierPropose_(ChoixFichier::DossierOuDocuments(dossiers.dossier(EtatDossiers::Genre::Export)))
 {
     setWindowTitle(QStringLiteral("Cyclorelle - Exporter les jours critiques"));
+    // F1 anywhere in the dialog opens the command's page.
+    Aide::fixeContexte(this, AideJoursCritiques);
     Mois = new QSpinBox(this);
     Mois->setObjectName(QStringLiteral("Mois"));
     Mois->setRange(1, 12);
@@ -50,7 +61,8 @@ DialogueJoursCritiques::DialogueJoursCritiques(QWidget* parent, const Date& prem
     NombreMois->setObjectName(QStringLiteral("NombreMois"));
     NombreMois->setRange(MoisExportMin, MoisExportMax);
     NombreMois->setValue(MoisExportParDefaut);
-    Fichier = new QLineEdit(fichier, this);
+    Fichier = new QLineEdit(
+        QDir::toNativeSeparators(QDir(dossierPropose_).filePath(NomFichierJoursCritiques(prenom))), this);
     Fichier->setObjectName(QStringLiteral("Fichier"));
     Fichier->setMinimumWidth(320);
     Parcourir = new QPushButton(QStringLiteral("&Parcourir..."), this);
@@ -81,20 +93,81 @@ DialogueJoursCritiques::DialogueJoursCritiques(QWidget* parent, const Date& prem
     tout->addLayout(boutons);
 
     connect(Parcourir, &QPushButton::clicked, this, &DialogueJoursCritiques::ParcourirClick);
-    connect(Exporter, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Exporter, &QPushButton::clicked, this, &DialogueJoursCritiques::ExporterClick);
     connect(Annuler, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString DialogueJoursCritiques::cheminDemande() const
+{
+    QString chemin = QDir::fromNativeSeparators(Fichier->text().trimmed());
+    if (chemin.isEmpty())
+        return chemin;
+    // A bare name goes to the folder offered, not to wherever the program
+    // was started from.
+    if (QFileInfo(chemin).isRelative())
+        chemin = QDir(dossierPropose_).filePath(chemin);
+    if (QFileInfo(chemin).suffix().isEmpty())
+        chemin += QStringLiteral(".ics");
+    return chemin;
 }
 
 void DialogueJoursCritiques::ParcourirClick()
 {
+    const QString actuel = cheminDemande();
     const QString choisi = ChoixFichier::Enregistrement(this, QStringLiteral("Exporter les jours critiques"),
-                                                        Fichier->text(), FiltreCalendrier());
+                                                        actuel.isEmpty() ? dossierPropose_ : actuel,
+                                                        FiltreCalendrier(), AideJoursCritiques);
     if (!choisi.isEmpty())
         Fichier->setText(QDir::toNativeSeparators(choisi));
 }
 
+void DialogueJoursCritiques::refuse(QWidget* champ, const QString& texte)
+{
+    Messages::erreur(texte);
+    champ->setFocus();
+    if (auto* ligne = qobject_cast<QLineEdit*>(champ))
+        ligne->selectAll();
+    else if (auto* spin = qobject_cast<QSpinBox*>(champ))
+        spin->selectAll();
+}
+
+void DialogueJoursCritiques::ExporterClick()
+{
+    const DemandeJoursCritiques demande{prenom_, naissance_, Annee->value(), Mois->value(),
+                                        NombreMois->value()};
+    if (const auto refus = RefusJoursCritiques(demande)) {
+        // The first month is the only choice the dialog lets go wrong.
+        refuse(Annee, *refus);
+        return;
+    }
+    const QString chemin = cheminDemande();
+    if (chemin.isEmpty()) {
+        refuse(Fichier, QStringLiteral("Aucun nom de fichier n'est donné."));
+        return;
+    }
+    const QFileInfo info(chemin);
+    if (info.isDir()) {
+        refuse(Fichier, QStringLiteral("%1 est un dossier : donnez un nom de fichier.")
+                            .arg(QDir::toNativeSeparators(chemin)));
+        return;
+    }
+    if (info.exists() && !Messages::confirme(QuestionEcrasement(chemin))) {
+        Fichier->setFocus();
+        Fichier->selectAll();
+        return;
+    }
+    QString raison;
+    if (!ExporteJoursCritiques(demande, chemin, QDateTime::currentDateTimeUtc(), &raison)) {
+        refuse(Fichier, raison);
+        return;
+    }
+    dossiers_.retiensFichier(EtatDossiers::Genre::Export, chemin);
+    fichierEcrit_ = chemin;
+    accept();
+}
+
 void CommandeJoursCritiques(QWidget* parent, const QString& prenom, const Date& naissance,
-                            const Date& premierMois)
+                            const Date& premierMois, EtatDossiers& dossiers)
 {
     if (prenom.isEmpty()) {
         Messages::information(
@@ -102,30 +175,11 @@ void CommandeJoursCritiques(QWidget* parent, const QString& prenom, const Date& 
                            "et un mois avec « Biorythme... »."));
         return;
     }
-    const QString propose = QDir(ChoixFichier::DossierDocuments()).filePath(NomFichierJoursCritiques(prenom));
-    DialogueJoursCritiques dialogue(parent, premierMois, QDir::toNativeSeparators(propose));
-    if (Modal::Montre(dialogue) != QDialog::Accepted)
+    DialogueJoursCritiques dialogue(parent, prenom, naissance, premierMois, dossiers);
+    if (Modal::Montre(dialogue) != QDialog::Accepted || dialogue.FichierEcrit().isEmpty())
         return;
-    QString chemin = QDir::fromNativeSeparators(dialogue.Fichier->text().trimmed());
-    if (chemin.isEmpty()) {
-        Messages::information(QStringLiteral("Aucun nom de fichier n'est donné."));
-        return;
-    }
-    // A bare name goes to the documents folder, not to wherever the program
-    // was started from.
-    if (QFileInfo(chemin).isRelative())
-        chemin = QDir(ChoixFichier::DossierDocuments()).filePath(chemin);
-    if (QFileInfo(chemin).suffix().isEmpty())
-        chemin += QStringLiteral(".ics");
-    const DemandeJoursCritiques demande{prenom, naissance, dialogue.Annee->value(), dialogue.Mois->value(),
-                                        dialogue.NombreMois->value()};
-    QString raison;
-    if (!ExporteJoursCritiques(demande, chemin, QDateTime::currentDateTimeUtc(), &raison)) {
-        Messages::information(raison);
-        return;
-    }
     Messages::information(QStringLiteral("Les jours critiques de %1 sont enregistrés dans le fichier :\r\n%2")
-                              .arg(prenom, QDir::toNativeSeparators(chemin)));
+                              .arg(prenom, QDir::toNativeSeparators(dialogue.FichierEcrit())));
 }
 
 ResultatImport ImporteFichierContacts(Contexte& ctx, const QString& chemin)
@@ -179,30 +233,56 @@ ResultatImport ImporteFichierContacts(Contexte& ctx, const QString& chemin)
 
 void CommandeImportPersonnes(QWidget* parent, Contexte& ctx)
 {
-    const QString chemin = ChoixFichier::Ouverture(
-        parent, QStringLiteral("Importer des personnes"), ChoixFichier::DossierDocuments(),
-        QStringLiteral("Contacts (*.vcf *.vcard *.csv);;Cartes de visite vCard (*.vcf *.vcard);;"
-                       "Tableaux CSV (*.csv);;Tous les fichiers (*)"));
-    if (chemin.isEmpty())
-        return;
-    const ResultatImport resultat = ImporteFichierContacts(ctx, chemin);
-    Messages::information(resultat.ok ? resultat.bilan : resultat.erreur);
+    QString propose = ChoixFichier::DossierOuDocuments(ctx.dossiers.dossier(EtatDossiers::Genre::Import));
+    for (;;) {
+        const QString chemin = ChoixFichier::Ouverture(
+            parent, QStringLiteral("Importer des personnes"), propose,
+            QStringLiteral("Contacts (*.vcf *.vcard *.csv);;Cartes de visite vCard (*.vcf *.vcard);;"
+                           "Tableaux CSV (*.csv);;Tous les fichiers (*)"),
+            AideImport);
+        if (chemin.isEmpty())
+            return;
+        ctx.dossiers.retiensFichier(EtatDossiers::Genre::Import, chemin);
+        const ResultatImport resultat = ImporteFichierContacts(ctx, chemin);
+        if (resultat.ok) {
+            Messages::information(resultat.bilan);
+            return;
+        }
+        Messages::erreur(resultat.erreur);
+        // Another file can be chosen from where this one lies.
+        propose = chemin;
+    }
 }
 
 void CommandeEnregistreImage(QWidget* parent, const QString& nomPropose, QSize taille,
-                             const DessinImage& dessin)
+                             const DessinImage& dessin, EtatDossiers& dossiers)
 {
-    const QString propose =
-        QDir(ChoixFichier::DossierDocuments()).filePath(nomPropose + QStringLiteral(".png"));
-    QString chemin =
-        ChoixFichier::Enregistrement(parent, QStringLiteral("Enregistrer l'image"), propose, FiltresImage());
-    if (chemin.isEmpty())
+    QString propose = QDir(ChoixFichier::DossierOuDocuments(dossiers.dossier(EtatDossiers::Genre::Image)))
+                          .filePath(NomDeFichierSur(nomPropose) + QStringLiteral(".png"));
+    for (;;) {
+        QString chemin = ChoixFichier::Enregistrement(parent, QStringLiteral("Enregistrer l'image"), propose,
+                                                      FiltresImage(), AideImage);
+        if (chemin.isEmpty())
+            return;
+        if (QFileInfo(chemin).suffix().isEmpty())
+            chemin += QStringLiteral(".png");
+        // Whatever goes wrong, the dialog opens again on the name given.
+        propose = chemin;
+        if (!FormatParSuffixe(chemin)) {
+            Messages::erreur(QStringLiteral("Le nom du fichier doit finir par .png, .svg ou .pdf : %1")
+                                 .arg(QDir::toNativeSeparators(chemin)));
+            continue;
+        }
+        if (QFileInfo::exists(chemin) && !Messages::confirme(QuestionEcrasement(chemin)))
+            continue;
+        QString raison;
+        if (!EnregistreImage(chemin, taille, dessin, &raison)) {
+            Messages::erreur(raison);
+            continue;
+        }
+        dossiers.retiensFichier(EtatDossiers::Genre::Image, chemin);
         return;
-    if (QFileInfo(chemin).suffix().isEmpty())
-        chemin += QStringLiteral(".png");
-    QString raison;
-    if (!EnregistreImage(chemin, taille, dessin, &raison))
-        Messages::information(raison);
+    }
 }
 
 } // namespace cyc

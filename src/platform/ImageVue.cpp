@@ -21,23 +21,92 @@ namespace {
 
 constexpr double PoucesParMetre = 1.0 / 0.0254;
 constexpr double PointsParPouce = 72.0;
+constexpr double MillimetresParPouce = 25.4;
 
-// Draws the drawing on a painter already begun on its device.
-void Peint(QPainter& peintre, const DessinImage& dessin)
+// The title of a picture: the printout's face, a little larger than the
+// drawings' text, bold; a title too wide for the picture is drawn smaller,
+// down to TaillePetiteBandeau, then cut.
+Police PoliceBandeau()
 {
+    Police police;
+    police.taille = 10;
+    police.gras = true;
+    return police;
+}
+constexpr int TaillePetiteBandeau = 6;
+
+// How many of the drawing's pixels the band takes: one line of the title and
+// half a line above and below it, at the drawing's resolution.
+int HauteurBandeau(const DessinImage& dessin)
+{
+    if (dessin.titre.isEmpty())
+        return 0;
+    QImage mesure(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const int parMetre = qRound(dessin.resolution * PoucesParMetre);
+    mesure.setDotsPerMeterX(parMetre);
+    mesure.setDotsPerMeterY(parMetre);
+    return 2 * MesureSur(&mesure, PoliceBandeau())(dessin.titre, true).height();
+}
+
+double EchelleDessin(QSize taille, const DessinImage& dessin)
+{
+    return std::min(double(taille.width()) / std::max(1, dessin.surface.width()),
+                    double(taille.height()) / std::max(1, dessin.surface.height()));
+}
+
+// The title centred in a band of the given width and height (the drawing's
+// pixels), in the largest size that fits down to the smallest.
+void DessineBandeau(Canvas& canvas, const QString& titre, int largeur, int hauteur)
+{
+    canvas.Font = PoliceBandeau();
+    canvas.Font.couleur = Qt::black;
+    const int place = largeur - hauteur / 2;
+    while (canvas.TextWidth(titre) > place && canvas.Font.taille > TaillePetiteBandeau)
+        --canvas.Font.taille;
+    QString texte = titre;
+    while (texte.size() > 1 && canvas.TextWidth(texte) > place)
+        texte = texte.left(texte.size() - 2) + QChar(0x2026);
+    canvas.TextOut((largeur - canvas.TextWidth(texte)) / 2, (hauteur - canvas.TextHeight(texte)) / 2, texte);
+}
+
+// Draws the picture of a drawing shown at taille on a painter already begun
+// on its device, whose size is the picture's (TailleImage) or in its
+// proportions.
+void Peint(QPainter& peintre, QSize taille, const DessinImage& dessin)
+{
+    const QSize image = TailleImage(taille, dessin);
     const QSize appareil(peintre.device()->width(), peintre.device()->height());
     peintre.fillRect(QRect(QPoint(0, 0), appareil), dessin.fond);
-    const double echelle = std::min(double(appareil.width()) / std::max(1, dessin.surface.width()),
-                                    double(appareil.height()) / std::max(1, dessin.surface.height()));
-    peintre.translate((appareil.width() - dessin.surface.width() * echelle) / 2,
-                      (appareil.height() - dessin.surface.height() * echelle) / 2);
+    peintre.scale(double(appareil.width()) / image.width(), double(appareil.height()) / image.height());
+    const double echelle = EchelleDessin(taille, dessin);
+    const int bande = image.height() - taille.height();
+    if (bande > 0) {
+        peintre.save();
+        peintre.scale(echelle, echelle);
+        CanvasPeintre canvas(peintre);
+        DessineBandeau(canvas, dessin.titre, qRound(taille.width() / echelle), qRound(bande / echelle));
+        peintre.restore();
+        peintre.translate(0, bande);
+    }
+    peintre.translate((taille.width() - dessin.surface.width() * echelle) / 2,
+                      (taille.height() - dessin.surface.height() * echelle) / 2);
     peintre.scale(echelle, echelle);
     peintre.setClipRect(QRect(QPoint(0, 0), dessin.surface));
+    peintre.translate(-dessin.origine);
     CanvasPeintre canvas(peintre);
     dessin.dessine(canvas);
 }
 
 } // namespace
+
+QSize TailleImage(QSize taille, const DessinImage& dessin)
+{
+    const int bande = HauteurBandeau(dessin);
+    if (bande == 0 || taille.isEmpty())
+        return taille;
+    return QSize(taille.width(),
+                 taille.height() + std::max(1, qRound(bande * EchelleDessin(taille, dessin))));
+}
 
 std::optional<FormatImage> FormatParSuffixe(const QString& chemin)
 {
@@ -55,6 +124,7 @@ QByteArray OctetsImage(FormatImage format, QSize taille, const DessinImage& dess
 {
     if (taille.isEmpty() || dessin.surface.isEmpty() || !dessin.dessine)
         return {};
+    const QSize image = TailleImage(taille, dessin);
     QByteArray octets;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
@@ -63,44 +133,47 @@ QByteArray OctetsImage(FormatImage format, QSize taille, const DessinImage& dess
     const int parMetre = qRound(dessin.resolution * PoucesParMetre);
     switch (format) {
     case FormatImage::Png: {
-        QImage image(taille, QImage::Format_ARGB32_Premultiplied);
-        image.setDotsPerMeterX(parMetre);
-        image.setDotsPerMeterY(parMetre);
+        QImage pixels(image, QImage::Format_ARGB32_Premultiplied);
+        if (pixels.isNull())
+            return {};
+        pixels.setDotsPerMeterX(parMetre);
+        pixels.setDotsPerMeterY(parMetre);
         {
-            QPainter peintre(&image);
-            Peint(peintre, dessin);
+            QPainter peintre(&pixels);
+            Peint(peintre, taille, dessin);
         }
-        if (!image.save(&tampon, "PNG"))
+        if (!pixels.save(&tampon, "PNG"))
             return {};
         break;
     }
     case FormatImage::Svg: {
         QSvgGenerator generateur;
         generateur.setOutputDevice(&tampon);
-        generateur.setSize(taille);
-        generateur.setViewBox(QRect(QPoint(0, 0), taille));
+        generateur.setSize(image);
+        generateur.setViewBox(QRect(QPoint(0, 0), image));
         generateur.setResolution(dessin.resolution);
         generateur.setTitle(QStringLiteral("Cyclorelle"));
         QPainter peintre;
         if (!peintre.begin(&generateur))
             return {};
-        Peint(peintre, dessin);
+        Peint(peintre, taille, dessin);
         peintre.end();
         break;
     }
     case FormatImage::Pdf: {
-        // The page has the picture's size at screen resolution.
+        // The picture at screen resolution, with a margin a printer can keep.
         QPdfWriter pdf(&tampon);
         pdf.setCreator(QStringLiteral("Cyclorelle"));
         pdf.setResolution(dessin.resolution);
-        const QSizeF points(taille.width() * PointsParPouce / ResolutionEcran,
-                            taille.height() * PointsParPouce / ResolutionEcran);
+        const double marge = MargePdfMillimetres * PointsParPouce / MillimetresParPouce;
+        const QSizeF points(image.width() * PointsParPouce / ResolutionEcran + 2 * marge,
+                            image.height() * PointsParPouce / ResolutionEcran + 2 * marge);
         pdf.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setPageMargins(QMarginsF(marge, marge, marge, marge), QPageLayout::Point);
         QPainter peintre;
         if (!peintre.begin(&pdf))
             return {};
-        Peint(peintre, dessin);
+        Peint(peintre, taille, dessin);
         peintre.end();
         break;
     }
@@ -121,8 +194,8 @@ bool EnregistreImage(const QString& chemin, QSize taille, const DessinImage& des
     if (octets.isEmpty()) {
         if (raison)
             *raison = QStringLiteral("L'image de %1 × %2 pixels n'a pas pu être dessinée.")
-                          .arg(taille.width())
-                          .arg(taille.height());
+                          .arg(TailleImage(taille, dessin).width())
+                          .arg(TailleImage(taille, dessin).height());
         return false;
     }
     if (const auto panne = EcritFichierEntier(chemin, octets)) {
@@ -144,6 +217,8 @@ DessinImage DessinCourbes(const TCalculCourant& calcul, QSize surface, int large
 {
     DessinImage dessin;
     dessin.surface = surface;
+    if (!calcul.Prenom.isEmpty())
+        dessin.titre = TitreCourbes(calcul);
     dessin.dessine = [calcul, surface, largeurBarre, aujourdhui](Canvas& canvas) {
         SortieCourbes sortie;
         TraceCourbes(canvas,
@@ -158,6 +233,7 @@ DessinImage DessinAnnee(const ResultatAnnee& resultat, QSize surface, const QCol
     DessinImage dessin;
     dessin.surface = surface;
     dessin.fond = fond;
+    dessin.titre = resultat.titre;
     dessin.dessine = [resultat, surface, fond](Canvas& canvas) {
         DessineAnnee(canvas, surface.width(), surface.height(), resultat, fond);
     };
@@ -169,14 +245,32 @@ namespace {
 constexpr int ResolutionPage = 300;
 constexpr int LargeurPage = 2480;
 constexpr int HauteurPage = 3508;
+
+// The page's results block: from a little above the title to a little below
+// the footer, the page's width and a margin on either side.
+QRect BlocAffinites()
+{
+    const GeometrieAffinites g = MesureAffinites(LargeurPage, HauteurPage);
+    const int marge = g.c / 3;
+    const int haut = g.b - marge;
+    const int bas = 2 * g.b + g.c + marge;
+    const int cote = g.c / 4;
+    return QRect(-cote, haut, LargeurPage + 2 * cote, bas - haut);
+}
 } // namespace
+
+const QSize TailleAffinitesParDefaut{
+    qRound(double(BlocAffinites().width()) * ResolutionEcran / ResolutionPage),
+    qRound(double(BlocAffinites().height()) * ResolutionEcran / ResolutionPage)};
 
 DessinImage DessinAffinites(const TextesAffinites& resultats)
 {
     TextesPageAffinites textes;
     static_cast<TextesAffinites&>(textes) = resultats;
     DessinImage dessin;
-    dessin.surface = QSize(LargeurPage, HauteurPage);
+    const QRect bloc = BlocAffinites();
+    dessin.surface = bloc.size();
+    dessin.origine = bloc.topLeft();
     dessin.resolution = ResolutionPage;
     dessin.dessine = [textes](Canvas& canvas) {
         // What the print frame sets before the page: the pen and the base font.
@@ -186,6 +280,19 @@ DessinImage DessinAffinites(const TextesAffinites& resultats)
         PageAffinites(canvas, MesureAffinites(LargeurPage, HauteurPage), textes, sauve);
     };
     return dessin;
+}
+
+QString NomImageCourbes(const TCalculCourant& calcul)
+{
+    return QStringLiteral("Biorythme %1 %2-%3")
+        .arg(calcul.Prenom)
+        .arg(calcul.DateCalcul.annee)
+        .arg(calcul.DateCalcul.mois, 2, 10, QLatin1Char('0'));
+}
+
+QString NomImageAnnee(const QString& prenom, int annee)
+{
+    return QStringLiteral("Annorama %1 %2").arg(prenom).arg(annee);
 }
 
 } // namespace cyc

@@ -1,12 +1,14 @@
-// Pictures of the views: the chart, the year diagram and the affinity page
+// Pictures of the views: the chart, the year diagram and the affinity results
 // saved as PNG, SVG (the text stays text) or PDF, chosen by the file's suffix.
 // The picture is drawn by the same Canvas drawing as the screen or the page,
 // on a surface of the drawing's own size and resolution, scaled to the size
-// asked for and centred. Written whole or not at all.
+// asked for and centred; a picture with a title carries it in a band above
+// the drawing, as a printout carries its title. Written whole or not at all.
 #pragma once
 
 #include <QByteArray>
 #include <QColor>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -27,16 +29,26 @@ std::optional<FormatImage> FormatParSuffixe(const QString& chemin);
 
 struct DessinImage
 {
-    QSize surface;       // what the drawing draws on, in its own pixels
+    QSize surface;       // the part of the drawing shown, in its own pixels
+    QPoint origine;      // the drawing's point at that part's top-left corner
     int resolution = 96; // dots per inch its fonts are measured at
     QColor fond = Qt::white;
     std::function<void(Canvas&)> dessine;
+    // Who and when: written in a band above the drawing; none when empty.
+    QString titre;
 };
 
 // The screen resolution the windows' drawings are measured at.
 inline constexpr int ResolutionEcran = 96;
 
-// The picture's bytes; an empty array when it could not be drawn.
+// The whole picture of a drawing shown at taille: the title band, scaled as
+// the drawing is, added above it.
+QSize TailleImage(QSize taille, const DessinImage& dessin);
+
+// The picture's bytes (taille: the drawing's size, see TailleImage); an empty
+// array when it could not be drawn. A PDF page has the picture's size at
+// screen resolution and a margin of MargePdfMillimetres around it.
+inline constexpr double MargePdfMillimetres = 10.0;
 QByteArray OctetsImage(FormatImage format, QSize taille, const DessinImage& dessin);
 
 // False with a sentence for the user in raison (bad suffix, nothing drawn,
@@ -48,19 +60,27 @@ QString FiltresImage();
 
 // The three views as pictures, drawn by the screen's or the page's code.
 // The chart on a client area of surface (tool bar width largeurBarre, left
-// blank as on the screen), today's day in bold as on the screen.
+// blank as on the screen), today's day in bold as on the screen; its title is
+// the printout's (the person, the birth date and the month).
 DessinImage DessinCourbes(const TCalculCourant& calcul, QSize surface, int largeurBarre,
                           const Date& aujourdhui);
-// The year diagram of a scoring on a client area of surface.
+// The year diagram of a scoring on a client area of surface; its title is
+// the printout's (the person and the year).
 DessinImage DessinAnnee(const ResultatAnnee& resultat, QSize surface, const QColor& fond);
-// The printed affinity page of the results (the captions are the page's
-// own): a portrait A4 page at a printer's resolution.
+// The results block of the printed affinity page (its title, the boxes and
+// the footer; the captions are the page's own), without the blank of the
+// rest of the page, at a printer's resolution.
 DessinImage DessinAffinites(const TextesAffinites& resultats);
+
+// The default names of the pictures, without suffix: the view, the person
+// and the period ("Biorythme Paul 2026-12", "Annorama Paul 2027").
+QString NomImageCourbes(const TCalculCourant& calcul);
+QString NomImageAnnee(const QString& prenom, int annee);
 
 // The windows' default sizes, for a picture made without a window.
 inline const QSize TailleCourbesParDefaut{632, 339};
 inline const QSize TailleAnneeParDefaut{300, 300};
-// The affinity window's width, the page's proportions.
-inline const QSize TailleAffinitesParDefaut{495, 700};
+// The results block with its text at the screen's size.
+extern const QSize TailleAffinitesParDefaut;
 
 } // namespace cyc

@@ -11,10 +11,11 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QStandardPaths>
 
 #include <stdexcept>
 
+#include "core/fichiers/NomDeFichier.h"
+#include "platform/ChoixFichier.h"
 #include "platform/Modal.h"
 
 namespace cyc {
@@ -239,14 +240,6 @@ bool ImprimanteQt::accepte(const Police& police) const
            !QFont::substitutes(police.nom).isEmpty();
 }
 
-QString ImprimanteQt::dossierParDefaut()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
-    return QDir::homePath();
-}
-
 std::optional<QString> ImprimanteQt::BeginDoc(const QString& nomDocument)
 {
     if (Printing())
@@ -256,8 +249,8 @@ std::optional<QString> ImprimanteQt::BeginDoc(const QString& nomDocument)
     if (versPdf()) {
         const QString cible =
             fichierChoisi_.isEmpty()
-                ? QDir(dossierParDefaut())
-                      .filePath(NomDeFichier(nomDocument) + QLatin1Char(' ') +
+                ? QDir(ChoixFichier::DossierDocuments())
+                      .filePath(NomDeFichierSur(nomDocument) + QLatin1Char(' ') +
                                 QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH'h'mm")) +
                                 QLatin1Char('.') + SuffixePdf)
                 : fichierChoisi_;
@@ -304,7 +297,8 @@ void ImprimanteQt::Abort()
 
 void ImprimanteQt::Configure(QWidget* parent)
 {
-    const QString suggestion = QDir(dossierParDefaut()).filePath(QStringLiteral("Cyclorelle.pdf"));
+    const QString suggestion =
+        QDir(ChoixFichier::DossierDocuments()).filePath(QStringLiteral("Cyclorelle.pdf"));
     // Without a name the dialog would hand back a folder and the job would
     // fail; setting one on a printer would turn it into a file.
     if (versPdf())
@@ -346,18 +340,6 @@ QString ReserveFichierLibre(const QString& chemin)
             return {};
     }
     return {};
-}
-
-QString NomDeFichier(const QString& texte)
-{
-    static const QString Interdits = QStringLiteral("/\\:*?\"<>|");
-    QString nom;
-    for (const QChar c : texte)
-        nom += (c.category() == QChar::Other_Control || Interdits.contains(c)) ? QLatin1Char('_') : c;
-    nom = nom.simplified();
-    while (nom.startsWith(QLatin1Char('.')))
-        nom.remove(0, 1);
-    return nom.isEmpty() ? QStringLiteral("Cyclorelle") : nom;
 }
 
 } // namespace cyc

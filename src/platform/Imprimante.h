@@ -134,9 +134,6 @@ public:
     void fixeFichierPdf(const QString& chemin) { fichierChoisi_ = chemin; }
     bool versPdf() const { return printer_.outputFormat() == QPrinter::PdfFormat; }
 
-    // The documents folder, or the home folder when there is none.
-    static QString dossierParDefaut();
-
 private:
     QPrinter printer_;
     CanvasImprimante canvas_;
@@ -153,7 +150,5 @@ std::unique_ptr<QPrintDialog> DialogueConfiguration(QPrinter& printer, QWidget* 
 // " (2)", " (3)"... before the extension. The file is created empty so that
 // nothing else takes the name before the job writes it; empty on failure.
 QString ReserveFichierLibre(const QString& chemin);
-// A first name or a title made fit for a file name.
-QString NomDeFichier(const QString& texte);
 
 } // namespace cyc

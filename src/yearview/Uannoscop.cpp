@@ -139,8 +139,9 @@ void TAnnoscop::construitMenus()
     menuFichier->addSeparator();
     Fermer1 = action(menuFichier, fermer, "Fermer1", AideFichier, Images::Fermer, &TAnnoscop::Fermer1Click);
     menuFichier->addSeparator();
-    EnregistrerImage1 = action(menuFichier, QStringLiteral("Enregistrer l'image..."), "EnregistrerImage1",
-                               AideImage, SansImage, &TAnnoscop::EnregistrerImage1Click);
+    const QString enregistreImage = QStringLiteral("&Enregistrer l'image...");
+    EnregistrerImage1 = action(menuFichier, enregistreImage, "EnregistrerImage1", AideImage, SansImage,
+                               &TAnnoscop::EnregistrerImage1Click);
 
     menuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     menuOptions->setObjectName(QStringLiteral("menuOptions"));
@@ -179,6 +180,10 @@ void TAnnoscop::construitMenus()
     PopupMenu1->addSeparator();
     Fermer2 =
         action(PopupMenu1, fermer, "Fermer2", Aide::SansContexte, Images::Fermer, &TAnnoscop::Fermer1Click);
+    // The diagram's picture, as from the File menu, with the command's own page.
+    PopupMenu1->addSeparator();
+    EnregistrerImage2 = action(PopupMenu1, enregistreImage, "EnregistrerImage2", AideImage, SansImage,
+                               &TAnnoscop::EnregistrerImage1Click);
 }
 
 void TAnnoscop::LitParametres()
@@ -292,6 +297,13 @@ void TAnnoscop::SuitLesPoids()
     if (VerifieChoix()) {
         CalculeAnnee();
         DessineAnnee();
+        // The change is to be seen: the overview comes in front of the main
+        // window, still behind the preferences the user is in.
+        if (isVisible()) {
+            raise();
+            if (Prefer && Prefer->isVisible())
+                Prefer->raise();
+        }
         return;
     }
     // The weights cannot be shown on this person and year: the preferences
@@ -387,11 +399,14 @@ void TAnnoscop::Affiche1Click()
 
 void TAnnoscop::EnregistrerImage1Click()
 {
+    if (etat.ChoixAnnee().prenom.isEmpty())
+        return;
     const QSize taille = PaintBox1->size();
     DessinImage dessin = DessinAnnee(etat.resultat(), taille, palette().color(QPalette::Button));
     dessin.resolution = PaintBox1->logicalDpiY();
-    CommandeEnregistreImage(this, (QStringLiteral("Annorama ") + etat.ChoixAnnee().prenom).trimmed(), taille,
-                            dessin);
+    CommandeEnregistreImage(this,
+                            NomImageAnnee(etat.ChoixAnnee().prenom, etat.ChoixAnnee().premierJanvier.annee),
+                            taille, dessin, ctx.dossiers);
 }
 
 void TAnnoscop::Fermer1Click()

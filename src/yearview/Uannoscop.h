@@ -70,6 +70,7 @@ public:
     QAction* Prfrences2;
     QAction* Imprimer2;
     QAction* Fermer2;
+    QAction* EnregistrerImage2;
 
     // The preferences dialog that "Préférences..." opens; the application
     // gives it once both windows exist.
@@ -90,8 +91,9 @@ public:
     // After the person or the year may have changed: an open overview follows
     // them, or closes when they cannot be used.
     void SuitLeChoix();
-    // The preferences' weights were applied: check, score and draw again, or
-    // close both the preferences and this window.
+    // The preferences' weights were applied: check, score and draw again and
+    // come in front of the main window (under the preferences), or close
+    // both the preferences and this window.
     void SuitLesPoids();
 
     // What the diagram shows, for assistive technologies: the caption and

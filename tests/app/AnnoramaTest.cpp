@@ -246,6 +246,9 @@ TEST_F(Annorama, MenusHaveTheirTextsAndHelpNumbers)
         {"Prfrences2", u"&Préférences...", 900},
         {"Imprimer2", u"Imprimer...", 900},
         {"Fermer2", u"&Fermer", 900},
+        // The picture has the command's own page, from either menu.
+        {"EnregistrerImage1", u"&Enregistrer l'image...", 1030},
+        {"EnregistrerImage2", u"&Enregistrer l'image...", 1030},
     };
     for (const auto& item : items) {
         QAction* action = a().findChild<QAction*>(QString::fromLatin1(item.nom));
@@ -261,7 +264,7 @@ TEST_F(Annorama, MenusHaveTheirTextsAndHelpNumbers)
     for (QAction* item : a().PopupMenu1->actions())
         popup << (item->isSeparator() ? u"-"_s : item->objectName());
     EXPECT_EQ(popup, (QStringList{u"Autreanne1"_s, u"Ractualise1"_s, u"Prfrences2"_s, u"Imprimer2"_s, u"-"_s,
-                                  u"Fermer2"_s}));
+                                  u"Fermer2"_s, u"-"_s, u"EnregistrerImage2"_s}));
     EXPECT_EQ(Aide::contexteDe(&a()), 900);
     EXPECT_EQ(a().windowTitle(), u"Annorama"_s);
 }

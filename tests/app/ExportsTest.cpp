@@ -1,13 +1,20 @@
 // The commands that take figures out and bring persons in, through the real
 // windows: their place in the menus, the critical-day export, the import of
 // contacts, and the pictures, compared with the recording canvas's drawing.
+#include <QApplication>
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
+#include <QToolBar>
 #include <QXmlStreamReader>
 
 #include <libical/ical.h>
@@ -15,11 +22,14 @@
 #include "AppFixture.h"
 #include "affinities/Uaffinit.h"
 #include "app/Uprincipal.h"
+#include "core/calculs/Affinites.h"
 #include "core/calculs/Annee.h"
 #include "core/calculs/JoursCritiques.h"
 #include "core/dessin/Canvas.h"
 #include "core/dessin/Courbes.h"
 #include "core/dessin/PageAffinites.h"
+#include "core/etat/Contexte.h"
+#include "core/fichiers/IniFile.h"
 #include "core/personnes/Personnes.h"
 #include "platform/ChoixFichier.h"
 #include "platform/Exports.h"
@@ -113,7 +123,8 @@ TEST(ImageVue, ChartAsSvgKeepsEveryTextAsTextAndEveryLineOfTheDrawing)
     const Svg svg =
         LitSvg(OctetsImage(FormatImage::Svg, Taille, DessinCourbes(CalculPaul(), Taille, 31, Aujourdhui)));
 
-    QStringList textes;
+    // The title band first, then the chart's own texts.
+    QStringList textes{TitreCourbes(CalculPaul())};
     for (const auto& op : enregistreur.operationsDe(Genre::Texte))
         textes.append(op.texte);
     EXPECT_EQ(svg.textes, textes);
@@ -131,9 +142,12 @@ TEST(ImageVue, ChartAsPngHasEachCurvesColourWhereOnlyThatCurvePasses)
     TraceCourbes(enregistreur, EntreeCourbes{CalculPaul(), Taille.width(), Taille.height(), 31, Aujourdhui},
                  sortie);
     QImage image;
-    ASSERT_TRUE(image.loadFromData(
-        OctetsImage(FormatImage::Png, Taille, DessinCourbes(CalculPaul(), Taille, 31, Aujourdhui)), "PNG"));
-    ASSERT_EQ(image.size(), Taille);
+    const DessinImage dessin = DessinCourbes(CalculPaul(), Taille, 31, Aujourdhui);
+    ASSERT_TRUE(image.loadFromData(OctetsImage(FormatImage::Png, Taille, dessin), "PNG"));
+    // The drawing at its size, under the title band.
+    const int bande = TailleImage(Taille, dessin).height() - Taille.height();
+    EXPECT_GT(bande, 0);
+    ASSERT_EQ(image.size(), Taille + QSize(0, bande));
 
     // Every point a line of the drawing passes, with the colours that pass it.
     QMap<QPair<int, int>, QSet<QRgb>> couleurs;
@@ -155,14 +169,14 @@ TEST(ImageVue, ChartAsPngHasEachCurvesColourWhereOnlyThatCurvePasses)
             for (int dy = -1; dy <= 1 && !trouve; ++dy)
                 for (int dx = -1; dx <= 1 && !trouve; ++dx)
                     trouve = QRect(QPoint(0, 0), Taille).contains(p + QPoint(dx, dy)) &&
-                             QColor(image.pixel(p + QPoint(dx, dy))) == couleur;
+                             QColor(image.pixel(p + QPoint(dx, dy + bande))) == couleur;
             EXPECT_TRUE(trouve) << p.x() << "," << p.y();
             ++verifies;
         }
     }
     EXPECT_GT(verifies, 60);
     // The background as the screen shows it.
-    EXPECT_EQ(QColor(image.pixel(Taille.width() - 2, 2)), QColor(Qt::white));
+    EXPECT_EQ(QColor(image.pixel(Taille.width() - 2, bande + 2)), QColor(Qt::white));
 }
 
 TEST(ImageVue, YearDiagramAndAffinityPageAsSvgKeepTheirTexts)
@@ -170,8 +184,9 @@ TEST(ImageVue, YearDiagramAndAffinityPageAsSvgKeepTheirTexts)
     ResultatAnnee resultat = CalculeAnnee(u"Paul"_s, {2000, 1, 1}, {2001, 1, 1}, PoidsAnnee::ParDefaut);
     const Svg annee =
         LitSvg(OctetsImage(FormatImage::Svg, QSize(300, 300), DessinAnnee(resultat, {300, 300}, Qt::gray)));
-    EXPECT_EQ(annee.textes, (QStringList{u"J"_s, u"F"_s, u"M"_s, u"A"_s, u"M"_s, u"J"_s, u"J"_s, u"A"_s,
-                                         u"S"_s, u"O"_s, u"N"_s, u"D"_s}));
+    EXPECT_EQ(annee.textes,
+              (QStringList{u"Annorama de Paul pour l'année 2001"_s, u"J"_s, u"F"_s, u"M"_s, u"A"_s, u"M"_s,
+                           u"J"_s, u"J"_s, u"A"_s, u"S"_s, u"O"_s, u"N"_s, u"D"_s}));
 
     TextesPageAffinites textes;
     textes.Phy = u"4,35 %"_s;
@@ -198,11 +213,83 @@ TEST(ImageVue, SuffixChoosesTheFormatAndAnOtherSuffixIsRefused)
 class Exports : public ApplicationTest
 {
 protected:
+    // A home of the test's own, without a documents folder: nothing is
+    // offered in the user's own folders.
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        for (const char* variable : {"HOME", "XDG_CONFIG_HOME"})
+            sauves.append({variable, qgetenv(variable), qEnvironmentVariableIsSet(variable)});
+        maison = QDir::cleanPath(chemin(u"maison"_s));
+        ASSERT_TRUE(QDir().mkpath(maison));
+        qputenv("HOME", QFile::encodeName(maison));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
     void TearDown() override
     {
         ChoixFichier::Enregistrement.remplace({});
         ChoixFichier::Ouverture.remplace({});
         ApplicationTest::TearDown();
+        for (const auto& v : sauves) {
+            if (v.present)
+                qputenv(v.nom, v.valeur);
+            else
+                qunsetenv(v.nom);
+        }
+    }
+    struct Variable
+    {
+        const char* nom;
+        QByteArray valeur;
+        bool present;
+    };
+    QList<Variable> sauves;
+    QString maison;
+
+    // The save dialog answers each name in turn, then cancels; the names it
+    // was offered are kept.
+    void enregistrera(const QStringList& reponses)
+    {
+        proposes.clear();
+        ChoixFichier::Enregistrement.remplace(
+            [this, reponses](QWidget*, const QString&, const QString& propose, const QString&, int aide) {
+                proposes.append(propose);
+                aides.append(aide);
+                return reponses.value(proposes.size() - 1);
+            });
+    }
+    QStringList proposes;
+    QList<int> aides;
+
+    // The export dialog scripted: its fields set, "Exporter" clicked, and
+    // what it shows afterwards kept.
+    struct Apres
+    {
+        bool ouvert = false;
+        QString focus; // the name of the control that has the focus
+        QString selection;
+        QString fichier;
+        int nombreMois = 0;
+    };
+    Apres exporte(const std::function<void(DialogueJoursCritiques&)>& regle)
+    {
+        Apres apres;
+        puis([&](QDialog& d) {
+            auto& dialogue = static_cast<DialogueJoursCritiques&>(d);
+            regle(dialogue);
+            dialogue.Exporter->click();
+            apres.ouvert = dialogue.isVisible();
+            QWidget* focus = dialogue.focusWidget();
+            apres.focus = focus ? focus->objectName() : QString();
+            apres.fichier = dialogue.Fichier->text();
+            apres.nombreMois = dialogue.NombreMois->value();
+            if (focus == dialogue.Fichier)
+                apres.selection = dialogue.Fichier->selectedText();
+            else if (focus == dialogue.Annee)
+                apres.selection = dialogue.Annee->findChild<QLineEdit*>()->selectedText();
+        });
+        f().ExporterJoursCritiques1Click();
+        return apres;
     }
     TForm1& f() { return *app->Form1; }
     void avecCalcul()
@@ -225,16 +312,16 @@ TEST_F(Exports, NewCommandsComeAfterTheExistingItemsOfTheFileMenu)
     EXPECT_EQ(items, (QStringList{u"Biorythmes1"_s, u"RecalculerBiorythmes1"_s, u"-"_s, u"Affinits2"_s,
                                   u"Annorama1"_s, u"-"_s, u"Quitter1"_s, u"-"_s, u"ExporterJoursCritiques1"_s,
                                   u"ImporterPersonnes1"_s, u"EnregistrerImage1"_s}));
-    EXPECT_EQ(f().ExporterJoursCritiques1->text(), u"Exporter les jours critiques..."_s);
-    EXPECT_EQ(f().ImporterPersonnes1->text(), u"Importer des personnes..."_s);
-    EXPECT_EQ(f().EnregistrerImage1->text(), u"Enregistrer l'image..."_s);
+    EXPECT_EQ(f().ExporterJoursCritiques1->text(), u"E&xporter les jours critiques..."_s);
+    EXPECT_EQ(f().ImporterPersonnes1->text(), u"&Importer des personnes..."_s);
+    EXPECT_EQ(f().EnregistrerImage1->text(), u"&Enregistrer l'image..."_s);
     QStringList annee;
     for (QAction* a : app->Annoscop->menuFichier->actions())
         annee << (a->isSeparator() ? u"-"_s : a->objectName());
     EXPECT_EQ(annee, (QStringList{u"Calcule1"_s, u"Affiche1"_s, u"-"_s, u"Fermer1"_s, u"-"_s,
                                   u"EnregistrerImage1"_s}));
     ASSERT_NE(app->Faffinite->EnregistrerImage, nullptr);
-    EXPECT_EQ(app->Faffinite->EnregistrerImage->text(), u"Enregistrer l'image..."_s);
+    EXPECT_EQ(app->Faffinite->EnregistrerImage->text(), u"&Enregistrer l'image..."_s);
 }
 
 TEST_F(Exports, CriticalDaysOfTheCurrentCalculationGoToTheChosenFile)
@@ -280,7 +367,7 @@ TEST_F(Exports, ImportAddsCheckedPersonsSavesOnceAndSummarises)
     const QString contacts = chemin(u"contacts.csv"_s);
     ecritOctets(contacts, "Pr\xC3\xA9nom;Date de naissance\nHugo;01/02/2003\nAnne;01/02/1990\nMarc;\n");
     ChoixFichier::Ouverture.remplace(
-        [&](QWidget*, const QString&, const QString&, const QString&) { return contacts; });
+        [&](QWidget*, const QString&, const QString&, const QString&, int) { return contacts; });
     f().ImporterPersonnes1Click();
     ASSERT_EQ(messages.informations.size(), 1);
     EXPECT_EQ(messages.informations[0], u"1 personne ajoutée.\r\n\r\n2 contacts ignorés :\r\n"
@@ -294,7 +381,7 @@ TEST_F(Exports, ImportAddsCheckedPersonsSavesOnceAndSummarises)
     // A cancel adds nothing and says nothing.
     messages.vide();
     ChoixFichier::Ouverture.remplace(
-        [](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
+        [](QWidget*, const QString&, const QString&, const QString&, int) { return QString(); });
     f().ImporterPersonnes1Click();
     EXPECT_TRUE(messages.informations.isEmpty());
     EXPECT_EQ(app->ctx.personnes.count(), 3);
@@ -318,7 +405,7 @@ TEST_F(Exports, PicturesOfTheThreeWindowsAreWrittenInTheChosenFormat)
     for (const auto& c : cas) {
         const QString fichier = chemin(QString::fromLatin1(c.fichier));
         ChoixFichier::Enregistrement.remplace(
-            [&](QWidget*, const QString&, const QString& propose, const QString&) {
+            [&](QWidget*, const QString&, const QString& propose, const QString&, int) {
                 choisis.append(propose);
                 return fichier;
             });
@@ -327,14 +414,408 @@ TEST_F(Exports, PicturesOfTheThreeWindowsAreWrittenInTheChosenFormat)
     }
     EXPECT_TRUE(messages.informations.isEmpty()) << messages.informations.join(u'|').toStdString();
     ASSERT_EQ(choisis.size(), 3);
-    EXPECT_TRUE(choisis[0].endsWith(u"Biorythme Zoé.png"_s)) << choisis[0].toStdString();
-    // The chart's picture has the chart surface's size.
+    EXPECT_TRUE(choisis[0].endsWith(u"/Biorythme Zoé 2004-05.png"_s)) << choisis[0].toStdString();
+    EXPECT_TRUE(choisis[1].endsWith(u"/Annorama Zoé 2004.png"_s)) << choisis[1].toStdString();
+    EXPECT_TRUE(choisis[2].endsWith(u"/Affinités.png"_s)) << choisis[2].toStdString();
+    // The chart's picture has the chart surface's size, and its title band above.
     QImage image;
     ChoixFichier::Enregistrement.remplace(
-        [&](QWidget*, const QString&, const QString&, const QString&) { return chemin(u"c.png"_s); });
+        [&](QWidget*, const QString&, const QString&, const QString&, int) { return chemin(u"c.png"_s); });
     f().EnregistrerImage1Click();
     ASSERT_TRUE(image.load(chemin(u"c.png"_s)));
-    EXPECT_EQ(image.size(), f().Surface->size());
+    EXPECT_EQ(image.width(), f().Surface->width());
+    EXPECT_GT(image.height(), f().Surface->height());
+    EXPECT_EQ(image.size(), TailleImage(f().Surface->size(),
+                                        DessinCourbes(app->ctx.calcul.CalculCourant, f().Surface->size(),
+                                                      f().ToolBar1->width(), Aujourdhui)));
+}
+
+TEST_F(Exports, WithoutADocumentsFolderTheHomeFolderIsOfferedAndTheExportSucceeds)
+{
+    avecCalcul();
+    EXPECT_EQ(ChoixFichier::DossierDocuments(), maison);
+    QString propose;
+    const Apres apres = exporte([&](DialogueJoursCritiques& d) { propose = d.Fichier->text(); });
+    EXPECT_EQ(QDir::fromNativeSeparators(propose), maison + u"/Jours critiques Zoé.ics"_s);
+    EXPECT_FALSE(apres.ouvert);
+    EXPECT_TRUE(messages.erreurs.isEmpty()) << messages.erreurs.join(u'|').toStdString();
+    EXPECT_TRUE(litOctets(maison + u"/Jours critiques Zoé.ics"_s).startsWith("BEGIN:VCALENDAR"));
+    // Once there is one, the documents folder is the default of every file.
+    ASSERT_TRUE(QDir(maison).mkdir(u"Documents"_s));
+    EXPECT_EQ(ChoixFichier::DossierDocuments(), maison + u"/Documents"_s);
+}
+
+TEST_F(Exports, ReplacingAnExistingFileIsAskedFirstAndNoKeepsTheDialogAndTheFile)
+{
+    avecCalcul();
+    const QString fichier = chemin(u"contacts.vcf"_s);
+    const struct
+    {
+        Messages::Reponse reponse;
+        bool remplace;
+    } cas[] = {{Messages::Reponse::Non, false}, {Messages::Reponse::Oui, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.remplace);
+        ecritOctets(fichier, "BEGIN:VCARD\r\nFN:Anne\r\nEND:VCARD\r\n");
+        messages.vide();
+        messages.repondra(c.reponse);
+        const Apres apres = exporte([&](DialogueJoursCritiques& d) {
+            d.NombreMois->setValue(3);
+            d.Fichier->setText(fichier);
+        });
+        EXPECT_EQ(messages.questions, QStringList{QuestionEcrasement(fichier)});
+        EXPECT_EQ(apres.ouvert, !c.remplace);
+        EXPECT_EQ(litOctets(fichier).startsWith("BEGIN:VCALENDAR"), c.remplace);
+        if (!c.remplace) {
+            EXPECT_EQ(litOctets(fichier), "BEGIN:VCARD\r\nFN:Anne\r\nEND:VCARD\r\n");
+            EXPECT_EQ(apres.nombreMois, 3);
+            EXPECT_EQ(apres.selection, fichier);
+            EXPECT_TRUE(messages.informations.isEmpty());
+        }
+    }
+    // The picture command asks the same question.
+    EXPECT_EQ(QuestionEcrasement(fichier),
+              QDir::toNativeSeparators(fichier) + u" existe déjà.\r\nVoulez-vous l'écraser ?"_s);
+}
+
+TEST_F(Exports, PictureOverAnExistingFileIsAskedFirstAndNoOpensTheChoiceAgain)
+{
+    avecCalcul();
+    f().show();
+    const QString fichier = chemin(u"courbes.png"_s);
+    const struct
+    {
+        Messages::Reponse reponse;
+        bool remplace;
+    } cas[] = {{Messages::Reponse::Non, false}, {Messages::Reponse::Oui, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.remplace);
+        ecritOctets(fichier, "ancien");
+        messages.vide();
+        messages.repondra(c.reponse);
+        enregistrera({fichier});
+        f().EnregistrerImage1Click();
+        EXPECT_EQ(messages.questions, QStringList{QuestionEcrasement(fichier)});
+        // "Non": the choice opens again on the name given (then cancelled here).
+        EXPECT_EQ(proposes.size(), c.remplace ? 1 : 2);
+        if (!c.remplace) {
+            EXPECT_EQ(proposes.value(1), fichier);
+        }
+        EXPECT_EQ(litOctets(fichier).startsWith("\x89PNG"), c.remplace);
+    }
+}
+
+TEST_F(Exports, AnExportErrorIsAnErrorBoxAndKeepsTheChoicesWithTheFieldAtFaultSelected)
+{
+    avecCalcul();
+    const QString absent = chemin(u"absent/zoe.ics"_s);
+    const struct
+    {
+        const char* cas;
+        QString fichier;
+        int annee;
+        QString message;
+        bool surFichier;
+    } cas[] = {
+        {"FolderMissing", absent, 2004, u"Impossible d'écrire le fichier "_s, true},
+        {"NoName", u"  "_s, 2004, u"Aucun nom de fichier n'est donné."_s, true},
+        {"BeforeBirth", chemin(u"zoe.ics"_s), 1970, u"La date de naissance est postérieure"_s, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        messages.vide();
+        const Apres apres = exporte([&](DialogueJoursCritiques& d) {
+            d.NombreMois->setValue(7);
+            d.Annee->setValue(c.annee);
+            d.Fichier->setText(c.fichier);
+        });
+        ASSERT_EQ(messages.erreurs.size(), 1);
+        EXPECT_TRUE(messages.erreurs[0].startsWith(c.message)) << messages.erreurs[0].toStdString();
+        EXPECT_TRUE(messages.informations.isEmpty());
+        EXPECT_TRUE(apres.ouvert);
+        EXPECT_EQ(apres.nombreMois, 7);
+        EXPECT_EQ(apres.fichier, c.fichier);
+        EXPECT_EQ(apres.focus, c.surFichier ? u"Fichier"_s : u"Annee"_s);
+        EXPECT_EQ(apres.selection, c.surFichier ? c.fichier : QString::number(c.annee));
+    }
+    EXPECT_FALSE(QFileInfo::exists(absent));
+    EXPECT_FALSE(QFileInfo::exists(chemin(u"zoe.ics"_s)));
+}
+
+TEST_F(Exports, APictureNameOfAnotherFormatIsAnErrorAndTheChoiceOpensAgainOnIt)
+{
+    avecCalcul();
+    f().show();
+    const QString jpg = chemin(u"courbes.jpg"_s);
+    enregistrera({jpg, chemin(u"courbes.svg"_s)});
+    f().EnregistrerImage1Click();
+    ASSERT_EQ(messages.erreurs.size(), 1);
+    EXPECT_TRUE(messages.erreurs[0].startsWith(u"Le nom du fichier doit finir par .png, .svg ou .pdf"_s));
+    ASSERT_EQ(proposes.size(), 2);
+    EXPECT_EQ(proposes[1], jpg);
+    EXPECT_FALSE(QFileInfo::exists(jpg));
+    EXPECT_TRUE(litOctets(chemin(u"courbes.svg"_s)).startsWith("<?xml"));
+}
+
+TEST_F(Exports, AnImportErrorIsAnErrorBoxAndTheChoiceOpensAgainOnTheFile)
+{
+    demarre();
+    const QString binaire = chemin(u"binaire.vcf"_s);
+    ecritOctets(binaire, QByteArray("\0\1\2\3BEGIN", 9));
+    QStringList ouverts;
+    ChoixFichier::Ouverture.remplace(
+        [&](QWidget*, const QString&, const QString& propose, const QString&, int) {
+            ouverts.append(propose);
+            return ouverts.size() == 1 ? binaire : QString();
+        });
+    f().ImporterPersonnes1Click();
+    ASSERT_EQ(messages.erreurs.size(), 1);
+    EXPECT_TRUE(messages.erreurs[0].startsWith(QDir::toNativeSeparators(binaire)));
+    EXPECT_TRUE(messages.informations.isEmpty());
+    EXPECT_EQ(ouverts, (QStringList{maison, binaire}));
+    EXPECT_EQ(app->ctx.personnes.count(), 0);
+}
+
+TEST_F(Exports, EachKindOfFileOpensInTheFolderItLastUsed)
+{
+    avecCalcul();
+    f().show();
+    using Type = EtatDossiers::Genre;
+    EtatDossiers& dossiers = app->ctx.dossiers;
+    for (const char* nom : {"agenda", "carnet", "images"})
+        ASSERT_TRUE(QDir(dossier.path()).mkdir(QString::fromLatin1(nom)));
+    const QString agenda = QDir::cleanPath(chemin(u"agenda"_s));
+    const QString carnet = QDir::cleanPath(chemin(u"carnet"_s));
+    const QString images = QDir::cleanPath(chemin(u"images"_s));
+
+    // Nothing used yet: every kind starts in the default folder.
+    QString propose;
+    exporte([&](DialogueJoursCritiques& d) {
+        propose = d.Fichier->text();
+        d.Fichier->setText(agenda + u"/zoe.ics"_s);
+    });
+    EXPECT_EQ(QDir::fromNativeSeparators(propose), maison + u"/Jours critiques Zoé.ics"_s);
+    EXPECT_EQ(dossiers.dossier(Type::Export), agenda);
+    exporte([&](DialogueJoursCritiques& d) { propose = d.Fichier->text(); });
+    EXPECT_EQ(QDir::fromNativeSeparators(propose), agenda + u"/Jours critiques Zoé.ics"_s);
+
+    const QString contacts = carnet + u"/contacts.csv"_s;
+    ecritOctets(contacts, "Hugo;01/02/2003\n");
+    QStringList ouverts;
+    ChoixFichier::Ouverture.remplace(
+        [&](QWidget*, const QString&, const QString& dossierPropose, const QString&, int) {
+            ouverts.append(dossierPropose);
+            return ouverts.size() == 1 ? contacts : QString();
+        });
+    f().ImporterPersonnes1Click();
+    f().ImporterPersonnes1Click();
+    EXPECT_EQ(ouverts, (QStringList{maison, carnet}));
+    EXPECT_EQ(dossiers.dossier(Type::Import), carnet);
+
+    enregistrera({images + u"/a.png"_s});
+    f().EnregistrerImage1Click();
+    enregistrera({});
+    f().EnregistrerImage1Click();
+    EXPECT_EQ(QFileInfo(proposes.value(0)).absolutePath(), images);
+    EXPECT_EQ(dossiers.dossier(Type::Image), images);
+
+    // The folders the settings file holds are the ones offered; one that is
+    // gone gives the default again.
+    ecritOctets(
+        chemin(u"reglages.ini"_s),
+        (u"[Dossiers]\r\nImage="_s + agenda + u"\r\nExport="_s + chemin(u"parti"_s) + u"\r\n"_s).toUtf8());
+    dossiers.lit(IniFile(chemin(u"reglages.ini"_s)));
+    enregistrera({});
+    f().EnregistrerImage1Click();
+    EXPECT_EQ(proposes.value(0), agenda + u"/Biorythme Zoé 2004-05.png"_s);
+    exporte([&](DialogueJoursCritiques& d) { propose = d.Fichier->text(); });
+    EXPECT_EQ(QDir::fromNativeSeparators(propose), maison + u"/Jours critiques Zoé.ics"_s);
+}
+
+TEST_F(Exports, DefaultNamesMadeFromAFirstNameStayInTheFolderOffered)
+{
+    ecritPersonnes({u"../../x né(e) le 01/02/1990"_s});
+    ecritIni(u"[Fperiode]\nPrenom=../../x\nDateIndividu=01/02/1990\nDateCalcul=01/12/2003\n"
+             u"LeMois=de décembre 2003\nMois=12\nAnnee=2003\n[Fselect]\nItIndex=0\n"_s);
+    demarre();
+    f().show();
+    enregistrera({});
+    f().EnregistrerImage1Click();
+    ASSERT_EQ(proposes.size(), 1);
+    EXPECT_EQ(proposes[0], maison + u"/Biorythme .._.._x 2003-12.png"_s);
+    QString propose;
+    exporte([&](DialogueJoursCritiques& d) { propose = QDir::fromNativeSeparators(d.Fichier->text()); });
+    EXPECT_EQ(QFileInfo(propose).absolutePath(), maison);
+    EXPECT_EQ(QFileInfo(propose).fileName(), u"Jours critiques .._.._x.ics"_s);
+    EXPECT_EQ(NomImageAnnee(u"Paul"_s, 2027), u"Annorama Paul 2027"_s);
+}
+
+TEST_F(Exports, ChartAndYearPicturesCarryTheirPrintoutsTitleAbove)
+{
+    avecCalcul();
+    f().show();
+    app->Annoscop->show();
+    enregistrera({chemin(u"courbes.svg"_s)});
+    f().EnregistrerImage1Click();
+    enregistrera({chemin(u"annee.svg"_s)});
+    app->Annoscop->EnregistrerImage1Click();
+    const struct
+    {
+        const char* fichier;
+        QString titre;
+    } cas[] = {
+        {"courbes.svg", u"Biorythme de Zoé né(e) le 03/11/1975 pour le mois de mai 2004"_s},
+        {"annee.svg", u"Annorama de Zoé pour l'année 2004"_s},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        const Svg svg = LitSvg(litOctets(chemin(QString::fromLatin1(c.fichier))));
+        ASSERT_FALSE(svg.textes.isEmpty());
+        EXPECT_EQ(svg.textes.first(), c.titre);
+    }
+    // The band is above the unchanged drawing: the year picture's drawing has
+    // the client area's size.
+    enregistrera({chemin(u"annee.png"_s)});
+    app->Annoscop->EnregistrerImage1Click();
+    QImage image;
+    ASSERT_TRUE(image.load(chemin(u"annee.png"_s)));
+    EXPECT_EQ(image.width(), app->Annoscop->PaintBox1->width());
+    EXPECT_GT(image.height(), app->Annoscop->PaintBox1->height());
+}
+
+TEST_F(Exports, AffinityPictureHoldsTheResultsBlockWithoutTheBlankPage)
+{
+    avecCalcul();
+    const ResultatAffinites resultat =
+        CalculeTextesAffinites(u"Anne né(e) le 01/02/1990"_s, u"Zoé né(e) le 03/11/1975"_s);
+    ASSERT_TRUE(resultat.textes);
+    app->ctx.affinites.fixeTextes(*resultat.textes);
+    enregistrera({chemin(u"affinites.png"_s)});
+    app->Faffinite->EnregistrerImageClick();
+    enregistrera({chemin(u"affinites.pdf"_s)});
+    app->Faffinite->EnregistrerImageClick();
+
+    QImage image;
+    ASSERT_TRUE(image.load(chemin(u"affinites.png"_s)));
+    EXPECT_EQ(image.size(), TailleAffinitesParDefaut);
+    // Wider than high: a block, not a portrait page.
+    EXPECT_GT(image.width(), image.height() * 3 / 2);
+    // Drawn from near its top to near its bottom.
+    int premiere = -1;
+    int derniere = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor(image.pixel(x, y)) != QColor(Qt::white)) {
+                if (premiere < 0)
+                    premiere = y;
+                derniere = y;
+                break;
+            }
+    EXPECT_GE(premiere, 1);
+    EXPECT_LT(premiere, image.height() / 8);
+    EXPECT_GT(derniere, image.height() * 7 / 8);
+    EXPECT_LT(derniere, image.height() - 1);
+
+    // The PDF page: the picture at screen resolution, and its margins.
+    const QByteArray pdf = litOctets(chemin(u"affinites.pdf"_s));
+    const QRegularExpression boite(u"/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"_s);
+    const auto m = boite.match(QString::fromLatin1(pdf));
+    ASSERT_TRUE(m.hasMatch());
+    const double marge = 2 * MargePdfMillimetres * 72 / 25.4;
+    EXPECT_NEAR(m.captured(1).toDouble(), image.width() * 0.75 + marge, 1.0);
+    EXPECT_NEAR(m.captured(2).toDouble(), image.height() * 0.75 + marge, 1.0);
+}
+
+TEST_F(Exports, ChartPictureWaitsForAPersonAndBothRightClickMenusOfferIt)
+{
+    demarre();
+    f().show();
+    f().Fichier1Click();
+    f().PopupMenu1Popup();
+    EXPECT_FALSE(f().EnregistrerImage1->isEnabled());
+    EXPECT_FALSE(f().EnregistrerImage2->isEnabled());
+    // Even reached another way, nothing is offered: there is no chart.
+    enregistrera({chemin(u"vide.png"_s)});
+    f().EnregistrerImage1Click();
+    EXPECT_TRUE(proposes.isEmpty());
+
+    QStringList popup;
+    for (QAction* a : f().PopupMenu1->actions())
+        popup << (a->isSeparator() ? u"-"_s : a->objectName());
+    EXPECT_EQ(popup,
+              (QStringList{u"CalculerBiorythmes1"_s, u"RecalculerBiorythmes2"_s, u"-"_s, u"Affinits1"_s,
+                           u"Annorama2"_s, u"-"_s, u"Quitter2"_s, u"-"_s, u"EnregistrerImage2"_s}));
+
+    arrete();
+    avecCalcul();
+    f().show();
+    app->Annoscop->show();
+    f().Fichier1Click();
+    f().PopupMenu1Popup();
+    EXPECT_TRUE(f().EnregistrerImage1->isEnabled());
+    EXPECT_TRUE(f().EnregistrerImage2->isEnabled());
+    const struct
+    {
+        QAction* item;
+        const char* fichier;
+    } cas[] = {{f().EnregistrerImage2, "courbes.png"}, {app->Annoscop->EnregistrerImage2, "annee.png"}};
+    for (const auto& c : cas) {
+        const QString fichier = chemin(QString::fromLatin1(c.fichier));
+        enregistrera({fichier});
+        c.item->trigger();
+        EXPECT_TRUE(litOctets(fichier).startsWith("\x89PNG")) << c.fichier;
+        EXPECT_EQ(aides.last(), AideImage);
+    }
+    EXPECT_EQ(app->Annoscop->PopupMenu1->actions().last(), app->Annoscop->EnregistrerImage2);
+}
+
+// The letter after "&" in an item's text, in lower case; none without one.
+QChar LettreSoulignee(const QString& texte)
+{
+    for (qsizetype i = 0; i + 1 < texte.size(); ++i) {
+        if (texte[i] != u'&')
+            continue;
+        if (texte[i + 1] != u'&')
+            return texte[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+TEST_F(Exports, EveryMenuHasEachUnderlinedLetterOnceAndTheNewItemsHaveOne)
+{
+    demarre();
+    int menus = 0;
+    for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+        QList<QPair<QString, QList<QAction*>>> listes;
+        for (QMenu* menu : fenetre->findChildren<QMenu*>())
+            listes.append({menu->objectName() + u' ' + menu->title(), menu->actions()});
+        for (QMenuBar* barre : fenetre->findChildren<QMenuBar*>())
+            listes.append({u"barre"_s, barre->actions()});
+        if (fenetre->contextMenuPolicy() == Qt::ActionsContextMenu)
+            listes.append({fenetre->objectName(), fenetre->actions()});
+        for (const auto& [nom, actions] : listes) {
+            if (actions.isEmpty())
+                continue;
+            ++menus;
+            QMap<QChar, QString> vues;
+            for (QAction* a : actions) {
+                const QChar lettre = LettreSoulignee(a->text());
+                if (lettre.isNull())
+                    continue;
+                EXPECT_FALSE(vues.contains(lettre)) << nom.toStdString() << ": " << a->text().toStdString()
+                                                    << " / " << vues.value(lettre).toStdString();
+                vues.insert(lettre, a->text());
+            }
+        }
+    }
+    // The main window's four menus, its pop-up and bar, the year overview's
+    // three, its pop-up and bar, the affinity window's.
+    EXPECT_GE(menus, 12);
+    for (QAction* a : {f().ExporterJoursCritiques1, f().ImporterPersonnes1, f().EnregistrerImage1,
+                       f().EnregistrerImage2, app->Annoscop->EnregistrerImage1,
+                       app->Annoscop->EnregistrerImage2, app->Faffinite->EnregistrerImage})
+        EXPECT_FALSE(LettreSoulignee(a->text()).isNull()) << a->text().toStdString();
 }
 
 } // namespace

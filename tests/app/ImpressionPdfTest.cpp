@@ -21,6 +21,7 @@
 #include "affinities/Uaffinit.h"
 #include "app/Uprincipal.h"
 #include "chart/Uperiode.h"
+#include "core/fichiers/NomDeFichier.h"
 #include "platform/Controles.h"
 #include "platform/Impression.h"
 #include "platform/Imprimante.h"
@@ -350,10 +351,10 @@ TEST_F(ImpressionsPdf, APageCutShortByAnErrorLeavesNoFile)
 
 TEST(NomDeFichier, KeepsLettersDropsWhatAFileNameCannotHold)
 {
-    EXPECT_EQ(NomDeFichier(u"Biorythme Zoé"_s), u"Biorythme Zoé"_s);
-    EXPECT_EQ(NomDeFichier(u"Biorythme a/b:c"_s), u"Biorythme a_b_c"_s);
-    EXPECT_EQ(NomDeFichier(u"..cache"_s), u"cache"_s);
-    EXPECT_EQ(NomDeFichier(u"  "_s), u"Cyclorelle"_s);
+    EXPECT_EQ(NomDeFichierSur(u"Biorythme Zoé"_s), u"Biorythme Zoé"_s);
+    EXPECT_EQ(NomDeFichierSur(u"Biorythme a/b:c"_s), u"Biorythme a_b_c"_s);
+    EXPECT_EQ(NomDeFichierSur(u"..cache"_s), u"cache"_s);
+    EXPECT_EQ(NomDeFichierSur(u"  "_s), u"Cyclorelle"_s);
 }
 
 } // namespace

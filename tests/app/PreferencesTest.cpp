@@ -251,6 +251,46 @@ TEST_F(Preferences, ApplyScoresAndDrawsTheOpenOverviewAndStaysOpen)
     EXPECT_EQ(p().valeurs(), v);
 }
 
+// Records the windows brought to the front, in order.
+class Empilement : public QObject
+{
+public:
+    explicit Empilement(std::initializer_list<QWidget*> fenetres)
+    {
+        for (QWidget* f : fenetres)
+            f->installEventFilter(this);
+    }
+    QStringList devant;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::ZOrderChange)
+            devant.append(objet->objectName());
+        return QObject::eventFilter(objet, evenement);
+    }
+};
+
+TEST_F(Preferences, ApplyBringsTheOverviewInFrontOfTheMainWindowStillBehindThePreferences)
+{
+    ecritPersonnes({u"Paul né(e) le 01/01/2000"_s});
+    demarre();
+    app->Form1->setObjectName(u"Form1"_s);
+    app->Form1->show();
+    ouvreAnnorama();
+    // The user went back to the main window: the overview is behind it.
+    app->Form1->raise();
+    Empilement empilement{app->Form1, &a(), &p()};
+    QStringList pendant;
+    puis([&](QDialog&) {
+        empilement.devant.clear();
+        p().Button3->click();
+        pendant = empilement.devant;
+    });
+    a().Prfrences1->trigger();
+    EXPECT_EQ(pendant, (QStringList{u"Annoscop"_s, u"Prefer"_s}));
+}
+
 TEST_F(Preferences, CloseAndEscapeScoreAgainEvenWithoutAChange)
 {
     ecritPersonnes({u"Paul né(e) le 01/01/2000"_s});

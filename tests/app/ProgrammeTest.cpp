@@ -19,6 +19,7 @@
 #include "Fixture.h"
 #include "core/fichiers/Verrou.h"
 #include "core/fichiers/Windows1252.h"
+#include "platform/ImageVue.h"
 
 namespace cyc::test {
 namespace {
@@ -506,8 +507,16 @@ TEST_F(LigneDeCommande, EachExportWritesItsFileAndLeavesTheSettingsAlone)
         EXPECT_EQ(s.statut, 0) << e.nom << " " << s.erreurs.toStdString();
         EXPECT_TRUE(litOctets(sortie).startsWith(e.debut)) << e.nom;
     }
-    EXPECT_EQ(QImage(chemin(u"courbes.png"_s)).size(), QSize(800, 400));
-    EXPECT_EQ(QImage(chemin(u"annee.png"_s)).size(), QSize(300, 300));
+    // --taille sizes the drawing; the title band comes above it, one and the
+    // same height for every title at one resolution.
+    DessinImage titre;
+    titre.surface = QSize(800, 400);
+    titre.titre = u"Biorythme"_s;
+    const int bande = TailleImage(QSize(800, 400), titre).height() - 400;
+    EXPECT_GT(bande, 0);
+    EXPECT_EQ(QImage(chemin(u"courbes.png"_s)).size(), QSize(800, 400 + bande));
+    EXPECT_EQ(QImage(chemin(u"annee.png"_s)).size(), QSize(300, 300 + bande));
+    EXPECT_TRUE(litOctets(chemin(u"courbes.svg"_s)).contains("Biorythme de Anne n"));
     EXPECT_EQ(litOctets(ini()), reglages);
     EXPECT_EQ(litOctets(dat()), personnes);
     EXPECT_FALSE(QFile::exists(ini() + u".lock"_s));

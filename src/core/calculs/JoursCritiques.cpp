@@ -9,6 +9,7 @@
 #include "core/commun/DatesTexte.h"
 #include "core/fichiers/EcritureSure.h"
 #include "core/fichiers/Ical.h"
+#include "core/fichiers/NomDeFichier.h"
 
 namespace cyc {
 
@@ -215,11 +216,7 @@ bool ExporteJoursCritiques(const DemandeJoursCritiques& demande, const QString& 
 QString NomFichierJoursCritiques(const QString& prenom)
 {
     // A name may hold characters a file name cannot.
-    QString nom = prenom;
-    for (QChar& c : nom)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20)
-            c = QLatin1Char('_');
-    return QStringLiteral("Jours critiques ") + nom + QStringLiteral(".ics");
+    return NomDeFichierSur(QStringLiteral("Jours critiques ") + prenom) + QStringLiteral(".ics");
 }
 
 } // namespace cyc

@@ -15,6 +15,7 @@
 #include "core/calculs/PoidsAnnee.h"
 #include "core/etat/EtatAffinites.h"
 #include "core/etat/EtatAnnorama.h"
+#include "core/etat/EtatDossiers.h"
 #include "core/etat/EtatPeriode.h"
 #include "core/etat/EtatPrincipal.h"
 #include "core/etat/ModeleCalcul.h"
@@ -74,6 +75,8 @@ public:
     EtatPeriode periode;
     EtatAffinites affinites;
     EtatAnnorama annorama;
+    // The folders the file dialogs of the exports, imports and pictures open in.
+    EtatDossiers dossiers;
 
 private:
     mutable std::optional<IniFile> parametres_;

@@ -1,0 +1,29 @@
+#include "NomDeFichier.h"
+
+namespace cyc {
+
+QString NomDeFichierSur(const QString& texte)
+{
+    // "/" and "\" separate folders; the others are refused by some systems.
+    static const QString Interdits = QStringLiteral("/\\:*?\"<>|");
+    QString nom;
+    nom.reserve(texte.size());
+    for (const QChar c : texte)
+        nom += (c.category() == QChar::Other_Control || Interdits.contains(c)) ? QLatin1Char('_') : c;
+    nom = nom.simplified();
+    while (nom.startsWith(QLatin1Char('.')))
+        nom.remove(0, 1);
+    if (nom.size() > LongueurMaxNomDeFichier) {
+        qsizetype fin = LongueurMaxNomDeFichier;
+        // Never half of a character outside the basic plane.
+        if (nom.at(fin - 1).isHighSurrogate())
+            --fin;
+        nom.truncate(fin);
+    }
+    // A name ending in blanks or dots is trimmed by some systems.
+    while (!nom.isEmpty() && (nom.back() == QLatin1Char(' ') || nom.back() == QLatin1Char('.')))
+        nom.chop(1);
+    return nom.isEmpty() ? QStringLiteral("Cyclorelle") : nom;
+}
+
+} // namespace cyc
