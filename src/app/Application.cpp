@@ -125,6 +125,8 @@ template <class T> void Application::ajoute(T*& membre, T* fenetre, bool signale
 void Application::cree()
 {
     QApplication::setApplicationName(QStringLiteral("Cyclorelle"));
+    ctx.dossiers.lit(ctx.parametres());
+    ctx.rappels.lit(ctx.parametres());
     ajoute(Form1, new TForm1(*this));
     // The person file, before the windows that show or count the persons.
     if (ctx.registre.charge() == ChargementPersonnes::Etat::Illisible)
@@ -233,6 +235,10 @@ void Application::ecritParametres(bool signale)
     for (auto f = fenetres_.rbegin(); f != fenetres_.rend(); ++f)
         if (f->ecritParametres)
             f->ecritParametres(ini);
+    // The sections of the later commands come after the windows' (after
+    // [Form1]), each only once the user has used its command.
+    ctx.dossiers.ecrit(ini);
+    ctx.rappels.ecrit(ini);
     try {
         ini.Enregistre();
     } catch (const ErreurEcriture& erreur) {

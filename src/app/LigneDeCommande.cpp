@@ -21,6 +21,7 @@
 #include "core/calculs/Affinites.h"
 #include "core/calculs/Annee.h"
 #include "core/calculs/JoursCritiques.h"
+#include "core/calculs/Rappels.h"
 #include "core/commun/DatesTexte.h"
 #include "core/commun/TexteMois.h"
 #include "core/etat/Contexte.h"
@@ -29,6 +30,7 @@
 #include "platform/Exports.h"
 #include "platform/Horloge.h"
 #include "platform/ImageVue.h"
+#include "platform/Notification.h"
 
 namespace cyc {
 
@@ -46,6 +48,8 @@ const QString OptionAnnee = QStringLiteral("--annee");
 const QString OptionMois = QStringLiteral("--mois");
 const QString OptionSortie = QStringLiteral("--sortie");
 const QString OptionTaille = QStringLiteral("--taille");
+const QString OptionRappels = QStringLiteral("--rappels");
+const QString OptionJoursAvance = QStringLiteral("--jours");
 // The usual short forms of --help and --version.
 const QString OptionAideCourte = QStringLiteral("-h");
 const QString OptionVersionCourte = QStringLiteral("-v");
@@ -63,9 +67,10 @@ constexpr int CoteMaxImage = 10000;
 const std::map<QString, bool>& Options()
 {
     static const std::map<QString, bool> options{
-        {OptionAide, false},   {OptionVersion, false}, {OptionJours, false}, {OptionImage, true},
-        {OptionImporte, true}, {OptionPersonne, true}, {OptionAvec, true},   {OptionDepuis, true},
-        {OptionAnnee, true},   {OptionMois, true},     {OptionSortie, true}, {OptionTaille, true}};
+        {OptionAide, false},    {OptionVersion, false},   {OptionJours, false}, {OptionImage, true},
+        {OptionImporte, true},  {OptionPersonne, true},   {OptionAvec, true},   {OptionDepuis, true},
+        {OptionAnnee, true},    {OptionMois, true},       {OptionSortie, true}, {OptionTaille, true},
+        {OptionRappels, false}, {OptionJoursAvance, true}};
     return options;
 }
 
@@ -85,7 +90,12 @@ struct Echec
 class Commande
 {
 public:
-    explicit Commande(std::map<QString, QString> valeurs) : valeurs_(std::move(valeurs)) {}
+    Commande(std::map<QString, QString> valeurs, QStringList personnes)
+        : valeurs_(std::move(valeurs)), personnes_(std::move(personnes))
+    {
+    }
+    // Every --personne given, in order (the reminder takes several).
+    const QStringList& personnes() const { return personnes_; }
 
     bool a(const QString& option) const { return valeurs_.count(option) != 0; }
     QString valeur(const QString& option) const
@@ -114,11 +124,15 @@ public:
 
 private:
     std::map<QString, QString> valeurs_;
+    QStringList personnes_;
 };
 
 std::variant<Commande, Echec> Analyse(const QStringList& arguments)
 {
     std::map<QString, QString> valeurs;
+    QStringList personnes;
+    // The reminder names as many persons as it follows.
+    const bool plusieursPersonnes = arguments.contains(OptionRappels);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         QString argument = arguments[i];
         if (argument == OptionAideCourte)
@@ -141,7 +155,7 @@ std::variant<Commande, Echec> Analyse(const QStringList& arguments)
         if (option == Options().end())
             return Echec{SortieErreurUsage,
                          QStringLiteral("Option inconnue : %1 (voir cyclorelle --help).").arg(argument)};
-        if (valeurs.count(argument))
+        if (valeurs.count(argument) && !(plusieursPersonnes && argument == OptionPersonne))
             return Echec{SortieErreurUsage,
                          QStringLiteral("L'option %1 est donnée deux fois.").arg(argument)};
         if (option->second && !valeurJointe) {
@@ -153,9 +167,11 @@ std::variant<Commande, Echec> Analyse(const QStringList& arguments)
             return Echec{SortieErreurUsage,
                          QStringLiteral("L'option %1 ne prend pas de valeur.").arg(argument)};
         }
-        valeurs[argument] = valeur;
+        if (argument == OptionPersonne)
+            personnes.append(valeur);
+        valeurs.emplace(argument, valeur);
     }
-    return Commande(std::move(valeurs));
+    return Commande(std::move(valeurs), std::move(personnes));
 }
 
 struct Personne
@@ -436,6 +452,55 @@ int ImportEnLigne(Contexte& ctx, const Commande& commande)
     return 0;
 }
 
+// The reminder: one desktop notification of the critical days from today
+// through the chosen number of days, for the persons followed (or those
+// named). Nothing to say: no notification. The settings file is only read.
+int RappelsEnLigne(Contexte& ctx, const Commande& commande)
+{
+    if (auto e = commande.refuseAutres(OptionRappels, {OptionPersonne, OptionJoursAvance}))
+        return Termine(*e);
+    ctx.rappels.lit(ctx.parametres());
+    int jours = ctx.rappels.choix().jours;
+    if (commande.a(OptionJoursAvance)) {
+        bool nombre = false;
+        const QString texte = commande.valeur(OptionJoursAvance).trimmed();
+        jours = texte.toInt(&nombre);
+        if (!nombre || jours < EtatRappels::JoursMin || jours > EtatRappels::JoursMax)
+            return Termine({SortieErreurUsage,
+                            QStringLiteral("Nombre de jours incorrect pour --jours : « %1 » (de %2 à %3).")
+                                .arg(texte)
+                                .arg(EtatRappels::JoursMin)
+                                .arg(EtatRappels::JoursMax)});
+    }
+    if (auto e = ChargePersonnes(ctx))
+        return Termine(*e);
+    std::vector<PersonneSuivie> suivies;
+    if (!commande.personnes().isEmpty()) {
+        for (const QString& nom : commande.personnes()) {
+            const auto personne = TrouvePersonne(ctx.personnes, nom);
+            if (EstEchec(personne))
+                return Termine(std::get<Echec>(personne));
+            suivies.push_back({std::get<Personne>(personne).prenom, std::get<Personne>(personne).naissance});
+        }
+    } else {
+        // A followed entry that is no longer in the register is left out.
+        for (const QString& entree : ctx.rappels.choix().personnes) {
+            if (ctx.personnes.IndexOf(entree) < 0)
+                continue;
+            const PartiesEntree parties = DecoupeEntree(entree);
+            if (const auto naissance = TexteVersDate(parties.dateTexte))
+                suivies.push_back({parties.prenom, *naissance});
+        }
+    }
+    const std::vector<LigneRappel> lignes = LignesRappel(suivies, Horloge::Aujourdhui(), jours);
+    if (lignes.empty())
+        return 0;
+    QString raison;
+    if (!Notification::Envoie(TitreRappel(), CorpsRappel(lignes), &raison))
+        return Termine({SortieErreur, raison});
+    return 0;
+}
+
 } // namespace
 
 QString TexteVersion()
@@ -461,6 +526,10 @@ QString TexteAide()
         "                               affinites  les affinités de deux personnes (--personne, --avec)\n"
         "  --importe FICHIER          ajoute les personnes d'un fichier de contacts vCard (.vcf) ou\n"
         "                             CSV (.csv) à la liste des prénoms\n"
+        "  --rappels                  envoie une notification du bureau des jours critiques des\n"
+        "                             personnes suivies (menu Options, Rappels), d'aujourd'hui aux\n"
+        "                             jours choisis ; avec --personne (plusieurs fois) et --jours,\n"
+        "                             d'autres personnes ou un autre nombre de jours\n"
         "  -h, --help                 affiche cette aide et termine\n"
         "  -v, --version              affiche la version et termine\n"
         "\n"
@@ -472,6 +541,7 @@ QString TexteAide()
         "  --mois N                   le nombre de mois exportés, de 1 à 120 (par défaut : 12)\n"
         "  --annee AAAA               l'année de l'Annorama (par défaut : l'année en cours)\n"
         "  --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)\n"
+        "  --jours N                  les jours des rappels après aujourd'hui, de 0 à 7\n"
         "  --taille LARGEURxHAUTEUR   la taille du dessin en pixels (par défaut : celle de la fenêtre) ;\n"
         "                             le titre s'ajoute au-dessus\n"
         "\n"
@@ -481,9 +551,11 @@ QString TexteAide()
         "  cyclorelle --image annorama --personne Paul --annee 2025 --sortie annee.png\n"
         "  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf\n"
         "  cyclorelle --importe contacts.vcf\n"
+        "  cyclorelle --rappels --personne Paul --personne Julie --jours 3\n"
         "\n"
-        "État de sortie : 0 si tout s'est bien passé, 1 si un fichier n'a pu être lu ou écrit, 2 pour\n"
-        "une option, un nom, un mois ou une année incorrects. En cas d'erreur, rien n'est écrit.\n");
+        "État de sortie : 0 si tout s'est bien passé, 1 si un fichier n'a pu être lu ou écrit (ou, pour\n"
+        "--rappels, si le bureau n'a pas de service de notification), 2 pour une option, un nom, un\n"
+        "mois ou une année incorrects. En cas d'erreur, rien n'est écrit.\n");
 }
 
 bool DemandeLigneDeCommande(int argc, char** argv)
@@ -513,14 +585,15 @@ int ExecuteLigneDeCommande(int argc, char** argv)
         Ecrit(stdout, TexteVersion() + QLatin1Char('\n'));
         return 0;
     }
-    const int commandes =
-        int(commande.a(OptionJours)) + int(commande.a(OptionImage)) + int(commande.a(OptionImporte));
+    const int commandes = int(commande.a(OptionJours)) + int(commande.a(OptionImage)) +
+                          int(commande.a(OptionImporte)) + int(commande.a(OptionRappels));
     if (commandes == 0)
-        return Termine({SortieErreurUsage, QStringLiteral("Aucune commande : --jours-critiques, --image ou "
-                                                          "--importe (voir cyclorelle --help).")});
+        return Termine(
+            {SortieErreurUsage, QStringLiteral("Aucune commande : --jours-critiques, --image, "
+                                               "--importe ou --rappels (voir cyclorelle --help).")});
     if (commandes > 1)
         return Termine({SortieErreurUsage, QStringLiteral("Une seule commande à la fois : --jours-critiques, "
-                                                          "--image ou --importe.")});
+                                                          "--image, --importe ou --rappels.")});
 
     // The command line speaks for itself, one line per error: the toolkit's
     // own remarks (a missing runtime folder...) would only blur that line.
@@ -547,6 +620,8 @@ int ExecuteLigneDeCommande(int argc, char** argv)
         return JoursCritiquesEnLigne(ctx, commande);
     if (commande.a(OptionImage))
         return ImageEnLigne(ctx, commande);
+    if (commande.a(OptionRappels))
+        return RappelsEnLigne(ctx, commande);
     return ImportEnLigne(ctx, commande);
 }
 

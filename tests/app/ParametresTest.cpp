@@ -13,6 +13,7 @@
 #include "app/Uprincipal.h"
 #include "chart/Uperiode.h"
 #include "chart/Uquota.h"
+#include "core/etat/Contexte.h"
 #include "core/fichiers/EcritureSure.h"
 #include "core/fichiers/IniFile.h"
 #include "persons/ListeNoms.h"
@@ -441,6 +442,64 @@ TEST_P(FichierDeDepart, OneWriteGivesTheBytesOfOneReplacementPerWindow)
 
 INSTANTIATE_TEST_SUITE_P(Cas, FichierDeDepart, ::testing::ValuesIn(CasFichiers),
                          [](const auto& cas) { return std::string(cas.param.nom); });
+
+} // namespace
+} // namespace cyc::test
+
+namespace cyc::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QStringList sections(const QString& texte)
+{
+    QStringList noms;
+    for (const QString& ligne : texte.split(u"\r\n"_s))
+        if (ligne.startsWith(u'['))
+            noms.append(ligne);
+    return noms;
+}
+
+// A first run ends with the windows' nine sections; the later commands'
+// sections come after [Form1], each only once its command was used.
+TEST_F(Parametres, LaterSectionsComeAfterTheWindowsOnlyOnceTheirCommandWasUsed)
+{
+    demarre();
+    arrete();
+    const QStringList neuf = sections(litIni());
+    EXPECT_EQ(neuf.size(), 9) << neuf.join(u' ').toStdString();
+    EXPECT_EQ(neuf.last(), u"[Form1]"_s);
+
+    demarre();
+    app->ctx.dossiers.fixeDossier(EtatDossiers::Genre::Export, dossier.path());
+    app->ctx.rappels.fixe({{u"Anne né(e) le 01/02/1990"_s}, 2, QTime(9, 30), false, true});
+    arrete();
+    const QStringList onze = sections(litIni());
+    EXPECT_EQ(onze.mid(0, 9), neuf);
+    EXPECT_EQ(onze.mid(9), (QStringList{u"[Dossiers]"_s, u"[Rappels]"_s}));
+}
+
+// A followed person who is modified is followed under the new entry; one who
+// is deleted is dropped; the keys are numbered again from 1.
+TEST_F(Parametres, FollowedPersonsFollowTheRegister)
+{
+    ecritPersonnes(
+        {u"Anne né(e) le 01/02/1990"_s, u"Paul né(e) le 03/11/1975"_s, u"Zoé né(e) le 12/07/2001"_s});
+    ecritIni(u"[Rappels]\nPersonne1=Anne né(e) le 01/02/1990\nPersonne2=Paul né(e) le 03/11/1975\n"
+             u"Personne3=Zoé né(e) le 12/07/2001\nJours=3\n"_s);
+    demarre();
+    ListePersonnes& liste = app->ctx.personnes;
+    liste.Delete(liste.IndexOf(u"Anne né(e) le 01/02/1990"_s));
+    liste.Modifie(liste.IndexOf(u"Paul né(e) le 03/11/1975"_s), u"Paulo né(e) le 03/11/1975"_s);
+    EXPECT_EQ(app->ctx.rappels.choix().personnes,
+              (QStringList{u"Paulo né(e) le 03/11/1975"_s, u"Zoé né(e) le 12/07/2001"_s}));
+    arrete();
+    const QString ini = litIni();
+    EXPECT_TRUE(ini.contains(u"[Rappels]\r\nPersonne1=Paulo né(e) le 03/11/1975\r\nPersonne2=Zoé né(e) le "
+                             u"12/07/2001\r\nJours=3\r\n"_s))
+        << ini.toStdString();
+    EXPECT_FALSE(ini.contains(u"Personne3"_s));
+}
 
 } // namespace
 } // namespace cyc::test

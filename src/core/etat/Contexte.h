@@ -18,6 +18,7 @@
 #include "core/etat/EtatDossiers.h"
 #include "core/etat/EtatPeriode.h"
 #include "core/etat/EtatPrincipal.h"
+#include "core/etat/EtatRappels.h"
 #include "core/etat/ModeleCalcul.h"
 #include "core/fichiers/IniFile.h"
 #include "core/personnes/Personnes.h"
@@ -41,6 +42,11 @@ public:
         : dossier_(std::move(dossier)), nomBase_(std::move(nomBase)),
           dossierAide_(dossierAide.isEmpty() ? dossier_ : std::move(dossierAide))
     {
+        // The persons followed by the reminders follow the register.
+        QObject::connect(&personnes, &ListePersonnes::entreeModifiee, &rappels,
+                         &EtatRappels::suitModification);
+        QObject::connect(&personnes, &ListePersonnes::entreeSupprimee, &rappels,
+                         &EtatRappels::suitSuppression);
     }
     Contexte(const Contexte&) = delete;
     Contexte& operator=(const Contexte&) = delete;
@@ -77,6 +83,7 @@ public:
     EtatAnnorama annorama;
     // The folders the file dialogs of the exports, imports and pictures open in.
     EtatDossiers dossiers;
+    EtatRappels rappels;
 
 private:
     mutable std::optional<IniFile> parametres_;

@@ -167,14 +167,18 @@ void ListePersonnes::Delete(int index)
 {
     if (index < 0 || index >= count())
         return;
+    const QString supprimee = entree(index);
     retire(index);
+    emit entreeSupprimee(supprimee);
     emit listeChangee();
 }
 
 int ListePersonnes::Modifie(int index, const QString& texte)
 {
+    const QString ancienne = entree(index);
     retire(index);
     const int place = ajoute(texte);
+    emit entreeModifiee(ancienne, texte);
     emit listeChangee();
     return place;
 }

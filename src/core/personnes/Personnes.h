@@ -75,6 +75,10 @@ public:
 signals:
     // After every add, modify, delete or replacement of the content.
     void listeChangee();
+    // Just before listeChangee, for the one entry a modification or a
+    // deletion changed (whoever keeps entries follows them).
+    void entreeModifiee(const QString& ancienne, const QString& nouvelle);
+    void entreeSupprimee(const QString& entree);
     void selectionChangee(int index);
 
 private:
