@@ -9,13 +9,12 @@
 #include "core/commun/DatesTexte.h"
 #include "core/fichiers/EcritureSure.h"
 #include "core/fichiers/Ical.h"
+#include "core/personnes/Personne.h"
 
 namespace cyc {
 
 namespace {
 
-constexpr int32_t AnneeMin = 1800;
-constexpr int32_t AnneeMax = 3000;
 constexpr std::array<Cycle, 3> Cycles{Cycle::Physique, Cycle::Emotionnel, Cycle::Intellectuel};
 
 QString Utf8(std::string_view texte)
@@ -137,7 +136,7 @@ std::optional<QString> RefusJoursCritiques(const DemandeJoursCritiques& demande)
             .arg(MoisExportMin)
             .arg(MoisExportMax);
     // The chart refuses a month that starts before the birth; so does the export.
-    if (Quantieme(Date{demande.annee, demande.mois, 1}) < Quantieme(demande.naissance))
+    if (CommenceAvantNaissance(Date{demande.annee, demande.mois, 1}, demande.naissance))
         return QStringLiteral("La date de naissance est postérieure à la date de calcul.");
     return std::nullopt;
 }
