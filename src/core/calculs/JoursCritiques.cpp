@@ -9,7 +9,6 @@
 #include "core/commun/DatesTexte.h"
 #include "core/fichiers/EcritureSure.h"
 #include "core/fichiers/Ical.h"
-#include "core/personnes/Personne.h"
 
 namespace cyc {
 
