@@ -1,6 +1,7 @@
 // A register of 100,000 persons: start of the program up to the selection
-// dialog on screen, and one person added through the add dialog (which also
-// refills the affinity window's two lists).
+// dialog on screen, one person added through the add dialog (which also
+// refills the affinity window's two lists), and the command line's search of
+// one person by name, in a file out of order and in one already sorted.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,10 +11,13 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "PersonnesAuHasard.h"
 #include "app/Application.h"
 #include "core/fichiers/Windows1252.h"
+#include "core/personnes/Personne.h"
+#include "core/personnes/Personnes.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uajout.h"
 #include "persons/Uselect.h"
@@ -23,12 +27,25 @@
 
 namespace {
 
-QByteArray fichierDe(int nombre)
+QByteArray fichierDe(const QStringList& entrees)
 {
     QByteArray octets;
-    for (const QString& entree : cyc::bench::PersonnesAuHasard(nombre))
+    for (const QString& entree : entrees)
         octets += cyc::Windows1252::encode(entree) + "\r\n";
     return octets;
+}
+
+QByteArray fichierDe(int nombre)
+{
+    return fichierDe(cyc::bench::PersonnesAuHasard(nombre));
+}
+
+// The same persons in the order the program writes them.
+QByteArray fichierTrieDe(int nombre)
+{
+    cyc::ListePersonnes liste;
+    liste.remplace(cyc::bench::PersonnesAuHasard(nombre));
+    return fichierDe(liste.entrees());
 }
 
 struct Registre
@@ -85,6 +102,56 @@ void AjoutDUnePersonne(benchmark::State& etat)
 BENCHMARK(AjoutDUnePersonne)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// What the command line does with --personne: the file's bytes to the person
+// named. The name is a first name, as typed most of the time.
+void RechercheEnLigne(benchmark::State& etat)
+{
+    const bool trie = etat.range(0) != 0;
+    const QByteArray octets = trie ? fichierTrieDe(100000) : fichierDe(100000);
+    const QString nom = cyc::Personne::depuisEntree(cyc::bench::PersonnesAuHasard(100000)[54321]).prenom;
+    for (auto _ : etat) {
+        const cyc::PersonneCherchee trouvee = cyc::CherchePersonne(cyc::DecoupeLignes(octets), nom);
+        benchmark::DoNotOptimize(trouvee.entree);
+    }
+}
+BENCHMARK(RechercheEnLigne)
+    ->ArgName("trie")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same through the sorted master list, as the command line searched
+// before: the list puts a new content in order at its first read.
+void RechercheParLaListeTriee(benchmark::State& etat)
+{
+    const bool trie = etat.range(0) != 0;
+    const QByteArray octets = trie ? fichierTrieDe(100000) : fichierDe(100000);
+    const QString nom = cyc::Personne::depuisEntree(cyc::bench::PersonnesAuHasard(100000)[54321]).prenom;
+    for (auto _ : etat) {
+        cyc::ListePersonnes liste;
+        liste.remplaceParContenu(octets);
+        std::vector<int> trouvees;
+        if (const int entiere = liste.IndexOf(nom); entiere >= 0)
+            trouvees.push_back(entiere);
+        else
+            for (int i = 0; i < liste.count(); ++i)
+                if (cyc::DecoupeEntree(liste.entree(i)).prenom.compare(nom, Qt::CaseInsensitive) == 0)
+                    trouvees.push_back(i);
+        benchmark::DoNotOptimize(trouvees.data());
+    }
+}
+BENCHMARK(RechercheParLaListeTriee)
+    ->ArgName("trie")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

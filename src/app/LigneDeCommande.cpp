@@ -27,6 +27,7 @@
 #include "core/etat/Contexte.h"
 #include "core/fichiers/IniFile.h"
 #include "core/fichiers/Verrou.h"
+#include "core/personnes/Personne.h"
 #include "platform/Exports.h"
 #include "platform/Horloge.h"
 #include "platform/ImageVue.h"
@@ -58,8 +59,6 @@ const QString VueCourbes = QStringLiteral("courbes");
 const QString VueAnnee = QStringLiteral("annorama");
 const QString VueAffinites = QStringLiteral("affinites");
 
-constexpr int AnneeMin = 1800;
-constexpr int AnneeMax = 3000;
 // Enough for a poster; a larger picture would take gigabytes of memory.
 constexpr int CoteMaxImage = 10000;
 
@@ -174,7 +173,13 @@ std::variant<Commande, Echec> Analyse(const QStringList& arguments)
     return Commande(std::move(valeurs), std::move(personnes));
 }
 
-struct Personne
+template <typename T> bool EstEchec(const std::variant<T, Echec>& v)
+{
+    return std::holds_alternative<Echec>(v);
+}
+
+// The commands compute only for a person whose birth date is read.
+struct PersonneDatee
 {
     QString prenom;
     Date naissance;
@@ -183,35 +188,25 @@ struct Personne
 
 // By first name (letter case aside), or by the whole entry when several
 // persons share the first name.
-std::variant<Personne, Echec> TrouvePersonne(const ListePersonnes& liste, const QString& nom)
+std::variant<PersonneDatee, Echec> TrouvePersonne(const QStringList& entrees, const QString& nom)
 {
     const QString cherche = nom.trimmed();
-    std::vector<int> trouves;
-    const int entiere = liste.IndexOf(cherche);
-    if (entiere >= 0) {
-        trouves.push_back(entiere);
-    } else {
-        for (int i = 0; i < liste.count(); ++i)
-            if (DecoupeEntree(liste.entree(i)).prenom.compare(cherche, Qt::CaseInsensitive) == 0)
-                trouves.push_back(i);
-    }
-    if (trouves.empty())
+    const PersonneCherchee trouvee = CherchePersonne(entrees, cherche);
+    if (trouvee.etat == PersonneCherchee::Etat::Inconnue)
         return Echec{
             SortieErreurUsage,
             QStringLiteral("Personne inconnue : « %1 » n'est pas dans la liste des prénoms.").arg(cherche)};
-    if (trouves.size() > 1)
+    if (trouvee.etat == PersonneCherchee::Etat::Plusieurs)
         return Echec{
             SortieErreurUsage,
             QStringLiteral("Plusieurs personnes se prénomment « %1 » : nommez-la en entier, par exemple "
                            "« %2 ».")
-                .arg(cherche, liste.entree(trouves.front()))};
-    const QString entree = liste.entree(trouves.front());
-    const PartiesEntree parties = DecoupeEntree(entree);
-    const auto naissance = TexteVersDate(parties.dateTexte);
-    if (!naissance)
+                .arg(cherche, trouvee.entree)};
+    const Personne personne = Personne::depuisEntree(trouvee.entree);
+    if (!personne.naissance)
         return Echec{SortieErreur,
-                     QStringLiteral("La date de naissance de « %1 » est illisible.").arg(entree)};
-    return Personne{parties.prenom, *naissance, entree};
+                     QStringLiteral("La date de naissance de « %1 » est illisible.").arg(personne.entree)};
+    return PersonneDatee{personne.prenom, *personne.naissance, personne.entree};
 }
 
 std::variant<Date, Echec> LitDepuis(const Commande& commande)
@@ -270,29 +265,41 @@ std::variant<QSize, Echec> LitTaille(const Commande& commande, QSize parDefaut)
     return QSize(largeur, hauteur);
 }
 
+Echec EchecLecturePersonnes(const Contexte& ctx)
+{
+    return Echec{SortieErreur, QStringLiteral("Impossible de lire le fichier des personnes %1.")
+                                   .arg(QDir::toNativeSeparators(ctx.cheminDat()))};
+}
+
 // The person file as the windows read it; an unreadable one is an error.
 std::optional<Echec> ChargePersonnes(Contexte& ctx)
 {
     const ChargementPersonnes chargement = ctx.fichierPersonnes.charge();
     if (chargement.etat == ChargementPersonnes::Etat::Illisible)
-        return Echec{SortieErreur, QStringLiteral("Impossible de lire le fichier des personnes %1.")
-                                       .arg(QDir::toNativeSeparators(ctx.cheminDat()))};
+        return EchecLecturePersonnes(ctx);
     if (chargement.etat == ChargementPersonnes::Etat::Lu)
         ctx.personnes.remplaceParContenu(chargement.octets);
     return std::nullopt;
 }
 
-// The person file read, then the person named by --personne (or --avec) found in it.
-std::variant<Personne, Echec> PersonneNommee(Contexte& ctx, const QString& nom)
+// The person file's entries in the file's order, for the commands that only
+// look persons up: putting a whole register in order for that would take
+// longer than all the rest of the command.
+std::variant<QStringList, Echec> EntreesPersonnes(Contexte& ctx)
 {
-    if (auto e = ChargePersonnes(ctx))
-        return *e;
-    return TrouvePersonne(ctx.personnes, nom);
+    const ChargementPersonnes chargement = ctx.fichierPersonnes.charge();
+    if (chargement.etat == ChargementPersonnes::Etat::Illisible)
+        return EchecLecturePersonnes(ctx);
+    return chargement.lignes();
 }
 
-template <typename T> bool EstEchec(const std::variant<T, Echec>& v)
+// The person named by --personne (or --avec) in the entries read.
+std::variant<PersonneDatee, Echec> PersonneNommee(const std::variant<QStringList, Echec>& entrees,
+                                                  const QString& nom)
 {
-    return std::holds_alternative<Echec>(v);
+    if (EstEchec(entrees))
+        return std::get<Echec>(entrees);
+    return TrouvePersonne(std::get<QStringList>(entrees), nom);
 }
 
 int Termine(const Echec& echec)
@@ -323,10 +330,10 @@ int JoursCritiquesEnLigne(Contexte& ctx, const Commande& commande)
                      .arg(MoisExportMin)
                      .arg(MoisExportMax)});
     }
-    const auto personne = PersonneNommee(ctx, commande.valeur(OptionPersonne));
+    const auto personne = PersonneNommee(EntreesPersonnes(ctx), commande.valeur(OptionPersonne));
     if (EstEchec(personne))
         return Termine(std::get<Echec>(personne));
-    const Personne& p = std::get<Personne>(personne);
+    const PersonneDatee& p = std::get<PersonneDatee>(personne);
     const Date& premier = std::get<Date>(depuis);
     const DemandeJoursCritiques demande{p.prenom, p.naissance, premier.annee, premier.mois, nombreMois};
     QString raison;
@@ -369,10 +376,11 @@ int ImageEnLigne(Contexte& ctx, const Commande& commande)
         if (auto e = commande.exige(OptionImage, OptionAvec))
             return Termine(*e);
 
-    const auto personne = PersonneNommee(ctx, commande.valeur(OptionPersonne));
+    const auto entrees = EntreesPersonnes(ctx);
+    const auto personne = PersonneNommee(entrees, commande.valeur(OptionPersonne));
     if (EstEchec(personne))
         return Termine(std::get<Echec>(personne));
-    const Personne& p = std::get<Personne>(personne);
+    const PersonneDatee& p = std::get<PersonneDatee>(personne);
 
     const auto taille = LitTaille(commande, vue == VueCourbes ? TailleCourbesParDefaut
                                             : vue == VueAnnee ? TailleAnneeParDefaut
@@ -385,7 +393,7 @@ int ImageEnLigne(Contexte& ctx, const Commande& commande)
         if (EstEchec(depuis))
             return Termine(std::get<Echec>(depuis));
         const Date& premier = std::get<Date>(depuis);
-        if (Quantieme(premier) < Quantieme(p.naissance))
+        if (CommenceAvantNaissance(premier, p.naissance))
             return Termine({SortieErreurUsage,
                             QStringLiteral("La date de naissance est postérieure à la date de calcul.")});
         TCalculCourant calcul;
@@ -401,7 +409,7 @@ int ImageEnLigne(Contexte& ctx, const Commande& commande)
         if (EstEchec(annee))
             return Termine(std::get<Echec>(annee));
         const Date premierJanvier{std::get<int>(annee), 1, 1};
-        if (Quantieme(premierJanvier) < Quantieme(p.naissance))
+        if (CommenceAvantNaissance(premierJanvier, p.naissance))
             return Termine(
                 {SortieErreurUsage,
                  QStringLiteral("La date de calcul de Annorama est antérieure à la date de naissance : "
@@ -414,10 +422,11 @@ int ImageEnLigne(Contexte& ctx, const Commande& commande)
         dessin = DessinAnnee(resultat, std::get<QSize>(taille),
                              QGuiApplication::palette().color(QPalette::Button));
     } else {
-        const auto autre = TrouvePersonne(ctx.personnes, commande.valeur(OptionAvec));
+        const auto autre = PersonneNommee(entrees, commande.valeur(OptionAvec));
         if (EstEchec(autre))
             return Termine(std::get<Echec>(autre));
-        const ResultatAffinites resultat = CalculeTextesAffinites(p.entree, std::get<Personne>(autre).entree);
+        const ResultatAffinites resultat =
+            CalculeTextesAffinites(p.entree, std::get<PersonneDatee>(autre).entree);
         if (!resultat.textes)
             return Termine({SortieErreur, resultat.erreur->message()});
         dessin = DessinAffinites(*resultat.textes);

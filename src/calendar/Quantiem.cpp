@@ -102,7 +102,7 @@ bool DateValide(std::string_view texte)
             return false;
         annee = annee * 10 + (c - '0');
     }
-    if (annee < 1800)
+    if (annee < AnneeMin)
         return false;
     const auto date = LitDate(texte);
     if (!date)

@@ -22,6 +22,11 @@ struct Date
 
 inline constexpr Date DateZero{1899, 12, 30};
 
+// The years the program computes for: the first a birth date may have, and
+// the last a period may reach.
+inline constexpr int32_t AnneeMin = 1800;
+inline constexpr int32_t AnneeMax = 3000;
+
 // Lengths of the months of a common year; February's leap day is added by
 // each user with Bissextile.
 inline constexpr std::array<int32_t, 12> JoursParMois{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

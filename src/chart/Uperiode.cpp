@@ -9,6 +9,7 @@
 #include "core/commun/TexteMois.h"
 #include "core/etat/Contexte.h"
 #include "core/fichiers/IniFile.h"
+#include "core/personnes/Personne.h"
 #include "core/personnes/Personnes.h"
 #include "platform/Aide.h"
 #include "platform/Controles.h"
@@ -97,8 +98,8 @@ void TFperiode::construitControles()
 
     Edit1->setReadOnly(true);
     Edit2->setReadOnly(true);
-    UpDown2->setMin(EtatPeriode::AnneeMin);
-    UpDown2->setMax(EtatPeriode::AnneeMax);
+    UpDown2->setMin(AnneeMin);
+    UpDown2->setMax(AnneeMax);
     UpDown2->setWrap(true);
     UpDown2->setAssocie(Edit2);
     // The spins show the shared month and year and change them.
@@ -184,19 +185,18 @@ void TFperiode::CalculerClick()
 
     const ListePersonnes& liste = ctx.personnes;
     if (liste.ItemIndex() >= 0) {
-        const PartiesEntree parties = DecoupeEntree(liste.TexteSelectionne());
-        const auto naissance = TexteVersDate(parties.dateTexte);
-        if (!naissance) {
-            Messages::erreur(QStringLiteral("'%1' n'est pas une date correcte").arg(parties.dateTexte));
+        const Personne personne = Personne::depuisEntree(liste.TexteSelectionne());
+        if (!personne.naissance) {
+            Messages::erreur(QStringLiteral("'%1' n'est pas une date correcte").arg(personne.dateTexte));
             return;
         }
-        calcul.DateIndividu = *naissance;
-        calcul.fixePrenom(parties.prenom);
+        calcul.DateIndividu = *personne.naissance;
+        calcul.fixePrenom(personne.prenom);
     }
 
     calcul.fixeLeMois(TexteLeMois(annee, mois));
 
-    if (Quantieme(calcul.DateCalcul) < Quantieme(calcul.DateIndividu)) {
+    if (CommenceAvantNaissance(calcul.DateCalcul, calcul.DateIndividu)) {
         Messages::information(messagePosterieure());
         return;
     }

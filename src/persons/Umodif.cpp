@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "core/etat/Contexte.h"
+#include "core/personnes/Personne.h"
 #include "core/personnes/Personnes.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uselect.h"
@@ -22,9 +23,9 @@ TFmodif::~TFmodif() = default;
 
 void TFmodif::FormShow()
 {
-    const PartiesEntree parties = DecoupeEntree(ctx.personnes.TexteSelectionne());
-    montrePrenom(parties.prenom);
-    MaskAjout->setTexte(parties.dateTexte);
+    const Personne personne = Personne::depuisEntree(ctx.personnes.TexteSelectionne());
+    montrePrenom(personne.prenom);
+    MaskAjout->setTexte(personne.dateTexte);
     Ednom->setFocus();
 }
 

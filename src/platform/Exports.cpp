@@ -25,9 +25,6 @@ namespace cyc {
 
 namespace {
 
-constexpr int AnneeMin = 1800;
-constexpr int AnneeMax = 3000;
-
 QString FiltreCalendrier()
 {
     return QStringLiteral("Calendrier iCalendar (*.ics)");

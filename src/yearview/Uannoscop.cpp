@@ -15,6 +15,7 @@
 #include "core/dessin/Canvas.h"
 #include "core/etat/Contexte.h"
 #include "core/fichiers/IniFile.h"
+#include "core/personnes/Personne.h"
 #include "core/personnes/Personnes.h"
 #include "platform/Aide.h"
 #include "platform/Exports.h"
@@ -229,16 +230,16 @@ bool TAnnoscop::VerifieChoix()
         fermeFenetre();
         return false;
     }
-    const PartiesEntree parties = DecoupeEntree(liste.TexteSelectionne());
+    const Personne personne = Personne::depuisEntree(liste.TexteSelectionne());
     const Date premierJanvier{ctx.periode.Annee(), 1, 1};
-    const auto naissance = TexteVersDate(parties.dateTexte);
+    const std::optional<Date>& naissance = personne.naissance;
     if (!naissance) {
         // Only a hand-edited person file holds such an entry: nothing to say.
         fermeFenetre();
         return false;
     }
-    if (Quantieme(premierJanvier) >= Quantieme(*naissance)) {
-        etat.fixeChoix(TChoixAnnee{parties.prenom, *naissance, premierJanvier});
+    if (!CommenceAvantNaissance(premierJanvier, *naissance)) {
+        etat.fixeChoix(TChoixAnnee{personne.prenom, *naissance, premierJanvier});
         return true;
     }
     Messages::information(messageAnterieure(premierJanvier, *naissance));

@@ -632,6 +632,54 @@ TEST_F(LigneDeCommande, ErrorsGiveOneLineAndANonZeroStatusAndWriteNothing)
     EXPECT_EQ(litOctets(dat()), personnes);
 }
 
+TEST_F(LigneDeCommande, PersonsAreFoundInAnUnsortedFileAndPeriodsStartNoEarlierThanTheBirth)
+{
+    // Out of order, as a file written by hand or another program may be.
+    ecritOctets(dat(), "Jean n\xE9(e) le 15/03/1975\r\nL\xE9o n\xE9(e) le 01/03/2000\r\n"
+                       "Lise n\xE9(e) le 02/03/2000\r\njean n\xE9(e) le 02/11/1980\r\n"
+                       "Yves n\xE9(e) le 01/01/2000\r\nYann n\xE9(e) le 02/01/2000\r\n");
+    ecritOctets(ini(), Reglages);
+    const QString sortie = chemin(u"sortie.ics"_s);
+    const Sortie plusieurs =
+        lance({u"--jours-critiques"_s, u"--personne"_s, u"JEAN"_s, u"--sortie"_s, sortie});
+    EXPECT_EQ(plusieurs.statut, 2);
+    // The example is the first of them in the list's order.
+    EXPECT_TRUE(plusieurs.erreurs.contains(u"par exemple « jean né(e) le 02/11/1980 »"_s))
+        << plusieurs.erreurs.toStdString();
+
+    const struct
+    {
+        QStringList arguments;
+        int statut;
+        const char* message;
+    } cas[] = {
+        // Born on the first day of the month: the month is computed; born the day after, it is refused.
+        {{u"--jours-critiques"_s, u"--personne"_s, u"Léo"_s, u"--depuis"_s, u"2000-03"_s}, 0, ""},
+        {{u"--jours-critiques"_s, u"--personne"_s, u"Lise"_s, u"--depuis"_s, u"2000-03"_s},
+         2,
+         "La date de naissance est postérieure à la date de calcul."},
+        {{u"--jours-critiques"_s, u"--personne"_s, u"Lise"_s, u"--depuis"_s, u"2000-04"_s}, 0, ""},
+        {{u"--image"_s, u"courbes"_s, u"--personne"_s, u"léo"_s, u"--depuis"_s, u"2000-03"_s}, 0, ""},
+        {{u"--image"_s, u"courbes"_s, u"--personne"_s, u"lise"_s, u"--depuis"_s, u"2000-03"_s},
+         2,
+         "La date de naissance est postérieure à la date de calcul."},
+        {{u"--image"_s, u"annorama"_s, u"--personne"_s, u"Yves"_s, u"--annee"_s, u"2000"_s}, 0, ""},
+        {{u"--image"_s, u"annorama"_s, u"--personne"_s, u"Yann"_s, u"--annee"_s, u"2000"_s},
+         2,
+         "La date de calcul de Annorama est antérieure à la date de naissance : 01/01/2000, 02/01/2000."},
+    };
+    for (const auto& c : cas) {
+        const QString fichier =
+            chemin(c.arguments.contains(u"--image"_s) ? u"sortie.png"_s : u"sortie.ics"_s);
+        QFile::remove(fichier);
+        const Sortie s = lance(c.arguments + QStringList{u"--sortie"_s, fichier});
+        const std::string trace = c.arguments.join(u' ').toStdString() + ": " + s.erreurs.toStdString();
+        EXPECT_EQ(s.statut, c.statut) << trace;
+        EXPECT_TRUE(s.erreurs.contains(QString::fromUtf8(c.message))) << trace;
+        EXPECT_EQ(QFile::exists(fichier), c.statut == 0) << trace;
+    }
+}
+
 TEST_F(LigneDeCommande, ImportIsRefusedWhileTheWindowRunsWithTheSameFiles)
 {
     prepare();

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "calendar/Cycles.h"
-#include "core/commun/DatesTexte.h"
 #include "core/commun/Regional.h"
+#include "core/personnes/Personne.h"
 
 namespace cyc {
 
@@ -68,28 +68,26 @@ QString DateIncorrecte::message() const
 
 ResultatAffinites CalculeTextesAffinites(const QString& entree1, const QString& entree2)
 {
-    const PartiesEntree parties1 = DecoupeEntree(entree1);
-    const PartiesEntree parties2 = DecoupeEntree(entree2);
+    const Personne personne1 = Personne::depuisEntree(entree1);
+    const Personne personne2 = Personne::depuisEntree(entree2);
     ResultatAffinites resultat;
-    const std::optional<Date> naissance1 = TexteVersDate(parties1.dateTexte);
-    if (!naissance1) {
-        resultat.erreur = DateIncorrecte{1, parties1.dateTexte};
+    if (!personne1.naissance) {
+        resultat.erreur = DateIncorrecte{1, personne1.dateTexte};
         return resultat;
     }
-    const std::optional<Date> naissance2 = TexteVersDate(parties2.dateTexte);
-    if (!naissance2) {
-        resultat.erreur = DateIncorrecte{2, parties2.dateTexte};
+    if (!personne2.naissance) {
+        resultat.erreur = DateIncorrecte{2, personne2.dateTexte};
         return resultat;
     }
 
-    const Affinites a = CalculeAffinites(*naissance1, *naissance2);
+    const Affinites a = CalculeAffinites(*personne1.naissance, *personne2.naissance);
     TextesAffinites& t = resultat.textes.emplace();
     t.Phy = TexteAffinite(a.Physique);
     t.emo = TexteAffinite(a.Emotionnelle);
     t.intel = TexteAffinite(a.Intellectuelle);
     t.moy = TexteAffinite(a.Moyenne);
-    t.prenom1 = TexteNom(parties1);
-    t.prenom2 = TexteNom(parties2);
+    t.prenom1 = TexteNom({personne1.prenom, personne1.dateTexte});
+    t.prenom2 = TexteNom({personne2.prenom, personne2.dateTexte});
     t.phy_emo = TexteAffinite(a.PhysiqueEmotionnelle);
     t.Phy_intel = TexteAffinite(a.PhysiqueIntellectuelle);
     t.Emo_intel = TexteAffinite(a.EmotionnelleIntellectuelle);

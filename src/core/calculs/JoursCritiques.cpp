@@ -15,8 +15,6 @@ namespace cyc {
 
 namespace {
 
-constexpr int32_t AnneeMin = 1800;
-constexpr int32_t AnneeMax = 3000;
 constexpr std::array<Cycle, 3> Cycles{Cycle::Physique, Cycle::Emotionnel, Cycle::Intellectuel};
 
 QString Utf8(std::string_view texte)
@@ -143,7 +141,7 @@ std::optional<QString> RefusJoursCritiques(const DemandeJoursCritiques& demande)
             .arg(MoisExportMin)
             .arg(MoisExportMax);
     // The chart refuses a month that starts before the birth; so does the export.
-    if (Quantieme(Date{demande.annee, demande.mois, 1}) < Quantieme(demande.naissance))
+    if (CommenceAvantNaissance(Date{demande.annee, demande.mois, 1}, demande.naissance))
         return QStringLiteral("La date de naissance est postérieure à la date de calcul.");
     return std::nullopt;
 }

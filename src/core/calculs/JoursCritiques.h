@@ -17,6 +17,7 @@
 
 #include "calendar/Cycles.h"
 #include "calendar/Quantiem.h"
+#include "core/personnes/Personne.h"
 
 namespace cyc {
 

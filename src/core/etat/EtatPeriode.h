@@ -21,8 +21,6 @@ public:
     static const QString Section;
     static constexpr int MoisMin = 1;
     static constexpr int MoisMax = 12;
-    static constexpr int AnneeMin = 1800;
-    static constexpr int AnneeMax = 3000;
 
     int Mois() const { return mois_; }
     int Annee() const { return annee_; }

@@ -1,6 +1,7 @@
-// Persons exist only as one-line entries "<first name> né(e) le dd/mm/yyyy".
-// This module builds and splits entries, keeps the sorted master list, and
-// reads and writes the person file.
+// The register keeps persons as one-line entries "<first name> né(e) le
+// dd/mm/yyyy" (read as values through Personne.h). This module builds and
+// splits entries, keeps the sorted master list, and reads and writes the
+// person file.
 #pragma once
 
 #include <QAbstractListModel>
