@@ -481,24 +481,27 @@ int RappelsEnLigne(Contexte& ctx, const Commande& commande)
                                 .arg(EtatRappels::JoursMin)
                                 .arg(EtatRappels::JoursMax)});
     }
-    if (auto e = ChargePersonnes(ctx))
-        return Termine(*e);
+    const auto entrees = EntreesPersonnes(ctx);
+    if (EstEchec(entrees))
+        return Termine(std::get<Echec>(entrees));
     std::vector<PersonneSuivie> suivies;
     if (!commande.personnes().isEmpty()) {
         for (const QString& nom : commande.personnes()) {
-            const auto personne = TrouvePersonne(ctx.personnes, nom);
+            const auto personne = PersonneNommee(entrees, nom);
             if (EstEchec(personne))
                 return Termine(std::get<Echec>(personne));
-            suivies.push_back({std::get<Personne>(personne).prenom, std::get<Personne>(personne).naissance});
+            const PersonneDatee& p = std::get<PersonneDatee>(personne);
+            suivies.push_back({p.prenom, p.naissance});
         }
     } else {
         // A followed entry that is no longer in the register is left out.
+        const QStringList& registre = std::get<QStringList>(entrees);
         for (const QString& entree : ctx.rappels.choix().personnes) {
-            if (ctx.personnes.IndexOf(entree) < 0)
+            if (!registre.contains(entree))
                 continue;
-            const PartiesEntree parties = DecoupeEntree(entree);
-            if (const auto naissance = TexteVersDate(parties.dateTexte))
-                suivies.push_back({parties.prenom, *naissance});
+            const Personne personne = Personne::depuisEntree(entree);
+            if (personne.naissance)
+                suivies.push_back({personne.prenom, *personne.naissance});
         }
     }
     const std::vector<LigneRappel> lignes = LignesRappel(suivies, Horloge::Aujourdhui(), jours);
