@@ -1,5 +1,8 @@
 #include "Contacts.h"
 
+#include <algorithm>
+
+#include "core/commun/Collation.h"
 #include "core/personnes/Personnes.h"
 #include "core/personnes/VerificationPersonne.h"
 
@@ -15,36 +18,92 @@ LectureContacts LitContacts(const QByteArray& octets, const QString& nomFichier)
     return octets.toUpper().contains("BEGIN:VCARD") ? LitVCard(octets) : LitCsv(octets);
 }
 
+namespace {
+
+// The import's candidates, sorted by their collation keys: an entry of the
+// list equals one of them when its key falls in their group of equal keys.
+struct Candidat
+{
+    size_t contact;
+    QString entree;
+    Collation::Cle cle;
+    bool doublon = false;
+};
+
+} // namespace
+
 BilanImport ImporteContacts(ListePersonnes& liste, const std::vector<Contact>& contacts)
 {
+    // The add dialog's checks, each contact against an empty list first: the
+    // test for an equal entry, the last of them, is made for all at once
+    // below, on the list as it is held, without putting it in order.
+    const ListePersonnes vide;
+    const Collation& collation = Collation::instance();
+    std::vector<QString> raisons(contacts.size());
+    std::vector<Candidat> candidats;
+    for (size_t i = 0; i < contacts.size(); ++i) {
+        const Contact& contact = contacts[i];
+        if (!contact.raison.isEmpty()) {
+            raisons[i] = contact.raison;
+            continue;
+        }
+        const VerdictPersonne verdict = VerifiePersonne(vide, contact.prenom, contact.dateTexte);
+        if (!verdict.acceptee())
+            raisons[i] = TexteMotif(verdict.motif);
+        else
+            candidats.push_back({i, verdict.entree, collation.cle(verdict.entree)});
+    }
+
+    // Equal keys are equal entries (Collation::compare gives 0): of the
+    // contacts equal to one another, the first in the file is the one kept.
+    std::stable_sort(candidats.begin(), candidats.end(),
+                     [](const Candidat& a, const Candidat& b) { return comparer(a.cle, b.cle) < 0; });
+    size_t groupes = 0;
+    for (size_t i = 0; i < candidats.size(); ++i) {
+        if (i > 0 && comparer(candidats[i - 1].cle, candidats[i].cle) == 0)
+            candidats[i].doublon = true;
+        else
+            ++groupes;
+    }
+    // Every entry of the list once, in any order; the search stops when every
+    // group has met its equal.
+    if (groupes > 0) {
+        for (const QString& existante : liste.entreesTellesQuelles()) {
+            const Collation::Cle cle = collation.cle(existante);
+            const auto debut = std::lower_bound(
+                candidats.begin(), candidats.end(), cle,
+                [](const Candidat& c, const Collation::Cle& k) { return comparer(c.cle, k) < 0; });
+            if (debut == candidats.end() || debut->doublon || comparer(debut->cle, cle) != 0)
+                continue;
+            for (auto c = debut; c != candidats.end() && comparer(c->cle, cle) == 0; ++c)
+                c->doublon = true;
+            if (--groupes == 0)
+                break;
+        }
+    }
+    for (const Candidat& candidat : candidats)
+        if (candidat.doublon)
+            raisons[candidat.contact] = TexteMotif(VerdictPersonne::Motif::ExisteDeja);
+    std::sort(candidats.begin(), candidats.end(),
+              [](const Candidat& a, const Candidat& b) { return a.contact < b.contact; });
+
+    // The summary in the file's order.
     BilanImport bilan;
-    // The checks run against the list and the contacts accepted before, on a
-    // copy: the list itself changes once, at the end.
-    ListePersonnes travail;
-    travail.remplace(liste.entrees());
-    for (const Contact& contact : contacts) {
+    auto candidat = candidats.cbegin();
+    for (size_t i = 0; i < contacts.size(); ++i) {
+        const Contact& contact = contacts[i];
+        while (candidat != candidats.cend() && candidat->contact < i)
+            ++candidat;
+        if (raisons[i].isEmpty() && candidat != candidats.cend() && candidat->contact == i) {
+            bilan.ajoutees.append(candidat->entree);
+            continue;
+        }
         const QString qui = contact.dateTexte.isEmpty()
                                 ? (contact.prenom.isEmpty() ? QStringLiteral("(sans nom)") : contact.prenom)
                                 : contact.prenom + SeparateurEntree() + contact.dateTexte;
-        if (!contact.raison.isEmpty()) {
-            bilan.ignores.emplace_back(qui, contact.raison);
-            continue;
-        }
-        const VerdictPersonne verdict = VerifiePersonne(travail, contact.prenom, contact.dateTexte);
-        if (!verdict.acceptee()) {
-            bilan.ignores.emplace_back(qui, TexteMotif(verdict.motif));
-            continue;
-        }
-        travail.Add(verdict.entree);
-        bilan.ajoutees.append(verdict.entree);
+        bilan.ignores.emplace_back(qui, raisons[i]);
     }
-    if (!bilan.ajoutees.isEmpty()) {
-        const QString selection = liste.TexteSelectionne();
-        const bool avecSelection = liste.ItemIndex() >= 0;
-        liste.remplace(travail.entrees());
-        if (avecSelection)
-            liste.setItemIndex(liste.IndexOf(selection));
-    }
+    liste.AddPlusieurs(bilan.ajoutees);
     return bilan;
 }
 
