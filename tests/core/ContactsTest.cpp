@@ -177,9 +177,12 @@ TEST(ImportContacts, SummaryCountsTheAddedAndListsEachSkippedWithItsReason)
 // not put in order yet, in any order.
 TEST(ImportContacts, DuplicatesAreTheEntriesTheListsSearchFindsInAListNotYetInOrder)
 {
-    const QStringList registre = {E("Zoé", "03/11/1975"),  E("Jean-Marc", "14/07/1980"),
+    const QStringList registre = {E("Zoé", "03/11/1975"), E("Jean-Marc", "14/07/1980"),
                                   E("Anne", "01/02/1990"), E("D'Artagnan", "05/05/1911"),
-                                  E("Noël", "25/12/2000"), E("Jeanmarc", "01/01/1999")};
+                                  E("Noël", "25/12/2000"), E("Jeanmarc", "01/01/1999"),
+                                  // Damaged lines: a control character, a superscript digit, that the
+                                  // collation passes over.
+                                  E("Luc", "14/07/1985\x01"), E("Eve", "09/09/199\xC2\xB3")};
     struct Ligne
     {
         const char* prenom;
@@ -190,6 +193,7 @@ TEST(ImportContacts, DuplicatesAreTheEntriesTheListsSearchFindsInAListNotYetInOr
         {"Jeanmarc", "14/07/1980"},   {"JEANMARC", "01/01/1999"},  {"Jean-Marc", "01/01/1999"},
         {"d'artagnan", "05/05/1911"}, {"Dartagnan", "05/05/1911"}, {"NOËL", "25/12/2000"},
         {"Noel", "25/12/2000"},       {"Anne", "02/01/1990"},      {"Zoé", "03/11/1975"},
+        {"Luc", "14/07/1985"},        {"Eve", "09/09/1993"},
     };
     ListePersonnes trie;
     trie.remplace(registre);
@@ -204,8 +208,8 @@ TEST(ImportContacts, DuplicatesAreTheEntriesTheListsSearchFindsInAListNotYetInOr
             vues.Add(entree);
         }
     }
-    // Half of the table is in the list, half differs by an accent, a hyphen,
-    // an apostrophe or the date.
+    // Eight of the table are in the list (two only through a damaged line),
+    // six differ by an accent, a hyphen, an apostrophe or the date.
     ASSERT_EQ(attendues.size(), 6);
     // The file in its order and in reverse: the same verdicts.
     for (const bool renverse : {false, true}) {

@@ -1,6 +1,8 @@
 #include "Contacts.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_set>
 
 #include "core/commun/Collation.h"
 #include "core/personnes/Personnes.h"
@@ -29,6 +31,32 @@ struct Candidat
     Collation::Cle cle;
     bool doublon = false;
 };
+
+// The last ten characters of an entry as a number, when they are digits and
+// "/" only (a well-formed entry's date); nullopt otherwise.
+//
+// Each digit and "/" weighs as one letter of its own in the collation
+// (punctuation is not shifted: Collation), so two equal entries whose last
+// ten characters are all digits and "/" end with the same ten characters. A
+// contact's entry always ends with its "dd/mm/yyyy" date: an entry of the
+// list that ends with another such date cannot equal it, and needs no key.
+std::optional<quint64> FinEnChiffres(const QString& entree)
+{
+    constexpr qsizetype Longueur = 10;
+    if (entree.size() < Longueur)
+        return std::nullopt;
+    quint64 valeur = 0;
+    for (const QChar c : QStringView(entree).right(Longueur)) {
+        const char16_t u = c.unicode();
+        if (u == u'/')
+            valeur = valeur * 11 + 10;
+        else if (u >= u'0' && u <= u'9')
+            valeur = valeur * 11 + (u - u'0');
+        else
+            return std::nullopt;
+    }
+    return valeur;
+}
 
 } // namespace
 
@@ -66,9 +94,16 @@ BilanImport ImporteContacts(ListePersonnes& liste, const std::vector<Contact>& c
             ++groupes;
     }
     // Every entry of the list once, in any order; the search stops when every
-    // group has met its equal.
+    // group has met its equal. Only the entries that may equal a contact (the
+    // same date, or an end that is no date) cost a key.
     if (groupes > 0) {
+        std::unordered_set<quint64> dates;
+        for (const Candidat& c : candidats)
+            if (const auto fin = FinEnChiffres(c.entree))
+                dates.insert(*fin);
         for (const QString& existante : liste.entreesTellesQuelles()) {
+            if (const auto fin = FinEnChiffres(existante); fin && !dates.contains(*fin))
+                continue;
             const Collation::Cle cle = collation.cle(existante);
             const auto debut = std::lower_bound(
                 candidats.begin(), candidats.end(), cle,

@@ -180,6 +180,17 @@ void ListePersonnes::AddPlusieurs(const QStringList& nouvelles)
     if (selection_ >= 0)
         ordonne();
     entreesTellesQuelles();
+    // A content still to be put in order is most often in order already (the
+    // program writes its file sorted): the check the first read would make,
+    // made now, lets the new entries go to their places instead of forcing a
+    // full sort later.
+    if (aOrdonner_) {
+        const Collation& collation = Collation::instance();
+        aOrdonner_ = std::adjacent_find(elements_.cbegin(), elements_.cend(),
+                                        [&collation](const QString& a, const QString& b) {
+                                            return collation.compare(a, b) > 0;
+                                        }) != elements_.cend();
+    }
     enChangement_ = true;
     beginResetModel();
     if (aOrdonner_) {
