@@ -1,6 +1,8 @@
 // The person register at the size of a large file: loading and sorting
-// 100,000 entries, adding one entry to them, and the duplicate search.
+// 100,000 entries, adding one entry to them, the duplicate search, and an
+// import of contacts into them.
 #include "core/fichiers/Windows1252.h"
+#include "core/personnes/Contacts.h"
 #include "core/personnes/Personnes.h"
 
 #include <QFile>
@@ -11,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -110,7 +113,7 @@ BENCHMARK(ChargeEtTrie)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAg
 
 // The same persons in the list's order, as a run of the program leaves them:
 // the first read of the list only checks that order.
-void ChargeUnFichierEnOrdre(benchmark::State& state)
+const QString& fichierEnOrdre()
 {
     static QTemporaryDir dossier;
     static const QString chemin = [] {
@@ -119,7 +122,12 @@ void ChargeUnFichierEnOrdre(benchmark::State& state)
             qFatal("cannot write the benchmark's person file");
         return c;
     }();
-    chargeEtLit(state, chemin);
+    return chemin;
+}
+
+void ChargeUnFichierEnOrdre(benchmark::State& state)
+{
+    chargeEtLit(state, fichierEnOrdre());
 }
 BENCHMARK(ChargeUnFichierEnOrdre)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -155,6 +163,51 @@ void CherchePresentEtAbsent(benchmark::State& state)
     }
 }
 BENCHMARK(CherchePresentEtAbsent)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// An import of 200 contacts into the 100,000 persons of a file just loaded,
+// before anything has read the list: half of the contacts are in the list
+// already (in capitals), half are new. The file in random order, then in the
+// list's order: the duplicate test should cost the same.
+void importe(benchmark::State& state, const QString& chemin)
+{
+    QRandomGenerator hasard(2002);
+    std::vector<cyc::Contact> contacts;
+    for (int i = 0; i < 200; ++i) {
+        const QString entree = i % 2 == 0 ? listeDeCentMille().entree(hasard.bounded(NombreDePersonnes))
+                                          : entreeAuHasard(hasard);
+        const cyc::PartiesEntree parties = cyc::DecoupeEntree(entree);
+        contacts.push_back({parties.prenom.toUpper(), parties.dateTexte, {}});
+    }
+    const QByteArray octets = cyc::ChargeFichierPersonnes(chemin).octets;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto liste = std::make_unique<cyc::ListePersonnes>();
+        liste->remplaceParContenu(octets);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(cyc::ImporteContacts(*liste, contacts));
+        state.PauseTiming();
+        liste.reset();
+        state.ResumeTiming();
+    }
+}
+
+void ImporteDansUnFichierAuHasard(benchmark::State& state)
+{
+    importe(state, fichierDeCentMille());
+}
+BENCHMARK(ImporteDansUnFichierAuHasard)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void ImporteDansUnFichierEnOrdre(benchmark::State& state)
+{
+    importe(state, fichierEnOrdre());
+}
+BENCHMARK(ImporteDansUnFichierEnOrdre)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

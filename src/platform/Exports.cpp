@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -14,6 +13,8 @@
 #include "core/calculs/JoursCritiques.h"
 #include "core/etat/Contexte.h"
 #include "core/etat/EtatDossiers.h"
+#include "core/fichiers/ErreurSysteme.h"
+#include "core/fichiers/LectureEntiere.h"
 #include "core/fichiers/NomDeFichier.h"
 #include "core/personnes/Contacts.h"
 #include "platform/Aide.h"
@@ -182,24 +183,19 @@ void CommandeJoursCritiques(QWidget* parent, const QString& prenom, const Date& 
 ResultatImport ImporteFichierContacts(Contexte& ctx, const QString& chemin)
 {
     ResultatImport resultat;
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        resultat.erreur = QStringLiteral("Impossible de lire le fichier %1 : %2")
-                              .arg(QDir::toNativeSeparators(chemin), fichier.errorString());
+    const LectureEntiere fichier = LitFichierEntier(chemin, TailleMaxContacts);
+    if (fichier.erreur != 0) {
+        resultat.erreur =
+            QStringLiteral("Impossible de lire le fichier %1 : %2")
+                .arg(QDir::toNativeSeparators(chemin), RaisonSysteme(fichier.erreur, AccesFichier::Lecture));
         return resultat;
     }
-    if (fichier.size() > TailleMaxContacts) {
+    if (fichier.tropGros) {
         resultat.erreur = QStringLiteral("Le fichier %1 est trop gros pour un fichier de contacts.")
                               .arg(QDir::toNativeSeparators(chemin));
         return resultat;
     }
-    const QByteArray octets = fichier.read(TailleMaxContacts + 1);
-    if (fichier.error() != QFileDevice::NoError) {
-        resultat.erreur = QStringLiteral("Impossible de lire le fichier %1 : %2")
-                              .arg(QDir::toNativeSeparators(chemin), fichier.errorString());
-        return resultat;
-    }
-    const LectureContacts lecture = LitContacts(octets, chemin);
+    const LectureContacts lecture = LitContacts(fichier.octets, chemin);
     if (lecture.erreur) {
         resultat.erreur = QDir::toNativeSeparators(chemin) + QStringLiteral(" : ") + *lecture.erreur;
         return resultat;

@@ -387,6 +387,30 @@ TEST_F(Exports, ImportAddsCheckedPersonsSavesOnceAndSummarises)
     EXPECT_EQ(app->ctx.personnes.count(), 3);
 }
 
+// The system's reason in French, not in the system's language.
+TEST_F(Exports, AnImportThatCannotReadTheFileSaysWhyInFrench)
+{
+    demarre();
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(u"dossier.vcf"_s));
+    const struct
+    {
+        QString fichier;
+        QString raison;
+    } cas[] = {
+        {chemin(u"absent.vcf"_s), u"Le fichier n'existe pas."_s},
+        {chemin(u"dossier.vcf"_s), u"C'est un dossier, pas un fichier."_s},
+    };
+    for (const auto& c : cas) {
+        messages.vide();
+        ChoixFichier::Ouverture.remplace(
+            [&](QWidget*, const QString&, const QString&, const QString&) { return c.fichier; });
+        f().ImporterPersonnes1Click();
+        ASSERT_EQ(messages.informations.size(), 1);
+        EXPECT_EQ(messages.informations[0], u"Impossible de lire le fichier %1 : %2"_s.arg(
+                                                QDir::toNativeSeparators(c.fichier), c.raison));
+    }
+}
+
 TEST_F(Exports, PicturesOfTheThreeWindowsAreWrittenInTheChosenFormat)
 {
     avecCalcul();

@@ -3,8 +3,12 @@
 // those it skips.
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
+#include "core/fichiers/Windows1252.h"
 #include "core/personnes/Contacts.h"
 #include "core/personnes/Personnes.h"
 #include "core/personnes/VerificationPersonne.h"
@@ -165,6 +169,102 @@ TEST(ImportContacts, SummaryCountsTheAddedAndListsEachSkippedWithItsReason)
     EXPECT_EQ(TexteBilan(bilan), QStringLiteral("2 personnes ajoutées.\r\n\r\n1 contact ignoré :\r\n"
                                                 "- Marc : sans année de naissance"));
     EXPECT_EQ(TexteBilan({}), QStringLiteral("Aucune personne n'a été ajoutée."));
+}
+
+// The duplicate test of an import means what the list's own search means
+// (Collation: letter case aside, accents count, hyphens and apostrophes count
+// only between texts otherwise equal), on a list just read from a file and
+// not put in order yet, in any order.
+TEST(ImportContacts, DuplicatesAreTheEntriesTheListsSearchFindsInAListNotYetInOrder)
+{
+    const QStringList registre = {E("Zoé", "03/11/1975"), E("Jean-Marc", "14/07/1980"),
+                                  E("Anne", "01/02/1990"), E("D'Artagnan", "05/05/1911"),
+                                  E("Noël", "25/12/2000"), E("Jeanmarc", "01/01/1999"),
+                                  // Damaged lines: a control character, a superscript digit, that the
+                                  // collation passes over.
+                                  E("Luc", "14/07/1985\x01"), E("Eve", "09/09/199\xC2\xB3")};
+    struct Ligne
+    {
+        const char* prenom;
+        const char* date;
+    };
+    const Ligne lignes[] = {
+        {"ZOÉ", "03/11/1975"},        {"Zoe", "03/11/1975"},       {"jean-marc", "14/07/1980"},
+        {"Jeanmarc", "14/07/1980"},   {"JEANMARC", "01/01/1999"},  {"Jean-Marc", "01/01/1999"},
+        {"d'artagnan", "05/05/1911"}, {"Dartagnan", "05/05/1911"}, {"NOËL", "25/12/2000"},
+        {"Noel", "25/12/2000"},       {"Anne", "02/01/1990"},      {"Zoé", "03/11/1975"},
+        {"Luc", "14/07/1985"},        {"Eve", "09/09/1993"},
+    };
+    ListePersonnes trie;
+    trie.remplace(registre);
+    ListePersonnes vues; // the contacts accepted before
+    std::vector<Contact> contacts;
+    QStringList attendues;
+    for (const Ligne& l : lignes) {
+        const QString entree = E(l.prenom, l.date);
+        contacts.push_back({QString::fromUtf8(l.prenom), QString::fromUtf8(l.date), {}});
+        if (trie.IndexOf(entree) < 0 && vues.IndexOf(entree) < 0) {
+            attendues.append(entree);
+            vues.Add(entree);
+        }
+    }
+    // Eight of the table are in the list (two only through a damaged line),
+    // six differ by an accent, a hyphen, an apostrophe or the date.
+    ASSERT_EQ(attendues.size(), 6);
+    // The file in its order and in reverse: the same verdicts.
+    for (const bool renverse : {false, true}) {
+        QStringList fichier = registre;
+        if (renverse)
+            std::reverse(fichier.begin(), fichier.end());
+        QByteArray octets;
+        for (const QString& e : fichier)
+            octets += Windows1252::encode(e) + "\r\n";
+        ListePersonnes liste;
+        liste.remplaceParContenu(octets);
+        const BilanImport bilan = ImporteContacts(liste, contacts);
+        EXPECT_EQ(bilan.ajoutees, attendues) << renverse;
+        EXPECT_EQ(bilan.ignores.size(), std::size(lignes) - attendues.size()) << renverse;
+        for (const auto& [qui, pourquoi] : bilan.ignores)
+            EXPECT_EQ(pourquoi, QStringLiteral("Cette entrée existe déjà.")) << qui.toStdString();
+        // The list afterwards, as if each had been added in turn.
+        ListePersonnes uneAUne;
+        uneAUne.remplace(fichier);
+        for (const QString& e : attendues)
+            uneAUne.Add(e);
+        EXPECT_EQ(liste.entrees(), uneAUne.entrees()) << renverse;
+    }
+}
+
+// Several entries in one change: each where Add would put it (after the
+// entries equal to it), the selection on the same entry, in a list in order
+// and in one not put in order yet.
+TEST(ImportContacts, SeveralEntriesAddedAtOnceGoWhereAddPutsThem)
+{
+    const QStringList depart = {E("Marc", "01/01/1980"), E("anne", "01/02/1990"), E("Zoé", "03/11/1975")};
+    const QStringList nouvelles = {E("Bob", "01/01/2000"), E("ANNE", "01/02/1990"), E("Yann", "02/02/2002"),
+                                   E("Aaron", "03/03/1933"), E("Bob", "01/01/2000")};
+    for (const bool enOrdre : {false, true}) {
+        for (const int selection : {-1, 0, 1, 2}) {
+            ListePersonnes attendue;
+            attendue.remplace(depart);
+            attendue.setItemIndex(selection);
+            for (const QString& e : nouvelles)
+                attendue.Add(e);
+
+            ListePersonnes liste;
+            liste.remplace(depart);
+            if (enOrdre)
+                liste.entrees();
+            liste.setItemIndex(selection);
+            int changements = 0;
+            QObject::connect(&liste, &ListePersonnes::listeChangee, [&] { ++changements; });
+            liste.AddPlusieurs(nouvelles);
+            EXPECT_EQ(changements, 1);
+            EXPECT_EQ(liste.entrees(), attendue.entrees()) << enOrdre << " " << selection;
+            EXPECT_EQ(liste.ItemIndex(), attendue.ItemIndex()) << enOrdre << " " << selection;
+            EXPECT_EQ(liste.TexteSelectionne(), attendue.TexteSelectionne());
+        }
+    }
 }
 
 TEST(VerificationPersonne, ChecksInTheDialogsOrder)

@@ -1,10 +1,11 @@
 #include "EcritureSure.h"
 
+#include "core/fichiers/ErreurSysteme.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,36 +76,11 @@ Substituable<Disque&()> DisqueCourant([]() -> Disque& {
     return disque;
 });
 
-QString RaisonSysteme(int numero)
-{
-    switch (numero) {
-    case ENOSPC:
-        return QStringLiteral("Le disque est plein.");
-    case EDQUOT:
-        return QStringLiteral("Le quota de disque est atteint.");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("L'accès est refusé.");
-    case EROFS:
-        return QStringLiteral("Le disque est en lecture seule.");
-    case EIO:
-        return QStringLiteral("Erreur d'entrée-sortie sur le disque.");
-    case ENOENT:
-        return QStringLiteral("Le dossier n'existe pas.");
-    case EISDIR:
-        return QStringLiteral("Un dossier porte ce nom.");
-    case 0:
-        return QStringLiteral("Erreur inconnue.");
-    default:
-        return QString::fromLocal8Bit(std::strerror(numero));
-    }
-}
-
 namespace {
 
 EchecEcriture echec(EtapeEcriture etape, int numero)
 {
-    return EchecEcriture{etape, RaisonSysteme(numero)};
+    return EchecEcriture{etape, RaisonSysteme(numero, AccesFichier::Ecriture)};
 }
 
 // What a new file gets when there is no old one to take the mode from.

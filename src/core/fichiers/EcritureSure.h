@@ -62,7 +62,4 @@ struct EchecEcriture
 // symbolic link is followed). Nothing when it worked.
 std::optional<EchecEcriture> EcritFichierEntier(const QString& chemin, QByteArrayView octets);
 
-// A system error number in words, French for the causes a user can act on.
-QString RaisonSysteme(int numero);
-
 } // namespace cyc

@@ -79,6 +79,15 @@ QStringList ListePersonnes::entrees() const
     return elements_;
 }
 
+QStringList ListePersonnes::entreesTellesQuelles() const
+{
+    if (!contenu_.isNull()) {
+        elements_ = DecoupeLignes(contenu_);
+        contenu_ = QByteArray();
+    }
+    return elements_;
+}
+
 void ListePersonnes::remplace(const QStringList& nouvelles)
 {
     enChangement_ = true;
@@ -161,6 +170,59 @@ int ListePersonnes::Add(const QString& texte)
     const int place = ajoute(texte);
     emit listeChangee();
     return place;
+}
+
+void ListePersonnes::AddPlusieurs(const QStringList& nouvelles)
+{
+    if (nouvelles.isEmpty())
+        return;
+    // The selection is a place in the sorted list.
+    if (selection_ >= 0)
+        ordonne();
+    entreesTellesQuelles();
+    // A content still to be put in order is most often in order already (the
+    // program writes its file sorted): the check the first read would make,
+    // made now, lets the new entries go to their places instead of forcing a
+    // full sort later.
+    if (aOrdonner_) {
+        const Collation& collation = Collation::instance();
+        aOrdonner_ = std::adjacent_find(elements_.cbegin(), elements_.cend(),
+                                        [&collation](const QString& a, const QString& b) {
+                                            return collation.compare(a, b) > 0;
+                                        }) != elements_.cend();
+    }
+    enChangement_ = true;
+    beginResetModel();
+    if (aOrdonner_) {
+        // The stable sort to come puts each after the entries equal to it.
+        elements_ += nouvelles;
+    } else {
+        const Collation& collation = Collation::instance();
+        auto avant = [&collation](const QString& a, const QString& b) { return collation.compare(a, b) < 0; };
+        QStringList triees = nouvelles;
+        std::stable_sort(triees.begin(), triees.end(), avant);
+        QStringList fusion;
+        fusion.reserve(elements_.size() + triees.size());
+        auto suivant = elements_.cbegin();
+        int decalage = 0;
+        for (const QString& nouvelle : std::as_const(triees)) {
+            // After the entries equal to it, as Add does.
+            const auto place = std::upper_bound(suivant, elements_.cend(), nouvelle, avant);
+            fusion.append(QStringList(suivant, place));
+            fusion.append(nouvelle);
+            suivant = place;
+            if (selection_ >= 0 && place - elements_.cbegin() <= selection_)
+                ++decalage;
+        }
+        fusion.append(QStringList(suivant, elements_.cend()));
+        elements_ = std::move(fusion);
+        if (selection_ >= 0)
+            selection_ += decalage;
+    }
+    endResetModel();
+    enChangement_ = false;
+    emit selectionChangee(selection_);
+    emit listeChangee();
 }
 
 void ListePersonnes::Delete(int index)

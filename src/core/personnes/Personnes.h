@@ -55,6 +55,9 @@ public:
     int count() const;
     QString entree(int index) const;
     QStringList entrees() const;
+    // The entries in the order they are held: a new content not put in order
+    // yet is left as it came (a check against every entry needs no order).
+    QStringList entreesTellesQuelles() const;
 
     // Replaces the whole content (the same order as adding one by one, sorted
     // when first needed). Nothing is selected afterwards.
@@ -64,6 +67,10 @@ public:
     void remplaceParContenu(const QByteArray& octets);
     // Inserts at the sorted place and returns that place.
     int Add(const QString& entree);
+    // Adds the entries in one change of the list, each where Add would put it.
+    // A content not put in order yet is only lengthened and sorted when first
+    // needed. The selection stays on the same entry.
+    void AddPlusieurs(const QStringList& nouvelles);
     void Delete(int index);
     // Deletes the entry at index and adds the new text: one change of the list.
     int Modifie(int index, const QString& entree);
