@@ -402,12 +402,15 @@ TEST_F(Exports, AnImportThatCannotReadTheFileSaysWhyInFrench)
     };
     for (const auto& c : cas) {
         messages.vide();
-        ChoixFichier::Ouverture.remplace(
-            [&](QWidget*, const QString&, const QString&, const QString&) { return c.fichier; });
+        // The choice opens again on the file after the error: the second time, the user cancels.
+        int choix = 0;
+        ChoixFichier::Ouverture.remplace([&](QWidget*, const QString&, const QString&, const QString&, int) {
+            return choix++ == 0 ? c.fichier : QString();
+        });
         f().ImporterPersonnes1Click();
-        ASSERT_EQ(messages.informations.size(), 1);
-        EXPECT_EQ(messages.informations[0], u"Impossible de lire le fichier %1 : %2"_s.arg(
-                                                QDir::toNativeSeparators(c.fichier), c.raison));
+        ASSERT_EQ(messages.erreurs.size(), 1);
+        EXPECT_EQ(messages.erreurs[0], u"Impossible de lire le fichier %1 : %2"_s.arg(
+                                           QDir::toNativeSeparators(c.fichier), c.raison));
     }
 }
 
