@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
 
@@ -17,8 +18,17 @@ CanvasPeintre::CanvasPeintre(QPainter& peintre) : peintre_(peintre) {}
 void CanvasPeintre::appliqueStylo()
 {
     QPen stylo(Pen.couleur);
-    // Width 1 is the thinnest line of the device, as on a pixel grid.
-    stylo.setWidth(Pen.largeur <= 1 ? 0 : Pen.largeur);
+    // Width 1 is the thinnest line of the device, as on a pixel grid; on a
+    // screen scaled up, one logical pixel thick, as thick to the eye as at
+    // scale 1 (a wider pen scales with the painter already).
+    const qreal echelle = peintre_.device() ? peintre_.device()->devicePixelRatio() : 1.0;
+    if (Pen.largeur > 1)
+        stylo.setWidth(Pen.largeur);
+    else if (echelle > 1.0) {
+        stylo.setWidthF(echelle);
+        stylo.setCosmetic(true);
+    } else
+        stylo.setWidth(0);
     stylo.setCapStyle(Qt::FlatCap);
     stylo.setJoinStyle(Qt::MiterJoin);
     peintre_.setPen(stylo);
