@@ -106,7 +106,10 @@ protected:
     {
         if (objet == fenetre_ && evenement->type() == QEvent::Show && !evenement->spontaneous()) {
             fenetre_->removeEventFilter(this);
-            action_();
+            // The action may install a correction of its own kind again.
+            const std::function<void()> action = std::move(action_);
+            action_ = [] {};
+            action();
             deleteLater();
         }
         return QObject::eventFilter(objet, evenement);
@@ -128,10 +131,15 @@ private:
 constexpr int DelaiCadre = 200;
 
 // Before the first show the frame is unknown: once it is, the window is kept
-// on the screen with it, after the size and centring corrections.
+// on the screen with it, after the size and centring corrections. A window
+// placed at start, before any window had a frame to learn from, is first kept
+// on the screen with the usual frame as it appears (the show event comes
+// before the window system's showing).
 void VerifieEcranAuPremierAffichage(QWidget* fenetre)
 {
     AuPremierAffichage::installe(fenetre, AuPremierAffichage::Genre::Ecran, [fenetre] {
+        if (!fenetre->isMaximized())
+            GardeSurEcran(fenetre);
         QTimer::singleShot(DelaiCadre + 100, fenetre, [fenetre] {
             if (fenetre->isVisible() && !fenetre->isMaximized())
                 GardeSurEcran(fenetre);
