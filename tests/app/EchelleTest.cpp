@@ -168,7 +168,7 @@ TEST_F(HauteResolution, EveryWindowFitsTheScreenWithItsFrameAtAnyScale)
 }
 
 // The run of consecutive pixels of one colour that starts at the first one
-// met along a row or a column of the image, from a given index.
+// met along a row or a column of the image, going from depart by pas.
 int Epaisseur(const QImage& image, QPoint depart, QPoint pas, const QColor& couleur)
 {
     QPoint p = depart;
