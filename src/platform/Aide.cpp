@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "platform/Fenetres.h"
 #include "platform/Images.h"
 #include <QVBoxLayout>
 #include <QWindow>
@@ -177,6 +178,10 @@ void montreVisionneuse(const Demande& d)
         d.estContexte ? QStringLiteral("ctx-%1.html").arg(d.valeur) : FenetreAide::PageSommaire;
     if (!fenetre->ouvre(fichierCourant(), page))
         return;
+    // Its designed size is taller than a small or scaled-up screen: it opens
+    // within the screen, frame included.
+    if (!fenetre->isVisible())
+        GardeSurEcran(fenetre);
     fenetre->show();
     fenetre->raise();
     fenetre->activateWindow();

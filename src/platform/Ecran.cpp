@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace cyc::Ecran {
 
@@ -18,6 +19,17 @@ Substituable<QRect(QPoint)> Disponible([](QPoint point) {
     if (ecran)
         return ecran->availableGeometry();
     return QRect(QPoint(0, 0), Taille());
+});
+
+Substituable<QMargins()> CadreHabituel([] {
+    for (const QWindow* fenetre : QGuiApplication::topLevelWindows()) {
+        const Qt::WindowType genre = fenetre->type();
+        if (!fenetre->isVisible() || (genre != Qt::Window && genre != Qt::Dialog))
+            continue;
+        if (const QMargins cadre = fenetre->frameMargins(); !cadre.isNull())
+            return cadre;
+    }
+    return QMargins();
 });
 
 } // namespace cyc::Ecran

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <QEvent>
+#include <QMargins>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -19,11 +20,27 @@ QPoint PositionFenetre(const QWidget* fenetre)
     return fenetre->pos();
 }
 
+namespace {
+// The frame around a window: its own once the window system has framed it
+// (or shown it without one), before that the frame windows get on this
+// desktop, so that a window placed before its first showing already fits
+// the screen with its title bar.
+QMargins CadreDe(const QWidget* fenetre)
+{
+    const QRect exterieur = fenetre->frameGeometry();
+    const QRect interieur = fenetre->geometry();
+    const QMargins propre(interieur.left() - exterieur.left(), interieur.top() - exterieur.top(),
+                          exterieur.right() - interieur.right(), exterieur.bottom() - interieur.bottom());
+    if (!propre.isNull() || !fenetre->isWindow() || fenetre->testAttribute(Qt::WA_Mapped) ||
+        fenetre->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return propre;
+    return Ecran::CadreHabituel();
+}
+} // namespace
+
 QSize TailleFenetre(const QWidget* fenetre)
 {
-    // Before the window is first shown its frame is unknown; its size is then
-    // the client size.
-    return fenetre->frameGeometry().size();
+    return fenetre->size().grownBy(CadreDe(fenetre));
 }
 
 namespace {
@@ -89,7 +106,10 @@ protected:
     {
         if (objet == fenetre_ && evenement->type() == QEvent::Show && !evenement->spontaneous()) {
             fenetre_->removeEventFilter(this);
-            action_();
+            // The action may install a correction of its own kind again.
+            const std::function<void()> action = std::move(action_);
+            action_ = [] {};
+            action();
             deleteLater();
         }
         return QObject::eventFilter(objet, evenement);
@@ -111,10 +131,15 @@ private:
 constexpr int DelaiCadre = 200;
 
 // Before the first show the frame is unknown: once it is, the window is kept
-// on the screen with it, after the size and centring corrections.
+// on the screen with it, after the size and centring corrections. A window
+// placed at start, before any window had a frame to learn from, is first kept
+// on the screen with the usual frame as it appears (the show event comes
+// before the window system's showing).
 void VerifieEcranAuPremierAffichage(QWidget* fenetre)
 {
     AuPremierAffichage::installe(fenetre, AuPremierAffichage::Genre::Ecran, [fenetre] {
+        if (!fenetre->isMaximized())
+            GardeSurEcran(fenetre);
         QTimer::singleShot(DelaiCadre + 100, fenetre, [fenetre] {
             if (fenetre->isVisible() && !fenetre->isMaximized())
                 GardeSurEcran(fenetre);
@@ -130,7 +155,7 @@ void DimensionneFenetre(QWidget* fenetre, int largeur, int hauteur)
     // arithmetic on it below can never overflow.
     largeur = std::clamp(largeur, 1, TailleMaxFenetre);
     hauteur = std::clamp(hauteur, 1, TailleMaxFenetre);
-    const QSize cadre = fenetre->frameGeometry().size() - fenetre->size();
+    const QSize cadre = TailleFenetre(fenetre) - fenetre->size();
     fenetre->resize(std::max(1, largeur - cadre.width()), std::max(1, hauteur - cadre.height()));
     GardeSurEcran(fenetre);
     // Asked before the first show: the outer size is brought back to this

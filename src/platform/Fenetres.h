@@ -14,7 +14,9 @@ class IniFile;
 
 namespace cyc {
 
-// Outer frame position and size, as the settings file stores them.
+// Outer frame position and size, as the settings file stores them. Before
+// the window system has framed the window, the size counts the frame windows
+// get on this desktop (Ecran::CadreHabituel).
 QPoint PositionFenetre(const QWidget* fenetre);
 QSize TailleFenetre(const QWidget* fenetre);
 // Places and sizes below are kept on the screen the window opens on (see

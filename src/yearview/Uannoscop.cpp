@@ -260,8 +260,14 @@ void TAnnoscop::DessineAnnee()
     // Nothing to draw on an empty client area; the next resize draws again.
     if (largeur <= 0 || hauteur <= 0)
         return;
-    if (ImageAnnee.size() != QSize(largeur, hauteur))
-        ImageAnnee = QImage(largeur, hauteur, QImage::Format_RGB32);
+    // At the screen's own resolution, so that a scaled-up screen shows sharp
+    // edges and letters instead of the enlarged pixels of a scale-1 drawing.
+    const qreal echelle = PaintBox1->devicePixelRatioF();
+    const QSize pixels(qRound(largeur * echelle), qRound(hauteur * echelle));
+    if (ImageAnnee.size() != pixels || ImageAnnee.devicePixelRatio() != echelle) {
+        ImageAnnee = QImage(pixels, QImage::Format_RGB32);
+        ImageAnnee.setDevicePixelRatio(echelle);
+    }
     {
         QPainter peintre(&ImageAnnee);
         if (!peintre.isActive())

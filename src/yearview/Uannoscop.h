@@ -4,8 +4,9 @@
 // option are the state object EtatAnnorama (which the printout also reads);
 // the window keeps only its size and place.
 //
-// The diagram is drawn into an off-screen image that the window owns, each
-// time the scoring or the size changes; painting only copies that image.
+// The diagram is drawn into an off-screen image that the window owns (at the
+// screen's device pixel ratio), each time the scoring or the size changes;
+// painting only copies that image.
 #pragma once
 
 #include <QImage>

@@ -149,6 +149,7 @@ protected:
         ApplicationTest::SetUp();
         Ecran::Taille.remplace({});
         Ecran::Disponible.remplace({});
+        Ecran::CadreHabituel.remplace({});
     }
 };
 

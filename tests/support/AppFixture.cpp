@@ -10,6 +10,7 @@ void ApplicationTest::SetUp()
     Horloge::Aujourdhui.remplace([] { return Date{2004, 5, 4}; });
     Ecran::Taille.remplace([] { return QSize(1280, 800); });
     Ecran::Disponible.remplace([](QPoint) { return QRect(0, 0, 1280, 800); });
+    Ecran::CadreHabituel.remplace([] { return QMargins(); });
     Modal::Montre.remplace([this](QDialog& dialogue) {
         if (scripts.empty()) {
             ++dialoguesSansScript;
@@ -36,6 +37,7 @@ void ApplicationTest::TearDown()
     Horloge::Aujourdhui.remplace({});
     Ecran::Taille.remplace({});
     Ecran::Disponible.remplace({});
+    Ecran::CadreHabituel.remplace({});
     ImprimanteCourante.remplace({});
 }
 

@@ -1,7 +1,9 @@
 #include "Canvas.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QPointF>
 #include <QPolygon>
 
 namespace cyc {
@@ -14,14 +16,53 @@ void SubstituePolices()
 
 CanvasPeintre::CanvasPeintre(QPainter& peintre) : peintre_(peintre) {}
 
-void CanvasPeintre::appliqueStylo()
+namespace {
+// Moves what is drawn by the offset of the pen's stroke while it is drawn.
+class Decalage
+{
+public:
+    Decalage(QPainter& peintre, QPointF decalage) : peintre_(peintre), decalage_(decalage)
+    {
+        if (!decalage_.isNull())
+            peintre_.translate(decalage_);
+    }
+    ~Decalage()
+    {
+        if (!decalage_.isNull())
+            peintre_.translate(-decalage_);
+    }
+    Decalage(const Decalage&) = delete;
+    Decalage& operator=(const Decalage&) = delete;
+
+private:
+    QPainter& peintre_;
+    QPointF decalage_;
+};
+} // namespace
+
+QPointF CanvasPeintre::appliqueStylo()
 {
     QPen stylo(Pen.couleur);
-    // Width 1 is the thinnest line of the device, as on a pixel grid.
-    stylo.setWidth(Pen.largeur <= 1 ? 0 : Pen.largeur);
+    // Width 1 is the thinnest line of the device, as on a pixel grid; on a
+    // screen scaled up, one logical pixel thick, as thick to the eye as at
+    // scale 1 (a wider pen scales with the painter already).
+    const qreal echelle = peintre_.device() ? peintre_.device()->devicePixelRatio() : 1.0;
+    if (Pen.largeur > 1)
+        stylo.setWidth(Pen.largeur);
+    else if (echelle > 1.0) {
+        stylo.setWidthF(echelle);
+        stylo.setCosmetic(true);
+    } else
+        stylo.setWidth(0);
     stylo.setCapStyle(Qt::FlatCap);
     stylo.setJoinStyle(Qt::MiterJoin);
     peintre_.setPen(stylo);
+    // At scale 1 a pen of odd width puts its extra pixel to the right and
+    // below the line; scaled up, the stroke is centred on it. Half a pixel
+    // right and down, it covers the same pixels as at scale 1 (the outline
+    // at the drawing's top edge is then not cut in half).
+    const bool impaire = Pen.largeur <= 1 || Pen.largeur % 2 == 1;
+    return echelle > 1.0 && impaire ? QPointF(0.5, 0.5) : QPointF();
 }
 
 void CanvasPeintre::appliquePinceau()
@@ -61,7 +102,7 @@ void CanvasPeintre::MoveTo(int x, int y)
 
 void CanvasPeintre::LineTo(int x, int y)
 {
-    appliqueStylo();
+    const Decalage decalage(peintre_, appliqueStylo());
     peintre_.drawLine(position_, QPoint(x, y));
     position_ = QPoint(x, y);
 }
@@ -89,21 +130,21 @@ int CanvasPeintre::TextHeight(const QString& texte)
 
 void CanvasPeintre::Rectangle(int x1, int y1, int x2, int y2)
 {
-    appliqueStylo();
+    const Decalage decalage(peintre_, appliqueStylo());
     appliquePinceau();
     peintre_.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }
 
 void CanvasPeintre::Ellipse(int x1, int y1, int x2, int y2)
 {
-    appliqueStylo();
+    const Decalage decalage(peintre_, appliqueStylo());
     appliquePinceau();
     peintre_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }
 
 void CanvasPeintre::RoundRect(int x1, int y1, int x2, int y2, int largeurCoin, int hauteurCoin)
 {
-    appliqueStylo();
+    const Decalage decalage(peintre_, appliqueStylo());
     appliquePinceau();
     peintre_.drawRoundedRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), largeurCoin / 2.0,
                              hauteurCoin / 2.0);
@@ -111,7 +152,7 @@ void CanvasPeintre::RoundRect(int x1, int y1, int x2, int y2, int largeurCoin, i
 
 void CanvasPeintre::Polygon(const QList<QPoint>& points)
 {
-    appliqueStylo();
+    const Decalage decalage(peintre_, appliqueStylo());
     appliquePinceau();
     peintre_.drawPolygon(QPolygon(points));
 }

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -104,7 +105,8 @@ public:
     void Draw(int x, int y, const QImage& image) override;
 
 private:
-    void appliqueStylo();
+    // Sets the pen; returns the offset of its stroke on a scaled-up device.
+    QPointF appliqueStylo();
     void appliquePinceau();
     void appliquePolice();
 
