@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -92,10 +93,12 @@ protected:
     QString executable;
 };
 
-// What the notification server holds: the bodies of the notifications of
-// this program, emptied afterwards.
+// What the notification server received since the last call: the bodies of
+// this program's notifications (the server's history keeps them all; those
+// seen already are known by their number).
 QStringList recues()
 {
+    static QSet<qint64> vues;
     QProcess::execute(u"dunstctl"_s, {u"close-all"_s});
     QProcess historique;
     historique.start(u"dunstctl"_s, {u"history"_s});
@@ -109,12 +112,15 @@ QStringList recues()
                                    .toArray();
     for (const QJsonValue& v : donnees) {
         const QJsonObject n = v.toObject();
+        const qint64 numero = n.value(u"id"_s).toObject().value(u"data"_s).toInteger();
+        if (vues.contains(numero))
+            continue;
+        vues.insert(numero);
         if (n.value(u"appname"_s).toObject().value(u"data"_s).toString() != u"Cyclorelle"_s)
             continue;
         EXPECT_EQ(n.value(u"summary"_s).toObject().value(u"data"_s).toString(), u"Jours critiques"_s);
         corps.append(n.value(u"body"_s).toObject().value(u"data"_s).toString());
     }
-    QProcess::execute(u"dunstctl"_s, {u"history-clear"_s});
     return corps;
 }
 
