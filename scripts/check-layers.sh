@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Layers point down only: a folder may include its own headers and those of the
 # folders below it, never a folder at its own level or above.
-#   calendar <- core <- platform <- persons, chart, affinities, yearview <- app
+#   calendar <- core <- platform <- persons, chart, affinities, yearview, reminders <- app
 set -euo pipefail
 cd "$(dirname "$0")/.."
 declare -A permis=(
@@ -12,7 +12,8 @@ declare -A permis=(
     [chart]="calendar core platform chart"
     [affinities]="calendar core platform affinities"
     [yearview]="calendar core platform yearview"
-    [app]="calendar core platform persons chart affinities yearview app"
+    [reminders]="calendar core platform reminders"
+    [app]="calendar core platform persons chart affinities yearview reminders app"
 )
 fautes=0
 for dossier in "${!permis[@]}"; do

@@ -32,6 +32,7 @@
 #include "platform/Modal.h"
 #include "platform/Signaux.h"
 #include "platform/TraductionsQt.h"
+#include "reminders/Urappels.h"
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"
 #include <QPushButton>
@@ -180,6 +181,12 @@ void Application::relie()
     });
     // A new calculation is drawn at once.
     QObject::connect(&ctx.calcul, &ModeleCalcul::change, Form1, &TForm1::TraceCourbes);
+    // The reminders dialog, from the main window's Options menu.
+    QObject::connect(Form1, &TForm1::RappelsDemandes, Form1, [this] {
+        TRappels* dialogue = Rappels();
+        dialogue->montre();
+        Modal::Montre(*dialogue);
+    });
     // The year overview opens the period dialog for another year and opens
     // the scoring preferences.
     QObject::connect(Annoscop, &TAnnoscop::AutreAnneeDemandee, Annoscop, [this] { Fperiode->Choisit(); });
@@ -190,6 +197,13 @@ void Application::relie()
     });
     // The affinity window asks for its printout.
     QObject::connect(Faffinite, &TFaffinite::ImprimerDemande, Faffinite, [this] { imprimeAffinites(); });
+}
+
+TRappels* Application::Rappels()
+{
+    if (!rappels_)
+        rappels_ = new TRappels(ctx, Form1);
+    return rappels_;
 }
 
 void Application::imprimeAffinites()
@@ -325,7 +339,8 @@ void Application::detruit()
         else if (rapport.genre == RegistrePersonnes::Rapport::Genre::Erreur)
             Messages::erreur(rapport.texte);
     }
-    // Reverse order of creation.
+    // Reverse order of creation; the reminders dialog goes with the main window.
+    rappels_ = nullptr;
     while (!fenetres_.empty()) {
         const Fenetre f = std::move(fenetres_.back());
         fenetres_.pop_back();

@@ -35,6 +35,7 @@ class TFaprop;
 class TFquota;
 class TAnnoscop;
 class TPrefer;
+class TRappels;
 
 class Application
 {
@@ -97,6 +98,9 @@ public:
     TFquota* Fquota = nullptr;
     TAnnoscop* Annoscop = nullptr;
     TPrefer* Prefer = nullptr;
+    // Made at its first showing (it keeps nothing of its own: its choices
+    // live in the reminders' state).
+    TRappels* Rappels();
 
 private:
     // One window of the list, with what writes its settings section (empty
@@ -125,6 +129,9 @@ private:
 
     // The windows in their order of creation.
     std::vector<Fenetre> fenetres_;
+    // The reminders dialog, made the first time it is asked for; a child of
+    // the main window, which destroys it.
+    TRappels* rappels_ = nullptr;
     std::unique_ptr<Verrou> verrou_;
     // Answers a second start while this run holds the files; goes before the lock.
     std::unique_ptr<Instance> instance_;

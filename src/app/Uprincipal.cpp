@@ -42,6 +42,7 @@
 #include "platform/Messages.h"
 #include "platform/Modal.h"
 #include "platform/Wintop.h"
+#include "reminders/Urappels.h"
 #include "yearview/Uannoscop.h"
 
 namespace cyc {
@@ -299,6 +300,10 @@ void TForm1::construitMenus()
     MnuFenVis->setCheckable(true);
     MnuFenVis->setChecked(app.ctx.principal.ToujoursVisible());
     connect(MnuFenVis, &QAction::triggered, this, &TForm1::MnuFenVisClick);
+    // The later commands come after the existing items.
+    MnuOptions->addSeparator();
+    MnuRappels = action(MnuOptions, QStringLiteral("&Rappels..."), AideRappels, &TForm1::MnuRappelsClick);
+    MnuRappels->setObjectName(QStringLiteral("MnuRappels"));
 
     MnuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
     MnuAide->setObjectName(QStringLiteral("MnuAide"));
@@ -644,6 +649,11 @@ void TForm1::ExporterJoursCritiques1Click()
 {
     CommandeJoursCritiques(this, CalculCourant.Prenom, CalculCourant.DateIndividu, CalculCourant.DateCalcul,
                            app.ctx.dossiers);
+}
+
+void TForm1::MnuRappelsClick()
+{
+    emit RappelsDemandes();
 }
 
 void TForm1::ImporterPersonnes1Click()

@@ -86,6 +86,7 @@ public:
     QMenu* MnuOptions;
     QAction* MnuAidV;
     QAction* MnuFenVis;
+    QAction* MnuRappels;
     QMenu* MnuAide;
     QAction* MnuRubAide;
     QAction* MnuAprop;
@@ -131,6 +132,7 @@ public:
     void Quitter1Click();
     void ExporterJoursCritiques1Click();
     void ImporterPersonnes1Click();
+    void MnuRappelsClick();
     void EnregistrerImage1Click();
     void Configurationdelimpression1Click();
     void ImprimerBiorythmes1Click();
@@ -172,6 +174,10 @@ private:
     // The day under the keyboard's marker, counted from 0; none until an
     // arrow key is pressed on the chart.
     std::optional<int32_t> jourMarque_;
+
+signals:
+    // "Rappels..." in the Options menu: the application shows the dialog.
+    void RappelsDemandes();
 };
 
 } // namespace cyc

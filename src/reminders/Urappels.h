@@ -1,0 +1,39 @@
+// The reminders dialog: which persons to follow, how many days ahead, the
+// time of the daily reminder and the reminder at the opening of the session.
+// It shows the reminders' state object and changes it on OK; the entry that
+// starts the reminder with the session is written or removed at that moment.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QListWidget;
+class QSpinBox;
+class QTimeEdit;
+
+namespace cyc {
+
+class Contexte;
+
+// The help topic of the dialog (help/ctx-1040.html).
+inline constexpr int AideRappels = 1040;
+
+class TRappels : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TRappels(Contexte& contexte, QWidget* parent = nullptr);
+
+    Contexte& ctx;
+
+    QListWidget* Personnes = nullptr;
+    QSpinBox* Jours = nullptr;
+    QTimeEdit* Heure = nullptr;
+    QCheckBox* Session = nullptr;
+
+    // Fills the controls from the state and the register, before showing.
+    void montre();
+    void OKClick();
+};
+
+} // namespace cyc

@@ -1,0 +1,158 @@
+// The reminders dialog through its real widgets: opened from the Options menu
+// after the existing items, the register shown with the followed persons
+// ticked, the choice taken on OK (and the session's start entry written or
+// removed), nothing changed on Annuler, F1 on its own topic.
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimeEdit>
+
+#include "AppFixture.h"
+#include "app/Uprincipal.h"
+#include "core/etat/Contexte.h"
+#include "core/fichiers/DemarrageSession.h"
+#include "reminders/Urappels.h"
+
+namespace cyc::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString Anne = u"Anne né(e) le 01/02/1990"_s;
+const QString Paul = u"Paul né(e) le 03/11/1975"_s;
+const QString Zoe = u"Zoé né(e) le 12/07/2001"_s;
+
+class DialogueRappels : public ApplicationTest
+{
+protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(chemin(u"config"_s)));
+    }
+    void TearDown() override
+    {
+        ApplicationTest::TearDown();
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    // Opens the dialog from the menu and runs the script in it.
+    void ouvre(const std::function<void(TRappels&)>& script)
+    {
+        bool montre = false;
+        puis([&](QDialog& d) {
+            montre = true;
+            script(dynamic_cast<TRappels&>(d));
+        });
+        app->Form1->MnuRappels->trigger();
+        EXPECT_TRUE(montre);
+    }
+    static QStringList cochees(const TRappels& d)
+    {
+        QStringList liste;
+        for (int i = 0; i < d.Personnes->count(); ++i)
+            if (d.Personnes->item(i)->checkState() == Qt::Checked)
+                liste.append(d.Personnes->item(i)->text());
+        return liste;
+    }
+    static void coche(TRappels& d, const QString& entree, bool oui)
+    {
+        d.Personnes->findItems(entree, Qt::MatchExactly)
+            .at(0)
+            ->setCheckState(oui ? Qt::Checked : Qt::Unchecked);
+    }
+    static QPushButton* bouton(TRappels& d, QDialogButtonBox::StandardButton b)
+    {
+        return d.findChild<QDialogButtonBox*>()->button(b);
+    }
+};
+
+TEST_F(DialogueRappels, ComesAfterTheExistingItemsOfTheOptionsMenu)
+{
+    demarre();
+    const QList<QAction*> items = app->Form1->MnuOptions->actions();
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_EQ(items[0], app->Form1->MnuAidV);
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2], app->Form1->MnuFenVis);
+    EXPECT_TRUE(items[3]->isSeparator());
+    EXPECT_EQ(items[4]->text(), u"&Rappels..."_s);
+}
+
+TEST_F(DialogueRappels, OkTakesTheChoiceAndWritesTheSessionEntryAnnulerChangesNothing)
+{
+    ecritPersonnes({Anne, Paul, Zoe});
+    ecritIni(u"[Rappels]\nPersonne1=Zoé né(e) le 12/07/2001\nJours=2\nHeure=09:15\n"_s);
+    demarre();
+    ouvre([&](TRappels& d) {
+        EXPECT_EQ(d.Personnes->count(), 3);
+        EXPECT_EQ(cochees(d), QStringList{Zoe});
+        EXPECT_EQ(d.Jours->value(), 2);
+        EXPECT_EQ(d.Heure->time(), QTime(9, 15));
+        EXPECT_FALSE(d.Session->isChecked());
+        coche(d, Paul, true);
+        coche(d, Zoe, false);
+        d.Jours->setValue(7);
+        d.Heure->setTime(QTime(7, 30));
+        d.Session->setChecked(true);
+        bouton(d, QDialogButtonBox::Ok)->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    const EtatRappels::Choix attendu{{Paul}, 7, QTime(7, 30), true, false};
+    EXPECT_EQ(app->ctx.rappels.choix(), attendu);
+    EXPECT_TRUE(QFileInfo::exists(CheminEntreeDemarrage()));
+
+    // Annuler: nothing changes, the entry stays.
+    ouvre([&](TRappels& d) {
+        EXPECT_EQ(cochees(d), QStringList{Paul});
+        coche(d, Anne, true);
+        d.Session->setChecked(false);
+        bouton(d, QDialogButtonBox::Cancel)->click();
+    });
+    EXPECT_EQ(app->ctx.rappels.choix(), attendu);
+    EXPECT_TRUE(QFileInfo::exists(CheminEntreeDemarrage()));
+
+    // Unticked: the entry goes.
+    ouvre([&](TRappels& d) {
+        d.Session->setChecked(false);
+        bouton(d, QDialogButtonBox::Ok)->click();
+    });
+    EXPECT_FALSE(QFileInfo::exists(CheminEntreeDemarrage()));
+    arrete();
+    EXPECT_TRUE(
+        litIni().contains(u"[Rappels]\r\nPersonne1=Paul né(e) le 03/11/1975\r\nJours=7\r\nHeure=07:30\r\n"
+                          u"Session=False\r\n"_s))
+        << litIni().toStdString();
+}
+
+// A session entry that cannot be written: said, the dialog stays open and the
+// choice is not taken.
+TEST_F(DialogueRappels, AnEntryThatCannotBeWrittenIsSaidAndTheDialogStaysOpen)
+{
+    ecritPersonnes({Anne});
+    // A file where the configuration folder should be.
+    ecritOctets(chemin(u"config"_s), "x");
+    demarre();
+    ouvre([&](TRappels& d) {
+        coche(d, Anne, true);
+        d.Session->setChecked(true);
+        bouton(d, QDialogButtonBox::Ok)->click();
+        EXPECT_TRUE(d.isVisible());
+    });
+    ASSERT_EQ(messages.erreurs.size(), 1);
+    EXPECT_FALSE(app->ctx.rappels.choisi());
+}
+
+TEST_F(DialogueRappels, HelpOpensItsOwnTopic)
+{
+    ecritOctets(chemin(u"cyclorelle.HLP"_s), QByteArray("aide"));
+    demarre();
+    ouvre([&](TRappels& d) { bouton(d, QDialogButtonBox::Help)->click(); });
+    EXPECT_EQ(demandesAide, QList<int>{AideRappels});
+}
+
+} // namespace
+} // namespace cyc::test
