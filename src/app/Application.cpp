@@ -32,6 +32,7 @@
 #include "platform/Modal.h"
 #include "platform/Signaux.h"
 #include "platform/TraductionsQt.h"
+#include "reminders/Rappeleur.h"
 #include "reminders/Urappels.h"
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"
@@ -144,6 +145,7 @@ void Application::cree()
     ajoute(Annoscop, new TAnnoscop(ctx), true);
     ajoute(Prefer, new TPrefer(ctx), true);
     relie();
+    rappeleur_ = std::make_unique<Rappeleur>(ctx);
     // The calculation restored at start gives the caption and the day step.
     Form1->TraceCourbes();
     static const bool inscrit = std::atexit(ecritAvantSortie) == 0;
@@ -223,6 +225,7 @@ int Application::execute()
     if (FinDemandeeParLeSysteme())
         return 0;
     Form1->show();
+    rappeleur_->demarre();
     return QApplication::exec();
 }
 

@@ -36,6 +36,7 @@ class TFquota;
 class TAnnoscop;
 class TPrefer;
 class TRappels;
+class Rappeleur;
 
 class Application
 {
@@ -60,6 +61,8 @@ public:
     // Builds now the controls of the windows that wait for their first
     // showing (nothing anyone can see changes).
     void construitToutes();
+    // The daily reminder (tests reach it to look at the clock).
+    Rappeleur* rappeleur() const { return rappeleur_.get(); }
     // Shows the main window and runs the loop until it is closed.
     int execute();
     // Destroys the windows, last created first. The person file is saved
@@ -132,6 +135,8 @@ private:
     // The reminders dialog, made the first time it is asked for; a child of
     // the main window, which destroys it.
     TRappels* rappels_ = nullptr;
+    // The daily reminder while the window runs.
+    std::unique_ptr<Rappeleur> rappeleur_;
     std::unique_ptr<Verrou> verrou_;
     // Answers a second start while this run holds the files; goes before the lock.
     std::unique_ptr<Instance> instance_;

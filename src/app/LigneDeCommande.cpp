@@ -494,22 +494,18 @@ int RappelsEnLigne(Contexte& ctx, const Commande& commande)
             suivies.push_back({p.prenom, p.naissance});
         }
     } else {
-        // A followed entry that is no longer in the register is left out.
-        const QStringList& registre = std::get<QStringList>(entrees);
-        for (const QString& entree : ctx.rappels.choix().personnes) {
-            if (!registre.contains(entree))
-                continue;
-            const Personne personne = Personne::depuisEntree(entree);
-            if (personne.naissance)
-                suivies.push_back({personne.prenom, *personne.naissance});
-        }
+        suivies = PersonnesSuivies(ctx.rappels.choix().personnes, std::get<QStringList>(entrees));
     }
     const std::vector<LigneRappel> lignes = LignesRappel(suivies, Horloge::Aujourdhui(), jours);
-    if (lignes.empty())
-        return 0;
     QString raison;
-    if (!Notification::Envoie(TitreRappel(), CorpsRappel(lignes), &raison))
+    if (!lignes.empty() && !Notification::Envoie(TitreRappel(), CorpsRappel(lignes), &raison))
         return Termine({SortieErreur, raison});
+    // The stored choice's reminder of the day is given: the window does not
+    // give it again today (a reminder asked for other persons is not that one).
+    if (commande.personnes().isEmpty() && !commande.a(OptionJoursAvance)) {
+        const QDate jour = Horloge::Maintenant().date();
+        EcritDernierRappel(ctx.cheminRappels(), jour);
+    }
     return 0;
 }
 

@@ -9,4 +9,6 @@ Substituable<Date()> Aujourdhui([] {
     return Date{d.year(), d.month(), d.day()};
 });
 
+Substituable<QDateTime()> Maintenant([] { return QDateTime::currentDateTime(); });
+
 } // namespace cyc::Horloge

@@ -196,6 +196,8 @@ TEST_F(Rappels, WithoutOptionsTheStoredChoiceIsUsedAndTheSettingsFileIsLeftAlone
     ASSERT_EQ(corps.size(), 1);
     EXPECT_EQ(corps[0], CorpsRappel(LignesRappel({{u"Zoé"_s, critique}}, aujourdhui(), 0)));
     EXPECT_EQ(litOctets(chemin(u"cyclorelle.ini"_s)), reglages);
+    // The day's reminder is given: the window will not give it again today.
+    EXPECT_EQ(LitDernierRappel(chemin(u"cyclorelle.rappels"_s)), QDate::currentDate());
 }
 
 // No notification service: one French line, status 1; a bad option or name: 2.

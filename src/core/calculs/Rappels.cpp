@@ -1,10 +1,14 @@
 #include "Rappels.h"
 
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 
 #include "core/calculs/JoursCritiques.h"
+#include "core/fichiers/EcritureSure.h"
+#include "core/fichiers/LectureEntiere.h"
+#include "core/personnes/Personne.h"
 
 namespace cyc {
 
@@ -100,6 +104,55 @@ QString CorpsRappel(const std::vector<LigneRappel>& lignes)
     for (const LigneRappel& ligne : lignes)
         textes.append(echappe(TexteLigneRappel(ligne)));
     return textes.join(u'\n');
+}
+
+} // namespace cyc
+
+namespace cyc {
+
+std::vector<PersonneSuivie> PersonnesSuivies(const QStringList& suivies, const QStringList& registre)
+{
+    const QSet<QString> presentes(registre.cbegin(), registre.cend());
+    std::vector<PersonneSuivie> personnes;
+    for (const QString& entree : suivies) {
+        if (!presentes.contains(entree))
+            continue;
+        const Personne personne = Personne::depuisEntree(entree);
+        if (personne.naissance)
+            personnes.push_back({personne.prenom, *personne.naissance});
+    }
+    return personnes;
+}
+
+QDateTime EcheanceRappel(const QDateTime& maintenant, const QTime& heure, const std::optional<QDate>& dernier)
+{
+    const QDate aujourdhui = maintenant.date();
+    if (dernier && *dernier >= aujourdhui)
+        return QDateTime(aujourdhui.addDays(1), heure);
+    const QDateTime prevu(aujourdhui, heure);
+    return prevu <= maintenant ? maintenant : prevu;
+}
+
+namespace {
+const QString FormatJour = QStringLiteral("yyyy-MM-dd");
+// The file holds one date; anything longer is not ours.
+constexpr qsizetype TailleMaxMarque = 64;
+} // namespace
+
+std::optional<QDate> LitDernierRappel(const QString& chemin)
+{
+    const LectureEntiere lecture = LitFichierEntier(chemin, TailleMaxMarque);
+    if (lecture.erreur != 0 || lecture.tropGros)
+        return std::nullopt;
+    const QDate jour = QDate::fromString(QString::fromLatin1(lecture.octets).trimmed(), FormatJour);
+    if (!jour.isValid())
+        return std::nullopt;
+    return jour;
+}
+
+bool EcritDernierRappel(const QString& chemin, const QDate& jour)
+{
+    return !EcritFichierEntier(chemin, (jour.toString(FormatJour) + u'\n').toLatin1());
 }
 
 } // namespace cyc

@@ -3,8 +3,11 @@
 // days are the export's and the chart's (the same cycle model).
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 #include <vector>
 
@@ -39,6 +42,23 @@ QString TexteLigneRappel(const LigneRappel& ligne);
 // The lines one under the other, with "&", "<" and ">" escaped: notification
 // servers read the body as simple markup, and a first name is the user's text.
 QString CorpsRappel(const std::vector<LigneRappel>& lignes);
+
+// The persons of a list of entries that are in the register (others are left
+// out) and have a valid birth date.
+std::vector<PersonneSuivie> PersonnesSuivies(const QStringList& suivies, const QStringList& registre);
+
+// When the daily reminder is due: today at heure, unless today's was given
+// already (dernier), then tomorrow at heure. A time already past today whose
+// reminder was not given is due now (the machine slept over it, or the
+// program started later).
+QDateTime EcheanceRappel(const QDateTime& maintenant, const QTime& heure,
+                         const std::optional<QDate>& dernier);
+
+// The small file beside the settings that keeps the last day a reminder was
+// given ("AAAA-MM-JJ"), so that a day has one reminder at most, whoever gave
+// it (the window or the session's start).
+std::optional<QDate> LitDernierRappel(const QString& chemin);
+bool EcritDernierRappel(const QString& chemin, const QDate& jour);
 
 // The day aujourdhui + jours (jours may be negative).
 Date DecaleJours(const Date& jour, int jours);

@@ -53,6 +53,8 @@ public:
 
     QString cheminIni() const { return chemin(QStringLiteral(".ini")); }
     QString cheminDat() const { return chemin(QStringLiteral(".DAT")); }
+    // The last day a reminder was given.
+    QString cheminRappels() const { return chemin(QStringLiteral(".rappels")); }
     QString cheminHlp() const { return QDir(dossierAide_).filePath(nomBase_ + QStringLiteral(".HLP")); }
     // True when the settings file exists now (the first run has none).
     bool iniExiste() const { return QFileInfo::exists(cheminIni()); }
