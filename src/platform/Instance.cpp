@@ -202,10 +202,12 @@ void Instance::lit(Connexion* connexion)
     }
     if (static_cast<std::size_t>(connexion->recu.size()) < Demande.size())
         return;
-    // Answered once the window is on its way: the second run then ends.
-    montre_();
+    // Answered first, then the window is brought forward: showing a window
+    // can take longer than the second run waits for an answer (a slow or
+    // busy machine), and the answer only says that this run will show it.
     Envoie(connexion->fd, Reponse);
     ferme(connexion);
+    QTimer::singleShot(0, contexte_.get(), [this] { montre_(); });
 }
 
 void Instance::ferme(Connexion* connexion)

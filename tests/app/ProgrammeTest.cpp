@@ -342,7 +342,10 @@ TEST_F(Programme, AStartWhileAnotherRunIsEndingWaitsForItsFiles)
 TEST_F(Programme, AFullDiskAtTheExitLeavesBothFilesAsTheyWere)
 {
     DisqueMinuscule disque;
-    if (const QString refus = disque.monte(dossier.path(), 64); !refus.isEmpty())
+    // Room for the program's copy (a sanitizer build is larger) and its files.
+    constexpr qint64 MegaOctet = 1024 * 1024;
+    const int taille = 64 + static_cast<int>(QFileInfo(QStringLiteral(CYC_EXECUTABLE)).size() / MegaOctet);
+    if (const QString refus = disque.monte(dossier.path(), taille); !refus.isEmpty())
         GTEST_SKIP() << refus.toStdString();
     ASSERT_TRUE(QFile::copy(QStringLiteral(CYC_EXECUTABLE), executable));
     QByteArray personnes;
