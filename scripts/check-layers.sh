@@ -16,16 +16,24 @@ declare -A permis=(
     [app]="calendar core platform persons chart affinities yearview reminders app"
 )
 fautes=0
-for dossier in "${!permis[@]}"; do
-    [ -d "src/$dossier" ] || continue
-    while IFS=: read -r fichier _ inclusion; do
-        cible=$(sed -E 's/.*#include "([a-z]+)\/.*/\1/' <<<"$inclusion")
-        if ! grep -qw "$cible" <<<"${permis[$dossier]}"; then
-            echo "interdit : $fichier inclut $cible/ (le dossier $dossier ne voit que : ${permis[$dossier]})"
-            fautes=1
-        fi
-    done < <(grep -Hn '#include "[a-z]*/' "src/$dossier" -r || true)
-done
+# verifie RACINE PERMIS: each folder under RACINE includes from RACINE only
+# the folders its entry in the associative array PERMIS names.
+verifie() {
+    local racine=$1
+    local -n regles=$2
+    local dossier fichier inclusion cible
+    for dossier in "${!regles[@]}"; do
+        [ -d "src/$racine$dossier" ] || continue
+        while IFS=: read -r fichier _ inclusion; do
+            cible=$(sed -E "s|.*#include \"$racine([a-z]+)/.*|\\1|" <<<"$inclusion")
+            if ! grep -qw "$cible" <<<"${regles[$dossier]}"; then
+                echo "interdit : $fichier inclut $racine$cible/ ($racine$dossier ne voit que : ${regles[$dossier]})"
+                fautes=1
+            fi
+        done < <(grep -Hn "#include \"$racine[a-z]*/" "src/$racine$dossier" -r || true)
+    done
+}
+verifie "" permis
 # Inside the core, each folder is one concern. The shared helpers (commun) and
 # the files and their formats (fichiers) stand on nothing else of the core, so
 # a format can be read by a tool or a fuzz target alone; the windows' state
@@ -38,15 +46,7 @@ declare -A permisCoeur=(
     [dessin]="commun fichiers personnes calculs dessin"
     [etat]="commun fichiers personnes calculs dessin etat"
 )
-for dossier in "${!permisCoeur[@]}"; do
-    while IFS=: read -r fichier _ inclusion; do
-        cible=$(sed -E 's/.*#include "core\/([a-z]+)\/.*/\1/' <<<"$inclusion")
-        if ! grep -qw "$cible" <<<"${permisCoeur[$dossier]}"; then
-            echo "interdit : $fichier inclut core/$cible/ (core/$dossier ne voit que : ${permisCoeur[$dossier]})"
-            fautes=1
-        fi
-    done < <(grep -Hn '#include "core/[a-z]*/' "src/core/$dossier" -r || true)
-done
+verifie "core/" permisCoeur
 # Every file of the core lies in one of those folders.
 if ls src/core/*.cpp src/core/*.h >/dev/null 2>&1; then
     echo "interdit : des fichiers à la racine de src/core (rangez-les dans un dossier)"
