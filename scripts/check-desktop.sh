@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The files the desktop reads: the menu entry (no error, warning or hint), the
 # software-centre description as the build made it (no error, warning or
-# information; pedantic remarks are shown), and the two manual pages (rendered
+# information; pedantic remarks are shown), and the manual pages (rendered
 # by man without any warning). Argument: a configured build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +17,7 @@ echo "Entrée de menu : conforme."
 
 appstreamcli validate --no-net --strict --pedantic "$construction/src/fr.cyclorelle.Cyclorelle.metainfo.xml"
 
-for page in resources/man/cyclorelle.1 resources/man/fr/cyclorelle.1; do
+for page in resources/man/cyclorelle.1 resources/man/*/cyclorelle.1; do
     avertissements=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" 2>&1 >/dev/null)
     if [ -n "$avertissements" ]; then
         echo "$avertissements"
