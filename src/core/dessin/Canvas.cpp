@@ -1,10 +1,14 @@
 #include "Canvas.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPointF>
 #include <QPolygon>
+
+#include <memory>
+#include <optional>
 
 namespace cyc {
 
@@ -82,11 +86,27 @@ QFont PoliceQt(const Police& police)
 
 MesureTexte MesureSur(const QPaintDevice* device, const Police& police)
 {
-    return [device, police](const QString& texte, bool gras) {
-        Police p = police;
-        p.gras = gras;
-        const QFontMetrics metriques(PoliceQt(p), device);
-        return QSize(metriques.horizontalAdvance(texte), metriques.height());
+    // The metrics of each weight are looked up once, and each text measured
+    // once: a window measures every day number several times over before it
+    // is first shown.
+    struct Memoire
+    {
+        std::optional<QFontMetrics> normale, grasse;
+        QHash<QString, QSize> mesures[2];
+    };
+    return [device, police, memoire = std::make_shared<Memoire>()](const QString& texte, bool gras) {
+        QHash<QString, QSize>& mesures = memoire->mesures[gras ? 1 : 0];
+        if (const auto connue = mesures.constFind(texte); connue != mesures.cend())
+            return *connue;
+        std::optional<QFontMetrics>& m = gras ? memoire->grasse : memoire->normale;
+        if (!m) {
+            Police p = police;
+            p.gras = gras;
+            m.emplace(PoliceQt(p), device);
+        }
+        const QSize taille(m->horizontalAdvance(texte), m->height());
+        mesures.insert(texte, taille);
+        return taille;
     };
 }
 
