@@ -2,6 +2,8 @@
 # Layers point down only: a folder may include its own headers and those of the
 # folders below it, never a folder at its own level or above.
 #   calendar <- core <- platform <- persons, chart, affinities, yearview, reminders <- app
+# The printing module (impression) stands on the platform and is opened by it
+# at run time: nothing includes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 declare -A permis=(
@@ -13,6 +15,7 @@ declare -A permis=(
     [affinities]="calendar core platform affinities"
     [yearview]="calendar core platform yearview"
     [reminders]="calendar core platform reminders"
+    [impression]="calendar core platform impression"
     [app]="calendar core platform persons chart affinities yearview reminders app"
 )
 fautes=0

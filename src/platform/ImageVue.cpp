@@ -7,13 +7,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 
 #include "core/dessin/Courbes.h"
 #include "core/dessin/Impression.h"
 #include "core/fichiers/EcritureSure.h"
+#include "platform/ModuleImpression.h"
 
 namespace cyc {
 
@@ -147,17 +147,10 @@ QByteArray OctetsImage(FormatImage format, QSize taille, const DessinImage& dess
         break;
     }
     case FormatImage::Svg: {
-        QSvgGenerator generateur;
-        generateur.setOutputDevice(&tampon);
-        generateur.setSize(image);
-        generateur.setViewBox(QRect(QPoint(0, 0), image));
-        generateur.setResolution(dessin.resolution);
-        generateur.setTitle(QStringLiteral("Cyclorelle"));
-        QPainter peintre;
-        if (!peintre.begin(&generateur))
+        const FonctionsImpression* module = ModuleImpression();
+        if (!module || !module->peintSvg(tampon, image, dessin.resolution,
+                                         [&](QPainter& peintre) { Peint(peintre, taille, dessin); }))
             return {};
-        Peint(peintre, taille, dessin);
-        peintre.end();
         break;
     }
     case FormatImage::Pdf: {
@@ -192,6 +185,9 @@ bool EnregistreImage(const QString& chemin, QSize taille, const DessinImage& des
     }
     const QByteArray octets = OctetsImage(*format, taille, dessin);
     if (octets.isEmpty()) {
+        // An SVG picture needs the printing module: say why it is missing.
+        if (*format == FormatImage::Svg && !ModuleImpression(raison))
+            return false;
         if (raison)
             *raison = QStringLiteral("L'image de %1 × %2 pixels n'a pas pu être dessinée.")
                           .arg(TailleImage(taille, dessin).width())

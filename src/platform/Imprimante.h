@@ -11,7 +11,6 @@
 #pragma once
 
 #include <QList>
-#include <QPrinter>
 #include <QSize>
 #include <QString>
 
@@ -23,8 +22,6 @@
 #include "core/dessin/Canvas.h"
 #include "core/dessin/Impression.h"
 
-class QPainter;
-class QPrintDialog;
 class QWidget;
 
 namespace cyc {
@@ -72,79 +69,6 @@ public:
 // The printer of this run; tests put a recording printer, or a PDF printer of
 // their own, in its place.
 extern Substituable<Imprimante&()> ImprimanteCourante;
-
-// The canvas of a QPrinter: the drawing state lives here between jobs and is
-// handed to a painter's canvas for each operation while a job is open.
-class CanvasImprimante : public Canvas
-{
-public:
-    explicit CanvasImprimante(QPrinter& printer);
-    ~CanvasImprimante() override;
-
-    bool commence();
-    bool termine();
-    void abandonne();
-    bool actif() const { return static_cast<bool>(page_); }
-
-    void MoveTo(int x, int y) override;
-    void LineTo(int x, int y) override;
-    void TextOut(int x, int y, const QString& texte) override;
-    int TextWidth(const QString& texte) override;
-    int TextHeight(const QString& texte) override;
-    void Rectangle(int x1, int y1, int x2, int y2) override;
-    void Ellipse(int x1, int y1, int x2, int y2) override;
-    void RoundRect(int x1, int y1, int x2, int y2, int largeurCoin, int hauteurCoin) override;
-    void Polygon(const QList<QPoint>& points) override;
-    void FillRect(const QRect& rect) override;
-    void Draw(int x, int y, const QImage& image) override;
-
-private:
-    // The page's canvas with this canvas's state, or null outside a job.
-    Canvas* page();
-
-    QPrinter& printer_;
-    std::unique_ptr<QPainter> peintre_;
-    std::unique_ptr<CanvasPeintre> page_;
-};
-
-// The printer of the machine, over QPrinter.
-class ImprimanteQt : public Imprimante
-{
-public:
-    // versPdf: the machine has no printer, every job goes to a PDF file.
-    explicit ImprimanteQt(bool versPdf);
-    ~ImprimanteQt() override;
-
-    Orientation orientation() const override;
-    void fixeOrientation(Orientation orientation) override;
-    QString titre() const override;
-    void fixeTitre(const QString& titre) override;
-    QSize taillePage() const override;
-    Canvas& canvas() override { return canvas_; }
-    bool accepte(const Police& police) const override;
-    std::optional<QString> BeginDoc(const QString& nomDocument) override;
-    std::optional<QString> EndDoc() override;
-    void Abort() override;
-    bool Printing() const override { return canvas_.actif(); }
-    QString fichierEcrit() const override { return fichierEcrit_; }
-    void Configure(QWidget* parent) override;
-
-    // The PDF file the next jobs go to (numbered when it exists already); an
-    // empty path brings back the printout's own name in the default folder.
-    void fixeFichierPdf(const QString& chemin) { fichierChoisi_ = chemin; }
-    bool versPdf() const { return printer_.outputFormat() == QPrinter::PdfFormat; }
-
-private:
-    QPrinter printer_;
-    CanvasImprimante canvas_;
-    QString fichierChoisi_;
-    QString fichierEnCours_;
-    QString fichierEcrit_;
-};
-
-// The set-up dialog of a QPrinter: it prints nothing, so its accept button
-// does not say "Imprimer".
-std::unique_ptr<QPrintDialog> DialogueConfiguration(QPrinter& printer, QWidget* parent);
 
 // A name nobody has taken in the folder of chemin: chemin itself, else with
 // " (2)", " (3)"... before the extension. The file is created empty so that

@@ -22,9 +22,10 @@
 #include "app/Uprincipal.h"
 #include "chart/Uperiode.h"
 #include "core/fichiers/NomDeFichier.h"
+#include "impression/ImprimanteQt.h"
 #include "platform/Controles.h"
 #include "platform/Impression.h"
-#include "platform/Imprimante.h"
+#include "platform/ModuleImpression.h"
 #include "yearview/Uannoscop.h"
 
 namespace cyc::test {
@@ -178,7 +179,9 @@ protected:
     };
     QList<Variable> sauves;
     QString maison;
-    ImprimanteQt pdf{true};
+    // The printer of the printing module, every job to a PDF file.
+    std::unique_ptr<Imprimante> imprimante{ModuleImpression()->creeImprimante(true)};
+    ImprimanteQt& pdf = static_cast<ImprimanteQt&>(*imprimante);
 };
 
 TEST_F(ImpressionsPdf, ChartIsOneLandscapePageInTheHomeFolderWithoutDocuments)

@@ -39,6 +39,9 @@ protected:
     {
         executable = chemin(QStringLiteral("cyclorelle"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(CYC_EXECUTABLE), executable));
+        // The printing module beside it, as in the build and a portable copy.
+        ASSERT_TRUE(QFile::copy(QStringLiteral(CYC_MODULE_IMPRESSION),
+                                chemin(QStringLiteral("cyclorelle-impression.so"))));
     }
 
     QString dat() const { return chemin(QStringLiteral("cyclorelle.DAT")); }
@@ -523,6 +526,26 @@ TEST_F(LigneDeCommande, EachExportWritesItsFileAndLeavesTheSettingsAlone)
     EXPECT_EQ(litOctets(ini()), reglages);
     EXPECT_EQ(litOctets(dat()), personnes);
     EXPECT_FALSE(QFile::exists(ini() + u".lock"_s));
+}
+
+// The SVG picture comes from the printing module, opened at its first use:
+// without it the picture is refused with the reason, and the other formats
+// are still written.
+TEST_F(LigneDeCommande, WithoutThePrintingModuleAnSvgPictureIsRefusedWithTheReason)
+{
+    prepare();
+    ASSERT_TRUE(QFile::remove(chemin(u"cyclorelle-impression.so"_s)));
+    const QStringList courbes{u"--image"_s, u"courbes"_s,  u"--personne"_s,
+                              u"Anne"_s,    u"--depuis"_s, u"2004-05"_s};
+    const Sortie svg = lance(courbes + QStringList{u"--sortie"_s, chemin(u"courbes.svg"_s)});
+    EXPECT_EQ(svg.statut, 1);
+    EXPECT_TRUE(
+        svg.erreurs.contains(u"Le module cyclorelle-impression.so est introuvable à côté du programme."_s))
+        << svg.erreurs.toStdString();
+    EXPECT_FALSE(QFile::exists(chemin(u"courbes.svg"_s)));
+    const Sortie png = lance(courbes + QStringList{u"--sortie"_s, chemin(u"courbes.png"_s)});
+    EXPECT_EQ(png.statut, 0) << png.erreurs.toStdString();
+    EXPECT_TRUE(litOctets(chemin(u"courbes.png"_s)).startsWith("\x89PNG"));
 }
 
 TEST_F(LigneDeCommande, ImportAddsThePersonsToThePersonFileOnce)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Application.h"
+#include "platform/Modules.h"
 
 int main(int argc, char** argv)
 {
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     cyc::PrepareApplication();
+    // The modules of this build, not of an installation.
+    cyc::Modules::Dossiers.remplace([] { return QStringList{QStringLiteral(CYC_DOSSIER_MODULES_TESTS)}; });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,66 @@
+#include "Modules.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include "platform/ModuleImpression.h"
+
+namespace cyc::Modules {
+
+Substituable<QStringList()> Dossiers([] {
+    const QDir programme(QCoreApplication::applicationDirPath());
+    return QStringList{programme.path(), programme.filePath(QStringLiteral(CYC_MODULES_INSTALLES))};
+});
+
+Entree Ouvre(const QString& nom, const char* entree, QString* raison)
+{
+    const QString fichier = nom + QStringLiteral(".so");
+    QString chemin;
+    for (const QString& dossier : Dossiers()) {
+        const QString candidat = QDir(dossier).filePath(fichier);
+        if (QFileInfo(candidat).isFile()) {
+            chemin = QDir::cleanPath(candidat);
+            break;
+        }
+    }
+    if (chemin.isEmpty()) {
+        if (raison)
+            *raison = QStringLiteral("Le module %1 est introuvable à côté du programme.").arg(fichier);
+        return nullptr;
+    }
+    // Never unloaded: its code and objects live until the program ends.
+    auto* bibliotheque = new QLibrary(chemin);
+    bibliotheque->setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    const auto fonction = reinterpret_cast<Entree>(bibliotheque->resolve(entree));
+    if (!fonction && raison)
+        *raison = QStringLiteral("Le module %1 n'a pas pu être chargé : %2")
+                      .arg(QDir::toNativeSeparators(chemin), bibliotheque->errorString());
+    return fonction;
+}
+
+} // namespace cyc::Modules
+
+namespace cyc {
+
+const FonctionsImpression* ModuleImpression(QString* raison)
+{
+    // Opened once; a failure is kept and told again at each use.
+    static QString echec;
+    static const FonctionsImpression* const module = [] {
+        const auto entree =
+            Modules::Ouvre(QStringLiteral("cyclorelle-impression"), "cyc_module_impression", &echec);
+        const auto* fonctions = entree ? static_cast<const FonctionsImpression*>(entree()) : nullptr;
+        if (fonctions && fonctions->version != VersionModuleImpression) {
+            echec = QStringLiteral("Le module d'impression ne correspond pas à cette version du programme.");
+            return static_cast<const FonctionsImpression*>(nullptr);
+        }
+        return fonctions;
+    }();
+    if (!module && raison)
+        *raison = echec;
+    return module;
+}
+
+} // namespace cyc
