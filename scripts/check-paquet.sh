@@ -37,6 +37,20 @@ if [ $statut -ne 0 ] || ! grep -q '^Cyclorelle 2\.0' <<<"$version"; then
     exit 1
 fi
 echo "Programme installé : $version"
+# An SVG picture needs the printing module, opened from where it installs.
+printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anne\r\nN:;Anne;;;\r\nBDAY:1990-02-01\r\nEND:VCARD\r\n' >"$maison/anne.vcf"
+set +e
+image=$(cd "$maison" && HOME="$maison" XDG_DATA_HOME="" DISPLAY="" QT_QPA_PLATFORM="" timeout 20 /usr/bin/cyclorelle \
+    --importe "$maison/anne.vcf" 2>&1 && HOME="$maison" XDG_DATA_HOME="" DISPLAY="" QT_QPA_PLATFORM="" \
+    timeout 20 /usr/bin/cyclorelle --image courbes --personne Anne --depuis 2004-05 --sortie "$maison/anne.svg" 2>&1)
+statut=$?
+set -e
+if [ $statut -ne 0 ] || ! head -c 5 "$maison/anne.svg" 2>/dev/null | grep -q '<?xml'; then
+    echo "$image"
+    echo "Le programme installé n'a pas dessiné d'image SVG (code $statut)." >&2
+    exit 1
+fi
+echo "Image SVG dessinée par le module d'impression installé."
 # The lookup of the program, on the installed tree (the test is skipped
 # without CYC_INSTALLE, so a pass must show one test passed, none skipped).
 aide=$(CYC_INSTALLE=/usr/bin QT_QPA_PLATFORM=offscreen "$construction/tests/test_app" \
