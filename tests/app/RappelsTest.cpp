@@ -4,6 +4,7 @@
 // read back from the server's history, day by day against the cycle model.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -215,7 +216,11 @@ TEST_F(Rappels, TheKeptCalendarsAreWrittenAndAFailureIsOneLine)
         Windows1252::encode(u"[Rappels]\r\nPersonne1=Paul né(e) le "_s + texteDate(calme) +
                             u"\r\nJours=0\r\nCalendriers=True\r\n"_s);
     ecritOctets(chemin(u"cyclorelle.ini"_s), reglages);
-    Sortie sortie = lance({u"--rappels"_s});
+    // A name that is not in the register: status 2 and nothing written.
+    Sortie sortie = lance({u"--rappels"_s, u"--personne"_s, u"Inconnu"_s});
+    EXPECT_EQ(sortie.statut, 2);
+    EXPECT_FALSE(QFileInfo::exists(chemin(u"calendriers"_s)));
+    sortie = lance({u"--rappels"_s});
     EXPECT_EQ(sortie.statut, 0) << sortie.erreurs.toStdString();
     EXPECT_TRUE(sortie.erreurs.isEmpty()) << sortie.erreurs.toStdString();
     const QByteArray calendrier = litOctets(chemin(u"calendriers/Paul "_s + iso + u".ics"_s));
