@@ -1,5 +1,5 @@
 // The kept calendars while the window runs: written at start, following the
-// register and the reminders' choice, moved to the new month when the daily
+// register, the weights and the reminders' choice, moved to the new month when the daily
 // reminder's clock (a clock the test moves) finds it turned, and a failure
 // told once in a box.
 #include <QDir>
@@ -84,6 +84,12 @@ TEST_F(CalendriersTenus, WrittenAtStartThenFollowTheRegisterAndTheChoice)
 
     // A followed person modified: followed under the new entry, one file.
     app->ctx.personnes.Modifie(app->ctx.personnes.IndexOf(Paul), u"Paul né(e) le 04/11/1975"_s);
+    EXPECT_EQ(presents(), (QStringList{u"Anne 1990-02-01.ics"_s, u"Paul 1975-11-04.ics"_s}));
+
+    // Weights applied: the files are looked at again (one removed by hand
+    // comes back).
+    ASSERT_TRUE(QFile::remove(calendrier(u"Anne 1990-02-01.ics"_s)));
+    app->ctx.poids.applique(app->ctx.poids.valeurs());
     EXPECT_EQ(presents(), (QStringList{u"Anne 1990-02-01.ics"_s, u"Paul 1975-11-04.ics"_s}));
 
     // A followed person deleted.
