@@ -33,6 +33,7 @@
 #include "platform/Signaux.h"
 #include "platform/TraductionsQt.h"
 #include "reminders/Rappeleur.h"
+#include "reminders/TenueCalendriers.h"
 #include "reminders/Urappels.h"
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"
@@ -146,6 +147,12 @@ void Application::cree()
     ajoute(Prefer, new TPrefer(ctx), true);
     relie();
     rappeleur_ = std::make_unique<Rappeleur>(ctx);
+    // The kept calendars: brought up to date now, then at every change of
+    // what they show and when the reminder's clock finds a new month.
+    calendriers_ = std::make_unique<TenueCalendriers>(ctx);
+    QObject::connect(rappeleur_.get(), &Rappeleur::heureLue, calendriers_.get(),
+                     &TenueCalendriers::suitLHorloge);
+    calendriers_->metAJour();
     // The calculation restored at start gives the caption and the day step.
     Form1->TraceCourbes();
     static const bool inscrit = std::atexit(ecritAvantSortie) == 0;

@@ -37,6 +37,7 @@ class TAnnoscop;
 class TPrefer;
 class TRappels;
 class Rappeleur;
+class TenueCalendriers;
 
 class Application
 {
@@ -137,6 +138,7 @@ private:
     TRappels* rappels_ = nullptr;
     // The daily reminder while the window runs.
     std::unique_ptr<Rappeleur> rappeleur_;
+    std::unique_ptr<TenueCalendriers> calendriers_;
     std::unique_ptr<Verrou> verrou_;
     // Answers a second start while this run holds the files; goes before the lock.
     std::unique_ptr<Instance> instance_;

@@ -20,6 +20,7 @@
 #include "calendar/Quantiem.h"
 #include "core/calculs/Affinites.h"
 #include "core/calculs/Annee.h"
+#include "core/calculs/CalendriersSuivis.h"
 #include "core/calculs/JoursCritiques.h"
 #include "core/calculs/Rappels.h"
 #include "core/commun/DatesTexte.h"
@@ -32,6 +33,7 @@
 #include "platform/Horloge.h"
 #include "platform/ImageVue.h"
 #include "platform/Notification.h"
+#include "reminders/TenueCalendriers.h"
 
 namespace cyc {
 
@@ -496,6 +498,12 @@ int RappelsEnLigne(Contexte& ctx, const Commande& commande)
     } else {
         suivies = PersonnesSuivies(ctx.rappels.choix().personnes, std::get<QStringList>(entrees));
     }
+    // The kept calendars follow the stored choice, whoever this run names (once
+    // the names are known good); a failure is said and the reminder given all the same.
+    const BilanCalendriers calendriers =
+        MetAJourCalendriers(ctx, std::get<QStringList>(entrees), Horloge::Maintenant());
+    if (!calendriers.reussi())
+        Ecrit(stderr, QStringLiteral("cyclorelle : ") + calendriers.erreur + QLatin1Char('\n'));
     const std::vector<LigneRappel> lignes = LignesRappel(suivies, Horloge::Aujourdhui(), jours);
     QString raison;
     if (!lignes.empty() && !Notification::Envoie(TitreRappel(), CorpsRappel(lignes), &raison))
@@ -506,7 +514,7 @@ int RappelsEnLigne(Contexte& ctx, const Commande& commande)
         const QDate jour = Horloge::Maintenant().date();
         EcritDernierRappel(ctx.cheminRappels(), jour);
     }
-    return 0;
+    return calendriers.reussi() ? 0 : SortieErreur;
 }
 
 } // namespace
@@ -537,7 +545,8 @@ QString TexteAide()
         "  --rappels                  envoie une notification du bureau des jours critiques des\n"
         "                             personnes suivies (menu Options, Rappels), d'aujourd'hui aux\n"
         "                             jours choisis ; avec --personne (plusieurs fois) et --jours,\n"
-        "                             d'autres personnes ou un autre nombre de jours\n"
+        "                             d'autres personnes ou un autre nombre de jours ; met aussi à\n"
+        "                             jour les calendriers tenus (Rappels, Tenir un calendrier à jour)\n"
         "  -h, --help                 affiche cette aide et termine\n"
         "  -v, --version              affiche la version et termine\n"
         "\n"

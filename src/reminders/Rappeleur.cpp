@@ -21,10 +21,11 @@ void Rappeleur::demarre()
 
 bool Rappeleur::verifie()
 {
+    const QDateTime maintenant = Horloge::Maintenant();
+    emit heureLue(maintenant);
     const EtatRappels::Choix& choix = ctx_.rappels.choix();
     if (!ctx_.rappels.choisi() || choix.personnes.isEmpty())
         return false;
-    const QDateTime maintenant = Horloge::Maintenant();
     const auto dernier = LitDernierRappel(ctx_.cheminRappels());
     if (EcheanceRappel(maintenant, choix.heure, dernier) > maintenant)
         return false;

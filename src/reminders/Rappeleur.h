@@ -6,6 +6,7 @@
 // clock or a machine that slept over the time.
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QTimer>
 
@@ -25,6 +26,11 @@ public:
     bool verifie();
 
     static constexpr int IntervalleMs = 60 * 1000;
+
+signals:
+    // At every look at the clock, due or not (the kept calendars follow the
+    // month with it).
+    void heureLue(const QDateTime& maintenant);
 
 private:
     Contexte& ctx_;

@@ -1,16 +1,22 @@
 #include "Urappels.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/calculs/CalendriersSuivis.h"
 #include "core/etat/Contexte.h"
 #include "core/fichiers/DemarrageSession.h"
 #include "platform/Aide.h"
@@ -44,6 +50,24 @@ TRappels::TRappels(Contexte& contexte, QWidget* parent) : QDialog(parent), ctx(c
     Session = new QCheckBox(QStringLiteral("Me le rappeler à l'ouverture de &session"), this);
     Session->setObjectName(QStringLiteral("Session"));
     colonne->addWidget(Session);
+    Calendriers = new QCheckBox(QStringLiteral("Tenir un &calendrier à jour"), this);
+    Calendriers->setObjectName(QStringLiteral("Calendriers"));
+    colonne->addWidget(Calendriers);
+    Abonnement = new QWidget(this);
+    auto* ligne = new QHBoxLayout(Abonnement);
+    ligne->setContentsMargins(0, 0, 0, 0);
+    Adresse = new QLineEdit(Abonnement);
+    Adresse->setObjectName(QStringLiteral("Adresse"));
+    Adresse->setReadOnly(true);
+    Adresse->setAccessibleName(QStringLiteral("Adresse du dossier des calendriers"));
+    ligne->addWidget(Adresse, 1);
+    CopierAdresse = new QPushButton(QStringLiteral("Copier l'&adresse"), Abonnement);
+    CopierAdresse->setObjectName(QStringLiteral("CopierAdresse"));
+    ligne->addWidget(CopierAdresse);
+    colonne->addWidget(Abonnement);
+    Abonnement->setVisible(false);
+    connect(Calendriers, &QCheckBox::toggled, Abonnement, &QWidget::setVisible);
+    connect(CopierAdresse, &QPushButton::clicked, this, &TRappels::CopierAdresseClick);
 
     auto* boutons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
@@ -65,6 +89,18 @@ void TRappels::montre()
     Jours->setValue(choix.jours);
     Heure->setTime(choix.heure);
     Session->setChecked(choix.session);
+    Calendriers->setChecked(choix.calendriers);
+    Abonnement->setVisible(choix.calendriers);
+    // The folder, with a final "/": the calendar programs take one file of it.
+    Adresse->setText(
+        QUrl::fromLocalFile(DossierCalendriersSuivis(ctx.cheminDat()) + QLatin1Char('/')).toString());
+    // A long path: its start is what the user recognises.
+    Adresse->setCursorPosition(0);
+}
+
+void TRappels::CopierAdresseClick()
+{
+    QGuiApplication::clipboard()->setText(Adresse->text());
 }
 
 void TRappels::OKClick()
@@ -77,6 +113,7 @@ void TRappels::OKClick()
     choix.jours = Jours->value();
     choix.heure = Heure->time();
     choix.session = Session->isChecked();
+    choix.calendriers = Calendriers->isChecked();
     // The session's entry first: when it cannot be written, nothing changes
     // and the dialog stays open.
     QString raison;

@@ -3,13 +3,17 @@
 // ticked, the choice taken on OK (and the session's start entry written or
 // removed), nothing changed on Annuler, F1 on its own topic.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <QUrl>
 
 #include "AppFixture.h"
 #include "app/Uprincipal.h"
@@ -152,6 +156,44 @@ TEST_F(DialogueRappels, HelpOpensItsOwnTopic)
     demarre();
     ouvre([&](TRappels& d) { bouton(d, QDialogButtonBox::Help)->click(); });
     EXPECT_EQ(demandesAide, QList<int>{AideRappels});
+}
+
+// The calendar box: off at first; ticked, it shows the folder's address to
+// subscribe to (copied on a click), and OK keeps the calendar, written at
+// once; the choice is in the settings and in the box at the next start.
+TEST_F(DialogueRappels, TheCalendarBoxShowsTheAddressAndIsKeptAcrossRuns)
+{
+    ecritPersonnes({Anne, Paul});
+    demarre();
+    const QString adresse = QUrl::fromLocalFile(chemin(u"calendriers"_s) + u'/').toString();
+    ASSERT_TRUE(adresse.startsWith(u"file:///"_s));
+    ouvre([&](TRappels& d) {
+        EXPECT_FALSE(d.Calendriers->isChecked());
+        EXPECT_FALSE(d.Abonnement->isVisible());
+        coche(d, Paul, true);
+        d.Calendriers->setChecked(true);
+        EXPECT_TRUE(d.Abonnement->isVisible());
+        EXPECT_EQ(d.Adresse->text(), adresse);
+        EXPECT_TRUE(d.Adresse->isReadOnly());
+        EXPECT_EQ(d.CopierAdresse->text(), u"Copier l'&adresse"_s);
+        d.CopierAdresse->click();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), adresse);
+        bouton(d, QDialogButtonBox::Ok)->click();
+    });
+    EXPECT_TRUE(app->ctx.rappels.choix().calendriers);
+    EXPECT_TRUE(QFileInfo::exists(chemin(u"calendriers/Paul 1975-11-03.ics"_s)));
+    arrete();
+    EXPECT_TRUE(litIni().contains(u"Session=False\r\nCalendriers=True\r\n"_s)) << litIni().toStdString();
+    demarre();
+    ouvre([&](TRappels& d) {
+        EXPECT_TRUE(d.Calendriers->isChecked());
+        EXPECT_TRUE(d.Abonnement->isVisible());
+        d.Calendriers->setChecked(false);
+        EXPECT_FALSE(d.Abonnement->isVisible());
+        bouton(d, QDialogButtonBox::Ok)->click();
+    });
+    EXPECT_FALSE(app->ctx.rappels.choix().calendriers);
+    EXPECT_FALSE(QFileInfo::exists(chemin(u"calendriers"_s)));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // read back from the server's history, day by day against the cycle model.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -198,6 +199,44 @@ TEST_F(Rappels, WithoutOptionsTheStoredChoiceIsUsedAndTheSettingsFileIsLeftAlone
     EXPECT_EQ(litOctets(chemin(u"cyclorelle.ini"_s)), reglages);
     // The day's reminder is given: the window will not give it again today.
     EXPECT_EQ(LitDernierRappel(chemin(u"cyclorelle.rappels"_s)), QDate::currentDate());
+}
+
+// The kept calendars come with the reminder of the session's start, the
+// settings file only read; a calendar that cannot be written is one line and
+// status 1. No critical day today: no notification is needed, no server.
+TEST_F(Rappels, TheKeptCalendarsAreWrittenAndAFailureIsOneLine)
+{
+    const Date calme = naissanceAvec(false, aujourdhui(), 0);
+    ecritPersonnes({{u"Paul"_s, calme}});
+    const QString iso = QStringLiteral("%1-%2-%3")
+                            .arg(calme.annee, 4, 10, QLatin1Char('0'))
+                            .arg(calme.mois, 2, 10, QLatin1Char('0'))
+                            .arg(calme.jour, 2, 10, QLatin1Char('0'));
+    const QByteArray reglages =
+        Windows1252::encode(u"[Rappels]\r\nPersonne1=Paul né(e) le "_s + texteDate(calme) +
+                            u"\r\nJours=0\r\nCalendriers=True\r\n"_s);
+    ecritOctets(chemin(u"cyclorelle.ini"_s), reglages);
+    // A name that is not in the register: status 2 and nothing written.
+    Sortie sortie = lance({u"--rappels"_s, u"--personne"_s, u"Inconnu"_s});
+    EXPECT_EQ(sortie.statut, 2);
+    EXPECT_FALSE(QFileInfo::exists(chemin(u"calendriers"_s)));
+    sortie = lance({u"--rappels"_s});
+    EXPECT_EQ(sortie.statut, 0) << sortie.erreurs.toStdString();
+    EXPECT_TRUE(sortie.erreurs.isEmpty()) << sortie.erreurs.toStdString();
+    const QByteArray calendrier = litOctets(chemin(u"calendriers/Paul "_s + iso + u".ics"_s));
+    EXPECT_TRUE(calendrier.startsWith("BEGIN:VCALENDAR\r\n"));
+    EXPECT_EQ(calendrier.count("BEGIN:VEVENT"), calendrier.count("BEGIN:VALARM"));
+    EXPECT_GT(calendrier.count("BEGIN:VEVENT"), 0);
+    EXPECT_EQ(litOctets(chemin(u"cyclorelle.ini"_s)), reglages);
+
+    QDir(chemin(u"calendriers"_s)).removeRecursively();
+    ecritOctets(chemin(u"calendriers"_s), "x");
+    sortie = lance({u"--rappels"_s});
+    EXPECT_EQ(sortie.statut, 1);
+    EXPECT_EQ(sortie.erreurs.count(u'\n'), 1) << sortie.erreurs.toStdString();
+    EXPECT_TRUE(sortie.erreurs.startsWith(u"cyclorelle : Impossible de créer le dossier des calendriers "_s))
+        << sortie.erreurs.toStdString();
+    EXPECT_EQ(litOctets(chemin(u"cyclorelle.ini"_s)), reglages);
 }
 
 // No notification service: one French line, status 1; a bad option or name: 2.

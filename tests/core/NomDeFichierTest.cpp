@@ -2,6 +2,8 @@
 // folder offered, whatever the register holds.
 #include "core/fichiers/NomDeFichier.h"
 
+#include "core/calculs/CalendriersSuivis.h"
+
 #include <gtest/gtest.h>
 
 namespace cyc {
@@ -40,6 +42,49 @@ TEST(NomDeFichier, AFirstNameBecomesOnePlainNameOfSafeLength)
         EXPECT_EQ(nom, c.attendu);
         EXPECT_LE(nom.size(), LongueurMaxNomDeFichier);
         EXPECT_FALSE(nom.contains(u'/') || nom.contains(u'\\') || nom.startsWith(u'.'));
+    }
+}
+
+// The kept calendars' names: "<first name> aaaa-mm-jj.ics", one file each,
+// whatever two first names become once made safe.
+TEST(NomDeFichier, KeptCalendarsHaveOneSafeFileEach)
+{
+    const QString long_ = QString(150, u'z');
+    const struct
+    {
+        const char* cas;
+        std::vector<PersonneSuivie> personnes;
+        QStringList attendus;
+    } cas[] = {
+        {"ParentFolders", {{u"../../x"_s, {1990, 2, 1}}}, {u"_.._x 1990-02-01.ics"_s}},
+        {"Separator", {{u"a/b"_s, {1990, 2, 1}}}, {u"a_b 1990-02-01.ics"_s}},
+        {"ControlCharacters", {{u"Zo\u0001é\tx"_s, {1990, 2, 1}}}, {u"Zo_é_x 1990-02-01.ics"_s}},
+        {"LeadingDot", {{u".cache"_s, {1990, 2, 1}}}, {u"cache 1990-02-01.ics"_s}},
+        {"SameFirstNameOtherDates",
+         {{u"Paul"_s, {1990, 2, 1}}, {u"Paul"_s, {1991, 4, 3}}},
+         {u"Paul 1990-02-01.ics"_s, u"Paul 1991-04-03.ics"_s}},
+        {"SameFirstNameSameDate",
+         {{u"Paul"_s, {1990, 2, 1}}, {u"Paul"_s, {1990, 2, 1}}, {u"Paul"_s, {1990, 2, 1}}},
+         {u"Paul 1990-02-01.ics"_s, u"Paul 1990-02-01 (2).ics"_s, u"Paul 1990-02-01 (3).ics"_s}},
+        {"MadeSafeAlike",
+         {{u"a/b"_s, {1990, 2, 1}}, {u"a_b"_s, {1990, 2, 1}}},
+         {u"a_b 1990-02-01.ics"_s, u"a_b 1990-02-01 (2).ics"_s}},
+        // Some folders do not tell the letter case apart.
+        {"CaseAside",
+         {{u"Paul"_s, {1990, 2, 1}}, {u"paul"_s, {1990, 2, 1}}},
+         {u"Paul 1990-02-01.ics"_s, u"paul 1990-02-01 (2).ics"_s}},
+        {"LongNameKeepsItsDate",
+         {{long_, {1990, 2, 1}}},
+         {QString(LongueurMaxNomDeFichier - 24, u'z') + u" 1990-02-01.ics"_s}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        const QStringList noms = NomsCalendriersSuivis(c.personnes);
+        EXPECT_EQ(noms, c.attendus);
+        for (const QString& nom : noms) {
+            EXPECT_LE(nom.size(), LongueurMaxNomDeFichier);
+            EXPECT_FALSE(nom.contains(u'/') || nom.contains(u'\\') || nom.startsWith(u'.'));
+        }
     }
 }
 

@@ -146,6 +146,12 @@ std::optional<QString> RefusJoursCritiques(const DemandeJoursCritiques& demande)
     return std::nullopt;
 }
 
+int DecalageAlarme(const AlarmeJoursCritiques& alarme)
+{
+    constexpr int SecondesParJour = 24 * 60 * 60;
+    return QTime(0, 0).secsTo(alarme.heure) - alarme.joursAvant * SecondesParJour;
+}
+
 QByteArray CalendrierJoursCritiques(const DemandeJoursCritiques& demande, const QDateTime& horodatage,
                                     QString* raison)
 {
@@ -183,6 +189,17 @@ QByteArray CalendrierJoursCritiques(const DemandeJoursCritiques& demande, const 
                                          ical->icalproperty_new_description(description.constData()));
         // A note on the day, not a busy time.
         ical->icalcomponent_add_property(evenement, ical->icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+        if (demande.alarme) {
+            // Relative to the all-day start, so it rings at the same local
+            // time wherever the calendar program runs.
+            icalcomponent* alarme = ical->icalcomponent_new_valarm();
+            ical->icalcomponent_add_property(alarme, ical->icalproperty_new_action(ICAL_ACTION_DISPLAY));
+            ical->icalcomponent_add_property(
+                alarme, ical->icalproperty_new_trigger(
+                            ical->icaltriggertype_from_int(DecalageAlarme(*demande.alarme))));
+            ical->icalcomponent_add_property(alarme, ical->icalproperty_new_description(resume.constData()));
+            ical->icalcomponent_add_component(evenement, alarme);
+        }
         ical->icalcomponent_add_component(calendrier.get(), evenement);
     }
     char* texte = ical->icalcomponent_as_ical_string_r(calendrier.get());

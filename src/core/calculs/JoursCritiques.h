@@ -52,6 +52,14 @@ QString DescriptionJourCritique(const JourCritique& jour);
 // Depends only on the person (first name and birth date) and the day.
 QString UidJourCritique(const QString& prenom, const Date& naissance, const Date& jour);
 
+// A reminder the user's calendar program gives before each critical day: at
+// heure, joursAvant days before it (0: on the day).
+struct AlarmeJoursCritiques
+{
+    int joursAvant = 0;
+    QTime heure;
+};
+
 struct DemandeJoursCritiques
 {
     QString prenom;
@@ -59,7 +67,14 @@ struct DemandeJoursCritiques
     int32_t annee = 0;
     int32_t mois = 1;
     int32_t nombreMois = MoisExportParDefaut;
+    // None in an export: an alarm the user did not ask for would ring in
+    // every calendar the file is imported into.
+    std::optional<AlarmeJoursCritiques> alarme = std::nullopt;
 };
+
+// The alarm's offset from the start of the day (its local midnight), in
+// seconds: negative when it rings on a day before.
+int DecalageAlarme(const AlarmeJoursCritiques& alarme);
 
 // Why a request cannot be exported, in a sentence for the user; nothing when
 // it can.

@@ -21,9 +21,11 @@ namespace cyc::Ical {
     F(icalcomponent_add_property)                                                                            \
     F(icalcomponent_as_ical_string_r)                                                                        \
     F(icalcomponent_free)                                                                                    \
+    F(icalcomponent_new_valarm)                                                                              \
     F(icalcomponent_new_vcalendar)                                                                           \
     F(icalcomponent_new_vevent)                                                                              \
     F(icalmemory_free_buffer)                                                                                \
+    F(icalproperty_new_action)                                                                               \
     F(icalproperty_new_calscale)                                                                             \
     F(icalproperty_new_description)                                                                          \
     F(icalproperty_new_dtend)                                                                                \
@@ -32,6 +34,7 @@ namespace cyc::Ical {
     F(icalproperty_new_prodid)                                                                               \
     F(icalproperty_new_summary)                                                                              \
     F(icalproperty_new_transp)                                                                               \
+    F(icalproperty_new_trigger)                                                                              \
     F(icalproperty_new_uid)                                                                                  \
     F(icalproperty_new_version)                                                                              \
     F(icalproperty_new_x)                                                                                    \
@@ -39,7 +42,8 @@ namespace cyc::Ical {
     F(icaltime_adjust)                                                                                       \
     F(icaltime_from_timet_with_zone)                                                                         \
     F(icaltime_null_date)                                                                                    \
-    F(icaltimezone_get_utc_timezone)
+    F(icaltimezone_get_utc_timezone)                                                                         \
+    F(icaltriggertype_from_int)
 
 struct Fonctions
 {

@@ -2,7 +2,7 @@
 
 namespace cyc {
 
-QString NomDeFichierSur(const QString& texte)
+QString NomDeFichierSur(const QString& texte, int longueurMax)
 {
     // "/" and "\" separate folders; the others are refused by some systems.
     static const QString Interdits = QStringLiteral("/\\:*?\"<>|");
@@ -13,8 +13,8 @@ QString NomDeFichierSur(const QString& texte)
     nom = nom.simplified();
     while (nom.startsWith(QLatin1Char('.')))
         nom.remove(0, 1);
-    if (nom.size() > LongueurMaxNomDeFichier) {
-        qsizetype fin = LongueurMaxNomDeFichier;
+    if (nom.size() > longueurMax) {
+        qsizetype fin = longueurMax;
         // Never half of a character outside the basic plane.
         if (nom.at(fin - 1).isHighSurrogate())
             --fin;

@@ -13,7 +13,8 @@ inline constexpr int LongueurMaxNomDeFichier = 100;
 // The text as one file name: path separators, control characters and the
 // characters some systems refuse become "_", blanks are simplified, leading
 // dots go (no hidden file, no "..") and the name is cut to
-// LongueurMaxNomDeFichier characters; an empty result gives "Cyclorelle".
-QString NomDeFichierSur(const QString& texte);
+// longueurMax characters; an empty result gives "Cyclorelle". A name that
+// continues after the text asks for less than the whole length.
+QString NomDeFichierSur(const QString& texte, int longueurMax = LongueurMaxNomDeFichier);
 
 } // namespace cyc
