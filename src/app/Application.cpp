@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QSessionManager>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolButton>
 #include <cstdlib>
 #include <functional>
@@ -147,12 +148,14 @@ void Application::cree()
     ajoute(Prefer, new TPrefer(ctx), true);
     relie();
     rappeleur_ = std::make_unique<Rappeleur>(ctx);
-    // The kept calendars: brought up to date now, then at every change of
-    // what they show and when the reminder's clock finds a new month.
+    // The kept calendars: brought up to date once the window is up (writing
+    // a year of days for each person followed does not delay it), then at
+    // every change of what they show and when the reminder's clock finds a
+    // new month.
     calendriers_ = std::make_unique<TenueCalendriers>(ctx);
     QObject::connect(rappeleur_.get(), &Rappeleur::heureLue, calendriers_.get(),
                      &TenueCalendriers::suitLHorloge);
-    calendriers_->metAJour();
+    QTimer::singleShot(0, calendriers_.get(), &TenueCalendriers::metAJour);
     // The calculation restored at start gives the caption and the day step.
     Form1->TraceCourbes();
     static const bool inscrit = std::atexit(ecritAvantSortie) == 0;

@@ -2,6 +2,7 @@
 // register, the weights and the reminders' choice, moved to the new month when the daily
 // reminder's clock (a clock the test moves) finds it turned, and a failure
 // told once in a box.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,6 +72,8 @@ TEST_F(CalendriersTenus, WrittenAtStartThenFollowTheRegisterAndTheChoice)
     ecritPersonnes({Paul, Zoe});
     ecritIni(u"[Rappels]\nPersonne1=Paul né(e) le 03/11/1975\nJours=1\nHeure=08:00\nCalendriers=True\n"_s);
     demarre();
+    // Written once the event loop runs, after the window is up.
+    QCoreApplication::processEvents();
     EXPECT_EQ(presents(), QStringList{u"Paul 1975-11-03.ics"_s});
     EXPECT_EQ(JoursDe(litOctets(calendrier(u"Paul 1975-11-03.ics"_s))).size(),
               JoursCritiques({1975, 11, 3}, 2026, 12, 13).size());
@@ -110,6 +113,7 @@ TEST_F(CalendriersTenus, TheMonthTurnFoundByTheReminderClockMovesTheMonths)
     ecritIni(u"[Rappels]\nPersonne1=Paul né(e) le 03/11/1975\nCalendriers=True\n"_s);
     maintenant = QDateTime(QDate(2026, 12, 31), QTime(23, 58));
     demarre();
+    QCoreApplication::processEvents();
     const QString fichier = calendrier(u"Paul 1975-11-03.ics"_s);
     ASSERT_FALSE(JoursDe(litOctets(fichier)).empty());
     EXPECT_EQ(JoursDe(litOctets(fichier)).front().annee, 2026);
@@ -133,6 +137,7 @@ TEST_F(CalendriersTenus, AFailureIsToldOnceInFrench)
     // A file where the folder should be.
     ecritOctets(chemin(u"calendriers"_s), "x");
     demarre();
+    QCoreApplication::processEvents();
     ASSERT_EQ(messages.erreurs.size(), 1);
     EXPECT_TRUE(messages.erreurs[0].startsWith(u"Impossible de créer le dossier des calendriers "_s))
         << messages.erreurs[0].toStdString();
