@@ -1,5 +1,6 @@
 #include "Uperiode.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,13 +38,13 @@ const QStringList& TFperiode::NomsMois()
 
 QString TFperiode::messagePosterieure()
 {
-    return QStringLiteral("La date de naissance est postérieure à la date de calcul.");
+    return tr("La date de naissance est postérieure à la date de calcul.");
 }
 
 TFperiode::TFperiode(Contexte& contexte) : ctx(contexte)
 {
     BordureOutil(this);
-    setWindowTitle(QStringLiteral("Cyclorelle - Mois et Année du calcul"));
+    setWindowTitle(QCoreApplication::translate("cyc::TFperiode", "Cyclorelle - Mois et Année du calcul"));
     setFixedSize(404, 74);
     Aide::fixeContexte(this, Aide::Contexte::Periode);
     move(398, 227);
@@ -52,7 +53,7 @@ TFperiode::TFperiode(Contexte& contexte) : ctx(contexte)
 
 void TFperiode::construitControles()
 {
-    Label1 = new QLabel(QStringLiteral("Choisissez l'année et le mois pour le calcul."), this);
+    Label1 = new QLabel(tr("Choisissez l'année et le mois pour le calcul."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     // Designed at 102 for a 202-pixel text, i.e. centred: kept centred over the
     // whole width so that a wider face does not clip it.
@@ -67,14 +68,14 @@ void TFperiode::construitControles()
     Edit2 = new QLineEdit(Panel1);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(8, 8, 41, 21);
-    Edit2->setToolTip(QStringLiteral("Année"));
+    Edit2->setToolTip(tr("Année"));
     UpDown2 = new UpDown(Panel1);
     UpDown2->setObjectName(QStringLiteral("UpDown2"));
     UpDown2->setGeometry(49, 8, 15, 21);
     Edit1 = new QLineEdit(Panel1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(78, 9, 110, 21);
-    Edit1->setToolTip(QStringLiteral("Mois"));
+    Edit1->setToolTip(tr("Mois"));
     UpDown1 = new UpDown(Panel1);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setGeometry(188, 9, 16, 21);
@@ -82,15 +83,15 @@ void TFperiode::construitControles()
     UpDown1->setMax(EtatPeriode::MoisMax);
     UpDown1->setWrap(true);
 
-    Calculer = new QPushButton(QStringLiteral("&Calculer"), Panel1);
+    Calculer = new QPushButton(tr("&Calculer"), Panel1);
     Calculer->setObjectName(QStringLiteral("Calculer"));
     Calculer->setGeometry(224, 8, 75, 25);
-    Calculer->setToolTip(QStringLiteral("Calculer"));
+    Calculer->setToolTip(tr("Calculer"));
     Calculer->setDefault(true);
-    Annuler = new QPushButton(QStringLiteral("&Quitter"), Panel1);
+    Annuler = new QPushButton(tr("&Quitter"), Panel1);
     Annuler->setObjectName(QStringLiteral("Annuler"));
     Annuler->setGeometry(312, 8, 75, 25);
-    Annuler->setToolTip(QStringLiteral("Quitter"));
+    Annuler->setToolTip(tr("Quitter"));
 
     connect(UpDown1, &UpDown::Click, this, &TFperiode::UpDown1Click);
     connect(Calculer, &QPushButton::clicked, this, &TFperiode::CalculerClick);
@@ -187,7 +188,7 @@ void TFperiode::CalculerClick()
     if (liste.ItemIndex() >= 0) {
         const Personne personne = Personne::depuisEntree(liste.TexteSelectionne());
         if (!personne.naissance) {
-            Messages::erreur(QStringLiteral("'%1' n'est pas une date correcte").arg(personne.dateTexte));
+            Messages::erreur(tr("'%1' n'est pas une date correcte").arg(personne.dateTexte));
             return;
         }
         calcul.DateIndividu = *personne.naissance;

@@ -1,5 +1,7 @@
 #include "Annee.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -94,8 +96,7 @@ int32_t sommeDuMois(int64_t joursEcoules, int32_t jours, const PoidsParSomme& po
 
 QString TitreAnnee(const QString& prenom, int32_t annee)
 {
-    return QStringLiteral("Annorama de ") + prenom + QStringLiteral(" pour l'année ") +
-           QString::number(annee);
+    return QCoreApplication::translate("cyc::Annee", "Annorama de %1 pour l'année %2").arg(prenom).arg(annee);
 }
 
 ResultatAnnee CalculeAnnee(const QString& prenom, const Date& naissance, const Date& premierJanvier,

@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <numbers>
 
+#include <QCoreApplication>
+
 #include "core/commun/DatesTexte.h"
+#include "core/commun/Langues.h"
 
 namespace cyc {
 
@@ -53,6 +56,19 @@ QString TitreCourbes(const TCalculCourant& calcul)
            DateVersTexte(calcul.DateIndividu) + QStringLiteral(" pour le mois ") + calcul.LeMois;
 }
 
+QString TitreCourbesAffiche(const TCalculCourant& calcul)
+{
+    if (Langues::EstFrancais(QLatin1String(Langues::EnCours().code)))
+        return TitreCourbes(calcul);
+    // The month in words of the language in use, from the calculation's date
+    // (the settings keep the French words).
+    const QLocale locale = Langues::LocaleAffichage();
+    const QString mois = locale.standaloneMonthName(calcul.DateCalcul.mois, QLocale::LongFormat) +
+                         QLatin1Char(' ') + QString::number(calcul.DateCalcul.annee);
+    return QCoreApplication::translate("cyc::Courbes", "Biorythme de %1 né(e) le %2 pour le mois %3")
+        .arg(calcul.Prenom, DateVersTexte(calcul.DateIndividu), mois);
+}
+
 void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& sortie)
 {
     const TCalculCourant& calcul = entree.calcul;
@@ -66,7 +82,7 @@ void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& so
 
     int64_t D = 0;
     if (!calcul.Prenom.isEmpty()) {
-        sortie.titre = TitreCourbes(calcul);
+        sortie.titre = TitreCourbesAffiche(calcul);
         D = std::llabs(static_cast<int64_t>(Quantieme(calcul.DateCalcul)) - Quantieme(calcul.DateIndividu));
     }
     const double A = H * PartAmplitude;

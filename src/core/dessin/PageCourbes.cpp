@@ -55,7 +55,7 @@ void PageCourbes(Canvas& canvas, const GeometrieCourbes& g, const TCalculCourant
     canvas.Pen.couleur = Qt::black;
 
     // The title box is the text's extent enlarged by m, the text m div 2 inside it.
-    const QString titre = TitreCourbes(calcul).left(CapaciteTexteImprime);
+    const QString titre = TitreCourbesAffiche(calcul).left(CapaciteTexteImprime);
     const int tw = canvas.TextWidth(titre);
     const int th = canvas.TextHeight(titre);
     const int gaucheTitre = g.xc - tw / 2;
