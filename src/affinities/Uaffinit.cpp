@@ -238,6 +238,13 @@ void TFaffinite::FormCreate()
         CentreFenetre(this);
 }
 
+void TFaffinite::changeEvent(QEvent* evenement)
+{
+    Differee<Dialogue>::changeEvent(evenement);
+    if (evenement->type() == QEvent::LanguageChange && estConstruit())
+        montreTextes();
+}
+
 void TFaffinite::montreTextes()
 {
     const TextesAffinites t = AffinitesAffichees(ctx.affinites.textes());

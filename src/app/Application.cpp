@@ -144,6 +144,8 @@ void Application::cree()
     ajoute(Annoscop, new TAnnoscop(ctx), true);
     ajoute(Prefer, new TPrefer(ctx), true);
     relie();
+    for (const Fenetre& f : fenetres_)
+        Traduction::Ajuste(f.fenetre);
     rappeleur_ = std::make_unique<Rappeleur>(ctx);
     // The calculation restored at start gives the caption and the day step.
     Form1->TraceCourbes();

@@ -168,7 +168,10 @@ TForm1::TForm1(Application& application)
     Aide::installeToucheF1();
     // A new calculation is drawn as it is until the next arrow key: the
     // marked day belonged to the chart before.
-    connect(&app.ctx.calcul, &ModeleCalcul::change, this, [this] { jourMarque_.reset(); });
+    connect(&app.ctx.calcul, &ModeleCalcul::change, this, [this] {
+        jourMarque_.reset();
+        jourMontre_.reset();
+    });
     // The caption and the option ticks show the window's state.
     const EtatPrincipal& etat = app.ctx.principal;
     connect(&etat, &EtatPrincipal::titreChange, this, [this] { setWindowTitle(legende()); });
@@ -514,6 +517,7 @@ void TForm1::AfficheJour(int X)
         if (!textes)
             return;
         app.Fquota->Remplit(*textes);
+        jourMontre_ = *jour.k;
         // Shown the first time, otherwise brought to the front with the focus.
         MontreDevant(app.Fquota);
     } catch (...) {
@@ -678,6 +682,10 @@ void TForm1::changeEvent(QEvent* evenement)
     if (evenement->type() == QEvent::LanguageChange) {
         setWindowTitle(legende());
         Surface->update();
+        // The day window's explanations, made from the day it shows.
+        if (jourMontre_ && app.Fquota)
+            if (const std::optional<TextesJour> textes = TextesDuJour(CalculCourant, *jourMontre_))
+                app.Fquota->Remplit(*textes);
     }
 }
 

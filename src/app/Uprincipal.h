@@ -183,6 +183,8 @@ private:
     // The day under the keyboard's marker, counted from 0; none until an
     // arrow key is pressed on the chart.
     std::optional<int32_t> jourMarque_;
+    // The day the day window shows, made again in another language.
+    std::optional<int32_t> jourMontre_;
 
 signals:
     // "Rappels..." in the Options menu: the application shows the dialog.

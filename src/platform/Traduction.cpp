@@ -207,7 +207,10 @@ void Retraduit(QWidget* fenetre)
 
 void Ajuste(QWidget* fenetre)
 {
-    if (Langues::EstFrancais(QLatin1String(Langues::EnCours().code)))
+    // The designed widths, kept at the first look: French gets them back.
+    constexpr const char* LargeurDessinee = "cyc_largeur";
+    const bool francais = Langues::EstFrancais(QLatin1String(Langues::EnCours().code));
+    if (francais && !fenetre->property(LargeurDessinee).isValid())
         return;
     // Controls placed by hand (outside any layout) keep their left edge and
     // grow to the right; the window grows as far as they reach.
@@ -217,18 +220,28 @@ void Ajuste(QWidget* fenetre)
             continue;
         if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w))
             continue;
-        const QSize voulu = w->sizeHint();
-        if (voulu.width() > w->width())
-            w->resize(voulu.width(), w->height());
+        if (!w->property(LargeurDessinee).isValid())
+            w->setProperty(LargeurDessinee, w->width());
+        const int dessinee = w->property(LargeurDessinee).toInt();
+        const int voulue = francais ? dessinee : std::max(dessinee, w->sizeHint().width());
+        if (voulue != w->width())
+            w->resize(voulue, w->height());
         if (w->parentWidget() == fenetre)
             droite = std::max(droite, w->geometry().right() + 1);
     }
-    if (droite > fenetre->width() && !fenetre->layout()) {
-        if (fenetre->minimumWidth() == fenetre->maximumWidth())
-            fenetre->setFixedWidth(droite + 8);
-        else
-            fenetre->resize(droite + 8, fenetre->height());
-    }
+    if (fenetre->layout())
+        return;
+    const bool fixe = fenetre->minimumWidth() == fenetre->maximumWidth();
+    if (!fenetre->property(LargeurDessinee).isValid())
+        fenetre->setProperty(LargeurDessinee, fenetre->width());
+    const int dessinee = fenetre->property(LargeurDessinee).toInt();
+    const int voulue = francais ? dessinee : std::max(dessinee, droite + 8);
+    if (voulue == fenetre->width())
+        return;
+    if (fixe)
+        fenetre->setFixedWidth(voulue);
+    else
+        fenetre->resize(voulue, fenetre->height());
 }
 
 } // namespace cyc::Traduction

@@ -249,6 +249,17 @@ bool TAnnoscop::VerifieChoix()
     return false;
 }
 
+void TAnnoscop::changeEvent(QEvent* evenement)
+{
+    QMainWindow::changeEvent(evenement);
+    if (evenement->type() != QEvent::LanguageChange)
+        return;
+    const auto& choix = etat.ChoixAnnee();
+    setWindowTitle(choix.prenom.isEmpty() ? etat.Titre()
+                                          : TitreAnnee(choix.prenom, choix.premierJanvier.annee));
+    update();
+}
+
 void TAnnoscop::CalculeAnnee()
 {
     // The caption follows through the state's signal.
