@@ -13,5 +13,7 @@ if [ -z "$lupdate" ]; then
 fi
 cd "$racine"
 for ts in translations/cyclorelle_*.ts; do
-    "$lupdate" -silent -locations none -no-obsolete -source-language fr_FR src -ts "$ts"
+    # TexteLigne: the command line's translate(), usable before the application exists.
+    "$lupdate" -silent -locations none -no-obsolete -source-language fr_FR \
+        -tr-function-alias translate+=TexteLigne src -ts "$ts"
 done

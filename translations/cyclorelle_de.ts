@@ -522,6 +522,195 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>cyc::LigneDeCommande</name>
+    <message>
+        <source>L&apos;option %1 ne s&apos;emploie pas avec %2.</source>
+        <translation>Die Option %1 kann nicht mit %2 verwendet werden.</translation>
+    </message>
+    <message>
+        <source>La commande %1 demande l&apos;option %2.</source>
+        <translation>Der Befehl %1 benötigt die Option %2.</translation>
+    </message>
+    <message>
+        <source>Argument inattendu : « %1 » (voir cyclorelle --help).</source>
+        <translation>Unerwartetes Argument: „%1“ (siehe cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>Option inconnue : %1 (voir cyclorelle --help).</source>
+        <translation>Unbekannte Option: %1 (siehe cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 est donnée deux fois.</source>
+        <translation>Die Option %1 wurde zweimal angegeben.</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 demande une valeur.</source>
+        <translation>Die Option %1 benötigt einen Wert.</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 ne prend pas de valeur.</source>
+        <translation>Die Option %1 nimmt keinen Wert an.</translation>
+    </message>
+    <message>
+        <source>Personne inconnue : « %1 » n&apos;est pas dans la liste des prénoms.</source>
+        <translation>Unbekannte Person: „%1“ steht nicht in der Liste der Vornamen.</translation>
+    </message>
+    <message>
+        <source>Plusieurs personnes se prénomment « %1 » : nommez-la en entier, par exemple « %2 ».</source>
+        <translation>Mehrere Personen heißen „%1“: Geben Sie den ganzen Eintrag an, zum Beispiel „%2“.</translation>
+    </message>
+    <message>
+        <source>La date de naissance de « %1 » est illisible.</source>
+        <translation>Das Geburtsdatum von „%1“ ist unlesbar.</translation>
+    </message>
+    <message>
+        <source>Mois incorrect pour --depuis : « %1 » (attendu AAAA-MM, année de %2 à %3).</source>
+        <translation>Falscher Monat für --depuis: „%1“ (erwartet JJJJ-MM, Jahr von %2 bis %3).</translation>
+    </message>
+    <message>
+        <source>Année incorrecte pour --annee : « %1 » (attendu de %2 à %3).</source>
+        <translation>Falsches Jahr für --annee: „%1“ (erwartet von %2 bis %3).</translation>
+    </message>
+    <message>
+        <source>Taille incorrecte pour --taille : « %1 » (attendu LARGEURxHAUTEUR, de 1 à %2 pixels).</source>
+        <translation>Falsche Größe für --taille: „%1“ (erwartet BREITExHÖHE, von 1 bis %2 Pixel).</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier des personnes %1.</source>
+        <translation>Die Personendatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Nombre de mois incorrect pour --mois : « %1 » (attendu de %2 à %3).</source>
+        <translation>Falsche Anzahl von Monaten für --mois: „%1“ (erwartet von %2 bis %3).</translation>
+    </message>
+    <message>
+        <source>Vue inconnue pour --image : « %1 » (courbes, annorama ou affinites).</source>
+        <translation>Unbekannte Ansicht für --image: „%1“ (courbes, annorama oder affinites).</translation>
+    </message>
+    <message>
+        <source>Le fichier de --sortie doit finir par .png, .svg ou .pdf : « %1 ».</source>
+        <translation>Die Datei von --sortie muss auf .png, .svg oder .pdf enden: „%1“.</translation>
+    </message>
+    <message>
+        <source>La date de naissance est postérieure à la date de calcul.</source>
+        <translation>Das Geburtsdatum liegt nach dem Berechnungsdatum.</translation>
+    </message>
+    <message>
+        <source>La date de calcul de Annorama est antérieure à la date de naissance : %1, %2.</source>
+        <translation>Das Berechnungsdatum des Annoramas liegt vor dem Geburtsdatum: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle est ouvert avec les mêmes fichiers (%1) : fermez-le avant d&apos;importer.</source>
+        <translation>Cyclorelle ist mit denselben Dateien geöffnet (%1): Schließen Sie es vor dem Importieren.</translation>
+    </message>
+    <message>
+        <source>Nombre de jours incorrect pour --jours : « %1 » (de %2 à %3).</source>
+        <translation>Falsche Anzahl von Tagen für --jours: „%1“ (von %2 bis %3).</translation>
+    </message>
+    <message>
+        <source>Utilisation : cyclorelle [OPTION...]
+Sans option, Cyclorelle ouvre sa fenêtre. Avec une des commandes ci-dessous, il travaille sans
+fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.
+
+Commandes :
+  --jours-critiques          exporte les jours critiques d&apos;une personne dans un calendrier
+                             iCalendar (.ics) ; avec --personne, --depuis, --mois, --sortie
+  --image VUE                enregistre l&apos;image d&apos;une vue en PNG, SVG ou PDF (selon le suffixe
+                             de --sortie) ; VUE est :
+                               courbes    les courbes d&apos;un mois (--personne, --depuis)
+                               annorama   l&apos;année (--personne, --annee ; avec les poids et
+                                          l&apos;échelle du fichier des réglages)
+                               affinites  les affinités de deux personnes (--personne, --avec)
+  --importe FICHIER          ajoute les personnes d&apos;un fichier de contacts vCard (.vcf) ou
+                             CSV (.csv) à la liste des prénoms
+  --rappels                  envoie une notification du bureau des jours critiques des
+                             personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
+                             jours choisis ; avec --personne (plusieurs fois) et --jours,
+                             d&apos;autres personnes ou un autre nombre de jours
+  -h, --help                 affiche cette aide et termine
+  -v, --version              affiche la version et termine
+
+Options :
+  --personne PRÉNOM          la personne, par son prénom, ou par l&apos;entrée entière de la liste
+                             (« Paul né(e) le 01/02/1990 ») quand plusieurs ont ce prénom
+  --avec PRÉNOM              la seconde personne des affinités
+  --depuis AAAA-MM           le premier mois (par défaut : le mois en cours)
+  --mois N                   le nombre de mois exportés, de 1 à 120 (par défaut : 12)
+  --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
+  --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
+  --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
+  --taille LARGEURxHAUTEUR   la taille du dessin en pixels (par défaut : celle de la fenêtre) ;
+                             le titre s&apos;ajoute au-dessus
+
+Exemples :
+  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
+  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie mars.svg
+  cyclorelle --image annorama --personne Paul --annee 2025 --sortie annee.png
+  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf
+  cyclorelle --importe contacts.vcf
+  cyclorelle --rappels --personne Paul --personne Julie --jours 3
+
+État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
+--rappels, si le bureau n&apos;a pas de service de notification), 2 pour une option, un nom, un
+mois ou une année incorrects. En cas d&apos;erreur, rien n&apos;est écrit.
+</source>
+        <translation>Aufruf: cyclorelle [OPTION...]
+Ohne Option öffnet Cyclorelle sein Fenster. Mit einem der folgenden Befehle arbeitet es ohne
+Fenster (und ohne Bildschirm) mit denselben Personen- und Einstellungsdateien wie das Fenster.
+
+Befehle:
+  --jours-critiques          exportiert die kritischen Tage einer Person in einen
+                             iCalendar-Kalender (.ics); mit --personne, --depuis, --mois, --sortie
+  --image ANSICHT            speichert das Bild einer Ansicht als PNG, SVG oder PDF (je nach
+                             Endung von --sortie); ANSICHT ist:
+                               courbes    die Kurven eines Monats (--personne, --depuis)
+                               annorama   das Jahr (--personne, --annee; mit den Gewichten und
+                                          der Skala der Einstellungsdatei)
+                               affinites  die Affinitäten zweier Personen (--personne, --avec)
+  --importe DATEI            fügt die Personen einer vCard- (.vcf) oder CSV-Kontaktdatei (.csv)
+                             der Liste der Vornamen hinzu
+  --rappels                  sendet eine Desktop-Benachrichtigung mit den kritischen Tagen der
+                             beobachteten Personen (Menü Einstellungen, Erinnerungen), von heute
+                             bis zu den gewählten Tagen; mit --personne (mehrmals) und --jours
+                             andere Personen oder eine andere Anzahl von Tagen
+  -h, --help                 zeigt diese Hilfe an und beendet das Programm
+  -v, --version              zeigt die Version an und beendet das Programm
+
+Optionen:
+  --personne VORNAME         die Person, über ihren Vornamen oder den ganzen Listeneintrag
+                             („Paul né(e) le 01/02/1990“), wenn mehrere diesen Vornamen haben
+  --avec VORNAME             die zweite Person der Affinitäten
+  --depuis JJJJ-MM           der erste Monat (Standard: der aktuelle Monat)
+  --mois N                   die Anzahl der exportierten Monate, 1 bis 120 (Standard: 12)
+  --annee JJJJ               das Jahr des Annoramas (Standard: das aktuelle Jahr)
+  --sortie DATEI             die geschriebene Datei (.ics, oder .png, .svg, .pdf für ein Bild)
+  --jours N                  die Tage der Erinnerungen nach heute, 0 bis 7
+  --taille BREITExHÖHE       die Größe der Zeichnung in Pixeln (Standard: die des Fensters);
+                             der Titel kommt darüber hinzu
+
+Beispiele:
+  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
+  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie maerz.svg
+  cyclorelle --image annorama --personne Paul --annee 2025 --sortie jahr.png
+  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinitaeten.pdf
+  cyclorelle --importe kontakte.vcf
+  cyclorelle --rappels --personne Paul --personne Julie --jours 3
+
+Rückgabewert: 0, wenn alles gut ging, 1, wenn eine Datei nicht gelesen oder geschrieben werden
+konnte (oder, bei --rappels, wenn der Desktop keinen Benachrichtigungsdienst hat), 2 bei einer
+falschen Option, einem falschen Namen, Monat oder Jahr. Bei einem Fehler wird nichts geschrieben.
+</translation>
+    </message>
+    <message>
+        <source>Aucune commande : --jours-critiques, --image, --importe ou --rappels (voir cyclorelle --help).</source>
+        <translation>Kein Befehl: --jours-critiques, --image, --importe oder --rappels (siehe cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>Une seule commande à la fois : --jours-critiques, --image, --importe ou --rappels.</source>
+        <translation>Nur ein Befehl auf einmal: --jours-critiques, --image, --importe oder --rappels.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::ListePersonnes</name>
     <message>
         <source>Aucun prénom  n&apos;est sélectionné dans la liste des prénoms,<byte value="xd"/>

@@ -522,6 +522,195 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>cyc::LigneDeCommande</name>
+    <message>
+        <source>L&apos;option %1 ne s&apos;emploie pas avec %2.</source>
+        <translation>The option %1 cannot be used with %2.</translation>
+    </message>
+    <message>
+        <source>La commande %1 demande l&apos;option %2.</source>
+        <translation>The command %1 needs the option %2.</translation>
+    </message>
+    <message>
+        <source>Argument inattendu : « %1 » (voir cyclorelle --help).</source>
+        <translation>Unexpected argument: &quot;%1&quot; (see cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>Option inconnue : %1 (voir cyclorelle --help).</source>
+        <translation>Unknown option: %1 (see cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 est donnée deux fois.</source>
+        <translation>The option %1 is given twice.</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 demande une valeur.</source>
+        <translation>The option %1 needs a value.</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 ne prend pas de valeur.</source>
+        <translation>The option %1 takes no value.</translation>
+    </message>
+    <message>
+        <source>Personne inconnue : « %1 » n&apos;est pas dans la liste des prénoms.</source>
+        <translation>Unknown person: &quot;%1&quot; is not in the list of first names.</translation>
+    </message>
+    <message>
+        <source>Plusieurs personnes se prénomment « %1 » : nommez-la en entier, par exemple « %2 ».</source>
+        <translation>Several people have the first name &quot;%1&quot;: give the whole entry, for example &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>La date de naissance de « %1 » est illisible.</source>
+        <translation>The date of birth of &quot;%1&quot; is unreadable.</translation>
+    </message>
+    <message>
+        <source>Mois incorrect pour --depuis : « %1 » (attendu AAAA-MM, année de %2 à %3).</source>
+        <translation>Wrong month for --depuis: &quot;%1&quot; (expected YYYY-MM, year from %2 to %3).</translation>
+    </message>
+    <message>
+        <source>Année incorrecte pour --annee : « %1 » (attendu de %2 à %3).</source>
+        <translation>Wrong year for --annee: &quot;%1&quot; (expected from %2 to %3).</translation>
+    </message>
+    <message>
+        <source>Taille incorrecte pour --taille : « %1 » (attendu LARGEURxHAUTEUR, de 1 à %2 pixels).</source>
+        <translation>Wrong size for --taille: &quot;%1&quot; (expected WIDTHxHEIGHT, from 1 to %2 pixels).</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier des personnes %1.</source>
+        <translation>Cannot read the people file %1.</translation>
+    </message>
+    <message>
+        <source>Nombre de mois incorrect pour --mois : « %1 » (attendu de %2 à %3).</source>
+        <translation>Wrong number of months for --mois: &quot;%1&quot; (expected from %2 to %3).</translation>
+    </message>
+    <message>
+        <source>Vue inconnue pour --image : « %1 » (courbes, annorama ou affinites).</source>
+        <translation>Unknown view for --image: &quot;%1&quot; (courbes, annorama or affinites).</translation>
+    </message>
+    <message>
+        <source>Le fichier de --sortie doit finir par .png, .svg ou .pdf : « %1 ».</source>
+        <translation>The --sortie file must end in .png, .svg or .pdf: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>La date de naissance est postérieure à la date de calcul.</source>
+        <translation>The date of birth is later than the calculation date.</translation>
+    </message>
+    <message>
+        <source>La date de calcul de Annorama est antérieure à la date de naissance : %1, %2.</source>
+        <translation>The Annorama&apos;s calculation date is earlier than the date of birth: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle est ouvert avec les mêmes fichiers (%1) : fermez-le avant d&apos;importer.</source>
+        <translation>Cyclorelle is open with the same files (%1): close it before importing.</translation>
+    </message>
+    <message>
+        <source>Nombre de jours incorrect pour --jours : « %1 » (de %2 à %3).</source>
+        <translation>Wrong number of days for --jours: &quot;%1&quot; (from %2 to %3).</translation>
+    </message>
+    <message>
+        <source>Utilisation : cyclorelle [OPTION...]
+Sans option, Cyclorelle ouvre sa fenêtre. Avec une des commandes ci-dessous, il travaille sans
+fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.
+
+Commandes :
+  --jours-critiques          exporte les jours critiques d&apos;une personne dans un calendrier
+                             iCalendar (.ics) ; avec --personne, --depuis, --mois, --sortie
+  --image VUE                enregistre l&apos;image d&apos;une vue en PNG, SVG ou PDF (selon le suffixe
+                             de --sortie) ; VUE est :
+                               courbes    les courbes d&apos;un mois (--personne, --depuis)
+                               annorama   l&apos;année (--personne, --annee ; avec les poids et
+                                          l&apos;échelle du fichier des réglages)
+                               affinites  les affinités de deux personnes (--personne, --avec)
+  --importe FICHIER          ajoute les personnes d&apos;un fichier de contacts vCard (.vcf) ou
+                             CSV (.csv) à la liste des prénoms
+  --rappels                  envoie une notification du bureau des jours critiques des
+                             personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
+                             jours choisis ; avec --personne (plusieurs fois) et --jours,
+                             d&apos;autres personnes ou un autre nombre de jours
+  -h, --help                 affiche cette aide et termine
+  -v, --version              affiche la version et termine
+
+Options :
+  --personne PRÉNOM          la personne, par son prénom, ou par l&apos;entrée entière de la liste
+                             (« Paul né(e) le 01/02/1990 ») quand plusieurs ont ce prénom
+  --avec PRÉNOM              la seconde personne des affinités
+  --depuis AAAA-MM           le premier mois (par défaut : le mois en cours)
+  --mois N                   le nombre de mois exportés, de 1 à 120 (par défaut : 12)
+  --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
+  --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
+  --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
+  --taille LARGEURxHAUTEUR   la taille du dessin en pixels (par défaut : celle de la fenêtre) ;
+                             le titre s&apos;ajoute au-dessus
+
+Exemples :
+  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
+  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie mars.svg
+  cyclorelle --image annorama --personne Paul --annee 2025 --sortie annee.png
+  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf
+  cyclorelle --importe contacts.vcf
+  cyclorelle --rappels --personne Paul --personne Julie --jours 3
+
+État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
+--rappels, si le bureau n&apos;a pas de service de notification), 2 pour une option, un nom, un
+mois ou une année incorrects. En cas d&apos;erreur, rien n&apos;est écrit.
+</source>
+        <translation>Usage: cyclorelle [OPTION...]
+Without options, Cyclorelle opens its window. With one of the commands below, it works without
+a window (and without a display) on the same people and settings files as the window.
+
+Commands:
+  --jours-critiques          exports a person&apos;s critical days to an iCalendar (.ics)
+                             calendar; with --personne, --depuis, --mois, --sortie
+  --image VIEW               saves the picture of a view as PNG, SVG or PDF (by the suffix
+                             of --sortie); VIEW is:
+                               courbes    the curves of a month (--personne, --depuis)
+                               annorama   the year (--personne, --annee; with the weights and
+                                          the scale of the settings file)
+                               affinites  the affinities of two people (--personne, --avec)
+  --importe FILE             adds the people of a vCard (.vcf) or CSV (.csv) contacts file
+                             to the list of first names
+  --rappels                  sends a desktop notification of the critical days of the
+                             people followed (Options menu, Reminders), from today to the
+                             days chosen; with --personne (several times) and --jours,
+                             other people or another number of days
+  -h, --help                 shows this help and ends
+  -v, --version              shows the version and ends
+
+Options:
+  --personne NAME            the person, by first name, or by the whole entry of the list
+                             (&quot;Paul né(e) le 01/02/1990&quot;) when several have that first name
+  --avec NAME                the second person of the affinities
+  --depuis YYYY-MM           the first month (default: the current month)
+  --mois N                   the number of months exported, from 1 to 120 (default: 12)
+  --annee YYYY               the year of the Annorama (default: the current year)
+  --sortie FILE              the file written (.ics, or .png, .svg, .pdf for a picture)
+  --jours N                  the days of the reminders after today, from 0 to 7
+  --taille WIDTHxHEIGHT      the size of the drawing in pixels (default: the window&apos;s);
+                             the title is added above it
+
+Examples:
+  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
+  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie march.svg
+  cyclorelle --image annorama --personne Paul --annee 2025 --sortie year.png
+  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinities.pdf
+  cyclorelle --importe contacts.vcf
+  cyclorelle --rappels --personne Paul --personne Julie --jours 3
+
+Exit status: 0 if all went well, 1 if a file could not be read or written (or, for
+--rappels, if the desktop has no notification service), 2 for a wrong option, name,
+month or year. On an error, nothing is written.
+</translation>
+    </message>
+    <message>
+        <source>Aucune commande : --jours-critiques, --image, --importe ou --rappels (voir cyclorelle --help).</source>
+        <translation>No command: --jours-critiques, --image, --importe or --rappels (see cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>Une seule commande à la fois : --jours-critiques, --image, --importe ou --rappels.</source>
+        <translation>One command at a time: --jours-critiques, --image, --importe or --rappels.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::ListePersonnes</name>
     <message>
         <source>Aucun prénom  n&apos;est sélectionné dans la liste des prénoms,<byte value="xd"/>

@@ -522,6 +522,195 @@ Voulez-vous l&apos;écraser ?</source>
     </message>
 </context>
 <context>
+    <name>cyc::LigneDeCommande</name>
+    <message>
+        <source>L&apos;option %1 ne s&apos;emploie pas avec %2.</source>
+        <translation>La opción %1 no se puede usar con %2.</translation>
+    </message>
+    <message>
+        <source>La commande %1 demande l&apos;option %2.</source>
+        <translation>La orden %1 necesita la opción %2.</translation>
+    </message>
+    <message>
+        <source>Argument inattendu : « %1 » (voir cyclorelle --help).</source>
+        <translation>Argumento inesperado: «%1» (véase cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>Option inconnue : %1 (voir cyclorelle --help).</source>
+        <translation>Opción desconocida: %1 (véase cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 est donnée deux fois.</source>
+        <translation>La opción %1 se ha indicado dos veces.</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 demande une valeur.</source>
+        <translation>La opción %1 necesita un valor.</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 ne prend pas de valeur.</source>
+        <translation>La opción %1 no admite ningún valor.</translation>
+    </message>
+    <message>
+        <source>Personne inconnue : « %1 » n&apos;est pas dans la liste des prénoms.</source>
+        <translation>Persona desconocida: «%1» no está en la lista de nombres.</translation>
+    </message>
+    <message>
+        <source>Plusieurs personnes se prénomment « %1 » : nommez-la en entier, par exemple « %2 ».</source>
+        <translation>Varias personas se llaman «%1»: indique la entrada completa, por ejemplo «%2».</translation>
+    </message>
+    <message>
+        <source>La date de naissance de « %1 » est illisible.</source>
+        <translation>La fecha de nacimiento de «%1» es ilegible.</translation>
+    </message>
+    <message>
+        <source>Mois incorrect pour --depuis : « %1 » (attendu AAAA-MM, année de %2 à %3).</source>
+        <translation>Mes incorrecto para --depuis: «%1» (se espera AAAA-MM, año de %2 a %3).</translation>
+    </message>
+    <message>
+        <source>Année incorrecte pour --annee : « %1 » (attendu de %2 à %3).</source>
+        <translation>Año incorrecto para --annee: «%1» (se espera de %2 a %3).</translation>
+    </message>
+    <message>
+        <source>Taille incorrecte pour --taille : « %1 » (attendu LARGEURxHAUTEUR, de 1 à %2 pixels).</source>
+        <translation>Tamaño incorrecto para --taille: «%1» (se espera ANCHOxALTO, de 1 a %2 píxeles).</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier des personnes %1.</source>
+        <translation>No se puede leer el archivo de personas %1.</translation>
+    </message>
+    <message>
+        <source>Nombre de mois incorrect pour --mois : « %1 » (attendu de %2 à %3).</source>
+        <translation>Número de meses incorrecto para --mois: «%1» (se espera de %2 a %3).</translation>
+    </message>
+    <message>
+        <source>Vue inconnue pour --image : « %1 » (courbes, annorama ou affinites).</source>
+        <translation>Vista desconocida para --image: «%1» (courbes, annorama o affinites).</translation>
+    </message>
+    <message>
+        <source>Le fichier de --sortie doit finir par .png, .svg ou .pdf : « %1 ».</source>
+        <translation>El archivo de --sortie debe terminar en .png, .svg o .pdf: «%1».</translation>
+    </message>
+    <message>
+        <source>La date de naissance est postérieure à la date de calcul.</source>
+        <translation>La fecha de nacimiento es posterior a la fecha del cálculo.</translation>
+    </message>
+    <message>
+        <source>La date de calcul de Annorama est antérieure à la date de naissance : %1, %2.</source>
+        <translation>La fecha de cálculo del Annorama es anterior a la fecha de nacimiento: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle est ouvert avec les mêmes fichiers (%1) : fermez-le avant d&apos;importer.</source>
+        <translation>Cyclorelle está abierto con los mismos archivos (%1): ciérrelo antes de importar.</translation>
+    </message>
+    <message>
+        <source>Nombre de jours incorrect pour --jours : « %1 » (de %2 à %3).</source>
+        <translation>Número de días incorrecto para --jours: «%1» (de %2 a %3).</translation>
+    </message>
+    <message>
+        <source>Utilisation : cyclorelle [OPTION...]
+Sans option, Cyclorelle ouvre sa fenêtre. Avec une des commandes ci-dessous, il travaille sans
+fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.
+
+Commandes :
+  --jours-critiques          exporte les jours critiques d&apos;une personne dans un calendrier
+                             iCalendar (.ics) ; avec --personne, --depuis, --mois, --sortie
+  --image VUE                enregistre l&apos;image d&apos;une vue en PNG, SVG ou PDF (selon le suffixe
+                             de --sortie) ; VUE est :
+                               courbes    les courbes d&apos;un mois (--personne, --depuis)
+                               annorama   l&apos;année (--personne, --annee ; avec les poids et
+                                          l&apos;échelle du fichier des réglages)
+                               affinites  les affinités de deux personnes (--personne, --avec)
+  --importe FICHIER          ajoute les personnes d&apos;un fichier de contacts vCard (.vcf) ou
+                             CSV (.csv) à la liste des prénoms
+  --rappels                  envoie une notification du bureau des jours critiques des
+                             personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
+                             jours choisis ; avec --personne (plusieurs fois) et --jours,
+                             d&apos;autres personnes ou un autre nombre de jours
+  -h, --help                 affiche cette aide et termine
+  -v, --version              affiche la version et termine
+
+Options :
+  --personne PRÉNOM          la personne, par son prénom, ou par l&apos;entrée entière de la liste
+                             (« Paul né(e) le 01/02/1990 ») quand plusieurs ont ce prénom
+  --avec PRÉNOM              la seconde personne des affinités
+  --depuis AAAA-MM           le premier mois (par défaut : le mois en cours)
+  --mois N                   le nombre de mois exportés, de 1 à 120 (par défaut : 12)
+  --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
+  --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
+  --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
+  --taille LARGEURxHAUTEUR   la taille du dessin en pixels (par défaut : celle de la fenêtre) ;
+                             le titre s&apos;ajoute au-dessus
+
+Exemples :
+  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
+  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie mars.svg
+  cyclorelle --image annorama --personne Paul --annee 2025 --sortie annee.png
+  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf
+  cyclorelle --importe contacts.vcf
+  cyclorelle --rappels --personne Paul --personne Julie --jours 3
+
+État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
+--rappels, si le bureau n&apos;a pas de service de notification), 2 pour une option, un nom, un
+mois ou une année incorrects. En cas d&apos;erreur, rien n&apos;est écrit.
+</source>
+        <translation>Uso: cyclorelle [OPCIÓN...]
+Sin opciones, Cyclorelle abre su ventana. Con una de las órdenes siguientes, trabaja sin ventana
+(y sin pantalla) con los mismos archivos de personas y de configuración que la ventana.
+
+Órdenes:
+  --jours-critiques          exporta los días críticos de una persona a un calendario
+                             iCalendar (.ics); con --personne, --depuis, --mois, --sortie
+  --image VISTA              guarda la imagen de una vista en PNG, SVG o PDF (según la extensión
+                             de --sortie); VISTA es:
+                               courbes    las curvas de un mes (--personne, --depuis)
+                               annorama   el año (--personne, --annee; con los pesos y
+                                          la escala del archivo de configuración)
+                               affinites  las afinidades de dos personas (--personne, --avec)
+  --importe ARCHIVO          añade las personas de un archivo de contactos vCard (.vcf) o
+                             CSV (.csv) a la lista de nombres
+  --rappels                  envía una notificación del escritorio con los días críticos de
+                             las personas seguidas (menú Opciones, Recordatorios), de hoy a
+                             los días elegidos; con --personne (varias veces) y --jours,
+                             otras personas u otro número de días
+  -h, --help                 muestra esta ayuda y termina
+  -v, --version              muestra la versión y termina
+
+Opciones:
+  --personne NOMBRE          la persona, por su nombre, o por la entrada completa de la lista
+                             («Paul né(e) le 01/02/1990») cuando varias tienen ese nombre
+  --avec NOMBRE              la segunda persona de las afinidades
+  --depuis AAAA-MM           el primer mes (por omisión: el mes actual)
+  --mois N                   el número de meses exportados, de 1 a 120 (por omisión: 12)
+  --annee AAAA               el año del Annorama (por omisión: el año actual)
+  --sortie ARCHIVO           el archivo escrito (.ics, o .png, .svg, .pdf para una imagen)
+  --jours N                  los días de los recordatorios después de hoy, de 0 a 7
+  --taille ANCHOxALTO        el tamaño del dibujo en píxeles (por omisión: el de la ventana);
+                             el título se añade encima
+
+Ejemplos:
+  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
+  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie marzo.svg
+  cyclorelle --image annorama --personne Paul --annee 2025 --sortie anio.png
+  cyclorelle --image affinites --personne Paul --avec Julie --sortie afinidades.pdf
+  cyclorelle --importe contactos.vcf
+  cyclorelle --rappels --personne Paul --personne Julie --jours 3
+
+Estado de salida: 0 si todo ha ido bien, 1 si no se ha podido leer o escribir un archivo (o, para
+--rappels, si el escritorio no tiene servicio de notificaciones), 2 para una opción, un nombre,
+un mes o un año incorrectos. En caso de error, no se escribe nada.
+</translation>
+    </message>
+    <message>
+        <source>Aucune commande : --jours-critiques, --image, --importe ou --rappels (voir cyclorelle --help).</source>
+        <translation>Ninguna orden: --jours-critiques, --image, --importe o --rappels (véase cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>Une seule commande à la fois : --jours-critiques, --image, --importe ou --rappels.</source>
+        <translation>Una sola orden a la vez: --jours-critiques, --image, --importe o --rappels.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::ListePersonnes</name>
     <message>
         <source>Aucun prénom  n&apos;est sélectionné dans la liste des prénoms,<byte value="xd"/>

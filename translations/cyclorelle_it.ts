@@ -522,6 +522,195 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>cyc::LigneDeCommande</name>
+    <message>
+        <source>L&apos;option %1 ne s&apos;emploie pas avec %2.</source>
+        <translation>L&apos;opzione %1 non si usa con %2.</translation>
+    </message>
+    <message>
+        <source>La commande %1 demande l&apos;option %2.</source>
+        <translation>Il comando %1 richiede l&apos;opzione %2.</translation>
+    </message>
+    <message>
+        <source>Argument inattendu : « %1 » (voir cyclorelle --help).</source>
+        <translation>Argomento inatteso: «%1» (vedi cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>Option inconnue : %1 (voir cyclorelle --help).</source>
+        <translation>Opzione sconosciuta: %1 (vedi cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 est donnée deux fois.</source>
+        <translation>L&apos;opzione %1 è indicata due volte.</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 demande une valeur.</source>
+        <translation>L&apos;opzione %1 richiede un valore.</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 ne prend pas de valeur.</source>
+        <translation>L&apos;opzione %1 non accetta valori.</translation>
+    </message>
+    <message>
+        <source>Personne inconnue : « %1 » n&apos;est pas dans la liste des prénoms.</source>
+        <translation>Persona sconosciuta: «%1» non è nell&apos;elenco dei nomi.</translation>
+    </message>
+    <message>
+        <source>Plusieurs personnes se prénomment « %1 » : nommez-la en entier, par exemple « %2 ».</source>
+        <translation>Più persone si chiamano «%1»: indica la voce intera, per esempio «%2».</translation>
+    </message>
+    <message>
+        <source>La date de naissance de « %1 » est illisible.</source>
+        <translation>La data di nascita di «%1» è illeggibile.</translation>
+    </message>
+    <message>
+        <source>Mois incorrect pour --depuis : « %1 » (attendu AAAA-MM, année de %2 à %3).</source>
+        <translation>Mese errato per --depuis: «%1» (atteso AAAA-MM, anno da %2 a %3).</translation>
+    </message>
+    <message>
+        <source>Année incorrecte pour --annee : « %1 » (attendu de %2 à %3).</source>
+        <translation>Anno errato per --annee: «%1» (atteso da %2 a %3).</translation>
+    </message>
+    <message>
+        <source>Taille incorrecte pour --taille : « %1 » (attendu LARGEURxHAUTEUR, de 1 à %2 pixels).</source>
+        <translation>Dimensione errata per --taille: «%1» (atteso LARGHEZZAxALTEZZA, da 1 a %2 pixel).</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier des personnes %1.</source>
+        <translation>Impossibile leggere il file delle persone %1.</translation>
+    </message>
+    <message>
+        <source>Nombre de mois incorrect pour --mois : « %1 » (attendu de %2 à %3).</source>
+        <translation>Numero di mesi errato per --mois: «%1» (atteso da %2 a %3).</translation>
+    </message>
+    <message>
+        <source>Vue inconnue pour --image : « %1 » (courbes, annorama ou affinites).</source>
+        <translation>Vista sconosciuta per --image: «%1» (courbes, annorama o affinites).</translation>
+    </message>
+    <message>
+        <source>Le fichier de --sortie doit finir par .png, .svg ou .pdf : « %1 ».</source>
+        <translation>Il file di --sortie deve terminare con .png, .svg o .pdf: «%1».</translation>
+    </message>
+    <message>
+        <source>La date de naissance est postérieure à la date de calcul.</source>
+        <translation>La data di nascita è successiva alla data del calcolo.</translation>
+    </message>
+    <message>
+        <source>La date de calcul de Annorama est antérieure à la date de naissance : %1, %2.</source>
+        <translation>La data di calcolo dell&apos;Annorama è precedente alla data di nascita: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle est ouvert avec les mêmes fichiers (%1) : fermez-le avant d&apos;importer.</source>
+        <translation>Cyclorelle è aperto con gli stessi file (%1): chiudilo prima di importare.</translation>
+    </message>
+    <message>
+        <source>Nombre de jours incorrect pour --jours : « %1 » (de %2 à %3).</source>
+        <translation>Numero di giorni errato per --jours: «%1» (da %2 a %3).</translation>
+    </message>
+    <message>
+        <source>Utilisation : cyclorelle [OPTION...]
+Sans option, Cyclorelle ouvre sa fenêtre. Avec une des commandes ci-dessous, il travaille sans
+fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.
+
+Commandes :
+  --jours-critiques          exporte les jours critiques d&apos;une personne dans un calendrier
+                             iCalendar (.ics) ; avec --personne, --depuis, --mois, --sortie
+  --image VUE                enregistre l&apos;image d&apos;une vue en PNG, SVG ou PDF (selon le suffixe
+                             de --sortie) ; VUE est :
+                               courbes    les courbes d&apos;un mois (--personne, --depuis)
+                               annorama   l&apos;année (--personne, --annee ; avec les poids et
+                                          l&apos;échelle du fichier des réglages)
+                               affinites  les affinités de deux personnes (--personne, --avec)
+  --importe FICHIER          ajoute les personnes d&apos;un fichier de contacts vCard (.vcf) ou
+                             CSV (.csv) à la liste des prénoms
+  --rappels                  envoie une notification du bureau des jours critiques des
+                             personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
+                             jours choisis ; avec --personne (plusieurs fois) et --jours,
+                             d&apos;autres personnes ou un autre nombre de jours
+  -h, --help                 affiche cette aide et termine
+  -v, --version              affiche la version et termine
+
+Options :
+  --personne PRÉNOM          la personne, par son prénom, ou par l&apos;entrée entière de la liste
+                             (« Paul né(e) le 01/02/1990 ») quand plusieurs ont ce prénom
+  --avec PRÉNOM              la seconde personne des affinités
+  --depuis AAAA-MM           le premier mois (par défaut : le mois en cours)
+  --mois N                   le nombre de mois exportés, de 1 à 120 (par défaut : 12)
+  --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
+  --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
+  --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
+  --taille LARGEURxHAUTEUR   la taille du dessin en pixels (par défaut : celle de la fenêtre) ;
+                             le titre s&apos;ajoute au-dessus
+
+Exemples :
+  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
+  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie mars.svg
+  cyclorelle --image annorama --personne Paul --annee 2025 --sortie annee.png
+  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf
+  cyclorelle --importe contacts.vcf
+  cyclorelle --rappels --personne Paul --personne Julie --jours 3
+
+État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
+--rappels, si le bureau n&apos;a pas de service de notification), 2 pour une option, un nom, un
+mois ou une année incorrects. En cas d&apos;erreur, rien n&apos;est écrit.
+</source>
+        <translation>Uso: cyclorelle [OPZIONE...]
+Senza opzioni, Cyclorelle apre la sua finestra. Con uno dei comandi seguenti lavora senza
+finestra (e senza schermo) sugli stessi file delle persone e delle impostazioni della finestra.
+
+Comandi:
+  --jours-critiques          esporta i giorni critici di una persona in un calendario
+                             iCalendar (.ics); con --personne, --depuis, --mois, --sortie
+  --image VISTA              salva l&apos;immagine di una vista in PNG, SVG o PDF (secondo
+                             l&apos;estensione di --sortie); VISTA è:
+                               courbes    le curve di un mese (--personne, --depuis)
+                               annorama   l&apos;anno (--personne, --annee; con i pesi e
+                                          la scala del file delle impostazioni)
+                               affinites  le affinità di due persone (--personne, --avec)
+  --importe FILE             aggiunge le persone di un file di contatti vCard (.vcf) o
+                             CSV (.csv) all&apos;elenco dei nomi
+  --rappels                  invia una notifica del desktop con i giorni critici delle
+                             persone seguite (menu Opzioni, Promemoria), da oggi ai
+                             giorni scelti; con --personne (più volte) e --jours,
+                             altre persone o un altro numero di giorni
+  -h, --help                 mostra questo aiuto ed esce
+  -v, --version              mostra la versione ed esce
+
+Opzioni:
+  --personne NOME            la persona, con il suo nome, o con la voce intera dell&apos;elenco
+                             («Paul né(e) le 01/02/1990») quando più persone hanno quel nome
+  --avec NOME                la seconda persona delle affinità
+  --depuis AAAA-MM           il primo mese (predefinito: il mese corrente)
+  --mois N                   il numero di mesi esportati, da 1 a 120 (predefinito: 12)
+  --annee AAAA               l&apos;anno dell&apos;Annorama (predefinito: l&apos;anno corrente)
+  --sortie FILE              il file scritto (.ics, oppure .png, .svg, .pdf per un&apos;immagine)
+  --jours N                  i giorni dei promemoria dopo oggi, da 0 a 7
+  --taille LARGHEZZAxALTEZZA la dimensione del disegno in pixel (predefinita: quella della
+                             finestra); il titolo si aggiunge sopra
+
+Esempi:
+  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
+  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie marzo.svg
+  cyclorelle --image annorama --personne Paul --annee 2025 --sortie anno.png
+  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinita.pdf
+  cyclorelle --importe contatti.vcf
+  cyclorelle --rappels --personne Paul --personne Julie --jours 3
+
+Stato di uscita: 0 se tutto è andato bene, 1 se un file non è stato letto o scritto (o, per
+--rappels, se il desktop non ha un servizio di notifica), 2 per un&apos;opzione, un nome, un
+mese o un anno errati. In caso di errore non viene scritto nulla.
+</translation>
+    </message>
+    <message>
+        <source>Aucune commande : --jours-critiques, --image, --importe ou --rappels (voir cyclorelle --help).</source>
+        <translation>Nessun comando: --jours-critiques, --image, --importe o --rappels (vedi cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>Une seule commande à la fois : --jours-critiques, --image, --importe ou --rappels.</source>
+        <translation>Un solo comando alla volta: --jours-critiques, --image, --importe o --rappels.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::ListePersonnes</name>
     <message>
         <source>Aucun prénom  n&apos;est sélectionné dans la liste des prénoms,<byte value="xd"/>

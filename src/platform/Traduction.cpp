@@ -197,6 +197,39 @@ bool Applique(const QString& code)
     return true;
 }
 
+namespace {
+std::unique_ptr<QTranslator>& horsApplication()
+{
+    static std::unique_ptr<QTranslator> t;
+    return t;
+}
+} // namespace
+
+void ChargeHorsApplication(const QString& code)
+{
+    const Langue& langue = Langues::DuCode(code);
+    horsApplication().reset();
+    if (Langues::EstFrancais(QLatin1String(langue.code)))
+        return;
+    auto catalogue = std::make_unique<QTranslator>();
+    if (!catalogue->load(RacineCatalogues + QLatin1String(langue.code)))
+        return;
+    Langues::FixeEnCours(QLatin1String(langue.code));
+    horsApplication() = std::move(catalogue);
+}
+
+QString TexteHorsApplication(const char* contexte, const char* source)
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::translate(contexte, source);
+    if (horsApplication()) {
+        const QString texte = horsApplication()->translate(contexte, source);
+        if (!texte.isEmpty())
+            return texte;
+    }
+    return QString::fromUtf8(source);
+}
+
 void Retraduit(QWidget* fenetre)
 {
     retraduitObjet(fenetre);

@@ -36,4 +36,11 @@ void Retraduit(QWidget* fenetre);
 // holds, and the window with them; nothing changes in French.
 void Ajuste(QWidget* fenetre);
 
+// The command line writes its help and its first messages before any
+// application object exists: the catalogue of the language is then read
+// without being installed (and makes it the language in use), and
+// TexteHorsApplication translates through it; French gives the source.
+void ChargeHorsApplication(const QString& code);
+QString TexteHorsApplication(const char* contexte, const char* source);
+
 } // namespace cyc::Traduction
