@@ -1,20 +1,27 @@
-#!/ usr / bin / env bash
-#Installs the Debian 12 packages that are missing for building, testing and
-#running Cyclorelle(python3 - icalendar : the second, independent reader of the
-#exported calendars in the tests).Nothing is done when everything is already there.
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that are missing for building, testing and
+# running Cyclorelle (python3-icalendar: the second, independent reader of the
+# exported calendars in the tests). Nothing is done when everything is already there.
 set -euo pipefail
 
-PAQUETS=(qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-liberation cmake ninja-build g++ libgtest-dev
+PAQUETS=(qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation cmake ninja-build g++ libgtest-dev
          libgmock-dev libbenchmark-dev libicu-dev xvfb xauth clang-format clang libclang-rt-14-dev
          poppler-utils util-linux libxcb1-dev pkg-config libical-dev python3-icalendar
-         appstream desktop-file-utils lintian dunst dbus-daemon man-db groff-base dpkg-dev file)
+         appstream desktop-file-utils lintian dunst dbus-daemon man-db groff-base dpkg-dev file
+         qt6-tools-dev qt6-l10n-tools)
 
 manquants=()
-for p in "${PAQUETS[@]}";
-do
-    dpkg - query - W - f = '${Status}' "$p" 2 > / dev / null | grep - q "install ok installed" || manquants +=
-        ("$p")done if[$ { #manquants[@] } - eq 0];
-then exit 0 fi echo "Installation des paquets manquants : ${manquants[*]}" SUDO = "" if["$(id -u)" - ne 0];
-then SUDO = "sudo" fi export DEBIAN_FRONTEND = noninteractive $SUDO apt - get update - q $SUDO apt -
-                                               get install - y - q-- no - install -
-                                               recommends "${manquants[@]}"
+for p in "${PAQUETS[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
+done
+if [ ${#manquants[@]} -eq 0 ]; then
+    exit 0
+fi
+echo "Installation des paquets manquants : ${manquants[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+    SUDO="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${manquants[@]}"

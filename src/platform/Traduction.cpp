@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
+#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -238,42 +240,100 @@ void Retraduit(QWidget* fenetre)
     Ajuste(fenetre);
 }
 
+namespace {
+// The designed place of a control placed by hand, kept at the first look:
+// French gets it back.
+constexpr const char* PlaceDessinee = "cyc_place";
+constexpr int MargeDroite = 8;
+
+QRect placeDessinee(QWidget* w)
+{
+    if (!w->property(PlaceDessinee).isValid())
+        w->setProperty(PlaceDessinee, w->geometry());
+    return w->property(PlaceDessinee).toRect();
+}
+
+// A plain panel or group whose children are placed by hand; any other
+// control (a list, a spin, a field) keeps its designed width.
+bool estConteneur(const QWidget* w)
+{
+    return !w->layout() &&
+           (qobject_cast<const QGroupBox*>(w) || w->metaObject() == &QFrame::staticMetaObject ||
+            w->metaObject() == &QWidget::staticMetaObject);
+}
+
+bool aUnTexte(const QWidget* w)
+{
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w);
+}
+
+bool chevauchentEnHauteur(const QRect& a, const QRect& b)
+{
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// Lays out again the children of a widget without a layout: each label and
+// button as wide as its text needs (never narrower than designed), each
+// group as wide as its own children need, the controls to the right of one
+// that grew moved by as much. Returns the width the widget needs.
+int reajuste(QWidget* parent, bool francais)
+{
+    QList<QWidget*> enfants;
+    for (QWidget* w : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && !w->isHidden())
+            enfants.append(w);
+    QHash<QWidget*, QRect> dessinees;
+    for (QWidget* w : std::as_const(enfants))
+        dessinees.insert(w, placeDessinee(w));
+    std::sort(enfants.begin(), enfants.end(),
+              [&dessinees](QWidget* a, QWidget* b) { return dessinees[a].left() < dessinees[b].left(); });
+    QHash<QWidget*, QRect> places = dessinees;
+    for (QWidget* w : std::as_const(enfants)) {
+        int voulue = dessinees[w].width();
+        if (estConteneur(w))
+            voulue = std::max(voulue, reajuste(w, francais));
+        else if (!francais && aUnTexte(w))
+            voulue = std::max(voulue, w->sizeHint().width());
+        const int ecart = voulue - places[w].width();
+        if (ecart <= 0)
+            continue;
+        const QRect avant = places[w];
+        places[w].setWidth(voulue);
+        for (QWidget* autre : std::as_const(enfants))
+            if (autre != w && dessinees[autre].left() >= dessinees[w].right() &&
+                chevauchentEnHauteur(avant, places[autre]))
+                places[autre].translate(ecart, 0);
+    }
+    // The parent grows by as much as its children reach further than designed.
+    int droite = 0;
+    int droiteDessinee = 0;
+    for (QWidget* w : std::as_const(enfants)) {
+        if (w->geometry() != places[w])
+            w->setGeometry(places[w]);
+        droite = std::max(droite, places[w].right() + 1);
+        droiteDessinee = std::max(droiteDessinee, dessinees[w].right() + 1);
+    }
+    const int dessinee = placeDessinee(parent).width();
+    return dessinee + std::max(0, droite - std::max(droiteDessinee, dessinee - MargeDroite));
+}
+} // namespace
+
 void Ajuste(QWidget* fenetre)
 {
-    // The designed widths, kept at the first look: French gets them back.
-    constexpr const char* LargeurDessinee = "cyc_largeur";
     const bool francais = Langues::EstFrancais(QLatin1String(Langues::EnCours().code));
-    if (francais && !fenetre->property(LargeurDessinee).isValid())
+    // A French window never adjusted keeps its designed places untouched.
+    if (francais && !fenetre->property(PlaceDessinee).isValid())
         return;
-    // Controls placed by hand (outside any layout) keep their left edge and
-    // grow to the right; the window grows as far as they reach.
-    int droite = 0;
-    for (QWidget* w : fenetre->findChildren<QWidget*>()) {
-        if (w->window() != fenetre || !w->parentWidget() || w->parentWidget()->layout() || w->isHidden())
-            continue;
-        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w))
-            continue;
-        if (!w->property(LargeurDessinee).isValid())
-            w->setProperty(LargeurDessinee, w->width());
-        const int dessinee = w->property(LargeurDessinee).toInt();
-        const int voulue = francais ? dessinee : std::max(dessinee, w->sizeHint().width());
-        if (voulue != w->width())
-            w->resize(voulue, w->height());
-        if (w->parentWidget() == fenetre)
-            droite = std::max(droite, w->geometry().right() + 1);
-    }
     if (fenetre->layout())
         return;
-    const bool fixe = fenetre->minimumWidth() == fenetre->maximumWidth();
-    if (!fenetre->property(LargeurDessinee).isValid())
-        fenetre->setProperty(LargeurDessinee, fenetre->width());
-    const int dessinee = fenetre->property(LargeurDessinee).toInt();
-    const int voulue = francais ? dessinee : std::max(dessinee, droite + 8);
+    const int voulue = reajuste(fenetre, francais);
     if (voulue == fenetre->width())
         return;
-    if (fixe)
+    if (fenetre->minimumWidth() == fenetre->maximumWidth())
         fenetre->setFixedWidth(voulue);
-    else
+    else if (!francais && voulue > fenetre->width())
+        fenetre->resize(voulue, fenetre->height());
+    else if (francais)
         fenetre->resize(voulue, fenetre->height());
 }
 
