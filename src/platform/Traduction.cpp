@@ -13,7 +13,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "core/commun/Langues.h"
 #include "platform/TraductionsQt.h"

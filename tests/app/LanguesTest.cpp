@@ -5,9 +5,13 @@
 // text in every language, French keeping its designed geometry.
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -19,6 +23,7 @@
 #include "chart/Uquota.h"
 #include "core/commun/Langues.h"
 #include "core/etat/Contexte.h"
+#include "persons/ListeNoms.h"
 #include "persons/Uajout.h"
 #include "persons/Umodif.h"
 #include "persons/Uselect.h"
@@ -180,7 +185,7 @@ TEST_F(Langues, ChoosingRetranslatesTheOpenWindowsAtOnceAndTheComputedTexts)
     EXPECT_EQ(app->Form1->Quitter1->text(), u"&Quitter"_s);
     // The person list shows the entries as stored, in every language.
     choisit(u"de"_s);
-    EXPECT_EQ(app->ctx.personnes.entrees().value(0), u"Anne né(e) le 01/02/1990"_s);
+    EXPECT_GE(app->Fselect->ListeNoms->findText(u"Anne né(e) le 01/02/1990"_s), 0);
 }
 
 TEST_F(Langues, ShippedCataloguesHaveNoUnfinishedOrObsoleteEntry)
