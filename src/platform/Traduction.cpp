@@ -153,6 +153,13 @@ void retraduitObjet(QObject* objet)
 }
 } // namespace
 
+QString CatalogueCharge()
+{
+    const Catalogues& c = installes();
+    const bool charge = c.programme && !Langues::EstFrancais(QLatin1String(Langues::EnCours().code));
+    return charge ? QLatin1String(Langues::EnCours().code) : QString();
+}
+
 bool CatalogueExiste(const QString& code)
 {
     return Langues::EstFrancais(code) || QFile::exists(RacineCatalogues + code + QStringLiteral(".qm"));

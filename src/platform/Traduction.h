@@ -23,6 +23,10 @@ namespace cyc::Traduction {
 // stays.
 bool Applique(const QString& code);
 
+// The code of the program's catalogue in use, empty when none is loaded
+// (French: none is).
+QString CatalogueCharge();
+
 // True when the program's catalogue of a language is part of the program.
 bool CatalogueExiste(const QString& code);
 

@@ -10,7 +10,9 @@
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -121,6 +123,55 @@ TEST_F(Langues, WithoutAChoiceNothingIsWrittenAndFrenchIsInUse)
     EXPECT_EQ(QLatin1String(cyc::Langues::EnCours().code), u"fr"_s);
     arrete();
     EXPECT_FALSE(litIni().contains(u"[Langue]"_s));
+}
+
+TEST_F(Langues, AFrenchStartLoadsNoCatalogueAndAnotherLoadsOnlyItsOwn)
+{
+    demarre();
+    EXPECT_TRUE(Traduction::CatalogueCharge().isEmpty());
+    choisit(u"it"_s);
+    EXPECT_EQ(Traduction::CatalogueCharge(), u"it"_s);
+    arrete();
+    demarre();
+    EXPECT_EQ(Traduction::CatalogueCharge(), u"it"_s);
+    EXPECT_EQ(QLocale().language(), QLocale::Italian);
+    choisit(u"fr"_s);
+    EXPECT_TRUE(Traduction::CatalogueCharge().isEmpty());
+    EXPECT_EQ(QLocale().language(), QLocale::French);
+}
+
+TEST_F(Langues, TheHelpFileIsTheLanguagesOwnWhenThereIsOne)
+{
+    const QString francais = chemin(u"cyclorelle.HLP"_s);
+    const QString anglais = chemin(u"cyclorelle-en.HLP"_s);
+    QFile(anglais).open(QIODevice::WriteOnly);
+    demarre();
+    EXPECT_EQ(Aide::FichierDeLaLangue(francais), francais);
+    choisit(u"en"_s);
+    EXPECT_EQ(Aide::FichierDeLaLangue(francais), anglais);
+    // No German help file: the French one.
+    choisit(u"de"_s);
+    EXPECT_EQ(Aide::FichierDeLaLangue(francais), francais);
+}
+
+TEST_F(Langues, TheCommandLineSpeaksTheLanguageOfTheSettings)
+{
+    const QString executable = chemin(u"cyclorelle"_s);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CYC_EXECUTABLE), executable));
+    const auto lance = [&executable](const QStringList& arguments) {
+        QProcess programme;
+        programme.start(executable, arguments);
+        EXPECT_TRUE(programme.waitForFinished(30000));
+        return QString::fromUtf8(programme.readAllStandardOutput() + programme.readAllStandardError());
+    };
+    EXPECT_TRUE(lance({u"--help"_s}).startsWith(u"Utilisation : cyclorelle [OPTION...]\n"_s));
+    ecritIni(u"[Langue]\nCode=de\n"_s);
+    EXPECT_TRUE(lance({u"--help"_s}).startsWith(u"Aufruf: cyclorelle [OPTION...]\n"_s));
+    EXPECT_EQ(lance({u"--inconnue"_s}),
+              u"cyclorelle : Unbekannte Option: --inconnue (siehe cyclorelle --help).\n"_s);
+    ecritIni(u"[Langue]\nCode=xx\n"_s);
+    EXPECT_EQ(lance({u"--inconnue"_s}),
+              u"cyclorelle : Option inconnue : --inconnue (voir cyclorelle --help).\n"_s);
 }
 
 TEST_F(Langues, TheMenuListsEachLanguageInItsOwnNameAfterTheReminders)
