@@ -111,6 +111,18 @@ Schließen Sie das andere Cyclorelle-Fenster oder warten Sie, bis es geschlossen
         <source>Biorythme de %1 né(e) le %2 pour le mois %3</source>
         <translation>Biorhythmus von %1, geboren am %2, für %3</translation>
     </message>
+    <message>
+        <source>____  Physique</source>
+        <translation>____  Körperlich</translation>
+    </message>
+    <message>
+        <source>____  Emotionnelle</source>
+        <translation>____  Seelisch</translation>
+    </message>
+    <message>
+        <source>____  Intellectuelle</source>
+        <translation>____  Geistig</translation>
+    </message>
 </context>
 <context>
     <name>cyc::Csv</name>
@@ -807,6 +819,21 @@ oder die Liste ist leer...</translation>
     <message>
         <source>Prénom absent ou vide.</source>
         <translation>Vorname fehlt oder ist leer.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::PageCourbes</name>
+    <message>
+        <source>____  Physique</source>
+        <translation>____  Körperlich</translation>
+    </message>
+    <message>
+        <source>____  Emotionnelle</source>
+        <translation>____  Seelisch</translation>
+    </message>
+    <message>
+        <source>____  Intellectuelle</source>
+        <translation>____  Geistig</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,18 @@ Close the other Cyclorelle window, or wait until it has finished closing, then s
         <source>Biorythme de %1 né(e) le %2 pour le mois %3</source>
         <translation>Biorhythm of %1, born %2, for %3</translation>
     </message>
+    <message>
+        <source>____  Physique</source>
+        <translation>____  Physical</translation>
+    </message>
+    <message>
+        <source>____  Emotionnelle</source>
+        <translation>____  Emotional</translation>
+    </message>
+    <message>
+        <source>____  Intellectuelle</source>
+        <translation>____  Intellectual</translation>
+    </message>
 </context>
 <context>
     <name>cyc::Csv</name>
@@ -807,6 +819,21 @@ or the list is empty...</translation>
     <message>
         <source>Prénom absent ou vide.</source>
         <translation>First name missing or empty.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::PageCourbes</name>
+    <message>
+        <source>____  Physique</source>
+        <translation>____  Physical</translation>
+    </message>
+    <message>
+        <source>____  Emotionnelle</source>
+        <translation>____  Emotional</translation>
+    </message>
+    <message>
+        <source>____  Intellectuelle</source>
+        <translation>____  Intellectual</translation>
     </message>
 </context>
 <context>

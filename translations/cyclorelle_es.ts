@@ -111,6 +111,18 @@ Cierre la otra ventana de Cyclorelle, o espere a que termine de cerrarse, y vuel
         <source>Biorythme de %1 né(e) le %2 pour le mois %3</source>
         <translation>Biorritmo de %1, nacido/a el %2, para %3</translation>
     </message>
+    <message>
+        <source>____  Physique</source>
+        <translation>____  Física</translation>
+    </message>
+    <message>
+        <source>____  Emotionnelle</source>
+        <translation>____  Emocional</translation>
+    </message>
+    <message>
+        <source>____  Intellectuelle</source>
+        <translation>____  Intelectual</translation>
+    </message>
 </context>
 <context>
     <name>cyc::Csv</name>
@@ -807,6 +819,21 @@ o la lista está vacía...</translation>
     <message>
         <source>Prénom absent ou vide.</source>
         <translation>Nombre ausente o vacío.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::PageCourbes</name>
+    <message>
+        <source>____  Physique</source>
+        <translation>____  Física</translation>
+    </message>
+    <message>
+        <source>____  Emotionnelle</source>
+        <translation>____  Emocional</translation>
+    </message>
+    <message>
+        <source>____  Intellectuelle</source>
+        <translation>____  Intelectual</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,18 @@ Chiudi l&apos;altra finestra di Cyclorelle, o attendi che abbia finito di chiude
         <source>Biorythme de %1 né(e) le %2 pour le mois %3</source>
         <translation>Bioritmo di %1, nato/a il %2, per %3</translation>
     </message>
+    <message>
+        <source>____  Physique</source>
+        <translation>____  Fisica</translation>
+    </message>
+    <message>
+        <source>____  Emotionnelle</source>
+        <translation>____  Emotiva</translation>
+    </message>
+    <message>
+        <source>____  Intellectuelle</source>
+        <translation>____  Intellettuale</translation>
+    </message>
 </context>
 <context>
     <name>cyc::Csv</name>
@@ -807,6 +819,21 @@ oppure l&apos;elenco è vuoto...</translation>
     <message>
         <source>Prénom absent ou vide.</source>
         <translation>Nome mancante o vuoto.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::PageCourbes</name>
+    <message>
+        <source>____  Physique</source>
+        <translation>____  Fisica</translation>
+    </message>
+    <message>
+        <source>____  Emotionnelle</source>
+        <translation>____  Emotiva</translation>
+    </message>
+    <message>
+        <source>____  Intellectuelle</source>
+        <translation>____  Intellettuale</translation>
     </message>
 </context>
 <context>

@@ -18,13 +18,14 @@ struct CycleTrace
 {
     int periode;
     QColor couleur;
-    const char16_t* legende;
+    // Marked for the translation tools, shown in the language in use.
+    const char* legende;
 };
 
 const CycleTrace Cycles[3] = {
-    {23, QColor(255, 0, 0), u"____  Physique"},
-    {28, QColor(0, 0, 255), u"____  Emotionnelle"},
-    {33, QColor(0, 128, 0), u"____  Intellectuelle"},
+    {23, QColor(255, 0, 0), QT_TRANSLATE_NOOP("cyc::Courbes", "____  Physique")},
+    {28, QColor(0, 0, 255), QT_TRANSLATE_NOOP("cyc::Courbes", "____  Emotionnelle")},
+    {33, QColor(0, 128, 0), QT_TRANSLATE_NOOP("cyc::Courbes", "____  Intellectuelle")},
 };
 
 // Pixels kept free between two texts so that they read apart.
@@ -95,7 +96,7 @@ void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& so
     sortie.SixiemeLargeur = S;
     canvas.Font.gras = false;
     for (int c = 0; c < 3; ++c) {
-        const QString texte = QString::fromUtf16(Cycles[c].legende);
+        const QString texte = QCoreApplication::translate("cyc::Courbes", Cycles[c].legende);
         canvas.Font.couleur = Cycles[c].couleur;
         const int largeurTexte = canvas.TextWidth(texte);
         canvas.TextOut((2 * c + 1) * S - largeurTexte / 2, HautLegendes, texte);
@@ -190,7 +191,7 @@ QSize TailleMinimaleCourbes(const MesureTexte& mesure, int largeurBarre, int hau
         }
     int legendes[3];
     for (int c = 0; c < 3; ++c) {
-        const QSize t = mesure(QString::fromUtf16(Cycles[c].legende), false);
+        const QSize t = mesure(QCoreApplication::translate("cyc::Courbes", Cycles[c].legende), false);
         legendes[c] = t.width();
         hauteurTexte = std::max(hauteurTexte, t.height());
     }
