@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "core/commun/DatesTexte.h"
+#include "core/commun/Langues.h"
 #include "core/commun/TexteMois.h"
 #include "core/etat/Contexte.h"
 #include "core/fichiers/IniFile.h"
@@ -27,13 +28,33 @@ const QString& Section = EtatPeriode::Section;
 
 const QStringList& TFperiode::NomsMois()
 {
-    static const QStringList noms = [] {
+    static const QStringList francais = [] {
         QStringList liste;
         for (int32_t mois = 1; mois <= 12; ++mois)
             liste.append(NomMois(mois));
         return liste;
     }();
-    return noms;
+    const Langue& langue = Langues::EnCours();
+    if (Langues::EstFrancais(QLatin1String(langue.code)))
+        return francais;
+    // The months in words of the language in use, made again when it changes.
+    static QStringList autres;
+    static const Langue* faitsPour = nullptr;
+    if (faitsPour != &langue) {
+        autres.clear();
+        const QLocale locale = Langues::LocaleAffichage();
+        for (int mois = 1; mois <= 12; ++mois)
+            autres.append(locale.standaloneMonthName(mois, QLocale::LongFormat));
+        faitsPour = &langue;
+    }
+    return autres;
+}
+
+void TFperiode::changeEvent(QEvent* evenement)
+{
+    Differee<Dialogue>::changeEvent(evenement);
+    if (evenement->type() == QEvent::LanguageChange && estConstruit())
+        UpDown1Click();
 }
 
 QString TFperiode::messagePosterieure()

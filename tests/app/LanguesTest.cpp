@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QProcess>
@@ -228,6 +229,9 @@ TEST_F(Langues, ChoosingRetranslatesTheOpenWindowsAtOnceAndTheComputedTexts)
     EXPECT_EQ(app->Fselect->Annuler->text(), u"Cl&ose"_s);
     EXPECT_EQ(app->Form1->Quitter1->text(), u"&Quit"_s);
     EXPECT_EQ(app->Fselect->windowTitle(), u"Cyclorelle - Biorhythm"_s);
+    // The month of the period dialog, made from its state.
+    EXPECT_EQ(app->Fperiode->Edit1->text(),
+              QLocale(QLocale::English).standaloneMonthName(app->ctx.periode.Mois(), QLocale::LongFormat));
     choisit(u"it"_s);
     EXPECT_EQ(app->Fselect->Ajout->text(), u"&Aggiungi..."_s);
     EXPECT_EQ(app->Form1->MnuLangue->title(), u"&Lingua"_s);
