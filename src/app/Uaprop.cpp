@@ -110,6 +110,13 @@ void TFaprop::FormCreate()
     Label1->setText(ligneVersion() + QLatin1Char('\n') + TexteCredit());
 }
 
+void TFaprop::changeEvent(QEvent* evenement)
+{
+    Differee<QDialog>::changeEvent(evenement);
+    if (evenement->type() == QEvent::LanguageChange && estConstruit())
+        FormCreate();
+}
+
 void TFaprop::Label2Click()
 {
     if (!OuvreDocument(adresseWeb(), QString(), QString(), AffichageNormal))

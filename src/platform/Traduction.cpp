@@ -202,9 +202,14 @@ bool Applique(const QString& code)
     // Installed last, asked first.
     c.programme = std::make_unique<Programme>(std::move(catalogue));
     QCoreApplication::installTranslator(c.programme.get());
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // The windows make their texts from their state first (on the event
+        // the installation posted); then the texts tr() gave are set again
+        // and the controls sized to them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         for (QWidget* w : QApplication::topLevelWidgets())
             Retraduit(w);
+    }
     return true;
 }
 
@@ -307,11 +312,17 @@ int reajuste(QWidget* parent, bool francais)
         if (ecart <= 0)
             continue;
         const QRect avant = places[w];
+        // A centred text grows on both sides, as far as the left edge allows.
+        const auto* etiquette = qobject_cast<QLabel*>(w);
+        const int aGauche = etiquette && (etiquette->alignment() & Qt::AlignHCenter)
+                                ? std::min(ecart / 2, places[w].left())
+                                : 0;
+        places[w].setLeft(places[w].left() - aGauche);
         places[w].setWidth(voulue);
         for (QWidget* autre : std::as_const(enfants))
             if (autre != w && dessinees[autre].left() >= dessinees[w].right() &&
                 chevauchentEnHauteur(avant, places[autre]))
-                places[autre].translate(ecart, 0);
+                places[autre].translate(ecart - aGauche, 0);
     }
     // The parent grows by as much as its children reach further than designed.
     int droite = 0;

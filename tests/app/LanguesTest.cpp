@@ -112,6 +112,11 @@ protected:
             else if (auto* m = qobject_cast<QMenu*>(o))
                 liste << m->title();
         }
+        // A label may join texts of its own on several lines.
+        for (const QString& texte : QStringList(liste))
+            if (texte.contains(u'\n'))
+                for (const QString& ligne : texte.split(u'\n'))
+                    liste << QString(ligne).remove(u'\r');
         liste.removeAll(QString());
         return liste;
     }
