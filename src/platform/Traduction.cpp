@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHash>
@@ -64,8 +63,9 @@ public:
         if (!contexte || !source)
             return {};
         QString texte = catalogue_ ? catalogue_->translate(contexte, source, desambiguation, n) : QString();
-        // Texts with a count are made again by their window.
-        if (n < 0)
+        // Only the program's own texts (Qt's dialogs set theirs again
+        // themselves); texts with a count are made again by their window.
+        if (n < 0 && qstrncmp(contexte, "cyc::", 5) == 0)
             retient(texte.isEmpty() ? QString::fromUtf8(source) : texte, contexte, source, desambiguation);
         return texte;
     }
@@ -158,11 +158,6 @@ QString CatalogueCharge()
     const Catalogues& c = installes();
     const bool charge = c.programme && !Langues::EstFrancais(QLatin1String(Langues::EnCours().code));
     return charge ? QLatin1String(Langues::EnCours().code) : QString();
-}
-
-bool CatalogueExiste(const QString& code)
-{
-    return Langues::EstFrancais(code) || QFile::exists(RacineCatalogues + code + QStringLiteral(".qm"));
 }
 
 bool Applique(const QString& code)

@@ -12,7 +12,6 @@
 
 #include <QString>
 
-class QObject;
 class QWidget;
 
 namespace cyc::Traduction {
@@ -27,9 +26,6 @@ bool Applique(const QString& code);
 // (French: none is).
 QString CatalogueCharge();
 
-// True when the program's catalogue of a language is part of the program.
-bool CatalogueExiste(const QString& code);
-
 // Sets again, in the language in use, every text of the window and of its
 // children that tr() gave in another language (or in French), and lets the
 // labels and buttons that their place no longer holds grow. Applique does it
@@ -37,7 +33,8 @@ bool CatalogueExiste(const QString& code);
 void Retraduit(QWidget* fenetre);
 
 // Grows the labels and buttons of a window whose texts their place no longer
-// holds, and the window with them; nothing changes in French.
+// holds (pushing the controls to their right, and the window with them); in
+// French every control is at its designed place, untouched when it never moved.
 void Ajuste(QWidget* fenetre);
 
 // The command line writes its help and its first messages before any

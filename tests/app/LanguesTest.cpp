@@ -24,6 +24,7 @@
 #include "app/Uprincipal.h"
 #include "chart/Uperiode.h"
 #include "chart/Uquota.h"
+#include "core/calculs/Affinites.h"
 #include "core/commun/Langues.h"
 #include "core/etat/Contexte.h"
 #include "persons/ListeNoms.h"
@@ -246,6 +247,39 @@ TEST_F(Langues, ChoosingRetranslatesTheOpenWindowsAtOnceAndTheComputedTexts)
     // The person list shows the entries as stored, in every language.
     choisit(u"de"_s);
     EXPECT_GE(app->Fselect->ListeNoms->findText(u"Anne né(e) le 01/02/1990"_s), 0);
+}
+
+TEST_F(Langues, ScreensFollowTheLanguageAndTheFilesKeepTheirFrenchForms)
+{
+    ecritPersonnes({u"Paul né(e) le 03/11/1975"_s, u"Julie né(e) le 28/10/1982"_s});
+    demarre();
+    choisit(u"en"_s);
+    TCalculCourant calcul;
+    calcul.DateCalcul = {2004, 5, 1};
+    calcul.DateIndividu = {1975, 11, 3};
+    calcul.fixePrenom(u"Paul"_s);
+    calcul.fixeLeMois(u"de mai 2004"_s);
+    app->ctx.calcul.fixe(calcul);
+    EXPECT_EQ(app->Form1->windowTitle(), u"Biorhythm of Paul, born 03/11/1975, for May 2004"_s);
+    const ResultatAffinites resultat =
+        CalculeTextesAffinites(u"Paul né(e) le 01/02/1980"_s, u"Julie né(e) le 28/10/1982"_s);
+    ASSERT_TRUE(resultat.textes);
+    app->ctx.affinites.fixeTextes(*resultat.textes);
+    EXPECT_EQ(app->Faffinite->Phy->text(), u"4.35 %"_s);
+    choisit(u"de"_s);
+    EXPECT_EQ(app->Faffinite->Phy->text(), u"4,35 %"_s);
+    EXPECT_EQ(app->Form1->windowTitle(), u"Biorhythmus von Paul, geboren am 03/11/1975, für Mai 2004"_s);
+    arrete();
+    const QString ini = litIni();
+    EXPECT_TRUE(ini.contains(u"Titre=Biorythme de Paul né(e) le 03/11/1975 pour le mois de mai 2004\r\n"_s))
+        << ini.toStdString();
+    EXPECT_TRUE(ini.contains(u"LeMois=de mai 2004\r\n"_s));
+    EXPECT_TRUE(ini.contains(u"Phy=4,35 %\r\n"_s));
+    EXPECT_TRUE(ini.contains(u"[Langue]\r\nCode=de\r\n"_s));
+    // The person file keeps its entries as they are.
+    QFile dat(cheminDat());
+    ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(dat.readAll().contains("Paul n\xe9(e) le 03/11/1975\r\n"));
 }
 
 TEST_F(Langues, ShippedCataloguesHaveNoUnfinishedOrObsoleteEntry)

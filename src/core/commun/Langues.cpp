@@ -29,14 +29,6 @@ const Langue& DuCode(const QString& code)
     return Liste[0];
 }
 
-bool Connue(const QString& code)
-{
-    for (const Langue& l : Liste)
-        if (code == QLatin1String(l.code))
-            return true;
-    return false;
-}
-
 bool EstFrancais(const QString& code)
 {
     return &DuCode(code) == &Liste[0];

@@ -31,7 +31,7 @@ inline constexpr const char* Francais = "fr";
 
 // The language of a code, French for an empty or unknown one.
 const Langue& DuCode(const QString& code);
-bool Connue(const QString& code);
+// True for French and for an empty or unknown code.
 bool EstFrancais(const QString& code);
 
 // The language in use (French until another is set).
