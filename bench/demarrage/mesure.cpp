@@ -213,6 +213,17 @@ int main(int argc, char** argv)
                        {}});
     }
 
+    // The same with another language chosen: its catalogue is read at start.
+    {
+        const QString dossier = dossierCas("1000-en");
+        cas.push_back({"Cyclorelle, 1 000, English",
+                       dossier + QStringLiteral("/cyclorelle"),
+                       dossier,
+                       reglages() + "[Langue]\r\nCode=en\r\n",
+                       personnes(1000),
+                       {}});
+    }
+
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {
         std::fprintf(stderr, "no X display (run it under xvfb-run)\n");
@@ -252,5 +263,7 @@ int main(int argc, char** argv)
                 r[1].mo / r[0].mo);
     std::printf("100,000 / 1,000 persons:      time %.3f (at most 1.6), memory %+.1f MB (at most +20)\n",
                 r[3].ms / r[2].ms, r[3].mo - r[2].mo);
+    std::printf("English / bare Qt:             time %.3f (at most 1.15), memory %.3f (at most 1.10)\n",
+                r[4].ms / r[0].ms, r[4].mo / r[0].mo);
     return 0;
 }

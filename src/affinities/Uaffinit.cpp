@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFrame>
 #include <QGroupBox>
@@ -115,7 +116,7 @@ QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte, cons
 TFaffinite::TFaffinite(Contexte& contexte) : ctx(contexte)
 {
     BordureOutil(this, true);
-    setWindowTitle(QStringLiteral("Cyclorelle - Affinités"));
+    setWindowTitle(QCoreApplication::translate("cyc::TFaffinite", "Cyclorelle - Affinités"));
     setFixedSize(LargeurClient, HauteurClient);
     Aide::fixeContexte(this, Aide::Contexte::Affinites);
     move(GaucheDessin, HautDessin);
@@ -127,29 +128,25 @@ TFaffinite::TFaffinite(Contexte& contexte) : ctx(contexte)
 
 void TFaffinite::construitControles()
 {
-    Label1 = etiquette(this, "Label1",
-                       QStringLiteral("Choisissez un prénom dans chaque liste et cliquez sur calculer."),
+    Label1 = etiquette(this, "Label1", tr("Choisissez un prénom dans chaque liste et cliquez sur calculer."),
                        QRect(0, 8, LargeurClient, 16));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     CouleurDuTexte(Label1, Bleu);
 
-    GroupBox3 = groupe(this, "GroupBox3", QStringLiteral("Prénoms : "), QRect(8, 28, 479, 56));
+    GroupBox3 = groupe(this, "GroupBox3", tr("Prénoms : "), QRect(8, 28, 479, 56));
     prenom1 = etiquette(GroupBox3, "prenom1", QString(), QRect(12, 18, 455, 16));
     prenom2 = etiquette(GroupBox3, "prenom2", QString(), QRect(12, 34, 455, 16));
 
     constexpr int LibelleBase = 96;
     constexpr int ValeurBase = 80;
-    GroupBox1 = groupe(this, "GroupBox1", QStringLiteral("Affinités de base : "), QRect(8, 90, 200, 130));
-    Ligne l =
-        ligne(GroupBox1, "Label2", QStringLiteral("Physique :"), "Phy", 20, LibelleBase, ValeurBase, Rouge);
+    GroupBox1 = groupe(this, "GroupBox1", tr("Affinités de base : "), QRect(8, 90, 200, 130));
+    Ligne l = ligne(GroupBox1, "Label2", tr("Physique :"), "Phy", 20, LibelleBase, ValeurBase, Rouge);
     Label2 = l.libelle;
     Phy = l.valeur;
-    l = ligne(GroupBox1, "Label3", QStringLiteral("Emotionnelle :"), "emo", 40, LibelleBase, ValeurBase,
-              Bleu);
+    l = ligne(GroupBox1, "Label3", tr("Emotionnelle :"), "emo", 40, LibelleBase, ValeurBase, Bleu);
     Label3 = l.libelle;
     emo = l.valeur;
-    l = ligne(GroupBox1, "Label4", QStringLiteral("Intellectuelle :"), "intel", 60, LibelleBase, ValeurBase,
-              Vert);
+    l = ligne(GroupBox1, "Label4", tr("Intellectuelle :"), "intel", 60, LibelleBase, ValeurBase, Vert);
     Label4 = l.libelle;
     intel = l.valeur;
     Shape1 = new QFrame(GroupBox1);
@@ -157,7 +154,7 @@ void TFaffinite::construitControles()
     Shape1->setFrameStyle(QFrame::HLine | QFrame::Plain);
     Shape1->setLineWidth(1);
     Shape1->setGeometry(12, 86, LibelleBase + ValeurBase, 1);
-    l = ligne(GroupBox1, "Label5", QStringLiteral("Moyenne :"), "moy", 96, LibelleBase, ValeurBase, QColor());
+    l = ligne(GroupBox1, "Label5", tr("Moyenne :"), "moy", 96, LibelleBase, ValeurBase, QColor());
     Label5 = l.libelle;
     moy = l.valeur;
     engraisse(Label5);
@@ -165,17 +162,17 @@ void TFaffinite::construitControles()
 
     constexpr int LibelleCouple = 170;
     constexpr int ValeurCouple = 77;
-    GroupBox2 = groupe(this, "GroupBox2", QStringLiteral("Affinités couplées : "), QRect(216, 90, 271, 130));
-    l = ligne(GroupBox2, "Label6", QStringLiteral("Physique + Emotionnelle :"), "phy_emo", 20, LibelleCouple,
+    GroupBox2 = groupe(this, "GroupBox2", tr("Affinités couplées : "), QRect(216, 90, 271, 130));
+    l = ligne(GroupBox2, "Label6", tr("Physique + Emotionnelle :"), "phy_emo", 20, LibelleCouple,
               ValeurCouple, Pourpre);
     Label6 = l.libelle;
     phy_emo = l.valeur;
-    l = ligne(GroupBox2, "Label7", QStringLiteral("Physique + Intellectuelle :"), "Phy_intel", 40,
-              LibelleCouple, ValeurCouple, Pourpre);
+    l = ligne(GroupBox2, "Label7", tr("Physique + Intellectuelle :"), "Phy_intel", 40, LibelleCouple,
+              ValeurCouple, Pourpre);
     Label7 = l.libelle;
     Phy_intel = l.valeur;
-    l = ligne(GroupBox2, "Label8", QStringLiteral("Emotionnelle + Intellectuelle :"), "Emo_intel", 60,
-              LibelleCouple, ValeurCouple, Pourpre);
+    l = ligne(GroupBox2, "Label8", tr("Emotionnelle + Intellectuelle :"), "Emo_intel", 60, LibelleCouple,
+              ValeurCouple, Pourpre);
     Label8 = l.libelle;
     Emo_intel = l.valeur;
 
@@ -193,8 +190,8 @@ void TFaffinite::construitControles()
     ListeNoms1->setObjectName(QStringLiteral("ListeNoms1"));
     ListeNoms2->setObjectName(QStringLiteral("ListeNoms2"));
     // No label names the two lists on screen; their place does.
-    ListeNoms1->setAccessibleName(QStringLiteral("Première personne"));
-    ListeNoms2->setAccessibleName(QStringLiteral("Seconde personne"));
+    ListeNoms1->setAccessibleName(tr("Première personne"));
+    ListeNoms2->setAccessibleName(tr("Seconde personne"));
     for (ListeDeroulante* liste : {liste1, liste2}) {
         liste->setEditable(false);
         liste->setModel(new QStringListModel(liste));
@@ -205,16 +202,14 @@ void TFaffinite::construitControles()
         connect(liste, &QComboBox::activated, this, &TFaffinite::ListeNoms1Click);
     }
 
-    Calculer = bouton(Panel1, "Calculer", QStringLiteral("&Calculer"),
-                      QStringLiteral("Calculer les affinités"), 122);
+    Calculer = bouton(Panel1, "Calculer", tr("&Calculer"), tr("Calculer les affinités"), 122);
     Calculer->setDefault(true);
-    Imprimer = bouton(Panel1, "Imprimer", QStringLiteral("&Imprimer"),
-                      QStringLiteral("Imprimer les résultats affichés"), 210);
+    Imprimer = bouton(Panel1, "Imprimer", tr("&Imprimer"), tr("Imprimer les résultats affichés"), 210);
     // Escape closes the window as this button does (the dialog's reject).
-    Annuler = bouton(Panel1, "Annuler", QStringLiteral("&Quitter"), QStringLiteral("Quitter"), 298);
+    Annuler = bouton(Panel1, "Annuler", tr("&Quitter"), tr("Quitter"), 298);
     connect(Calculer, &QPushButton::clicked, this, &TFaffinite::CalculerClick);
     connect(Imprimer, &QPushButton::clicked, this, &TFaffinite::ImprimerClick);
-    EnregistrerImage = new QAction(QStringLiteral("&Enregistrer l'image..."), this);
+    EnregistrerImage = new QAction(tr("&Enregistrer l'image..."), this);
     EnregistrerImage->setObjectName(QStringLiteral("EnregistrerImage"));
     Aide::fixeContexte(EnregistrerImage, AideImage);
     addAction(EnregistrerImage);
@@ -243,9 +238,16 @@ void TFaffinite::FormCreate()
         CentreFenetre(this);
 }
 
+void TFaffinite::changeEvent(QEvent* evenement)
+{
+    Differee<Dialogue>::changeEvent(evenement);
+    if (evenement->type() == QEvent::LanguageChange && estConstruit())
+        montreTextes();
+}
+
 void TFaffinite::montreTextes()
 {
-    const TextesAffinites& t = ctx.affinites.textes();
+    const TextesAffinites t = AffinitesAffichees(ctx.affinites.textes());
     prenom1->setText(t.prenom1);
     prenom2->setText(t.prenom2);
     Phy->setText(t.Phy);
@@ -321,7 +323,7 @@ void TFaffinite::AnnulerClick()
 void TFaffinite::EnregistrerImageClick()
 {
     // The results as the page prints them, their text at the screen's size.
-    CommandeEnregistreImage(this, QStringLiteral("Affinités"), TailleAffinitesParDefaut,
+    CommandeEnregistreImage(this, tr("Affinités"), TailleAffinitesParDefaut,
                             DessinAffinites(ctx.affinites.textes()), ctx.dossiers);
 }
 

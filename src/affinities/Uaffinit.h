@@ -83,6 +83,8 @@ signals:
 
 protected:
     void construitControles() override;
+    // The results in the language's decimal separator.
+    void changeEvent(QEvent* evenement) override;
 
 private:
     // The results and choices of the state object on the controls.

@@ -4,9 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <chrono>
 #include <thread>
@@ -16,7 +13,6 @@
 #include "app/Uprincipal.h"
 #include "chart/Uperiode.h"
 #include "chart/Uquota.h"
-#include "core/commun/Regional.h"
 #include "core/dessin/Canvas.h"
 #include "core/fichiers/IniFile.h"
 #include "persons/Uajout.h"
@@ -31,7 +27,7 @@
 #include "platform/Messages.h"
 #include "platform/Modal.h"
 #include "platform/Signaux.h"
-#include "platform/TraductionsQt.h"
+#include "platform/Traduction.h"
 #include "reminders/Rappeleur.h"
 #include "reminders/TenueCalendriers.h"
 #include "reminders/Urappels.h"
@@ -131,6 +127,9 @@ void Application::cree()
     QApplication::setApplicationName(QStringLiteral("Cyclorelle"));
     ctx.dossiers.lit(ctx.parametres());
     ctx.rappels.lit(ctx.parametres());
+    // Before any window: each takes its texts in the language chosen.
+    ctx.langue.lit(ctx.parametres());
+    Traduction::Applique(ctx.langue.code());
     ajoute(Form1, new TForm1(*this));
     // The person file, before the windows that show or count the persons.
     if (ctx.registre.charge() == ChargementPersonnes::Etat::Illisible)
@@ -147,6 +146,8 @@ void Application::cree()
     ajoute(Annoscop, new TAnnoscop(ctx), true);
     ajoute(Prefer, new TPrefer(ctx), true);
     relie();
+    for (const Fenetre& f : fenetres_)
+        Traduction::Ajuste(f.fenetre);
     rappeleur_ = std::make_unique<Rappeleur>(ctx);
     // The kept calendars: brought up to date once the window is up (writing
     // a year of days for each person followed does not delay it), then at
@@ -266,6 +267,7 @@ void Application::ecritParametres(bool signale)
     // [Form1]), each only once the user has used its command.
     ctx.dossiers.ecrit(ini);
     ctx.rappels.ecrit(ini);
+    ctx.langue.ecrit(ini);
     try {
         ini.Enregistre();
     } catch (const ErreurEcriture& erreur) {
@@ -327,7 +329,8 @@ Application::Demarrage Application::verrouille()
     }
     verrou_.reset();
     Messages::information(
-        QStringLiteral(
+        QCoreApplication::translate(
+            "cyc::Application",
             "Cyclorelle est déjà ouvert avec les mêmes fichiers (%1), et sa fenêtre ne répond pas.\r\n"
             "Fermez l'autre fenêtre de Cyclorelle, ou attendez qu'elle ait fini de se fermer, puis "
             "relancez Cyclorelle. Ce second lancement s'arrête sans rien modifier.")
@@ -374,19 +377,9 @@ void PrepareApplication()
     // The desktop matches the windows to the menu entry (and its icon) by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.cyclorelle.Cyclorelle"));
 
-    // Qt's own dialogs (printer set-up and its properties, page margins, file
-    // chooser, standard buttons) in French too: their numbers with a decimal
-    // comma, their texts from Qt's French catalogue. In Qt 6 the catalogue
-    // of the widgets and of the print support is qtbase's.
-    QLocale::setDefault(LocaleFrancaise());
-    static QTranslator traduction;
-    if (traduction.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
-                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traduction);
-    // The few texts of the print dialog that catalogue lacks; installed last,
-    // it is asked first and passes the others on.
-    static ComplementsTraductionQt complements;
-    QApplication::installTranslator(&complements);
+    // Qt's own dialogs in French too, with its numbers; the user's choice of
+    // another language is read with the settings.
+    Traduction::Applique(QStringLiteral("fr"));
 }
 
 } // namespace cyc

@@ -24,6 +24,7 @@
 #include "core/calculs/JoursCritiques.h"
 #include "core/calculs/Rappels.h"
 #include "core/commun/DatesTexte.h"
+#include "core/commun/Langues.h"
 #include "core/commun/TexteMois.h"
 #include "core/etat/Contexte.h"
 #include "core/fichiers/IniFile.h"
@@ -33,11 +34,33 @@
 #include "platform/Horloge.h"
 #include "platform/ImageVue.h"
 #include "platform/Notification.h"
+#include "platform/Traduction.h"
 #include "reminders/TenueCalendriers.h"
 
 namespace cyc {
 
 namespace {
+
+// The command line's texts in the language the settings name, before and
+// after the application object exists (the translation tools read them as
+// translate()).
+QString TexteLigne(const char* contexte, const char* source)
+{
+    return Traduction::TexteHorsApplication(contexte, source);
+}
+
+// The language of the settings file the window uses, read before anything
+// else: the help and the errors of the arguments come first.
+void LitLangueDesParametres()
+{
+    const QFileInfo executable(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
+    if (executable.fileName().isEmpty())
+        return;
+    QCoreApplication::setApplicationName(QStringLiteral("Cyclorelle"));
+    const QString dossier = DossierDesFichiers(executable.absolutePath(), executable.fileName());
+    const IniFile ini(QDir(dossier).filePath(executable.fileName() + QStringLiteral(".ini")));
+    Traduction::ChargeHorsApplication(CodeLangueDesParametres(ini));
+}
 
 const QString OptionAide = QStringLiteral("--help");
 const QString OptionVersion = QStringLiteral("--version");
@@ -111,7 +134,8 @@ public:
             if (option == commande || std::find(permises.begin(), permises.end(), option) != permises.end())
                 continue;
             return Echec{SortieErreurUsage,
-                         QStringLiteral("L'option %1 ne s'emploie pas avec %2.").arg(option, commande)};
+                         TexteLigne("cyc::LigneDeCommande", "L'option %1 ne s'emploie pas avec %2.")
+                             .arg(option, commande)};
         }
         return std::nullopt;
     }
@@ -119,8 +143,9 @@ public:
     {
         if (a(option) && !valeur(option).trimmed().isEmpty())
             return std::nullopt;
-        return Echec{SortieErreurUsage,
-                     QStringLiteral("La commande %1 demande l'option %2.").arg(commande, option)};
+        return Echec{
+            SortieErreurUsage,
+            TexteLigne("cyc::LigneDeCommande", "La commande %1 demande l'option %2.").arg(commande, option)};
     }
 
 private:
@@ -145,7 +170,8 @@ std::variant<Commande, Echec> Analyse(const QStringList& arguments)
         if (!argument.startsWith(QStringLiteral("--")))
             return Echec{
                 SortieErreurUsage,
-                QStringLiteral("Argument inattendu : « %1 » (voir cyclorelle --help).").arg(argument)};
+                TexteLigne("cyc::LigneDeCommande", "Argument inattendu : « %1 » (voir cyclorelle --help).")
+                    .arg(argument)};
         const qsizetype egal = argument.indexOf(QLatin1Char('='));
         if (egal > 0) {
             valeur = argument.mid(egal + 1);
@@ -155,18 +181,22 @@ std::variant<Commande, Echec> Analyse(const QStringList& arguments)
         const auto option = Options().find(argument);
         if (option == Options().end())
             return Echec{SortieErreurUsage,
-                         QStringLiteral("Option inconnue : %1 (voir cyclorelle --help).").arg(argument)};
+                         TexteLigne("cyc::LigneDeCommande", "Option inconnue : %1 (voir cyclorelle --help).")
+                             .arg(argument)};
         if (valeurs.count(argument) && !(plusieursPersonnes && argument == OptionPersonne))
-            return Echec{SortieErreurUsage,
-                         QStringLiteral("L'option %1 est donnée deux fois.").arg(argument)};
+            return Echec{
+                SortieErreurUsage,
+                TexteLigne("cyc::LigneDeCommande", "L'option %1 est donnée deux fois.").arg(argument)};
         if (option->second && !valeurJointe) {
             if (i + 1 >= arguments.size())
-                return Echec{SortieErreurUsage,
-                             QStringLiteral("L'option %1 demande une valeur.").arg(argument)};
+                return Echec{
+                    SortieErreurUsage,
+                    TexteLigne("cyc::LigneDeCommande", "L'option %1 demande une valeur.").arg(argument)};
             valeur = arguments[++i];
         } else if (!option->second && valeurJointe) {
-            return Echec{SortieErreurUsage,
-                         QStringLiteral("L'option %1 ne prend pas de valeur.").arg(argument)};
+            return Echec{
+                SortieErreurUsage,
+                TexteLigne("cyc::LigneDeCommande", "L'option %1 ne prend pas de valeur.").arg(argument)};
         }
         if (argument == OptionPersonne)
             personnes.append(valeur);
@@ -195,19 +225,21 @@ std::variant<PersonneDatee, Echec> TrouvePersonne(const QStringList& entrees, co
     const QString cherche = nom.trimmed();
     const PersonneCherchee trouvee = CherchePersonne(entrees, cherche);
     if (trouvee.etat == PersonneCherchee::Etat::Inconnue)
-        return Echec{
-            SortieErreurUsage,
-            QStringLiteral("Personne inconnue : « %1 » n'est pas dans la liste des prénoms.").arg(cherche)};
+        return Echec{SortieErreurUsage,
+                     TexteLigne("cyc::LigneDeCommande",
+                                "Personne inconnue : « %1 » n'est pas dans la liste des prénoms.")
+                         .arg(cherche)};
     if (trouvee.etat == PersonneCherchee::Etat::Plusieurs)
-        return Echec{
-            SortieErreurUsage,
-            QStringLiteral("Plusieurs personnes se prénomment « %1 » : nommez-la en entier, par exemple "
-                           "« %2 ».")
-                .arg(cherche, trouvee.entree)};
+        return Echec{SortieErreurUsage,
+                     TexteLigne("cyc::LigneDeCommande",
+                                "Plusieurs personnes se prénomment « %1 » : nommez-la en entier, par exemple "
+                                "« %2 ».")
+                         .arg(cherche, trouvee.entree)};
     const Personne personne = Personne::depuisEntree(trouvee.entree);
     if (!personne.naissance)
         return Echec{SortieErreur,
-                     QStringLiteral("La date de naissance de « %1 » est illisible.").arg(personne.entree)};
+                     TexteLigne("cyc::LigneDeCommande", "La date de naissance de « %1 » est illisible.")
+                         .arg(personne.entree)};
     return PersonneDatee{personne.prenom, *personne.naissance, personne.entree};
 }
 
@@ -223,12 +255,12 @@ std::variant<Date, Echec> LitDepuis(const Commande& commande)
     const int annee = m.hasMatch() ? m.captured(1).toInt() : 0;
     const int mois = m.hasMatch() ? m.captured(2).toInt() : 0;
     if (!m.hasMatch() || mois < 1 || mois > 12 || annee < AnneeMin || annee > AnneeMax)
-        return Echec{SortieErreurUsage,
-                     QStringLiteral("Mois incorrect pour --depuis : « %1 » (attendu AAAA-MM, "
-                                    "année de %2 à %3).")
-                         .arg(texte)
-                         .arg(AnneeMin)
-                         .arg(AnneeMax)};
+        return Echec{SortieErreurUsage, TexteLigne("cyc::LigneDeCommande",
+                                                   "Mois incorrect pour --depuis : « %1 » (attendu AAAA-MM, "
+                                                   "année de %2 à %3).")
+                                            .arg(texte)
+                                            .arg(AnneeMin)
+                                            .arg(AnneeMax)};
     return Date{annee, mois, 1};
 }
 
@@ -240,11 +272,12 @@ std::variant<int, Echec> LitAnnee(const Commande& commande)
     const QString texte = commande.valeur(OptionAnnee).trimmed();
     const int annee = forme.match(texte).hasMatch() ? texte.toInt() : 0;
     if (annee < AnneeMin || annee > AnneeMax)
-        return Echec{SortieErreurUsage,
-                     QStringLiteral("Année incorrecte pour --annee : « %1 » (attendu de %2 à %3).")
-                         .arg(texte)
-                         .arg(AnneeMin)
-                         .arg(AnneeMax)};
+        return Echec{
+            SortieErreurUsage,
+            TexteLigne("cyc::LigneDeCommande", "Année incorrecte pour --annee : « %1 » (attendu de %2 à %3).")
+                .arg(texte)
+                .arg(AnneeMin)
+                .arg(AnneeMax)};
     return annee;
 }
 
@@ -260,8 +293,9 @@ std::variant<QSize, Echec> LitTaille(const Commande& commande, QSize parDefaut)
     if (largeur < 1 || hauteur < 1 || largeur > CoteMaxImage || hauteur > CoteMaxImage)
         return Echec{
             SortieErreurUsage,
-            QStringLiteral("Taille incorrecte pour --taille : « %1 » (attendu LARGEURxHAUTEUR, de 1 à %2 "
-                           "pixels).")
+            TexteLigne("cyc::LigneDeCommande",
+                       "Taille incorrecte pour --taille : « %1 » (attendu LARGEURxHAUTEUR, de 1 à %2 "
+                       "pixels).")
                 .arg(texte)
                 .arg(CoteMaxImage)};
     return QSize(largeur, hauteur);
@@ -269,8 +303,9 @@ std::variant<QSize, Echec> LitTaille(const Commande& commande, QSize parDefaut)
 
 Echec EchecLecturePersonnes(const Contexte& ctx)
 {
-    return Echec{SortieErreur, QStringLiteral("Impossible de lire le fichier des personnes %1.")
-                                   .arg(QDir::toNativeSeparators(ctx.cheminDat()))};
+    return Echec{SortieErreur,
+                 TexteLigne("cyc::LigneDeCommande", "Impossible de lire le fichier des personnes %1.")
+                     .arg(QDir::toNativeSeparators(ctx.cheminDat()))};
 }
 
 // The person file as the windows read it; an unreadable one is an error.
@@ -325,12 +360,12 @@ int JoursCritiquesEnLigne(Contexte& ctx, const Commande& commande)
         bool ok = false;
         nombreMois = commande.valeur(OptionMois).trimmed().toInt(&ok);
         if (!ok || nombreMois < MoisExportMin || nombreMois > MoisExportMax)
-            return Termine(
-                {SortieErreurUsage,
-                 QStringLiteral("Nombre de mois incorrect pour --mois : « %1 » (attendu de %2 à %3).")
-                     .arg(commande.valeur(OptionMois))
-                     .arg(MoisExportMin)
-                     .arg(MoisExportMax)});
+            return Termine({SortieErreurUsage,
+                            TexteLigne("cyc::LigneDeCommande",
+                                       "Nombre de mois incorrect pour --mois : « %1 » (attendu de %2 à %3).")
+                                .arg(commande.valeur(OptionMois))
+                                .arg(MoisExportMin)
+                                .arg(MoisExportMax)});
     }
     const auto personne = PersonneNommee(EntreesPersonnes(ctx), commande.valeur(OptionPersonne));
     if (EstEchec(personne))
@@ -351,17 +386,18 @@ int ImageEnLigne(Contexte& ctx, const Commande& commande)
 {
     const QString vue = commande.valeur(OptionImage).trimmed();
     if (vue != VueCourbes && vue != VueAnnee && vue != VueAffinites)
-        return Termine(
-            {SortieErreurUsage, QStringLiteral("Vue inconnue pour --image : « %1 » (courbes, annorama "
-                                               "ou affinites).")
-                                    .arg(vue)});
+        return Termine({SortieErreurUsage, TexteLigne("cyc::LigneDeCommande",
+                                                      "Vue inconnue pour --image : « %1 » (courbes, annorama "
+                                                      "ou affinites).")
+                                               .arg(vue)});
     for (const QString& option : {OptionPersonne, OptionSortie})
         if (auto e = commande.exige(OptionImage, option))
             return Termine(*e);
     const QString sortie = commande.valeur(OptionSortie);
     if (!FormatParSuffixe(sortie))
         return Termine({SortieErreurUsage,
-                        QStringLiteral("Le fichier de --sortie doit finir par .png, .svg ou .pdf : « %1 ».")
+                        TexteLigne("cyc::LigneDeCommande",
+                                   "Le fichier de --sortie doit finir par .png, .svg ou .pdf : « %1 ».")
                             .arg(sortie)});
     std::optional<Echec> autres;
     if (vue == VueCourbes)
@@ -396,8 +432,9 @@ int ImageEnLigne(Contexte& ctx, const Commande& commande)
             return Termine(std::get<Echec>(depuis));
         const Date& premier = std::get<Date>(depuis);
         if (CommenceAvantNaissance(premier, p.naissance))
-            return Termine({SortieErreurUsage,
-                            QStringLiteral("La date de naissance est postérieure à la date de calcul.")});
+            return Termine(
+                {SortieErreurUsage, TexteLigne("cyc::LigneDeCommande",
+                                               "La date de naissance est postérieure à la date de calcul.")});
         TCalculCourant calcul;
         calcul.DateCalcul = premier;
         calcul.DateIndividu = p.naissance;
@@ -414,8 +451,9 @@ int ImageEnLigne(Contexte& ctx, const Commande& commande)
         if (CommenceAvantNaissance(premierJanvier, p.naissance))
             return Termine(
                 {SortieErreurUsage,
-                 QStringLiteral("La date de calcul de Annorama est antérieure à la date de naissance : "
-                                "%1, %2.")
+                 TexteLigne("cyc::LigneDeCommande",
+                            "La date de calcul de Annorama est antérieure à la date de naissance : "
+                            "%1, %2.")
                      .arg(DateVersTexte(premierJanvier), DateVersTexte(p.naissance))});
         // Read as the preferences window reads them, ranges included.
         ctx.poids.lit(ctx.parametres());
@@ -449,8 +487,9 @@ int ImportEnLigne(Contexte& ctx, const Commande& commande)
     // same lock as a second window.
     Verrou verrou(ctx.cheminIni() + QStringLiteral(".lock"));
     if (verrou.prend() == Verrou::Resultat::DejaPris)
-        return Termine({SortieErreur, QStringLiteral("Cyclorelle est ouvert avec les mêmes fichiers (%1) : "
-                                                     "fermez-le avant d'importer.")
+        return Termine({SortieErreur, TexteLigne("cyc::LigneDeCommande",
+                                                 "Cyclorelle est ouvert avec les mêmes fichiers (%1) : "
+                                                 "fermez-le avant d'importer.")
                                           .arg(QDir::toNativeSeparators(ctx.cheminDat()))});
     if (auto e = ChargePersonnes(ctx))
         return Termine(*e);
@@ -478,7 +517,8 @@ int RappelsEnLigne(Contexte& ctx, const Commande& commande)
         jours = texte.toInt(&nombre);
         if (!nombre || jours < EtatRappels::JoursMin || jours > EtatRappels::JoursMax)
             return Termine({SortieErreurUsage,
-                            QStringLiteral("Nombre de jours incorrect pour --jours : « %1 » (de %2 à %3).")
+                            TexteLigne("cyc::LigneDeCommande",
+                                       "Nombre de jours incorrect pour --jours : « %1 » (de %2 à %3).")
                                 .arg(texte)
                                 .arg(EtatRappels::JoursMin)
                                 .arg(EtatRappels::JoursMax)});
@@ -526,7 +566,8 @@ QString TexteVersion()
 
 QString TexteAide()
 {
-    return QStringLiteral(
+    return TexteLigne(
+        "cyc::LigneDeCommande",
         "Utilisation : cyclorelle [OPTION...]\n"
         "Sans option, Cyclorelle ouvre sa fenêtre. Avec une des commandes ci-dessous, il travaille sans\n"
         "fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.\n"
@@ -587,6 +628,7 @@ bool DemandeLigneDeCommande(int argc, char** argv)
 
 int ExecuteLigneDeCommande(int argc, char** argv)
 {
+    LitLangueDesParametres();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -605,12 +647,13 @@ int ExecuteLigneDeCommande(int argc, char** argv)
     const int commandes = int(commande.a(OptionJours)) + int(commande.a(OptionImage)) +
                           int(commande.a(OptionImporte)) + int(commande.a(OptionRappels));
     if (commandes == 0)
-        return Termine(
-            {SortieErreurUsage, QStringLiteral("Aucune commande : --jours-critiques, --image, "
-                                               "--importe ou --rappels (voir cyclorelle --help).")});
+        return Termine({SortieErreurUsage, TexteLigne("cyc::LigneDeCommande",
+                                                      "Aucune commande : --jours-critiques, --image, "
+                                                      "--importe ou --rappels (voir cyclorelle --help).")});
     if (commandes > 1)
-        return Termine({SortieErreurUsage, QStringLiteral("Une seule commande à la fois : --jours-critiques, "
-                                                          "--image, --importe ou --rappels.")});
+        return Termine({SortieErreurUsage, TexteLigne("cyc::LigneDeCommande",
+                                                      "Une seule commande à la fois : --jours-critiques, "
+                                                      "--image, --importe ou --rappels.")});
 
     // The command line speaks for itself, one line per error: the toolkit's
     // own remarks (a missing runtime folder...) would only blur that line.
@@ -629,6 +672,8 @@ int ExecuteLigneDeCommande(int argc, char** argv)
     int nombre = static_cast<int>(octets.size());
     QGuiApplication application(nombre, args.data());
     QCoreApplication::setApplicationName(QStringLiteral("Cyclorelle"));
+    if (const QString code = QLatin1String(Langues::EnCours().code); !Langues::EstFrancais(code))
+        Traduction::Applique(code);
     SubstituePolices();
     const QFileInfo executable(QCoreApplication::applicationFilePath());
     Contexte ctx(DossierDesFichiers(executable.absolutePath(), executable.fileName()), executable.fileName(),

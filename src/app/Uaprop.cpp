@@ -58,7 +58,7 @@ QString TFaprop::adresseCourriel()
 
 QString TFaprop::ligneVersion()
 {
-    return QStringLiteral("Cyclorelle 2.00, libre, décembre 2026.");
+    return tr("Cyclorelle 2.00, libre, décembre 2026.");
 }
 
 TFaprop::TFaprop(Application& application) : app(application)
@@ -91,13 +91,13 @@ void TFaprop::construitControles()
     Label2->setGeometry(62, 82, 188, 13);
     Label3 = new EtiquetteLien(adresseCourriel(), this);
     Label3->setGeometry(80, 104, 152, 13);
-    Button1 = new QPushButton(QStringLiteral("&Ok"), this);
+    Button1 = new QPushButton(tr("&Ok"), this);
     Button1->setGeometry(111, 136, 75, 25);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(264, 128, 40, 40);
     Image1->setPixmap(Images::Icone(Images::CalendrierAPropos).pixmap(Image1->size()));
-    Image1->setAccessibleName(QStringLiteral("Calendrier"));
+    Image1->setAccessibleName(tr("Calendrier"));
 
     connect(Label2, &EtiquetteLien::Click, this, &TFaprop::Label2Click);
     connect(Label3, &EtiquetteLien::Click, this, &TFaprop::Label3Click);
@@ -110,16 +110,23 @@ void TFaprop::FormCreate()
     Label1->setText(ligneVersion() + QLatin1Char('\n') + TexteCredit());
 }
 
+void TFaprop::changeEvent(QEvent* evenement)
+{
+    Differee<QDialog>::changeEvent(evenement);
+    if (evenement->type() == QEvent::LanguageChange && estConstruit())
+        FormCreate();
+}
+
 void TFaprop::Label2Click()
 {
     if (!OuvreDocument(adresseWeb(), QString(), QString(), AffichageNormal))
-        Messages::information(QStringLiteral("Impossible d'ouvrir le navigateur."));
+        Messages::information(tr("Impossible d'ouvrir le navigateur."));
 }
 
 void TFaprop::Label3Click()
 {
     if (!OuvreDocument(QStringLiteral("mailto:") + adresseCourriel(), QString(), QString(), AffichageNormal))
-        Messages::information(QStringLiteral("Impossible d'ouvrir la messagerie."));
+        Messages::information(tr("Impossible d'ouvrir la messagerie."));
 }
 
 void TFaprop::Button1Click()

@@ -56,6 +56,8 @@ protected:
     // Built on the first showing: the About box holds no settings.
     void construitControles() override;
     void showEvent(QShowEvent* evenement) override;
+    // The version and credit lines in the new language.
+    void changeEvent(QEvent* evenement) override;
 
 private:
     bool dejaMontre_ = false;

@@ -1,8 +1,10 @@
 #include "Uprincipal.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -22,6 +24,7 @@
 #include "chart/Uperiode.h"
 #include "chart/Uquota.h"
 #include "core/calculs/InfosJour.h"
+#include "core/commun/Langues.h"
 #include "core/dessin/Canvas.h"
 #include "core/dessin/Courbes.h"
 #include "core/etat/EtatPrincipal.h"
@@ -41,6 +44,7 @@
 #include "platform/Infobulles.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
+#include "platform/Traduction.h"
 #include "platform/Wintop.h"
 #include "reminders/Urappels.h"
 #include "yearview/Uannoscop.h"
@@ -103,7 +107,7 @@ SurfaceCourbes::SurfaceCourbes(TForm1& fenetre) : QWidget(&fenetre), fenetre_(fe
 {
     // A chart named after the window's purpose, described by the person, the
     // month and the marked day.
-    Graphique::DecritGraphique(*this, QStringLiteral("Biorythme"),
+    Graphique::DecritGraphique(*this, QCoreApplication::translate("cyc::TForm1", "Biorythme"),
                                [&fenetre] { return fenetre.descriptionCourbes(); });
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -146,7 +150,7 @@ void SurfaceCourbes::mousePressEvent(QMouseEvent* evenement)
 TForm1::TForm1(Application& application)
     : app(application), CalculCourant(application.ctx.calcul.CalculCourant)
 {
-    setWindowTitle(app.ctx.principal.Titre());
+    setWindowTitle(legende());
     setWindowIcon(Images::Icone(Images::Fenetre));
     Surface = new SurfaceCourbes(*this);
     Surface->setObjectName(QStringLiteral("Surface"));
@@ -164,10 +168,13 @@ TForm1::TForm1(Application& application)
     Aide::installeToucheF1();
     // A new calculation is drawn as it is until the next arrow key: the
     // marked day belonged to the chart before.
-    connect(&app.ctx.calcul, &ModeleCalcul::change, this, [this] { jourMarque_.reset(); });
+    connect(&app.ctx.calcul, &ModeleCalcul::change, this, [this] {
+        jourMarque_.reset();
+        jourMontre_.reset();
+    });
     // The caption and the option ticks show the window's state.
     const EtatPrincipal& etat = app.ctx.principal;
-    connect(&etat, &EtatPrincipal::titreChange, this, [this] { setWindowTitle(app.ctx.principal.Titre()); });
+    connect(&etat, &EtatPrincipal::titreChange, this, [this] { setWindowTitle(legende()); });
     connect(&etat, &EtatPrincipal::aideVisibleChange, this, &TForm1::montreAideVisible);
     connect(&etat, &EtatPrincipal::toujoursVisibleChange, this,
             [this] { MnuFenVis->setChecked(app.ctx.principal.ToujoursVisible()); });
@@ -205,26 +212,24 @@ void TForm1::construitBarre()
     palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
     ToolBar1->setPalette(palette);
     Aide::fixeContexte(ToolBar1, Aide::Contexte::BarreOutils);
-    ToolButton1 = bouton(QStringLiteral("Biorythme"), Images::Biorythme, &TForm1::Biorythmes1Click);
+    ToolButton1 = bouton(tr("Biorythme"), Images::Biorythme, &TForm1::Biorythmes1Click);
     ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
-    ToolButton2 =
-        bouton(QStringLiteral("Autre période"), Images::AutrePeriode, &TForm1::RecalculerBiorythmes1Click);
+    ToolButton2 = bouton(tr("Autre période"), Images::AutrePeriode, &TForm1::RecalculerBiorythmes1Click);
     ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
-    ToolButton3 = bouton(QStringLiteral("Affinités"), Images::Affinites, &TForm1::Affinits2Click);
+    ToolButton3 = bouton(tr("Affinités"), Images::Affinites, &TForm1::Affinits2Click);
     ToolButton3->setObjectName(QStringLiteral("ToolButton3"));
-    ToolButton4 = bouton(QStringLiteral("Annorama"), Images::Annorama, &TForm1::Annorama1Click);
+    ToolButton4 = bouton(tr("Annorama"), Images::Annorama, &TForm1::Annorama1Click);
     ToolButton4->setObjectName(QStringLiteral("ToolButton4"));
-    ToolButton5 = bouton(QStringLiteral("Quitter"), Images::Quitter, &TForm1::Quitter1Click);
+    ToolButton5 = bouton(tr("Quitter"), Images::Quitter, &TForm1::Quitter1Click);
     ToolButton5->setObjectName(QStringLiteral("ToolButton5"));
-    ToolButton6 = bouton(QStringLiteral("Configuration de l'imprimante"), Images::ConfigurationImpression,
+    ToolButton6 = bouton(tr("Configuration de l'imprimante"), Images::ConfigurationImpression,
                          &TForm1::Configurationdelimpression1Click);
     ToolButton6->setObjectName(QStringLiteral("ToolButton6"));
-    ToolButton8 =
-        bouton(QStringLiteral("Imprimer le Biorythme"), Images::Imprimer, &TForm1::ImprimerBiorythmes1Click);
+    ToolButton8 = bouton(tr("Imprimer le Biorythme"), Images::Imprimer, &TForm1::ImprimerBiorythmes1Click);
     ToolButton8->setObjectName(QStringLiteral("ToolButton8"));
-    ToolButton9 = bouton(QStringLiteral("Aide"), Images::Aide, &TForm1::ToolButton9Click);
+    ToolButton9 = bouton(tr("Aide"), Images::Aide, &TForm1::ToolButton9Click);
     ToolButton9->setObjectName(QStringLiteral("ToolButton9"));
-    ToolButton10 = bouton(QStringLiteral("A propos"), Images::APropos, &TForm1::MnuApropClick);
+    ToolButton10 = bouton(tr("A propos"), Images::APropos, &TForm1::MnuApropClick);
     ToolButton10->setObjectName(QStringLiteral("ToolButton10"));
     // Sized to its buttons, full height of the client area.
     ToolBar1->setFixedWidth(ToolBar1->sizeHint().width());
@@ -241,53 +246,50 @@ void TForm1::construitMenus()
         return a;
     };
 
-    Fichier1 = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    Fichier1 = menuBar()->addMenu(tr("&Fichier"));
     Fichier1->setObjectName(QStringLiteral("Fichier1"));
     Aide::fixeContexte(Fichier1, Aide::Contexte::MenuFichier);
     connect(Fichier1, &QMenu::aboutToShow, this, &TForm1::Fichier1Click);
-    Biorythmes1 = action(Fichier1, QStringLiteral("&Biorythme..."), Aide::Contexte::Selection,
-                         &TForm1::Biorythmes1Click);
+    Biorythmes1 = action(Fichier1, tr("&Biorythme..."), Aide::Contexte::Selection, &TForm1::Biorythmes1Click);
     Biorythmes1->setObjectName(QStringLiteral("Biorythmes1"));
-    RecalculerBiorythmes1 = action(Fichier1, QStringLiteral("&Autre période..."), Aide::Contexte::Periode,
+    RecalculerBiorythmes1 = action(Fichier1, tr("&Autre période..."), Aide::Contexte::Periode,
                                    &TForm1::RecalculerBiorythmes1Click);
     RecalculerBiorythmes1->setObjectName(QStringLiteral("RecalculerBiorythmes1"));
     Fichier1->addSeparator();
-    Affinits2 =
-        action(Fichier1, QStringLiteral("A&ffinités..."), Aide::Contexte::Affinites, &TForm1::Affinits2Click);
+    Affinits2 = action(Fichier1, tr("A&ffinités..."), Aide::Contexte::Affinites, &TForm1::Affinits2Click);
     Affinits2->setObjectName(QStringLiteral("Affinits2"));
-    Annorama1 = action(Fichier1, QStringLiteral("Ann&orama..."), Aide::SansContexte, &TForm1::Annorama1Click);
+    Annorama1 = action(Fichier1, tr("Ann&orama..."), Aide::SansContexte, &TForm1::Annorama1Click);
     Annorama1->setObjectName(QStringLiteral("Annorama1"));
     Fichier1->addSeparator();
-    Quitter1 =
-        action(Fichier1, QStringLiteral("&Quitter"), Aide::Contexte::MenuFichier, &TForm1::Quitter1Click);
+    Quitter1 = action(Fichier1, tr("&Quitter"), Aide::Contexte::MenuFichier, &TForm1::Quitter1Click);
     Quitter1->setObjectName(QStringLiteral("Quitter1"));
     // The commands that take figures out and bring persons in.
     Fichier1->addSeparator();
-    ExporterJoursCritiques1 = action(Fichier1, QStringLiteral("E&xporter les jours critiques..."),
-                                     AideJoursCritiques, &TForm1::ExporterJoursCritiques1Click);
+    ExporterJoursCritiques1 = action(Fichier1, tr("E&xporter les jours critiques..."), AideJoursCritiques,
+                                     &TForm1::ExporterJoursCritiques1Click);
     ExporterJoursCritiques1->setObjectName(QStringLiteral("ExporterJoursCritiques1"));
-    ImporterPersonnes1 = action(Fichier1, QStringLiteral("&Importer des personnes..."), AideImport,
-                                &TForm1::ImporterPersonnes1Click);
+    ImporterPersonnes1 =
+        action(Fichier1, tr("&Importer des personnes..."), AideImport, &TForm1::ImporterPersonnes1Click);
     ImporterPersonnes1->setObjectName(QStringLiteral("ImporterPersonnes1"));
-    EnregistrerImage1 = action(Fichier1, QStringLiteral("&Enregistrer l'image..."), AideImage,
-                               &TForm1::EnregistrerImage1Click);
+    EnregistrerImage1 =
+        action(Fichier1, tr("&Enregistrer l'image..."), AideImage, &TForm1::EnregistrerImage1Click);
     EnregistrerImage1->setObjectName(QStringLiteral("EnregistrerImage1"));
 
-    MnuImpress = menuBar()->addMenu(QStringLiteral("&Impression"));
+    MnuImpress = menuBar()->addMenu(tr("&Impression"));
     MnuImpress->setObjectName(QStringLiteral("MnuImpress"));
     Aide::fixeContexte(MnuImpress, Aide::Contexte::MenuImpression);
     connect(MnuImpress, &QMenu::aboutToShow, this, &TForm1::MnuImpressClick);
-    Configurationdelimpression1 = action(MnuImpress, QStringLiteral("&Configuration de l'imprimante..."),
+    Configurationdelimpression1 = action(MnuImpress, tr("&Configuration de l'imprimante..."),
                                          Aide::SansContexte, &TForm1::Configurationdelimpression1Click);
     Configurationdelimpression1->setObjectName(QStringLiteral("Configurationdelimpression1"));
-    ImprimerBiorythmes1 = action(MnuImpress, QStringLiteral("&Imprimer le Biorythme..."), Aide::SansContexte,
+    ImprimerBiorythmes1 = action(MnuImpress, tr("&Imprimer le Biorythme..."), Aide::SansContexte,
                                  &TForm1::ImprimerBiorythmes1Click);
     ImprimerBiorythmes1->setObjectName(QStringLiteral("ImprimerBiorythmes1"));
 
-    MnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    MnuOptions = menuBar()->addMenu(tr("&Options"));
     MnuOptions->setObjectName(QStringLiteral("MnuOptions"));
     Aide::fixeContexte(MnuOptions, Aide::Contexte::MenuOptions);
-    MnuAidV = action(MnuOptions, QStringLiteral("&Aide contextuelle visible"), Aide::SansContexte, nullptr);
+    MnuAidV = action(MnuOptions, tr("&Aide contextuelle visible"), Aide::SansContexte, nullptr);
     MnuAidV->setObjectName(QStringLiteral("MnuAidV"));
     // The ticks show the window's state; the handlers change the state, which
     // sets the ticks again (Qt's own inversion agrees with them).
@@ -295,23 +297,36 @@ void TForm1::construitMenus()
     MnuAidV->setChecked(app.ctx.principal.AideVisible());
     connect(MnuAidV, &QAction::triggered, this, &TForm1::MnuAidVClick);
     MnuOptions->addSeparator();
-    MnuFenVis = action(MnuOptions, QStringLiteral("&Fenêtre toujours visible"), Aide::SansContexte, nullptr);
+    MnuFenVis = action(MnuOptions, tr("&Fenêtre toujours visible"), Aide::SansContexte, nullptr);
     MnuFenVis->setObjectName(QStringLiteral("MnuFenVis"));
     MnuFenVis->setCheckable(true);
     MnuFenVis->setChecked(app.ctx.principal.ToujoursVisible());
     connect(MnuFenVis, &QAction::triggered, this, &TForm1::MnuFenVisClick);
     // The later commands come after the existing items.
     MnuOptions->addSeparator();
-    MnuRappels = action(MnuOptions, QStringLiteral("&Rappels..."), AideRappels, &TForm1::MnuRappelsClick);
+    MnuRappels = action(MnuOptions, tr("&Rappels..."), AideRappels, &TForm1::MnuRappelsClick);
     MnuRappels->setObjectName(QStringLiteral("MnuRappels"));
+    MnuLangue = MnuOptions->addMenu(tr("&Langue"));
+    MnuLangue->setObjectName(QStringLiteral("MnuLangue"));
+    auto* groupe = new QActionGroup(MnuLangue);
+    for (const Langue& langue : Langues::Toutes()) {
+        // Each language in its own name, whatever the language in use.
+        QAction* a = MnuLangue->addAction(QString::fromUtf16(langue.nom));
+        const QString code = QLatin1String(langue.code);
+        a->setData(code);
+        a->setCheckable(true);
+        a->setChecked(code == app.ctx.langue.code());
+        groupe->addAction(a);
+        connect(a, &QAction::triggered, this, [this, code] { MnuLangueClick(code); });
+        MnuLangues.append(a);
+    }
 
-    MnuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
+    MnuAide = menuBar()->addMenu(tr("&Aide"));
     MnuAide->setObjectName(QStringLiteral("MnuAide"));
     Aide::fixeContexte(MnuAide, Aide::Contexte::MenuAide);
-    MnuRubAide =
-        action(MnuAide, QStringLiteral("&Rubriques d'aide..."), Aide::SansContexte, &TForm1::MnuRubAideClick);
+    MnuRubAide = action(MnuAide, tr("&Rubriques d'aide..."), Aide::SansContexte, &TForm1::MnuRubAideClick);
     MnuRubAide->setObjectName(QStringLiteral("MnuRubAide"));
-    MnuAprop = action(MnuAide, QStringLiteral("&A propos..."), Aide::SansContexte, &TForm1::MnuApropClick);
+    MnuAprop = action(MnuAide, tr("&A propos..."), Aide::SansContexte, &TForm1::MnuApropClick);
     MnuAprop->setObjectName(QStringLiteral("MnuAprop"));
 
     for (auto [a, image] : {std::pair{Biorythmes1, Images::Biorythme},
@@ -328,27 +343,24 @@ void TForm1::construitMenus()
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Aide::fixeContexte(PopupMenu1, Aide::Contexte::MenuFichier);
-    CalculerBiorythmes1 = action(PopupMenu1, QStringLiteral("&Biorythme..."), Aide::Contexte::Selection,
-                                 &TForm1::Biorythmes1Click);
+    CalculerBiorythmes1 =
+        action(PopupMenu1, tr("&Biorythme..."), Aide::Contexte::Selection, &TForm1::Biorythmes1Click);
     CalculerBiorythmes1->setObjectName(QStringLiteral("CalculerBiorythmes1"));
-    RecalculerBiorythmes2 = action(PopupMenu1, QStringLiteral("&Autre période..."), Aide::Contexte::Periode,
+    RecalculerBiorythmes2 = action(PopupMenu1, tr("&Autre période..."), Aide::Contexte::Periode,
                                    &TForm1::RecalculerBiorythmes1Click);
     RecalculerBiorythmes2->setObjectName(QStringLiteral("RecalculerBiorythmes2"));
     PopupMenu1->addSeparator();
-    Affinits1 = action(PopupMenu1, QStringLiteral("A&ffinités..."), Aide::Contexte::Affinites,
-                       &TForm1::Affinits2Click);
+    Affinits1 = action(PopupMenu1, tr("A&ffinités..."), Aide::Contexte::Affinites, &TForm1::Affinits2Click);
     Affinits1->setObjectName(QStringLiteral("Affinits1"));
-    Annorama2 =
-        action(PopupMenu1, QStringLiteral("Annorama..."), Aide::SansContexte, &TForm1::Annorama1Click);
+    Annorama2 = action(PopupMenu1, tr("Annorama..."), Aide::SansContexte, &TForm1::Annorama1Click);
     Annorama2->setObjectName(QStringLiteral("Annorama2"));
     PopupMenu1->addSeparator();
-    Quitter2 =
-        action(PopupMenu1, QStringLiteral("&Quitter"), Aide::Contexte::MenuFichier, &TForm1::Quitter1Click);
+    Quitter2 = action(PopupMenu1, tr("&Quitter"), Aide::Contexte::MenuFichier, &TForm1::Quitter1Click);
     Quitter2->setObjectName(QStringLiteral("Quitter2"));
     // The chart's picture, as from the File menu.
     PopupMenu1->addSeparator();
-    EnregistrerImage2 = action(PopupMenu1, QStringLiteral("&Enregistrer l'image..."), AideImage,
-                               &TForm1::EnregistrerImage1Click);
+    EnregistrerImage2 =
+        action(PopupMenu1, tr("&Enregistrer l'image..."), AideImage, &TForm1::EnregistrerImage1Click);
     EnregistrerImage2->setObjectName(QStringLiteral("EnregistrerImage2"));
     for (auto [a, image] : {std::pair{CalculerBiorythmes1, Images::Biorythme},
                             {RecalculerBiorythmes2, Images::AutrePeriode},
@@ -505,6 +517,7 @@ void TForm1::AfficheJour(int X)
         if (!textes)
             return;
         app.Fquota->Remplit(*textes);
+        jourMontre_ = *jour.k;
         // Shown the first time, otherwise brought to the front with the focus.
         MontreDevant(app.Fquota);
     } catch (...) {
@@ -549,7 +562,7 @@ bool TForm1::FormKeyDown(int touche)
 QString TForm1::descriptionCourbes() const
 {
     if (!conditionP())
-        return QStringLiteral("Aucun biorythme calculé");
+        return tr("Aucun biorythme calculé");
     QString description = TitreCourbes(CalculCourant);
     if (jourMarque_) {
         if (const std::optional<TextesJour> jour = TextesDuJour(CalculCourant, *jourMarque_))
@@ -598,7 +611,7 @@ void TForm1::RecalculerBiorythmes1Click()
 void TForm1::Affinits2Click()
 {
     if (!conditionC()) {
-        Messages::information(QStringLiteral("La liste des prénoms est vide"));
+        Messages::information(tr("La liste des prénoms est vide"));
         return;
     }
     ToolButton3->repaint();
@@ -649,6 +662,38 @@ void TForm1::ExporterJoursCritiques1Click()
 {
     CommandeJoursCritiques(this, CalculCourant.Prenom, CalculCourant.DateIndividu, CalculCourant.DateCalcul,
                            app.ctx.dossiers);
+}
+
+void TForm1::MnuLangueClick(const QString& code)
+{
+    if (!Traduction::Applique(code)) {
+        Messages::erreur(tr("Le catalogue de cette langue est introuvable : Cyclorelle reste dans la "
+                            "langue actuelle."));
+        for (QAction* a : std::as_const(MnuLangues))
+            a->setChecked(a->data().toString() == app.ctx.langue.code());
+        return;
+    }
+    app.ctx.langue.choisit(code);
+}
+
+void TForm1::changeEvent(QEvent* evenement)
+{
+    QMainWindow::changeEvent(evenement);
+    if (evenement->type() == QEvent::LanguageChange) {
+        setWindowTitle(legende());
+        Surface->update();
+        // The day window's explanations, made from the day it shows.
+        if (jourMontre_ && app.Fquota)
+            if (const std::optional<TextesJour> textes = TextesDuJour(CalculCourant, *jourMontre_))
+                app.Fquota->Remplit(*textes);
+    }
+}
+
+QString TForm1::legende() const
+{
+    if (CalculCourant.Prenom.isEmpty())
+        return app.ctx.principal.Titre();
+    return TitreCourbesAffiche(CalculCourant);
 }
 
 void TForm1::MnuRappelsClick()

@@ -87,6 +87,9 @@ public:
     QAction* MnuAidV;
     QAction* MnuFenVis;
     QAction* MnuRappels;
+    // The languages, each in its own name; the one in use is ticked.
+    QMenu* MnuLangue;
+    QList<QAction*> MnuLangues;
     QMenu* MnuAide;
     QAction* MnuRubAide;
     QAction* MnuAprop;
@@ -133,6 +136,8 @@ public:
     void ExporterJoursCritiques1Click();
     void ImporterPersonnes1Click();
     void MnuRappelsClick();
+    // Takes the language at once in every window and keeps the choice.
+    void MnuLangueClick(const QString& code);
     void EnregistrerImage1Click();
     void Configurationdelimpression1Click();
     void ImprimerBiorythmes1Click();
@@ -162,8 +167,12 @@ public:
 protected:
     void showEvent(QShowEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
 
 private:
+    // The caption shown: the chart's title in the language in use (the
+    // settings keep it in French).
+    QString legende() const;
     void construitBarre();
     void construitMenus();
     QToolButton* bouton(const QString& conseil, const QString& image, void (TForm1::*commande)());
@@ -174,6 +183,8 @@ private:
     // The day under the keyboard's marker, counted from 0; none until an
     // arrow key is pressed on the chart.
     std::optional<int32_t> jourMarque_;
+    // The day the day window shows, made again in another language.
+    std::optional<int32_t> jourMontre_;
 
 signals:
     // "Rappels..." in the Options menu: the application shows the dialog.

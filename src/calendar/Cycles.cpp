@@ -71,37 +71,43 @@ int32_t IndiceFormeDuJour(int64_t n)
                        EtatDuCycle(Cycle::Intellectuel, n));
 }
 
+// The texts are marked for the translation tools: the windows show them in
+// the language in use (context "cyc::Cycles"); this library stays free of Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(contexte, texte) texte
+#endif
+
 std::string_view TexteEtat(Cycle cycle, EtatCourbe etat)
 {
     switch (cycle) {
     case Cycle::Physique:
         switch (etat) {
         case EtatCourbe::Critique:
-            return "Courbe physique : jour critique.";
+            return QT_TRANSLATE_NOOP("cyc::Cycles", "Courbe physique : jour critique.");
         case EtatCourbe::Haute:
-            return "Courbe physique : position haute.";
+            return QT_TRANSLATE_NOOP("cyc::Cycles", "Courbe physique : position haute.");
         case EtatCourbe::Basse:
-            return "Courbe physique : position basse.";
+            return QT_TRANSLATE_NOOP("cyc::Cycles", "Courbe physique : position basse.");
         }
         break;
     case Cycle::Emotionnel:
         switch (etat) {
         case EtatCourbe::Critique:
-            return "Courbe émotionnelle : jour critique.";
+            return QT_TRANSLATE_NOOP("cyc::Cycles", "Courbe émotionnelle : jour critique.");
         case EtatCourbe::Haute:
-            return "Courbe émotionnelle : position haute.";
+            return QT_TRANSLATE_NOOP("cyc::Cycles", "Courbe émotionnelle : position haute.");
         case EtatCourbe::Basse:
-            return "Courbe émotionnelle : position basse.";
+            return QT_TRANSLATE_NOOP("cyc::Cycles", "Courbe émotionnelle : position basse.");
         }
         break;
     case Cycle::Intellectuel:
         switch (etat) {
         case EtatCourbe::Critique:
-            return "Courbe intellectuelle : jour critique.";
+            return QT_TRANSLATE_NOOP("cyc::Cycles", "Courbe intellectuelle : jour critique.");
         case EtatCourbe::Haute:
-            return "Courbe intellectuelle : position haute.";
+            return QT_TRANSLATE_NOOP("cyc::Cycles", "Courbe intellectuelle : position haute.");
         case EtatCourbe::Basse:
-            return "Courbe intellectuelle : position basse.";
+            return QT_TRANSLATE_NOOP("cyc::Cycles", "Courbe intellectuelle : position basse.");
         }
         break;
     }

@@ -1,11 +1,13 @@
 #include "Uperiode.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
 #include "core/commun/DatesTexte.h"
+#include "core/commun/Langues.h"
 #include "core/commun/TexteMois.h"
 #include "core/etat/Contexte.h"
 #include "core/fichiers/IniFile.h"
@@ -26,24 +28,44 @@ const QString& Section = EtatPeriode::Section;
 
 const QStringList& TFperiode::NomsMois()
 {
-    static const QStringList noms = [] {
+    static const QStringList francais = [] {
         QStringList liste;
         for (int32_t mois = 1; mois <= 12; ++mois)
             liste.append(NomMois(mois));
         return liste;
     }();
-    return noms;
+    const Langue& langue = Langues::EnCours();
+    if (Langues::EstFrancais(QLatin1String(langue.code)))
+        return francais;
+    // The months in words of the language in use, made again when it changes.
+    static QStringList autres;
+    static const Langue* faitsPour = nullptr;
+    if (faitsPour != &langue) {
+        autres.clear();
+        const QLocale locale = Langues::LocaleAffichage();
+        for (int mois = 1; mois <= 12; ++mois)
+            autres.append(locale.standaloneMonthName(mois, QLocale::LongFormat));
+        faitsPour = &langue;
+    }
+    return autres;
+}
+
+void TFperiode::changeEvent(QEvent* evenement)
+{
+    Differee<Dialogue>::changeEvent(evenement);
+    if (evenement->type() == QEvent::LanguageChange && estConstruit())
+        UpDown1Click();
 }
 
 QString TFperiode::messagePosterieure()
 {
-    return QStringLiteral("La date de naissance est postérieure à la date de calcul.");
+    return tr("La date de naissance est postérieure à la date de calcul.");
 }
 
 TFperiode::TFperiode(Contexte& contexte) : ctx(contexte)
 {
     BordureOutil(this);
-    setWindowTitle(QStringLiteral("Cyclorelle - Mois et Année du calcul"));
+    setWindowTitle(QCoreApplication::translate("cyc::TFperiode", "Cyclorelle - Mois et Année du calcul"));
     setFixedSize(404, 74);
     Aide::fixeContexte(this, Aide::Contexte::Periode);
     move(398, 227);
@@ -52,7 +74,7 @@ TFperiode::TFperiode(Contexte& contexte) : ctx(contexte)
 
 void TFperiode::construitControles()
 {
-    Label1 = new QLabel(QStringLiteral("Choisissez l'année et le mois pour le calcul."), this);
+    Label1 = new QLabel(tr("Choisissez l'année et le mois pour le calcul."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     // Designed at 102 for a 202-pixel text, i.e. centred: kept centred over the
     // whole width so that a wider face does not clip it.
@@ -67,14 +89,14 @@ void TFperiode::construitControles()
     Edit2 = new QLineEdit(Panel1);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(8, 8, 41, 21);
-    Edit2->setToolTip(QStringLiteral("Année"));
+    Edit2->setToolTip(tr("Année"));
     UpDown2 = new UpDown(Panel1);
     UpDown2->setObjectName(QStringLiteral("UpDown2"));
     UpDown2->setGeometry(49, 8, 15, 21);
     Edit1 = new QLineEdit(Panel1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(78, 9, 110, 21);
-    Edit1->setToolTip(QStringLiteral("Mois"));
+    Edit1->setToolTip(tr("Mois"));
     UpDown1 = new UpDown(Panel1);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setGeometry(188, 9, 16, 21);
@@ -82,15 +104,15 @@ void TFperiode::construitControles()
     UpDown1->setMax(EtatPeriode::MoisMax);
     UpDown1->setWrap(true);
 
-    Calculer = new QPushButton(QStringLiteral("&Calculer"), Panel1);
+    Calculer = new QPushButton(tr("&Calculer"), Panel1);
     Calculer->setObjectName(QStringLiteral("Calculer"));
     Calculer->setGeometry(224, 8, 75, 25);
-    Calculer->setToolTip(QStringLiteral("Calculer"));
+    Calculer->setToolTip(tr("Calculer"));
     Calculer->setDefault(true);
-    Annuler = new QPushButton(QStringLiteral("&Quitter"), Panel1);
+    Annuler = new QPushButton(tr("&Quitter"), Panel1);
     Annuler->setObjectName(QStringLiteral("Annuler"));
     Annuler->setGeometry(312, 8, 75, 25);
-    Annuler->setToolTip(QStringLiteral("Quitter"));
+    Annuler->setToolTip(tr("Quitter"));
 
     connect(UpDown1, &UpDown::Click, this, &TFperiode::UpDown1Click);
     connect(Calculer, &QPushButton::clicked, this, &TFperiode::CalculerClick);
@@ -187,7 +209,7 @@ void TFperiode::CalculerClick()
     if (liste.ItemIndex() >= 0) {
         const Personne personne = Personne::depuisEntree(liste.TexteSelectionne());
         if (!personne.naissance) {
-            Messages::erreur(QStringLiteral("'%1' n'est pas une date correcte").arg(personne.dateTexte));
+            Messages::erreur(tr("'%1' n'est pas une date correcte").arg(personne.dateTexte));
             return;
         }
         calcul.DateIndividu = *personne.naissance;

@@ -37,6 +37,7 @@ public:
     QPushButton* Calculer = nullptr;
     QPushButton* Annuler = nullptr;
 
+    // The months in words in the language in use (French: as the chart's caption writes them).
     static const QStringList& NomsMois();
 
     // Shows the dialog modally. CalculFait: true when it took a new
@@ -59,6 +60,8 @@ protected:
     // The current calculation, the month and year and the window's place
     // are read at start; the controls wait for the first showing.
     void construitControles() override;
+    // The month's name in the new language.
+    void changeEvent(QEvent* evenement) override;
 
 private:
     void montreMoisAnnee();

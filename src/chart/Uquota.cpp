@@ -1,5 +1,6 @@
 #include "Uquota.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -55,7 +56,7 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QRect& place, const QC
 TFquota::TFquota(Contexte& contexte) : ctx(contexte)
 {
     BordureOutil(this, true);
-    setWindowTitle(QStringLiteral("Cyclorelle - Informations"));
+    setWindowTitle(QCoreApplication::translate("cyc::TFquota", "Cyclorelle - Informations"));
     setFixedSize(LargeurClient, HauteurClient);
     Aide::fixeContexte(this, Aide::Contexte::InfosJour);
     move(0, 0);
@@ -67,7 +68,7 @@ void TFquota::construitControles()
 
     Panel2 = panneau(this, "Panel2", QRect(8, 8, 385, 73));
     Label1 = etiquette(Panel2, "Label1", QRect(12, 4, 361, 16), Pourpre, Qt::AlignHCenter);
-    Label1->setText(QStringLiteral("Biorythme de"));
+    Label1->setText(tr("Biorythme de"));
     LblNom = etiquette(Panel2, "LblNom", QRect(12, 20, 361, 16), Pourpre, Qt::AlignHCenter);
     LblDate = etiquette(Panel2, "LblDate", QRect(12, 37, 361, 16), Pourpre, Qt::AlignHCenter);
     LblJour = etiquette(Panel2, "LblJour", QRect(12, 53, 361, 16), Bleu, Qt::AlignHCenter);
@@ -86,10 +87,10 @@ void TFquota::construitControles()
     PnlQuota->setFont(LblPhy->font());
     CouleurDuTexte(PnlQuota, Bordeaux);
 
-    Button1 = new QPushButton(QStringLiteral("&Ok"), this);
+    Button1 = new QPushButton(tr("&Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(163, 192, 75, 25);
-    Button1->setToolTip(QStringLiteral("Fermer"));
+    Button1->setToolTip(tr("Fermer"));
     // Escape closes the window as this button does (the dialog's reject).
     connect(Button1, &QPushButton::clicked, this, &TFquota::Button1Click);
 }

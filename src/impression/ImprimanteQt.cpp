@@ -1,5 +1,6 @@
 #include "ImprimanteQt.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -232,7 +233,7 @@ bool ImprimanteQt::accepte(const Police& police) const
 std::optional<QString> ImprimanteQt::BeginDoc(const QString& nomDocument)
 {
     if (Printing())
-        return QStringLiteral("Une impression est déjà en cours.");
+        return QCoreApplication::translate("cyc::Imprimante", "Une impression est déjà en cours.");
     fichierEcrit_.clear();
     fichierEnCours_.clear();
     if (versPdf()) {
@@ -245,17 +246,19 @@ std::optional<QString> ImprimanteQt::BeginDoc(const QString& nomDocument)
                 : fichierChoisi_;
         fichierEnCours_ = ReserveFichierLibre(cible);
         if (fichierEnCours_.isEmpty())
-            return QStringLiteral("Impossible de créer un fichier PDF dans le dossier %1.")
+            return QCoreApplication::translate("cyc::Imprimante",
+                                               "Impossible de créer un fichier PDF dans le dossier %1.")
                 .arg(QDir::toNativeSeparators(QFileInfo(cible).absolutePath()));
         printer_.setOutputFileName(fichierEnCours_);
     }
     if (!canvas_.commence()) {
         if (!fichierEnCours_.isEmpty()) {
             QFile::remove(fichierEnCours_);
-            return QStringLiteral("Impossible d'écrire le fichier %1.")
+            return QCoreApplication::translate("cyc::Imprimante", "Impossible d'écrire le fichier %1.")
                 .arg(QDir::toNativeSeparators(fichierEnCours_));
         }
-        return QStringLiteral("L'imprimante %1 ne peut pas commencer l'impression.")
+        return QCoreApplication::translate("cyc::Imprimante",
+                                           "L'imprimante %1 ne peut pas commencer l'impression.")
             .arg(printer_.printerName());
     }
     return std::nullopt;
@@ -266,7 +269,7 @@ std::optional<QString> ImprimanteQt::EndDoc()
     if (!canvas_.termine()) {
         if (!fichierEnCours_.isEmpty())
             QFile::remove(fichierEnCours_);
-        return QStringLiteral("L'impression n'a pas pu être terminée.");
+        return QCoreApplication::translate("cyc::Imprimante", "L'impression n'a pas pu être terminée.");
     }
     fichierEcrit_ = fichierEnCours_;
     return std::nullopt;
@@ -305,7 +308,7 @@ void ImprimanteQt::Configure(QWidget* parent)
 std::unique_ptr<QPrintDialog> DialogueConfiguration(QPrinter& printer, QWidget* parent)
 {
     auto dialogue = std::make_unique<DialogueImprimante>(&printer, parent);
-    dialogue->setWindowTitle(QStringLiteral("Configuration de l'imprimante"));
+    dialogue->setWindowTitle(QCoreApplication::translate("cyc::Imprimante", "Configuration de l'imprimante"));
     dialogue->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     dialogue->renommeValidation();
     return dialogue;

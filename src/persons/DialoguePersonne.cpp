@@ -51,10 +51,10 @@ DialoguePersonne::DialoguePersonne(Contexte& contexte, const QString& section, c
 
 void DialoguePersonne::construitControles()
 {
-    Label1 = new QLabel(QStringLiteral("Prénom"), this);
+    Label1 = new QLabel(tr("Prénom"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(115, 8);
-    Label2 = new QLabel(QStringLiteral("Date de naissance"), this);
+    Label2 = new QLabel(tr("Date de naissance"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(259, 8);
     Ednom = new QLineEdit(this);
@@ -70,15 +70,15 @@ void DialoguePersonne::construitControles()
     // The labels name their fields for assistive technologies.
     Label1->setBuddy(Ednom);
     Label2->setBuddy(MaskAjout);
-    Valider = new QPushButton(QStringLiteral("&Valider"), this);
+    Valider = new QPushButton(tr("&Valider"), this);
     Valider->setObjectName(QStringLiteral("Valider"));
     Valider->setGeometry(86, 64, 75, 25);
     Valider->setToolTip(conseilValider_);
     Valider->setDefault(true);
-    Annuler = new QPushButton(QStringLiteral("&Annuler"), this);
+    Annuler = new QPushButton(tr("&Annuler"), this);
     Annuler->setObjectName(QStringLiteral("Annuler"));
     Annuler->setGeometry(222, 64, 75, 25);
-    Annuler->setToolTip(QStringLiteral("Annuler"));
+    Annuler->setToolTip(tr("Annuler"));
 
     connect(Valider, &QPushButton::clicked, this, [this] { ValiderClick(); });
     connect(Annuler, &QPushButton::clicked, this, &DialoguePersonne::AnnulerClick);
@@ -86,20 +86,20 @@ void DialoguePersonne::construitControles()
 
 QString DialoguePersonne::messagePrenomVide()
 {
-    return QStringLiteral("La zone prénom est vide.");
+    return tr("La zone prénom est vide.");
 }
 QString DialoguePersonne::messageDateErronee()
 {
-    return QStringLiteral("La date est erronée ou absente.");
+    return tr("La date est erronée ou absente.");
 }
 QString DialoguePersonne::messageExisteDeja()
 {
-    return QStringLiteral("Cette entrée existe déjà.");
+    return tr("Cette entrée existe déjà.");
 }
 
 QString DialoguePersonne::messageCaractereRefuse()
 {
-    return QStringLiteral("Ce caractère ne peut pas être enregistré dans le fichier des personnes.");
+    return tr("Ce caractère ne peut pas être enregistré dans le fichier des personnes.");
 }
 
 void DialoguePersonne::signaleRefus()

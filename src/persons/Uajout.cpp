@@ -1,5 +1,6 @@
 #include "Uajout.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "core/etat/Contexte.h"
@@ -11,8 +12,9 @@
 namespace cyc {
 
 TFAjout::TFAjout(Contexte& contexte)
-    : DialoguePersonne(contexte, QStringLiteral("FAjout"), QStringLiteral("Cyclorelle - Ajouter"),
-                       QStringLiteral("Ajouter à la liste"), QPoint(438, 289))
+    : DialoguePersonne(contexte, QStringLiteral("FAjout"),
+                       QCoreApplication::translate("cyc::TFAjout", "Cyclorelle - Ajouter"),
+                       QCoreApplication::translate("cyc::TFAjout", "Ajouter à la liste"), QPoint(438, 289))
 {
     FormCreate();
 }

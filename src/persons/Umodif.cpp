@@ -1,5 +1,6 @@
 #include "Umodif.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "core/etat/Contexte.h"
@@ -13,8 +14,10 @@
 namespace cyc {
 
 TFmodif::TFmodif(Contexte& contexte)
-    : DialoguePersonne(contexte, QStringLiteral("Fmodif"), QStringLiteral("Cyclorelle - Modifier"),
-                       QStringLiteral("Valider la modification"), QPoint(386, 339))
+    : DialoguePersonne(contexte, QStringLiteral("Fmodif"),
+                       QCoreApplication::translate("cyc::TFmodif", "Cyclorelle - Modifier"),
+                       QCoreApplication::translate("cyc::TFmodif", "Valider la modification"),
+                       QPoint(386, 339))
 {
     FormCreate();
 }

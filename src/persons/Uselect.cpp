@@ -1,5 +1,6 @@
 #include "Uselect.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +34,7 @@ QPushButton* bouton(QWidget* parent, const QString& texte, const QString& consei
 TFselect::TFselect(Contexte& contexte) : ctx(contexte)
 {
     BordureOutil(this);
-    setWindowTitle(QStringLiteral("Cyclorelle - Biorythme"));
+    setWindowTitle(QCoreApplication::translate("cyc::TFselect", "Cyclorelle - Biorythme"));
     setFixedSize(427, 130);
     Aide::fixeContexte(this, Aide::Contexte::Selection);
     move(301, 276);
@@ -42,11 +43,10 @@ TFselect::TFselect(Contexte& contexte) : ctx(contexte)
 
 void TFselect::construitControles()
 {
-    Lselect =
-        new QLabel(QStringLiteral("Utilisez le bouton ajouter pour entrer les prénoms et les dates de "
-                                  "naissances.\r\nPour supprimer, modifier ou calculer, sélectionnez un "
-                                  "prénom auparavant."),
-                   this);
+    Lselect = new QLabel(tr("Utilisez le bouton ajouter pour entrer les prénoms et les dates de "
+                            "naissances.\r\nPour supprimer, modifier ou calculer, sélectionnez un "
+                            "prénom auparavant."),
+                         this);
     Lselect->setObjectName(QStringLiteral("Lselect"));
     // Centred on the same axis as designed (29 + 369 / 2), across the whole
     // width so that a wider face does not clip the text.
@@ -57,24 +57,22 @@ void TFselect::construitControles()
     ListeNoms = new cyc::ListeNoms(ctx.personnes, this);
     ListeNoms->setObjectName(QStringLiteral("ListeNoms"));
     // The list has no label of its own: the instructions above it describe it.
-    ListeNoms->setAccessibleName(QStringLiteral("Prénoms"));
+    ListeNoms->setAccessibleName(tr("Prénoms"));
     ListeNoms->setAccessibleDescription(
         QString(Lselect->text()).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
     ListeNoms->setGeometry(40, 56, 337, ListeNoms->sizeHint().height());
 
-    Ajout = bouton(this, QStringLiteral("&Ajouter..."), QStringLiteral("Ajouter un prénom"), 17, 60);
+    Ajout = bouton(this, tr("&Ajouter..."), tr("Ajouter un prénom"), 17, 60);
     Ajout->setObjectName(QStringLiteral("Ajout"));
-    Supprimer =
-        bouton(this, QStringLiteral("&Supprimer"), QStringLiteral("Supprimer le prénom actif"), 85, 60);
+    Supprimer = bouton(this, tr("&Supprimer"), tr("Supprimer le prénom actif"), 85, 60);
     Supprimer->setObjectName(QStringLiteral("Supprimer"));
-    Modifier =
-        bouton(this, QStringLiteral("&Modifier..."), QStringLiteral("Modifier le prénom actif"), 152, 60);
+    Modifier = bouton(this, tr("&Modifier..."), tr("Modifier le prénom actif"), 152, 60);
     Modifier->setObjectName(QStringLiteral("Modifier"));
-    Calculer = bouton(this, QStringLiteral("&Calculer le biorythme..."),
-                      QStringLiteral("Indiquer une date\r\navant le calcul..."), 220, 120);
+    Calculer = bouton(this, tr("&Calculer le biorythme..."), tr("Indiquer une date\r\navant le calcul..."),
+                      220, 120);
     Calculer->setObjectName(QStringLiteral("Calculer"));
     Calculer->setDefault(true);
-    Annuler = bouton(this, QStringLiteral("&Quitter"), QStringLiteral("Quitter"), 351, 60);
+    Annuler = bouton(this, tr("&Quitter"), tr("Quitter"), 351, 60);
     Annuler->setObjectName(QStringLiteral("Annuler"));
 
     connect(ListeNoms, &QComboBox::activated, this, &TFselect::ListeNomsClick);
@@ -150,8 +148,7 @@ void TFselect::SupprimerClick()
         return;
     // A deletion cannot be undone and reaches the person file: one key must
     // not be enough, so the entry is named and "Non" is the default answer.
-    if (!Messages::confirme(
-            QStringLiteral("Supprimer « %1 » de la liste ?").arg(ListeNoms->TexteSelectionne())))
+    if (!Messages::confirme(tr("Supprimer « %1 » de la liste ?").arg(ListeNoms->TexteSelectionne())))
         return;
     ListeNoms->Delete(index);
     ListeNoms->setItemIndex(-1);

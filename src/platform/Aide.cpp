@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QResource>
@@ -15,6 +17,8 @@
 #include "platform/Images.h"
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include "core/commun/Langues.h"
 
 namespace cyc::Aide {
 
@@ -38,19 +42,22 @@ public:
     FenetreAide()
     {
         setObjectName(QStringLiteral("VisionneuseAide"));
-        setWindowTitle(QStringLiteral("Cyclorelle - Aide"));
+        setWindowTitle(QCoreApplication::translate("cyc::Aide", "Cyclorelle - Aide"));
         setWindowIcon(Images::Icone(Images::Aide));
         auto* barre = new QToolBar(this);
         barre->setObjectName(QStringLiteral("BarreAide"));
         Texte = new QTextBrowser(this);
         Texte->setObjectName(QStringLiteral("TexteAide"));
         Texte->setOpenExternalLinks(true);
-        Texte->setAccessibleName(QStringLiteral("Page d'aide"));
-        Sommaire = barre->addAction(QStringLiteral("&Sommaire"), this, [this] { montre(PageSommaire); });
+        Texte->setAccessibleName(QCoreApplication::translate("cyc::Aide", "Page d'aide"));
+        Sommaire = barre->addAction(QCoreApplication::translate("cyc::Aide", "&Sommaire"), this,
+                                    [this] { montre(PageSommaire); });
         Sommaire->setObjectName(QStringLiteral("Sommaire"));
-        Precedent = barre->addAction(QStringLiteral("&Précédent"), Texte, &QTextBrowser::backward);
+        Precedent = barre->addAction(QCoreApplication::translate("cyc::Aide", "&Précédent"), Texte,
+                                     &QTextBrowser::backward);
         Precedent->setObjectName(QStringLiteral("Precedent"));
-        Suivant = barre->addAction(QStringLiteral("S&uivant"), Texte, &QTextBrowser::forward);
+        Suivant = barre->addAction(QCoreApplication::translate("cyc::Aide", "S&uivant"), Texte,
+                                   &QTextBrowser::forward);
         Suivant->setObjectName(QStringLiteral("Suivant"));
         Precedent->setEnabled(false);
         Suivant->setEnabled(false);
@@ -58,8 +65,9 @@ public:
         connect(Texte, &QTextBrowser::forwardAvailable, Suivant, &QAction::setEnabled);
         connect(Texte, &QTextBrowser::sourceChanged, this, [this] {
             const QString titre = Texte->documentTitle();
-            setWindowTitle(titre.isEmpty() ? QStringLiteral("Cyclorelle - Aide")
-                                           : QStringLiteral("Cyclorelle - Aide - ") + titre);
+            setWindowTitle(titre.isEmpty()
+                               ? QCoreApplication::translate("cyc::Aide", "Cyclorelle - Aide")
+                               : QCoreApplication::translate("cyc::Aide", "Cyclorelle - Aide - ") + titre);
         });
         auto* disposition = new QVBoxLayout(this);
         disposition->setContentsMargins(0, 0, 0, 0);
@@ -176,7 +184,7 @@ void montreVisionneuse(const Demande& d)
     suivi->rattache();
     const QString page =
         d.estContexte ? QStringLiteral("ctx-%1.html").arg(d.valeur) : FenetreAide::PageSommaire;
-    if (!fenetre->ouvre(fichierCourant(), page))
+    if (!fenetre->ouvre(FichierDeLaLangue(fichierCourant()), page))
         return;
     // Its designed size is taller than a small or scaled-up screen: it opens
     // within the screen, frame included.
@@ -225,6 +233,16 @@ public:
 } // namespace
 
 Substituable<void(const Demande&)> Visionneuse([](const Demande& d) { montreVisionneuse(d); });
+
+QString FichierDeLaLangue(const QString& francais)
+{
+    const QString code = QLatin1String(Langues::EnCours().code);
+    if (Langues::EstFrancais(code) || !francais.endsWith(QStringLiteral(".HLP")))
+        return francais;
+    QString autre = francais;
+    autre.insert(autre.size() - 4, QLatin1Char('-') + code);
+    return QFileInfo::exists(autre) ? autre : francais;
+}
 
 void fixeFichier(const QString& chemin)
 {

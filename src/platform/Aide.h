@@ -37,6 +37,10 @@ inline constexpr int SansContexte = 0;
 
 // The help file, or an empty path when there is none.
 void fixeFichier(const QString& chemin);
+// The help file of the language in use beside the French one
+// ("cyclorelle-en.HLP" beside "cyclorelle.HLP"), the French one when there
+// is none.
+QString FichierDeLaLangue(const QString& francais);
 QString fichier();
 
 struct Demande

@@ -237,7 +237,7 @@ MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent)
 
 QString MaskEdit::messageErreur()
 {
-    return QStringLiteral("Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications");
+    return tr("Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications");
 }
 
 void MaskEdit::vide()

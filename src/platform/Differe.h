@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include "platform/Traduction.h"
+
 namespace cyc {
 
 class Differe
@@ -22,6 +24,9 @@ public:
             return;
         construit_ = true;
         construitControles();
+        // Built in another language than French: the texts may need more room.
+        if (auto* fenetre = dynamic_cast<QWidget*>(this))
+            Traduction::Ajuste(fenetre);
     }
     bool estConstruit() const { return construit_; }
 

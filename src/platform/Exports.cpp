@@ -1,5 +1,6 @@
 #include "Exports.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -28,14 +29,16 @@ namespace {
 
 QString FiltreCalendrier()
 {
-    return QStringLiteral("Calendrier iCalendar (*.ics)");
+    return QCoreApplication::translate("cyc::DialogueJoursCritiques", "Calendrier iCalendar (*.ics)");
 }
 
 } // namespace
 
 QString QuestionEcrasement(const QString& chemin)
 {
-    return QStringLiteral("%1 existe déjà.\r\nVoulez-vous l'écraser ?").arg(QDir::toNativeSeparators(chemin));
+    return QCoreApplication::translate("cyc::DialogueJoursCritiques",
+                                       "%1 existe déjà.\r\nVoulez-vous l'écraser ?")
+        .arg(QDir::toNativeSeparators(chemin));
 }
 
 DialogueJoursCritiques::DialogueJoursCritiques(QWidget* parent, const QString& prenom, const Date& naissance,
@@ -43,7 +46,8 @@ DialogueJoursCritiques::DialogueJoursCritiques(QWidget* parent, const QString& p
     : QDialog(parent), prenom_(prenom), naissance_(naissance), dossiers_(dossiers),
       dossierPropose_(ChoixFichier::DossierOuDocuments(dossiers.dossier(EtatDossiers::Genre::Export)))
 {
-    setWindowTitle(QStringLiteral("Cyclorelle - Exporter les jours critiques"));
+    setWindowTitle(QCoreApplication::translate("cyc::DialogueJoursCritiques",
+                                               "Cyclorelle - Exporter les jours critiques"));
     // F1 anywhere in the dialog opens the command's page.
     Aide::fixeContexte(this, AideJoursCritiques);
     Mois = new QSpinBox(this);
@@ -63,12 +67,13 @@ DialogueJoursCritiques::DialogueJoursCritiques(QWidget* parent, const QString& p
         QDir::toNativeSeparators(QDir(dossierPropose_).filePath(NomFichierJoursCritiques(prenom))), this);
     Fichier->setObjectName(QStringLiteral("Fichier"));
     Fichier->setMinimumWidth(320);
-    Parcourir = new QPushButton(QStringLiteral("&Parcourir..."), this);
+    Parcourir =
+        new QPushButton(QCoreApplication::translate("cyc::DialogueJoursCritiques", "&Parcourir..."), this);
     Parcourir->setObjectName(QStringLiteral("Parcourir"));
-    Exporter = new QPushButton(QStringLiteral("&Exporter"), this);
+    Exporter = new QPushButton(QCoreApplication::translate("cyc::DialogueJoursCritiques", "&Exporter"), this);
     Exporter->setObjectName(QStringLiteral("Exporter"));
     Exporter->setDefault(true);
-    Annuler = new QPushButton(QStringLiteral("&Annuler"), this);
+    Annuler = new QPushButton(QCoreApplication::translate("cyc::DialogueJoursCritiques", "&Annuler"), this);
     Annuler->setObjectName(QStringLiteral("Annuler"));
 
     auto* premier = new QHBoxLayout;
@@ -79,9 +84,11 @@ DialogueJoursCritiques::DialogueJoursCritiques(QWidget* parent, const QString& p
     ligneFichier->addWidget(Fichier);
     ligneFichier->addWidget(Parcourir);
     auto* formulaire = new QFormLayout;
-    formulaire->addRow(QStringLiteral("Premier mois (mois, année) :"), premier);
-    formulaire->addRow(QStringLiteral("Nombre de mois :"), NombreMois);
-    formulaire->addRow(QStringLiteral("Fichier :"), ligneFichier);
+    formulaire->addRow(
+        QCoreApplication::translate("cyc::DialogueJoursCritiques", "Premier mois (mois, année) :"), premier);
+    formulaire->addRow(QCoreApplication::translate("cyc::DialogueJoursCritiques", "Nombre de mois :"),
+                       NombreMois);
+    formulaire->addRow(QCoreApplication::translate("cyc::DialogueJoursCritiques", "Fichier :"), ligneFichier);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     boutons->addWidget(Exporter);
@@ -112,7 +119,7 @@ QString DialogueJoursCritiques::cheminDemande() const
 void DialogueJoursCritiques::ParcourirClick()
 {
     const QString actuel = cheminDemande();
-    const QString choisi = ChoixFichier::Enregistrement(this, QStringLiteral("Exporter les jours critiques"),
+    const QString choisi = ChoixFichier::Enregistrement(this, tr("Exporter les jours critiques"),
                                                         actuel.isEmpty() ? dossierPropose_ : actuel,
                                                         FiltreCalendrier(), AideJoursCritiques);
     if (!choisi.isEmpty())
@@ -140,13 +147,13 @@ void DialogueJoursCritiques::ExporterClick()
     }
     const QString chemin = cheminDemande();
     if (chemin.isEmpty()) {
-        refuse(Fichier, QStringLiteral("Aucun nom de fichier n'est donné."));
+        refuse(Fichier, tr("Aucun nom de fichier n'est donné."));
         return;
     }
     const QFileInfo info(chemin);
     if (info.isDir()) {
-        refuse(Fichier, QStringLiteral("%1 est un dossier : donnez un nom de fichier.")
-                            .arg(QDir::toNativeSeparators(chemin)));
+        refuse(Fichier,
+               tr("%1 est un dossier : donnez un nom de fichier.").arg(QDir::toNativeSeparators(chemin)));
         return;
     }
     if (info.exists() && !Messages::confirme(QuestionEcrasement(chemin))) {
@@ -168,16 +175,18 @@ void CommandeJoursCritiques(QWidget* parent, const QString& prenom, const Date& 
                             const Date& premierMois, EtatDossiers& dossiers)
 {
     if (prenom.isEmpty()) {
-        Messages::information(
-            QStringLiteral("Aucun biorythme n'est calculé : choisissez d'abord une personne "
-                           "et un mois avec « Biorythme... »."));
+        Messages::information(QCoreApplication::translate(
+            "cyc::DialogueJoursCritiques", "Aucun biorythme n'est calculé : choisissez d'abord une personne "
+                                           "et un mois avec « Biorythme... »."));
         return;
     }
     DialogueJoursCritiques dialogue(parent, prenom, naissance, premierMois, dossiers);
     if (Modal::Montre(dialogue) != QDialog::Accepted || dialogue.FichierEcrit().isEmpty())
         return;
-    Messages::information(QStringLiteral("Les jours critiques de %1 sont enregistrés dans le fichier :\r\n%2")
-                              .arg(prenom, QDir::toNativeSeparators(dialogue.FichierEcrit())));
+    Messages::information(
+        QCoreApplication::translate("cyc::DialogueJoursCritiques",
+                                    "Les jours critiques de %1 sont enregistrés dans le fichier :\r\n%2")
+            .arg(prenom, QDir::toNativeSeparators(dialogue.FichierEcrit())));
 }
 
 ResultatImport ImporteFichierContacts(Contexte& ctx, const QString& chemin)
@@ -186,13 +195,16 @@ ResultatImport ImporteFichierContacts(Contexte& ctx, const QString& chemin)
     const LectureEntiere fichier = LitFichierEntier(chemin, TailleMaxContacts);
     if (fichier.erreur != 0) {
         resultat.erreur =
-            QStringLiteral("Impossible de lire le fichier %1 : %2")
+            QCoreApplication::translate("cyc::DialogueJoursCritiques",
+                                        "Impossible de lire le fichier %1 : %2")
                 .arg(QDir::toNativeSeparators(chemin), RaisonSysteme(fichier.erreur, AccesFichier::Lecture));
         return resultat;
     }
     if (fichier.tropGros) {
-        resultat.erreur = QStringLiteral("Le fichier %1 est trop gros pour un fichier de contacts.")
-                              .arg(QDir::toNativeSeparators(chemin));
+        resultat.erreur =
+            QCoreApplication::translate("cyc::DialogueJoursCritiques",
+                                        "Le fichier %1 est trop gros pour un fichier de contacts.")
+                .arg(QDir::toNativeSeparators(chemin));
         return resultat;
     }
     const LectureContacts lecture = LitContacts(fichier.octets, chemin);
@@ -211,8 +223,10 @@ ResultatImport ImporteFichierContacts(Contexte& ctx, const QString& chemin)
         // the import included, went to the dated file beside it.
         using Etat = FichierPersonnes::Resultat::Etat;
         if (ecrit.etat != Etat::Enregistre && ecrit.etat != Etat::EnregistreAilleurs) {
-            resultat.erreur = QStringLiteral("Impossible d'écrire le fichier des personnes %1 : %2")
-                                  .arg(QDir::toNativeSeparators(ecrit.cheminEcrit), ecrit.raison);
+            resultat.erreur =
+                QCoreApplication::translate("cyc::DialogueJoursCritiques",
+                                            "Impossible d'écrire le fichier des personnes %1 : %2")
+                    .arg(QDir::toNativeSeparators(ecrit.cheminEcrit), ecrit.raison);
             // Nothing added: the list is as it was.
             ctx.personnes.remplace(avant);
             ctx.personnes.setItemIndex(selection);
@@ -229,9 +243,12 @@ void CommandeImportPersonnes(QWidget* parent, Contexte& ctx)
     QString propose = ChoixFichier::DossierOuDocuments(ctx.dossiers.dossier(EtatDossiers::Genre::Import));
     for (;;) {
         const QString chemin = ChoixFichier::Ouverture(
-            parent, QStringLiteral("Importer des personnes"), propose,
-            QStringLiteral("Contacts (*.vcf *.vcard *.csv);;Cartes de visite vCard (*.vcf *.vcard);;"
-                           "Tableaux CSV (*.csv);;Tous les fichiers (*)"),
+            parent, QCoreApplication::translate("cyc::DialogueJoursCritiques", "Importer des personnes"),
+            propose,
+            QCoreApplication::translate(
+                "cyc::DialogueJoursCritiques",
+                "Contacts (*.vcf *.vcard *.csv);;Cartes de visite vCard (*.vcf *.vcard);;"
+                "Tableaux CSV (*.csv);;Tous les fichiers (*)"),
             AideImport);
         if (chemin.isEmpty())
             return;
@@ -253,8 +270,9 @@ void CommandeEnregistreImage(QWidget* parent, const QString& nomPropose, QSize t
     QString propose = QDir(ChoixFichier::DossierOuDocuments(dossiers.dossier(EtatDossiers::Genre::Image)))
                           .filePath(NomDeFichierSur(nomPropose) + QStringLiteral(".png"));
     for (;;) {
-        QString chemin = ChoixFichier::Enregistrement(parent, QStringLiteral("Enregistrer l'image"), propose,
-                                                      FiltresImage(), AideImage);
+        QString chemin = ChoixFichier::Enregistrement(
+            parent, QCoreApplication::translate("cyc::DialogueJoursCritiques", "Enregistrer l'image"),
+            propose, FiltresImage(), AideImage);
         if (chemin.isEmpty())
             return;
         if (QFileInfo(chemin).suffix().isEmpty())
@@ -262,8 +280,10 @@ void CommandeEnregistreImage(QWidget* parent, const QString& nomPropose, QSize t
         // Whatever goes wrong, the dialog opens again on the name given.
         propose = chemin;
         if (!FormatParSuffixe(chemin)) {
-            Messages::erreur(QStringLiteral("Le nom du fichier doit finir par .png, .svg ou .pdf : %1")
-                                 .arg(QDir::toNativeSeparators(chemin)));
+            Messages::erreur(
+                QCoreApplication::translate("cyc::DialogueJoursCritiques",
+                                            "Le nom du fichier doit finir par .png, .svg ou .pdf : %1")
+                    .arg(QDir::toNativeSeparators(chemin)));
             continue;
         }
         if (QFileInfo::exists(chemin) && !Messages::confirme(QuestionEcrasement(chemin)))

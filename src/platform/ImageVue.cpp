@@ -1,6 +1,7 @@
 #include "ImageVue.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -179,7 +180,8 @@ bool EnregistreImage(const QString& chemin, QSize taille, const DessinImage& des
     const auto format = FormatParSuffixe(chemin);
     if (!format) {
         if (raison)
-            *raison = QStringLiteral("Le nom du fichier doit finir par .png, .svg ou .pdf : %1")
+            *raison = QCoreApplication::translate("cyc::ImageVue",
+                                                  "Le nom du fichier doit finir par .png, .svg ou .pdf : %1")
                           .arg(QDir::toNativeSeparators(chemin));
         return false;
     }
@@ -189,14 +191,15 @@ bool EnregistreImage(const QString& chemin, QSize taille, const DessinImage& des
         if (*format == FormatImage::Svg && !ModuleImpression(raison))
             return false;
         if (raison)
-            *raison = QStringLiteral("L'image de %1 × %2 pixels n'a pas pu être dessinée.")
+            *raison = QCoreApplication::translate("cyc::ImageVue",
+                                                  "L'image de %1 × %2 pixels n'a pas pu être dessinée.")
                           .arg(TailleImage(taille, dessin).width())
                           .arg(TailleImage(taille, dessin).height());
         return false;
     }
     if (const auto panne = EcritFichierEntier(chemin, octets)) {
         if (raison)
-            *raison = QStringLiteral("Impossible d'écrire le fichier %1 : %2")
+            *raison = QCoreApplication::translate("cyc::ImageVue", "Impossible d'écrire le fichier %1 : %2")
                           .arg(QDir::toNativeSeparators(chemin), panne->raison);
         return false;
     }
@@ -205,7 +208,8 @@ bool EnregistreImage(const QString& chemin, QSize taille, const DessinImage& des
 
 QString FiltresImage()
 {
-    return QStringLiteral("Image PNG (*.png);;Image SVG (*.svg);;Document PDF (*.pdf)");
+    return QCoreApplication::translate("cyc::ImageVue",
+                                       "Image PNG (*.png);;Image SVG (*.svg);;Document PDF (*.pdf)");
 }
 
 DessinImage DessinCourbes(const TCalculCourant& calcul, QSize surface, int largeurBarre,
@@ -214,7 +218,7 @@ DessinImage DessinCourbes(const TCalculCourant& calcul, QSize surface, int large
     DessinImage dessin;
     dessin.surface = surface;
     if (!calcul.Prenom.isEmpty())
-        dessin.titre = TitreCourbes(calcul);
+        dessin.titre = TitreCourbesAffiche(calcul);
     dessin.dessine = [calcul, surface, largeurBarre, aujourdhui](Canvas& canvas) {
         SortieCourbes sortie;
         TraceCourbes(canvas,
@@ -262,7 +266,7 @@ const QSize TailleAffinitesParDefaut{
 DessinImage DessinAffinites(const TextesAffinites& resultats)
 {
     TextesPageAffinites textes;
-    static_cast<TextesAffinites&>(textes) = resultats;
+    static_cast<TextesAffinites&>(textes) = AffinitesAffichees(resultats);
     DessinImage dessin;
     const QRect bloc = BlocAffinites();
     dessin.surface = bloc.size();

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QWidget>
@@ -58,7 +59,8 @@ private:
 QString TexteErreur(const std::exception& erreur)
 {
     const QString texte = QString::fromUtf8(erreur.what());
-    return texte.isEmpty() ? QStringLiteral("Erreur pendant l'impression.") : texte;
+    return texte.isEmpty() ? QCoreApplication::translate("cyc::Impression", "Erreur pendant l'impression.")
+                           : texte;
 }
 
 } // namespace
@@ -83,7 +85,8 @@ void CommandeImpression::repeint() const
 
 QString MessageFichierPdf(const QString& chemin)
 {
-    return QStringLiteral("L'impression a été enregistrée dans le fichier :\r\n%1")
+    return QCoreApplication::translate("cyc::Impression",
+                                       "L'impression a été enregistrée dans le fichier :\r\n%1")
         .arg(QDir::toNativeSeparators(chemin));
 }
 
@@ -138,7 +141,7 @@ void CadreImpression(QWidget* fenetre, const QList<CommandeImpression>& commande
         erreur = TexteErreur(e);
     } catch (...) {
         imprimante.Abort();
-        erreur = QStringLiteral("Erreur pendant l'impression.");
+        erreur = QCoreApplication::translate("cyc::Impression", "Erreur pendant l'impression.");
     }
 
     // Whatever happened: the printer, the window and the commands as before.
@@ -208,16 +211,17 @@ void ImprimeAffinites(QWidget* fenetre, const QList<CommandeImpression>& command
 {
     // Read once, when the command is given; the captions are the window's.
     TextesPageAffinites donnees;
-    static_cast<TextesAffinites&>(donnees) = resultats;
+    static_cast<TextesAffinites&>(donnees) = AffinitesAffichees(resultats);
     QStringList prenoms;
     for (const QString& nom : {PrenomAffiche(donnees.prenom1), PrenomAffiche(donnees.prenom2)})
         if (!nom.isEmpty())
             prenoms.append(nom);
     GeometrieAffinites geometrie;
     TravailImpression travail;
-    travail.nom = QStringLiteral("Affinités");
+    travail.nom = QCoreApplication::translate("cyc::Impression", "Affinités");
     if (!prenoms.isEmpty())
-        travail.nom += QLatin1Char(' ') + prenoms.join(QStringLiteral(" et "));
+        travail.nom +=
+            QLatin1Char(' ') + prenoms.join(QCoreApplication::translate("cyc::Impression", " et "));
     travail.mesure = [&geometrie](PageImprimee& p) {
         geometrie = MesureAffinites(p.page.width(), p.page.height());
     };

@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -30,9 +31,11 @@ Substituable<Reponse(const QString&)> Question([](const QString& texte) {
     QMessageBox boite(QMessageBox::Question, QStringLiteral("Cyclorelle"), texte, QMessageBox::NoButton,
                       QApplication::activeWindow());
     // Our own labels: the answer reads in French whatever Qt's catalogue holds.
-    QPushButton* oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton* oui =
+        boite.addButton(QCoreApplication::translate("cyc::Messages", "&Oui"), QMessageBox::YesRole);
     oui->setObjectName(QStringLiteral("Oui"));
-    QPushButton* non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    QPushButton* non =
+        boite.addButton(QCoreApplication::translate("cyc::Messages", "&Non"), QMessageBox::NoRole);
     non->setObjectName(QStringLiteral("Non"));
     boite.setDefaultButton(non);
     boite.setEscapeButton(non);

@@ -1,5 +1,6 @@
 #include "Notification.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -23,14 +24,17 @@ bool envoie(const QString& titre, const QString& corps, QString* raison)
     };
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        return refus(QStringLiteral("Aucun bus de session n'est disponible : les notifications du bureau ne "
-                                    "peuvent pas être envoyées."));
+        return refus(QCoreApplication::translate(
+            "cyc::Notification", "Aucun bus de session n'est disponible : les notifications du bureau ne "
+                                 "peuvent pas être envoyées."));
     QDBusMessage appel = QDBusMessage::createMethodCall(Service, Chemin, Service, QStringLiteral("Notify"));
     appel << QStringLiteral("Cyclorelle") << 0u << QStringLiteral("fr.cyclorelle.Cyclorelle") << titre
           << corps << QStringList() << QVariantMap() << -1;
     const QDBusMessage reponse = bus.call(appel, QDBus::Block, DelaiMs);
     if (reponse.type() != QDBusMessage::ReplyMessage)
-        return refus(QStringLiteral("Le service de notification du bureau ne répond pas (%1).").arg(Service));
+        return refus(QCoreApplication::translate("cyc::Notification",
+                                                 "Le service de notification du bureau ne répond pas (%1).")
+                         .arg(Service));
     return true;
 }
 } // namespace

@@ -26,10 +26,10 @@ namespace cyc {
 
 TRappels::TRappels(Contexte& contexte, QWidget* parent) : QDialog(parent), ctx(contexte)
 {
-    setWindowTitle(QStringLiteral("Cyclorelle - Rappels"));
+    setWindowTitle(QCoreApplication::translate("cyc::TRappels", "Cyclorelle - Rappels"));
     Aide::fixeContexte(this, AideRappels);
     auto* colonne = new QVBoxLayout(this);
-    auto* titre = new QLabel(QStringLiteral("&Personnes suivies :"), this);
+    auto* titre = new QLabel(QCoreApplication::translate("cyc::TRappels", "&Personnes suivies :"), this);
     colonne->addWidget(titre);
     Personnes = new QListWidget(this);
     Personnes->setObjectName(QStringLiteral("Personnes"));
@@ -40,14 +40,16 @@ TRappels::TRappels(Contexte& contexte, QWidget* parent) : QDialog(parent), ctx(c
     Jours = new QSpinBox(this);
     Jours->setObjectName(QStringLiteral("Jours"));
     Jours->setRange(EtatRappels::JoursMin, EtatRappels::JoursMax);
-    Jours->setToolTip(QStringLiteral("0 : aujourd'hui seulement ; 1 : aujourd'hui et demain"));
-    formulaire->addRow(QStringLiteral("&Jours à l'avance :"), Jours);
+    Jours->setToolTip(QCoreApplication::translate("cyc::TRappels",
+                                                  "0 : aujourd'hui seulement ; 1 : aujourd'hui et demain"));
+    formulaire->addRow(QCoreApplication::translate("cyc::TRappels", "&Jours à l'avance :"), Jours);
     Heure = new QTimeEdit(this);
     Heure->setObjectName(QStringLiteral("Heure"));
     Heure->setDisplayFormat(QStringLiteral("HH:mm"));
-    formulaire->addRow(QStringLiteral("&Heure du rappel :"), Heure);
+    formulaire->addRow(QCoreApplication::translate("cyc::TRappels", "&Heure du rappel :"), Heure);
     colonne->addLayout(formulaire);
-    Session = new QCheckBox(QStringLiteral("Me le rappeler à l'ouverture de &session"), this);
+    Session = new QCheckBox(
+        QCoreApplication::translate("cyc::TRappels", "Me le rappeler à l'ouverture de &session"), this);
     Session->setObjectName(QStringLiteral("Session"));
     colonne->addWidget(Session);
     Calendriers = new QCheckBox(QStringLiteral("Tenir un &calendrier à jour"), this);

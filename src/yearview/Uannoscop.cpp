@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/commun/DatesTexte.h"
+#include "core/commun/Langues.h"
 #include "core/dessin/Canvas.h"
 #include "core/etat/Contexte.h"
 #include "core/fichiers/IniFile.h"
@@ -53,12 +54,13 @@ QString TAnnoscop::descriptionAnnee() const
 {
     if (etat.ChoixAnnee().prenom.isEmpty())
         return etat.Titre();
-    const QLocale francais(QLocale::French, QLocale::France);
+    const QLocale locale = Langues::LocaleAffichage();
     QStringList mois;
     for (size_t i = 0; i < etat.MoisAnnee().size(); ++i)
-        mois << francais.standaloneMonthName(static_cast<int>(i) + 1) + QStringLiteral(" : niveau ") +
-                    QString::number(etat.MoisAnnee()[i]) + QStringLiteral(" sur ") +
-                    QString::number(etat.Echelle());
+        mois << tr("%1 : niveau %2 sur %3")
+                    .arg(locale.standaloneMonthName(static_cast<int>(i) + 1))
+                    .arg(etat.MoisAnnee()[i])
+                    .arg(etat.Echelle());
     return etat.Titre() + QStringLiteral(". ") + mois.join(QStringLiteral(", "));
 }
 
@@ -124,13 +126,13 @@ void TAnnoscop::construitMenus()
         return a;
     };
     const QString SansImage;
-    const QString autreAnnee = QStringLiteral("&Autre année...");
-    const QString reactualise = QStringLiteral("&Réactualise");
-    const QString preferences = QStringLiteral("&Préférences...");
-    const QString fermer = QStringLiteral("&Fermer");
+    const QString autreAnnee = tr("&Autre année...");
+    const QString reactualise = tr("&Réactualise");
+    const QString preferences = tr("&Préférences...");
+    const QString fermer = tr("&Fermer");
 
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    menuFichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    menuFichier = menuBar()->addMenu(tr("&Fichier"));
     menuFichier->setObjectName(QStringLiteral("menuFichier"));
     Aide::fixeContexte(menuFichier, AideFichier);
     Calcule1 = action(menuFichier, autreAnnee, "Calcule1", AideFichier, Images::AutreAnnee,
@@ -140,32 +142,32 @@ void TAnnoscop::construitMenus()
     menuFichier->addSeparator();
     Fermer1 = action(menuFichier, fermer, "Fermer1", AideFichier, Images::Fermer, &TAnnoscop::Fermer1Click);
     menuFichier->addSeparator();
-    const QString enregistreImage = QStringLiteral("&Enregistrer l'image...");
+    const QString enregistreImage = tr("&Enregistrer l'image...");
     EnregistrerImage1 = action(menuFichier, enregistreImage, "EnregistrerImage1", AideImage, SansImage,
                                &TAnnoscop::EnregistrerImage1Click);
 
-    menuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    menuOptions = menuBar()->addMenu(tr("&Options"));
     menuOptions->setObjectName(QStringLiteral("menuOptions"));
     Aide::fixeContexte(menuOptions, AideOptions);
     Prfrences1 = action(menuOptions, preferences, "Prfrences1", AideOptions, Images::Preferences,
                         &TAnnoscop::Prfrences1Click);
     menuOptions->addSeparator();
-    MnuFenTJV = action(menuOptions, QStringLiteral("&Fenêtre toujours visible"), "MnuFenTJV", AideOptions,
-                       SansImage, nullptr);
+    MnuFenTJV =
+        action(menuOptions, tr("&Fenêtre toujours visible"), "MnuFenTJV", AideOptions, SansImage, nullptr);
     // The tick shows the state; the handler changes the state, which sets the
     // tick again (Qt's own inversion agrees with it).
     MnuFenTJV->setCheckable(true);
     MnuFenTJV->setChecked(etat.ToujoursVisible());
     connect(MnuFenTJV, &QAction::triggered, this, &TAnnoscop::MnuFenTJVClick);
 
-    menuImpression = menuBar()->addMenu(QStringLiteral("&Impression"));
+    menuImpression = menuBar()->addMenu(tr("&Impression"));
     menuImpression->setObjectName(QStringLiteral("menuImpression"));
     Aide::fixeContexte(menuImpression, AideImpression);
-    Configurationdelimprimante1 = action(
-        menuImpression, QStringLiteral("&Configuration de l'imprimante..."), "Configurationdelimprimante1",
-        AideImpression, Images::ConfigurationImpression, &TAnnoscop::Configurationdelimprimante1Click);
-    Imprimer1 = action(menuImpression, QStringLiteral("&Imprimer..."), "Imprimer1", AideImpression,
-                       Images::Imprimer, &TAnnoscop::Imprimer1Click);
+    Configurationdelimprimante1 =
+        action(menuImpression, tr("&Configuration de l'imprimante..."), "Configurationdelimprimante1",
+               AideImpression, Images::ConfigurationImpression, &TAnnoscop::Configurationdelimprimante1Click);
+    Imprimer1 = action(menuImpression, tr("&Imprimer..."), "Imprimer1", AideImpression, Images::Imprimer,
+                       &TAnnoscop::Imprimer1Click);
 
     // The pop-up items have no help number of their own: F1 gives the window's.
     PopupMenu1 = new QMenu(this);
@@ -176,8 +178,8 @@ void TAnnoscop::construitMenus()
                          &TAnnoscop::Affiche1Click);
     Prfrences2 = action(PopupMenu1, preferences, "Prfrences2", Aide::SansContexte, Images::Preferences,
                         &TAnnoscop::Prfrences1Click);
-    Imprimer2 = action(PopupMenu1, QStringLiteral("Imprimer..."), "Imprimer2", Aide::SansContexte,
-                       Images::Imprimer, &TAnnoscop::Imprimer1Click);
+    Imprimer2 = action(PopupMenu1, tr("Imprimer..."), "Imprimer2", Aide::SansContexte, Images::Imprimer,
+                       &TAnnoscop::Imprimer1Click);
     PopupMenu1->addSeparator();
     Fermer2 =
         action(PopupMenu1, fermer, "Fermer2", Aide::SansContexte, Images::Fermer, &TAnnoscop::Fermer1Click);
@@ -206,7 +208,7 @@ void TAnnoscop::EcritParametres(IniFile& ini) const
 
 QString TAnnoscop::messageAnterieure(const Date& premierJanvier, const Date& naissance)
 {
-    return QStringLiteral("La date de calcul de Annorama est antérieure\r\nà la date de naissance : \r\n") +
+    return tr("La date de calcul de Annorama est antérieure\r\nà la date de naissance : \r\n") +
            DateVersTexte(premierJanvier) + QStringLiteral("\r\n") + DateVersTexte(naissance);
 }
 
@@ -245,6 +247,17 @@ bool TAnnoscop::VerifieChoix()
     Messages::information(messageAnterieure(premierJanvier, *naissance));
     fermeFenetre();
     return false;
+}
+
+void TAnnoscop::changeEvent(QEvent* evenement)
+{
+    QMainWindow::changeEvent(evenement);
+    if (evenement->type() != QEvent::LanguageChange)
+        return;
+    const auto& choix = etat.ChoixAnnee();
+    setWindowTitle(choix.prenom.isEmpty() ? etat.Titre()
+                                          : TitreAnnee(choix.prenom, choix.premierJanvier.annee));
+    update();
 }
 
 void TAnnoscop::CalculeAnnee()

@@ -130,6 +130,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* evenement) override;
+    // The caption and the dial's texts in the new language.
+    void changeEvent(QEvent* evenement) override;
 
 private:
     void construitMenus();

@@ -1,5 +1,6 @@
 #include "Uprefer.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,17 +49,17 @@ const std::array<int, TPrefer::NombreLignes>& TPrefer::ValeursParDefaut()
 const std::array<QString, TPrefer::NombreLignes>& TPrefer::Libelles()
 {
     static const std::array<QString, NombreLignes> libelles{
-        QStringLiteral("1) - 3 courbes critiques :"),
-        QStringLiteral("2)  - 1 courbe basse + 2 courbes critiques :"),
-        QStringLiteral("3) - 1 courbe haute + 2 courbes critiques :"),
-        QStringLiteral("4) - 2 courbes basses + 1 courbe critique :"),
-        QStringLiteral("5) -  1 courbe haute + 1 courbe basse + 1 courbe critique :"),
-        QStringLiteral("6)  - 2 courbes hautes + 1 courbe critique :"),
-        QStringLiteral("7) - 3 courbes basses :"),
-        QStringLiteral("8) - 1 courbe haute + 2 courbes basses :"),
-        QStringLiteral("9) - 2 courbes hautes + 1 courbe basse :"),
-        QStringLiteral("10) - 3 courbes hautes :"),
-        QStringLiteral("Echelle : 3 à 10 :"),
+        tr("1) - 3 courbes critiques :"),
+        tr("2)  - 1 courbe basse + 2 courbes critiques :"),
+        tr("3) - 1 courbe haute + 2 courbes critiques :"),
+        tr("4) - 2 courbes basses + 1 courbe critique :"),
+        tr("5) -  1 courbe haute + 1 courbe basse + 1 courbe critique :"),
+        tr("6)  - 2 courbes hautes + 1 courbe critique :"),
+        tr("7) - 3 courbes basses :"),
+        tr("8) - 1 courbe haute + 2 courbes basses :"),
+        tr("9) - 2 courbes hautes + 1 courbe basse :"),
+        tr("10) - 3 courbes hautes :"),
+        tr("Echelle : 3 à 10 :"),
     };
     return libelles;
 }
@@ -67,7 +68,7 @@ TPrefer::TPrefer(Contexte& contexte) : ctx(contexte)
 {
     setObjectName(QStringLiteral("Prefer"));
     BordureOutil(this, true);
-    setWindowTitle(QStringLiteral("Préférences"));
+    setWindowTitle(QCoreApplication::translate("cyc::TPrefer", "Préférences"));
     setFixedSize(LargeurClient, HauteurClient);
     Aide::fixeContexte(this, AidePreferences);
     LitParametres();
@@ -128,12 +129,10 @@ void TPrefer::construitControles()
         connect(b, &QPushButton::clicked, this, commande);
         return b;
     };
-    Button1 = bouton(QStringLiteral("&Fermer"), "Button1", 80, 81, QStringLiteral("Fermer la fenêtre"),
-                     &TPrefer::Button1Click);
-    Button2 = bouton(QStringLiteral("&Valeurs par défaut"), "Button2", 178, 110,
-                     QStringLiteral("Valeurs d'origine"), &TPrefer::Button2Click);
-    Button3 = bouton(QStringLiteral("&Appliquer"), "Button3", 304, 81, QStringLiteral("Actualiser Annorama"),
-                     &TPrefer::Button3Click);
+    Button1 = bouton(tr("&Fermer"), "Button1", 80, 81, tr("Fermer la fenêtre"), &TPrefer::Button1Click);
+    Button2 = bouton(tr("&Valeurs par défaut"), "Button2", 178, 110, tr("Valeurs d'origine"),
+                     &TPrefer::Button2Click);
+    Button3 = bouton(tr("&Appliquer"), "Button3", 304, 81, tr("Actualiser Annorama"), &TPrefer::Button3Click);
 }
 
 TPrefer::~TPrefer() = default;

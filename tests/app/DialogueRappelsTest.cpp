@@ -78,12 +78,13 @@ TEST_F(DialogueRappels, ComesAfterTheExistingItemsOfTheOptionsMenu)
 {
     demarre();
     const QList<QAction*> items = app->Form1->MnuOptions->actions();
-    ASSERT_EQ(items.size(), 5);
+    ASSERT_EQ(items.size(), 6);
     EXPECT_EQ(items[0], app->Form1->MnuAidV);
     EXPECT_TRUE(items[1]->isSeparator());
     EXPECT_EQ(items[2], app->Form1->MnuFenVis);
     EXPECT_TRUE(items[3]->isSeparator());
     EXPECT_EQ(items[4]->text(), u"&Rappels..."_s);
+    EXPECT_EQ(items[5]->menu(), app->Form1->MnuLangue);
 }
 
 TEST_F(DialogueRappels, OkTakesTheChoiceAndWritesTheSessionEntryAnnulerChangesNothing)

@@ -1,5 +1,6 @@
 #include "Affinites.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdlib>
 
@@ -51,9 +52,21 @@ QString TexteAffinite(long double valeur)
     const long long centiemes = std::llroundl(valeur * Cent);
     const long long absolu = centiemes < 0 ? -centiemes : centiemes;
     QString texte = centiemes < 0 ? QStringLiteral("-") : QString();
-    texte += QString::number(absolu / Centiemes) + SeparateurDecimal() +
+    texte += QString::number(absolu / Centiemes) + SeparateurDecimalFrancais() +
              QStringLiteral("%1").arg(absolu % Centiemes, 2, 10, QLatin1Char('0')) + QStringLiteral(" %");
     return texte;
+}
+
+TextesAffinites AffinitesAffichees(TextesAffinites textes)
+{
+    const QString francais = SeparateurDecimalFrancais();
+    const QString affiche = SeparateurDecimal();
+    if (francais == affiche)
+        return textes;
+    for (QString* t : {&textes.Phy, &textes.emo, &textes.intel, &textes.moy, &textes.phy_emo,
+                       &textes.Phy_intel, &textes.Emo_intel})
+        t->replace(francais, affiche);
+    return textes;
 }
 
 QString TexteNom(const PartiesEntree& parties)
@@ -63,7 +76,7 @@ QString TexteNom(const PartiesEntree& parties)
 
 QString DateIncorrecte::message() const
 {
-    return QStringLiteral("'%1' n'est pas une date correcte").arg(dateTexte);
+    return QCoreApplication::translate("cyc::Affinites", "'%1' n'est pas une date correcte").arg(dateTexte);
 }
 
 ResultatAffinites CalculeTextesAffinites(const QString& entree1, const QString& entree2)

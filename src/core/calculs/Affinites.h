@@ -31,8 +31,8 @@ struct Affinites
 Affinites CalculeAffinites(int64_t ecart);
 Affinites CalculeAffinites(const Date& naissance1, const Date& naissance2);
 
-// Two decimals rounded half away from zero, the locale's decimal separator and
-// " %": "42,86 %".
+// Two decimals rounded half away from zero, the French decimal separator and
+// " %": "42,86 %" (the settings keep it so, whatever the language in use).
 QString TexteAffinite(long double valeur);
 
 // The first name, " : " and the date text as the entry writes it: "Paul : 01/02/1980".
@@ -52,6 +52,10 @@ struct TextesAffinites
     QString Phy_intel;
     QString Emo_intel;
 };
+
+// The results as the window, its printout and its picture show them: with
+// the decimal separator of the language in use.
+TextesAffinites AffinitesAffichees(TextesAffinites textes);
 
 // An entry whose last ten characters are not a date (a hand-edited person file).
 struct DateIncorrecte

@@ -1,11 +1,14 @@
 #include "Annee.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 
 #include "calendar/Cycles.h"
+#include "core/commun/Langues.h"
 
 namespace cyc {
 
@@ -94,8 +97,7 @@ int32_t sommeDuMois(int64_t joursEcoules, int32_t jours, const PoidsParSomme& po
 
 QString TitreAnnee(const QString& prenom, int32_t annee)
 {
-    return QStringLiteral("Annorama de ") + prenom + QStringLiteral(" pour l'année ") +
-           QString::number(annee);
+    return QCoreApplication::translate("cyc::Annee", "Annorama de %1 pour l'année %2").arg(prenom).arg(annee);
 }
 
 ResultatAnnee CalculeAnnee(const QString& prenom, const Date& naissance, const Date& premierJanvier,
@@ -155,12 +157,25 @@ std::array<int32_t, NombreMois> NiveauxMois(const std::array<float, NombreMois>&
 
 const LettresAnnee& LettresMois()
 {
-    static const LettresAnnee lettres{
+    static const LettresAnnee francaises{
         QStringLiteral("J"), QStringLiteral("F"), QStringLiteral("M"), QStringLiteral("A"),
         QStringLiteral("M"), QStringLiteral("J"), QStringLiteral("J"), QStringLiteral("A"),
         QStringLiteral("S"), QStringLiteral("O"), QStringLiteral("N"), QStringLiteral("D"),
     };
-    return lettres;
+    const Langue& langue = Langues::EnCours();
+    if (Langues::EstFrancais(QLatin1String(langue.code)))
+        return francaises;
+    // Another language: its own initials ("E" for enero, "G" for gennaio),
+    // made again when the language changes.
+    static LettresAnnee autres;
+    static const Langue* faitesPour = nullptr;
+    if (faitesPour != &langue) {
+        const QLocale locale = Langues::LocaleAffichage();
+        for (size_t m = 0; m < autres.size(); ++m)
+            autres[m] = locale.standaloneMonthName(static_cast<int>(m) + 1, QLocale::NarrowFormat).toUpper();
+        faitesPour = &langue;
+    }
+    return autres;
 }
 
 int ArrondiPair(double x)

@@ -1,5 +1,7 @@
 #include "InfosJour.h"
 
+#include <QCoreApplication>
+
 #include <cstdlib>
 #include <string_view>
 
@@ -12,9 +14,11 @@ namespace cyc {
 
 namespace {
 
+// A cycle's state in the language in use (the calendar's texts are
+// null-terminated literals).
 QString texte(std::string_view utf8)
 {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return QCoreApplication::translate("cyc::Cycles", utf8.data());
 }
 
 } // namespace
@@ -78,14 +82,16 @@ std::optional<TextesJour> TextesDuJour(const TCalculCourant& calcul, int32_t k)
     textes.indice = IndiceForme(physique, emotionnel, intellectuel);
 
     textes.LblNom = calcul.Prenom;
-    textes.LblDate = QStringLiteral("Journée du ") + DateLongue(date);
+    textes.LblDate = QCoreApplication::translate("cyc::InfosJour", "Journée du %1").arg(DateLongue(date));
     textes.LblJour =
-        QStringLiteral("Nombre de jour(s) écoulé(s) depuis la  naissance : ") + QString::number(textes.n);
+        QCoreApplication::translate("cyc::InfosJour", "Nombre de jour(s) écoulé(s) depuis la  naissance : %1")
+            .arg(textes.n);
     textes.LblPhy = texte(TexteEtat(Cycle::Physique, physique));
     textes.LblEmo = texte(TexteEtat(Cycle::Emotionnel, emotionnel));
     textes.LblIntel = texte(TexteEtat(Cycle::Intellectuel, intellectuel));
-    textes.PnlQuota = QStringLiteral("Indice général de forme pour la journée (de 1 à 10) : ") +
-                      QString::number(textes.indice) + QStringLiteral("/10");
+    textes.PnlQuota = QCoreApplication::translate(
+                          "cyc::InfosJour", "Indice général de forme pour la journée (de 1 à 10) : %1/10")
+                          .arg(textes.indice);
     return textes;
 }
 

@@ -1,5 +1,6 @@
 #include "JoursCritiques.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QStringList>
@@ -131,18 +132,23 @@ QString UidJourCritique(const QString& prenom, const Date& naissance, const Date
 std::optional<QString> RefusJoursCritiques(const DemandeJoursCritiques& demande)
 {
     if (demande.prenom.trimmed().isEmpty())
-        return QStringLiteral("Aucun prénom n'est choisi.");
+        return QCoreApplication::translate("cyc::JoursCritiques", "Aucun prénom n'est choisi.");
     if (demande.mois < 1 || demande.mois > 12)
-        return QStringLiteral("Le mois doit être compris entre 1 et 12.");
+        return QCoreApplication::translate("cyc::JoursCritiques", "Le mois doit être compris entre 1 et 12.");
     if (demande.annee < AnneeMin || demande.annee > AnneeMax)
-        return QStringLiteral("L'année doit être comprise entre %1 et %2.").arg(AnneeMin).arg(AnneeMax);
+        return QCoreApplication::translate("cyc::JoursCritiques",
+                                           "L'année doit être comprise entre %1 et %2.")
+            .arg(AnneeMin)
+            .arg(AnneeMax);
     if (demande.nombreMois < MoisExportMin || demande.nombreMois > MoisExportMax)
-        return QStringLiteral("Le nombre de mois doit être compris entre %1 et %2.")
+        return QCoreApplication::translate("cyc::JoursCritiques",
+                                           "Le nombre de mois doit être compris entre %1 et %2.")
             .arg(MoisExportMin)
             .arg(MoisExportMax);
     // The chart refuses a month that starts before the birth; so does the export.
     if (CommenceAvantNaissance(Date{demande.annee, demande.mois, 1}, demande.naissance))
-        return QStringLiteral("La date de naissance est postérieure à la date de calcul.");
+        return QCoreApplication::translate("cyc::JoursCritiques",
+                                           "La date de naissance est postérieure à la date de calcul.");
     return std::nullopt;
 }
 
@@ -221,8 +227,9 @@ bool ExporteJoursCritiques(const DemandeJoursCritiques& demande, const QString& 
         return false;
     if (const auto panne = EcritFichierEntier(chemin, calendrier)) {
         if (raison)
-            *raison = QStringLiteral("Impossible d'écrire le fichier %1 : %2")
-                          .arg(QDir::toNativeSeparators(chemin), panne->raison);
+            *raison =
+                QCoreApplication::translate("cyc::JoursCritiques", "Impossible d'écrire le fichier %1 : %2")
+                    .arg(QDir::toNativeSeparators(chemin), panne->raison);
         return false;
     }
     return true;

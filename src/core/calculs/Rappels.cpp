@@ -1,5 +1,6 @@
 #include "Rappels.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSet>
 
@@ -14,7 +15,7 @@ namespace cyc {
 
 QString TitreRappel()
 {
-    return QStringLiteral("Jours critiques");
+    return QCoreApplication::translate("cyc::Rappels", "Jours critiques");
 }
 
 Date DecaleJours(const Date& jour, int jours)

@@ -4,7 +4,7 @@ namespace cyc {
 
 QString TexteCredit()
 {
-    return QStringLiteral("Vos biorythmes, jour après jour");
+    return QCoreApplication::translate("cyc::Nompas", "Vos biorythmes, jour après jour");
 }
 
 } // namespace cyc

@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include "core/commun/Langues.h"
+
 namespace cyc {
 
 QLocale LocaleFrancaise()
@@ -18,10 +20,15 @@ QString DateLongue(const Date& date)
     const QDate jour(date.annee, date.mois, date.jour);
     if (!jour.isValid())
         return {};
-    return LocaleFrancaise().toString(jour, QLocale::LongFormat);
+    return Langues::LocaleAffichage().toString(jour, QLocale::LongFormat);
 }
 
 QString SeparateurDecimal()
+{
+    return Langues::LocaleAffichage().decimalPoint();
+}
+
+QString SeparateurDecimalFrancais()
 {
     return LocaleFrancaise().decimalPoint();
 }

@@ -17,11 +17,13 @@ namespace cyc {
 // language is French, French (France) otherwise.
 QLocale LocaleFrancaise();
 
-// The date in that locale's long format: "mardi 4 mai 2004" in France. A date
+// The date in the long format of the language in use (Langues.h): "mardi 4 mai 2004" in France. A date
 // that does not exist in the calendar gives the empty text.
 QString DateLongue(const Date& date);
 
-// The decimal separator of that locale: "," for every French locale.
+// The decimal separator of the language in use: "," for every French locale.
 QString SeparateurDecimal();
+// The French one, for the values the files keep whatever the language.
+QString SeparateurDecimalFrancais();
 
 } // namespace cyc

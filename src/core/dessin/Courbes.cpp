@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <numbers>
 
+#include <QCoreApplication>
+
 #include "core/commun/DatesTexte.h"
+#include "core/commun/Langues.h"
 
 namespace cyc {
 
@@ -15,13 +18,14 @@ struct CycleTrace
 {
     int periode;
     QColor couleur;
-    const char16_t* legende;
+    // Marked for the translation tools, shown in the language in use.
+    const char* legende;
 };
 
 const CycleTrace Cycles[3] = {
-    {23, QColor(255, 0, 0), u"____  Physique"},
-    {28, QColor(0, 0, 255), u"____  Emotionnelle"},
-    {33, QColor(0, 128, 0), u"____  Intellectuelle"},
+    {23, QColor(255, 0, 0), QT_TRANSLATE_NOOP("cyc::Courbes", "____  Physique")},
+    {28, QColor(0, 0, 255), QT_TRANSLATE_NOOP("cyc::Courbes", "____  Emotionnelle")},
+    {33, QColor(0, 128, 0), QT_TRANSLATE_NOOP("cyc::Courbes", "____  Intellectuelle")},
 };
 
 // Pixels kept free between two texts so that they read apart.
@@ -53,6 +57,19 @@ QString TitreCourbes(const TCalculCourant& calcul)
            DateVersTexte(calcul.DateIndividu) + QStringLiteral(" pour le mois ") + calcul.LeMois;
 }
 
+QString TitreCourbesAffiche(const TCalculCourant& calcul)
+{
+    if (Langues::EstFrancais(QLatin1String(Langues::EnCours().code)))
+        return TitreCourbes(calcul);
+    // The month in words of the language in use, from the calculation's date
+    // (the settings keep the French words).
+    const QLocale locale = Langues::LocaleAffichage();
+    const QString mois = locale.standaloneMonthName(calcul.DateCalcul.mois, QLocale::LongFormat) +
+                         QLatin1Char(' ') + QString::number(calcul.DateCalcul.annee);
+    return QCoreApplication::translate("cyc::Courbes", "Biorythme de %1 né(e) le %2 pour le mois %3")
+        .arg(calcul.Prenom, DateVersTexte(calcul.DateIndividu), mois);
+}
+
 void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& sortie)
 {
     const TCalculCourant& calcul = entree.calcul;
@@ -66,7 +83,7 @@ void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& so
 
     int64_t D = 0;
     if (!calcul.Prenom.isEmpty()) {
-        sortie.titre = TitreCourbes(calcul);
+        sortie.titre = TitreCourbesAffiche(calcul);
         D = std::llabs(static_cast<int64_t>(Quantieme(calcul.DateCalcul)) - Quantieme(calcul.DateIndividu));
     }
     const double A = H * PartAmplitude;
@@ -79,7 +96,7 @@ void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& so
     sortie.SixiemeLargeur = S;
     canvas.Font.gras = false;
     for (int c = 0; c < 3; ++c) {
-        const QString texte = QString::fromUtf16(Cycles[c].legende);
+        const QString texte = QCoreApplication::translate("cyc::Courbes", Cycles[c].legende);
         canvas.Font.couleur = Cycles[c].couleur;
         const int largeurTexte = canvas.TextWidth(texte);
         canvas.TextOut((2 * c + 1) * S - largeurTexte / 2, HautLegendes, texte);
@@ -174,7 +191,7 @@ QSize TailleMinimaleCourbes(const MesureTexte& mesure, int largeurBarre, int hau
         }
     int legendes[3];
     for (int c = 0; c < 3; ++c) {
-        const QSize t = mesure(QString::fromUtf16(Cycles[c].legende), false);
+        const QSize t = mesure(QCoreApplication::translate("cyc::Courbes", Cycles[c].legende), false);
         legendes[c] = t.width();
         hauteurTexte = std::max(hauteurTexte, t.height());
     }

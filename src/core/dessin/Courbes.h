@@ -38,6 +38,9 @@ int MargeGauche(Canvas& canvas, int largeurBarre);
 int MargeGauche(int largeurUnGras, int largeurBarre);
 
 QString TitreCourbes(const TCalculCourant& calcul);
+// The same in the language in use, as the chart, its printout and its picture
+// show it (the settings keep the French one).
+QString TitreCourbesAffiche(const TCalculCourant& calcul);
 
 // The smallest client area (tool bar included) at which the chart drawn on
 // this canvas still reads: the 31 day numbers apart, bold ones included; the

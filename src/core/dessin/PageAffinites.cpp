@@ -33,7 +33,7 @@ void PageAffinites(Canvas& canvas, const GeometrieAffinites& g, const TextesPage
     canvas.Font.couleur = Qt::black;
     canvas.Pen.couleur = Qt::black;
 
-    const QString titre = QStringLiteral("Biorythmes - Affinités");
+    const QString titre = QCoreApplication::translate("cyc::PageAffinites", "Biorythmes - Affinités");
     const int tw = canvas.TextWidth(titre);
     const int th = canvas.TextHeight(titre);
     const int h = th / 2;
@@ -52,9 +52,10 @@ void PageAffinites(Canvas& canvas, const GeometrieAffinites& g, const TextesPage
     canvas.RoundRect(milieu + h, Y0, W - h, Y0 + 3 * g.e, CoinBoite, CoinBoite);
     canvas.RoundRect(milieu + h, Y1, W - h, bas, CoinBoite, CoinBoite);
 
-    canvas.TextOut(2 * h, Y0 + h, QStringLiteral("Affinités de base :"));
-    canvas.TextOut(milieu + 2 * h, Y0 + h, QStringLiteral("Prénoms :"));
-    canvas.TextOut(milieu + 2 * h, Y1 + th / 2, QStringLiteral("Affinités couplées :"));
+    canvas.TextOut(2 * h, Y0 + h, QCoreApplication::translate("cyc::PageAffinites", "Affinités de base :"));
+    canvas.TextOut(milieu + 2 * h, Y0 + h, QCoreApplication::translate("cyc::PageAffinites", "Prénoms :"));
+    canvas.TextOut(milieu + 2 * h, Y1 + th / 2,
+                   QCoreApplication::translate("cyc::PageAffinites", "Affinités couplées :"));
 
     const int gaucheBase = 4 * h;
     const int droiteBase = milieu - 4 * h;

@@ -4,6 +4,7 @@
 // as the window shows them and computes nothing.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "core/calculs/Affinites.h"
@@ -15,13 +16,13 @@ namespace cyc {
 // The results on display, and the captions in front of them.
 struct TextesPageAffinites : TextesAffinites
 {
-    QString Label2 = QStringLiteral("Physique :");
-    QString Label3 = QStringLiteral("Emotionnelle :");
-    QString Label4 = QStringLiteral("Intellectuelle :");
-    QString Label5 = QStringLiteral("Moyenne :");
-    QString Label6 = QStringLiteral("Physique + Emotionnelle :");
-    QString Label7 = QStringLiteral("Physique + Intellectuelle :");
-    QString Label8 = QStringLiteral("Emotionnelle + Intellectuelle :");
+    QString Label2 = QCoreApplication::translate("cyc::PageAffinites", "Physique :");
+    QString Label3 = QCoreApplication::translate("cyc::PageAffinites", "Emotionnelle :");
+    QString Label4 = QCoreApplication::translate("cyc::PageAffinites", "Intellectuelle :");
+    QString Label5 = QCoreApplication::translate("cyc::PageAffinites", "Moyenne :");
+    QString Label6 = QCoreApplication::translate("cyc::PageAffinites", "Physique + Emotionnelle :");
+    QString Label7 = QCoreApplication::translate("cyc::PageAffinites", "Physique + Intellectuelle :");
+    QString Label8 = QCoreApplication::translate("cyc::PageAffinites", "Emotionnelle + Intellectuelle :");
 };
 
 // Page fractions, taken before the job begins.

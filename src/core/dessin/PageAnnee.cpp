@@ -14,7 +14,7 @@ constexpr int HuitiemePage = 8;
 
 QString MessagePrenomAbsent()
 {
-    return QStringLiteral("Prénom absent ou vide.");
+    return QCoreApplication::translate("cyc::PageAnnee", "Prénom absent ou vide.");
 }
 
 void PageAnnee(Canvas& canvas, int largeur, int hauteur, const ResultatAnnee& resultat, const QString& titre,

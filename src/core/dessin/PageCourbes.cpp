@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include <QCoreApplication>
+
 #include "calendar/Cycles.h"
 #include "core/dessin/Courbes.h"
 
@@ -21,13 +23,14 @@ struct CycleImprime
 {
     int periode;
     QColor couleur;
-    const char16_t* legende;
+    // Marked for the translation tools, shown in the language in use.
+    const char* legende;
 };
 
 const CycleImprime CyclesImprimes[3] = {
-    {PeriodePhysique, QColor(255, 0, 0), u"____  Physique"},
-    {PeriodeEmotionnelle, QColor(0, 0, 255), u"____  Emotionnelle"},
-    {PeriodeIntellectuelle, QColor(0, 128, 0), u"____  Intellectuelle"},
+    {PeriodePhysique, QColor(255, 0, 0), QT_TRANSLATE_NOOP("cyc::PageCourbes", "____  Physique")},
+    {PeriodeEmotionnelle, QColor(0, 0, 255), QT_TRANSLATE_NOOP("cyc::PageCourbes", "____  Emotionnelle")},
+    {PeriodeIntellectuelle, QColor(0, 128, 0), QT_TRANSLATE_NOOP("cyc::PageCourbes", "____  Intellectuelle")},
 };
 
 } // namespace
@@ -55,7 +58,7 @@ void PageCourbes(Canvas& canvas, const GeometrieCourbes& g, const TCalculCourant
     canvas.Pen.couleur = Qt::black;
 
     // The title box is the text's extent enlarged by m, the text m div 2 inside it.
-    const QString titre = TitreCourbes(calcul).left(CapaciteTexteImprime);
+    const QString titre = TitreCourbesAffiche(calcul).left(CapaciteTexteImprime);
     const int tw = canvas.TextWidth(titre);
     const int th = canvas.TextHeight(titre);
     const int gaucheTitre = g.xc - tw / 2;
@@ -82,10 +85,11 @@ void PageCourbes(Canvas& canvas, const GeometrieCourbes& g, const TCalculCourant
         },
         sauve, accepte);
 
-    const int lh = canvas.TextHeight(QString::fromUtf16(CyclesImprimes[0].legende));
+    const int lh =
+        canvas.TextHeight(QCoreApplication::translate("cyc::PageCourbes", CyclesImprimes[0].legende));
     const int yLegende = hautCadre - lh - lh / 2;
     for (int c = 0; c < 3; ++c) {
-        const QString legende = QString::fromUtf16(CyclesImprimes[c].legende);
+        const QString legende = QCoreApplication::translate("cyc::PageCourbes", CyclesImprimes[c].legende);
         const int largeurLegende = canvas.TextWidth(legende);
         const int x = c == 0 ? g.x0 : c == 1 ? 3 * g.L - largeurLegende / 2 : g.x1 - largeurLegende;
         canvas.Font.couleur = CyclesImprimes[c].couleur;

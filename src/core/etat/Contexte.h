@@ -16,6 +16,7 @@
 #include "core/etat/EtatAffinites.h"
 #include "core/etat/EtatAnnorama.h"
 #include "core/etat/EtatDossiers.h"
+#include "core/etat/EtatLangue.h"
 #include "core/etat/EtatPeriode.h"
 #include "core/etat/EtatPrincipal.h"
 #include "core/etat/EtatRappels.h"
@@ -86,6 +87,8 @@ public:
     // The folders the file dialogs of the exports, imports and pictures open in.
     EtatDossiers dossiers;
     EtatRappels rappels;
+    // The language the user chose (French until then).
+    EtatLangue langue;
 
 private:
     mutable std::optional<IniFile> parametres_;

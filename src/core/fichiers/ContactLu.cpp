@@ -1,5 +1,6 @@
 #include "ContactLu.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -16,32 +17,34 @@ QString DeuxChiffres(int v)
 
 QString RaisonSansDate()
 {
-    return QStringLiteral("sans date de naissance");
+    return QCoreApplication::translate("cyc::ContactLu", "sans date de naissance");
 }
 
 QString RaisonSansAnnee()
 {
-    return QStringLiteral("sans année de naissance");
+    return QCoreApplication::translate("cyc::ContactLu", "sans année de naissance");
 }
 
 QString RaisonSansPrenom()
 {
-    return QStringLiteral("sans prénom");
+    return QCoreApplication::translate("cyc::ContactLu", "sans prénom");
 }
 
 QString RaisonDateIllisible(const QString& texte)
 {
-    return QStringLiteral("date de naissance illisible (%1)").arg(texte.trimmed().left(40));
+    return QCoreApplication::translate("cyc::ContactLu", "date de naissance illisible (%1)")
+        .arg(texte.trimmed().left(40));
 }
 
 QString MessagePasContacts()
 {
-    return QStringLiteral("Le fichier n'est ni un fichier vCard ni un tableau CSV de contacts.");
+    return QCoreApplication::translate("cyc::ContactLu",
+                                       "Le fichier n'est ni un fichier vCard ni un tableau CSV de contacts.");
 }
 
 QString MessageAucunContact()
 {
-    return QStringLiteral("Le fichier ne contient aucun contact.");
+    return QCoreApplication::translate("cyc::ContactLu", "Le fichier ne contient aucun contact.");
 }
 
 std::optional<QString> RefusContenu(const QByteArray& octets)

@@ -1,5 +1,6 @@
 #include "Csv.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QRegularExpression>
 #include <QStringList>
@@ -245,7 +246,8 @@ LectureContacts LitCsv(const QByteArray& octets)
     }
     const bool troisColonnes = colAnnee >= 0 && colMois >= 0 && colJour >= 0;
     if (colPrenom < 0 || (colDate < 0 && !troisColonnes)) {
-        lecture.erreur = QStringLiteral("Le tableau n'a pas de colonne de prénom et de date de naissance.");
+        lecture.erreur = QCoreApplication::translate(
+            "cyc::Csv", "Le tableau n'a pas de colonne de prénom et de date de naissance.");
         return lecture;
     }
     const bool moisEnPremier = colDate >= 0 && MoisEnPremier(lignes, colDate, enTeteAnglais);

@@ -1,5 +1,6 @@
 #include "DemarrageSession.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,14 +57,16 @@ bool EcritEntreeDemarrage(const QString& executable, QString* raison)
     const QString chemin = CheminEntreeDemarrage();
     if (!QDir().mkpath(QFileInfo(chemin).absolutePath())) {
         if (raison)
-            *raison = QStringLiteral("Impossible de créer le dossier %1.")
-                          .arg(QDir::toNativeSeparators(QFileInfo(chemin).absolutePath()));
+            *raison =
+                QCoreApplication::translate("cyc::DemarrageSession", "Impossible de créer le dossier %1.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(chemin).absolutePath()));
         return false;
     }
     if (const auto echec = EcritFichierEntier(chemin, EntreeDemarrage(executable))) {
         if (raison)
-            *raison = QStringLiteral("Impossible d'écrire le fichier %1 : %2")
-                          .arg(QDir::toNativeSeparators(chemin), echec->raison);
+            *raison =
+                QCoreApplication::translate("cyc::DemarrageSession", "Impossible d'écrire le fichier %1 : %2")
+                    .arg(QDir::toNativeSeparators(chemin), echec->raison);
         return false;
     }
     return true;
@@ -76,7 +79,8 @@ bool RetireEntreeDemarrage(QString* raison)
         return true;
     if (raison)
         *raison =
-            QStringLiteral("Impossible de supprimer le fichier %1.").arg(QDir::toNativeSeparators(chemin));
+            QCoreApplication::translate("cyc::DemarrageSession", "Impossible de supprimer le fichier %1.")
+                .arg(QDir::toNativeSeparators(chemin));
     return false;
 }
 

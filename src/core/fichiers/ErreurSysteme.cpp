@@ -1,5 +1,6 @@
 #include "ErreurSysteme.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -9,61 +10,66 @@ QString RaisonSysteme(int numero, AccesFichier acces)
 {
     switch (numero) {
     case ENOSPC:
-        return QStringLiteral("Le disque est plein.");
+        return QCoreApplication::translate("cyc::ErreurSysteme", "Le disque est plein.");
     case EDQUOT:
-        return QStringLiteral("Le quota de disque est atteint.");
+        return QCoreApplication::translate("cyc::ErreurSysteme", "Le quota de disque est atteint.");
     case EACCES:
     case EPERM:
-        return QStringLiteral("L'accès est refusé.");
+        return QCoreApplication::translate("cyc::ErreurSysteme", "L'accès est refusé.");
     case EROFS:
-        return QStringLiteral("Le disque est en lecture seule.");
+        return QCoreApplication::translate("cyc::ErreurSysteme", "Le disque est en lecture seule.");
     case EIO:
-        return QStringLiteral("Erreur d'entrée-sortie sur le disque.");
+        return QCoreApplication::translate("cyc::ErreurSysteme", "Erreur d'entrée-sortie sur le disque.");
     case ENOENT:
-        return acces == AccesFichier::Lecture ? QStringLiteral("Le fichier n'existe pas.")
-                                              : QStringLiteral("Le dossier n'existe pas.");
+        return acces == AccesFichier::Lecture
+                   ? QCoreApplication::translate("cyc::ErreurSysteme", "Le fichier n'existe pas.")
+                   : QCoreApplication::translate("cyc::ErreurSysteme", "Le dossier n'existe pas.");
     case EISDIR:
-        return acces == AccesFichier::Lecture ? QStringLiteral("C'est un dossier, pas un fichier.")
-                                              : QStringLiteral("Un dossier porte ce nom.");
+        return acces == AccesFichier::Lecture
+                   ? QCoreApplication::translate("cyc::ErreurSysteme", "C'est un dossier, pas un fichier.")
+                   : QCoreApplication::translate("cyc::ErreurSysteme", "Un dossier porte ce nom.");
     case ENOTDIR:
-        return QStringLiteral("Un élément du chemin n'est pas un dossier.");
+        return QCoreApplication::translate("cyc::ErreurSysteme",
+                                           "Un élément du chemin n'est pas un dossier.");
     case ENAMETOOLONG:
-        return QStringLiteral("Le nom du fichier est trop long.");
+        return QCoreApplication::translate("cyc::ErreurSysteme", "Le nom du fichier est trop long.");
     case ELOOP:
-        return QStringLiteral("Le chemin tourne en rond entre des liens symboliques.");
+        return QCoreApplication::translate("cyc::ErreurSysteme",
+                                           "Le chemin tourne en rond entre des liens symboliques.");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Trop de fichiers sont ouverts.");
+        return QCoreApplication::translate("cyc::ErreurSysteme", "Trop de fichiers sont ouverts.");
     case ENOMEM:
-        return QStringLiteral("La mémoire manque.");
+        return QCoreApplication::translate("cyc::ErreurSysteme", "La mémoire manque.");
     case EFBIG:
-        return QStringLiteral("Le fichier est trop gros.");
+        return QCoreApplication::translate("cyc::ErreurSysteme", "Le fichier est trop gros.");
     case EBUSY:
     case ETXTBSY:
-        return QStringLiteral("Le fichier est occupé.");
+        return QCoreApplication::translate("cyc::ErreurSysteme", "Le fichier est occupé.");
     case ENXIO:
     case ENODEV:
-        return QStringLiteral("Le périphérique n'est pas disponible.");
+        return QCoreApplication::translate("cyc::ErreurSysteme", "Le périphérique n'est pas disponible.");
     case EINVAL:
-        return QStringLiteral("Ce n'est pas un fichier ordinaire.");
+        return QCoreApplication::translate("cyc::ErreurSysteme", "Ce n'est pas un fichier ordinaire.");
     case EXDEV:
-        return QStringLiteral("Le fichier ne peut pas changer de disque.");
+        return QCoreApplication::translate("cyc::ErreurSysteme", "Le fichier ne peut pas changer de disque.");
     case ESTALE:
     case ENOTCONN:
     case ETIMEDOUT:
     case EHOSTDOWN:
     case EHOSTUNREACH:
-        return QStringLiteral("Le disque réseau ne répond pas.");
+        return QCoreApplication::translate("cyc::ErreurSysteme", "Le disque réseau ne répond pas.");
     case 0:
-        return QStringLiteral("Erreur inconnue.");
+        return QCoreApplication::translate("cyc::ErreurSysteme", "Erreur inconnue.");
     default:
         break;
     }
     // The system's name of the error ("EPROTO"), not its English sentence:
     // enough for someone who helps, and no English in a French message.
     const char* nom = ::strerrorname_np(numero);
-    return nom ? QStringLiteral("Erreur du système (%1).").arg(QString::fromLatin1(nom))
-               : QStringLiteral("Erreur du système (%1).").arg(numero);
+    return nom ? QCoreApplication::translate("cyc::ErreurSysteme", "Erreur du système (%1).")
+                     .arg(QString::fromLatin1(nom))
+               : QCoreApplication::translate("cyc::ErreurSysteme", "Erreur du système (%1).").arg(numero);
 }
 
 } // namespace cyc

@@ -1,5 +1,6 @@
 #include "Ical.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 
 namespace cyc::Ical {
@@ -17,7 +18,9 @@ std::optional<Fonctions> Charge(QString* raison)
     // library allocated outlives a call anyway.
     QLibrary bibliotheque(Fichier());
     if (!bibliotheque.load())
-        return echec(QStringLiteral("La bibliothèque libical (%1) n'a pas pu être chargée.").arg(Fichier()));
+        return echec(
+            QCoreApplication::translate("cyc::Ical", "La bibliothèque libical (%1) n'a pas pu être chargée.")
+                .arg(Fichier()));
     Fonctions f;
     // The first function missing, if any.
     QString manquante;
@@ -31,7 +34,8 @@ std::optional<Fonctions> Charge(QString* raison)
 #undef CYC_TROUVE_ICAL
     if (!manquante.isEmpty())
         return echec(
-            QStringLiteral("La bibliothèque libical (%1) n'a pas la fonction %2.").arg(Fichier(), manquante));
+            QCoreApplication::translate("cyc::Ical", "La bibliothèque libical (%1) n'a pas la fonction %2.")
+                .arg(Fichier(), manquante));
     return f;
 }
 

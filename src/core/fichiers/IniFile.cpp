@@ -9,6 +9,7 @@
 #include "EcritureSure.h"
 #include "Windows1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -354,7 +355,8 @@ void IniFile::WriteBool(const QString& section, const QString& cle, bool valeur)
 void IniFile::enregistre(QStringList lignes)
 {
     const auto echec = [this](const QString& raison = QString()) {
-        return ErreurEcriture(QStringLiteral("Impossible d'écrire dans %1").arg(chemin_), raison);
+        return ErreurEcriture(
+            QCoreApplication::translate("cyc::IniFile", "Impossible d'écrire dans %1").arg(chemin_), raison);
     };
     if (!lisible_)
         throw echec();

@@ -1,5 +1,6 @@
 #include "Contacts.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <optional>
 #include <unordered_set>
@@ -133,9 +134,11 @@ BilanImport ImporteContacts(ListePersonnes& liste, const std::vector<Contact>& c
             bilan.ajoutees.append(candidat->entree);
             continue;
         }
-        const QString qui = contact.dateTexte.isEmpty()
-                                ? (contact.prenom.isEmpty() ? QStringLiteral("(sans nom)") : contact.prenom)
-                                : contact.prenom + SeparateurEntree() + contact.dateTexte;
+        const QString qui =
+            contact.dateTexte.isEmpty()
+                ? (contact.prenom.isEmpty() ? QCoreApplication::translate("cyc::Contacts", "(sans nom)")
+                                            : contact.prenom)
+                : contact.prenom + SeparateurEntree() + contact.dateTexte;
         bilan.ignores.emplace_back(qui, raisons[i]);
     }
     liste.AddPlusieurs(bilan.ajoutees);
@@ -145,14 +148,15 @@ BilanImport ImporteContacts(ListePersonnes& liste, const std::vector<Contact>& c
 QString TexteBilan(const BilanImport& bilan)
 {
     const qsizetype n = bilan.ajoutees.size();
-    QString texte = n == 0   ? QStringLiteral("Aucune personne n'a été ajoutée.")
-                    : n == 1 ? QStringLiteral("1 personne ajoutée.")
-                             : QStringLiteral("%1 personnes ajoutées.").arg(n);
+    QString texte = n == 0 ? QCoreApplication::translate("cyc::Contacts", "Aucune personne n'a été ajoutée.")
+                    : n == 1 ? QCoreApplication::translate("cyc::Contacts", "1 personne ajoutée.")
+                             : QCoreApplication::translate("cyc::Contacts", "%1 personnes ajoutées.").arg(n);
     if (!bilan.ignores.empty()) {
         texte += QStringLiteral("\r\n\r\n");
         texte += bilan.ignores.size() == 1
-                     ? QStringLiteral("1 contact ignoré :")
-                     : QStringLiteral("%1 contacts ignorés :").arg(bilan.ignores.size());
+                     ? QCoreApplication::translate("cyc::Contacts", "1 contact ignoré :")
+                     : QCoreApplication::translate("cyc::Contacts", "%1 contacts ignorés :")
+                           .arg(bilan.ignores.size());
         for (const auto& [qui, pourquoi] : bilan.ignores)
             texte += QStringLiteral("\r\n- ") + qui + QStringLiteral(" : ") + pourquoi;
     }

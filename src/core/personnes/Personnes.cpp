@@ -3,6 +3,7 @@
 #include "core/fichiers/EcritureSure.h"
 #include "core/fichiers/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -284,7 +285,8 @@ void ListePersonnes::retire(int index)
 
 QString MessageAucunPrenom()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "cyc::ListePersonnes",
         "Aucun prénom  n'est sélectionné dans la liste des prénoms,\r\nou cette liste est vide...");
 }
 

@@ -23,8 +23,7 @@ ChargementPersonnes::Etat RegistrePersonnes::charge()
 
 QString RegistrePersonnes::messageIllisible() const
 {
-    return QStringLiteral("Impossible d'ouvrir le fichier %1.")
-        .arg(QDir::toNativeSeparators(fichier_.chemin()));
+    return tr("Impossible d'ouvrir le fichier %1.").arg(QDir::toNativeSeparators(fichier_.chemin()));
 }
 
 bool RegistrePersonnes::reussi(const FichierPersonnes::Resultat& resultat)
@@ -51,9 +50,9 @@ FichierPersonnes::Resultat RegistrePersonnes::enregistre()
         const QString raison =
             resultat.raison.isEmpty() ? QString() : QStringLiteral("\r\n") + resultat.raison;
         emit echecEnregistrement(
-            QStringLiteral("Impossible d'enregistrer la liste des personnes dans %1.\r\n"
-                           "La modification est gardée dans la fenêtre ; elle sera enregistrée dès que "
-                           "possible (à la prochaine modification ou en quittant).")
+            tr("Impossible d'enregistrer la liste des personnes dans %1.\r\n"
+               "La modification est gardée dans la fenêtre ; elle sera enregistrée dès que "
+               "possible (à la prochaine modification ou en quittant).")
                 .arg(QDir::toNativeSeparators(resultat.cheminEcrit)) +
             raison);
     }
@@ -67,8 +66,7 @@ RegistrePersonnes::Rapport RegistrePersonnes::rapportFinal(const FichierPersonne
     const QString autre = QDir::toNativeSeparators(resultat.cheminEcrit);
     const QString raison = resultat.raison.isEmpty() ? QString() : QStringLiteral("\r\n") + resultat.raison;
     const QString laisse =
-        QStringLiteral(
-            "Le fichier des personnes %1 n'a pas pu être lu au démarrage ; il a été laissé tel quel.")
+        tr("Le fichier des personnes %1 n'a pas pu être lu au démarrage ; il a été laissé tel quel.")
             .arg(nom);
     switch (resultat.etat) {
     case Etat::Enregistre:
@@ -77,20 +75,16 @@ RegistrePersonnes::Rapport RegistrePersonnes::rapportFinal(const FichierPersonne
         return {Rapport::Genre::Information, laisse};
     case Etat::EnregistreAilleurs:
         return {Rapport::Genre::Information,
-                laisse +
-                    QStringLiteral("\r\nLa liste de cette session a été enregistrée dans %1.").arg(autre)};
+                laisse + tr("\r\nLa liste de cette session a été enregistrée dans %1.").arg(autre)};
     case Etat::EchecAilleurs:
         return {Rapport::Genre::Erreur,
-                laisse +
-                    QStringLiteral("\r\nLa liste de cette session n'a pas pu être enregistrée dans %1.")
-                        .arg(autre) +
+                laisse + tr("\r\nLa liste de cette session n'a pas pu être enregistrée dans %1.").arg(autre) +
                     raison};
     case Etat::Echec:
-        return {Rapport::Genre::Erreur,
-                QStringLiteral("Impossible d'enregistrer la liste des personnes dans %1.\r\n"
-                               "Le fichier précédent a été conservé.")
-                        .arg(nom) +
-                    raison};
+        return {Rapport::Genre::Erreur, tr("Impossible d'enregistrer la liste des personnes dans %1.\r\n"
+                                           "Le fichier précédent a été conservé.")
+                                                .arg(nom) +
+                                            raison};
     }
     return {};
 }

@@ -57,16 +57,19 @@ QString TexteMotif(VerdictPersonne::Motif motif)
     case VerdictPersonne::Motif::Acceptee:
         return {};
     case VerdictPersonne::Motif::PrenomVide:
-        return QStringLiteral("La zone prénom est vide.");
+        return QCoreApplication::translate("cyc::VerificationPersonne", "La zone prénom est vide.");
     case VerdictPersonne::Motif::PrenomTropLong:
-        return QStringLiteral("Le prénom dépasse %1 caractères.").arg(LongueurMaxPrenom);
+        return QCoreApplication::translate("cyc::VerificationPersonne", "Le prénom dépasse %1 caractères.")
+            .arg(LongueurMaxPrenom);
     case VerdictPersonne::Motif::PrenomNonStockable:
-        return QStringLiteral("Le prénom contient un caractère que le fichier des personnes ne peut pas "
-                              "enregistrer.");
+        return QCoreApplication::translate(
+            "cyc::VerificationPersonne",
+            "Le prénom contient un caractère que le fichier des personnes ne peut pas "
+            "enregistrer.");
     case VerdictPersonne::Motif::DateErronee:
-        return QStringLiteral("La date est erronée ou absente.");
+        return QCoreApplication::translate("cyc::VerificationPersonne", "La date est erronée ou absente.");
     case VerdictPersonne::Motif::ExisteDeja:
-        return QStringLiteral("Cette entrée existe déjà.");
+        return QCoreApplication::translate("cyc::VerificationPersonne", "Cette entrée existe déjà.");
     }
     return {};
 }

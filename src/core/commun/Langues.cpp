@@ -1,0 +1,54 @@
+#include "Langues.h"
+
+#include "core/commun/Regional.h"
+
+namespace cyc::Langues {
+
+namespace {
+constexpr Langue Liste[] = {
+    {Francais, u"Français", QLocale::French, QLocale::France},
+    {"en", u"English", QLocale::English, QLocale::UnitedKingdom},
+    {"de", u"Deutsch", QLocale::German, QLocale::Germany},
+    {"es", u"Español", QLocale::Spanish, QLocale::Spain},
+    {"it", u"Italiano", QLocale::Italian, QLocale::Italy},
+};
+
+const Langue* enCours = &Liste[0];
+} // namespace
+
+std::span<const Langue> Toutes()
+{
+    return Liste;
+}
+
+const Langue& DuCode(const QString& code)
+{
+    for (const Langue& l : Liste)
+        if (code == QLatin1String(l.code))
+            return l;
+    return Liste[0];
+}
+
+bool EstFrancais(const QString& code)
+{
+    return &DuCode(code) == &Liste[0];
+}
+
+const Langue& EnCours()
+{
+    return *enCours;
+}
+
+void FixeEnCours(const QString& code)
+{
+    enCours = &DuCode(code);
+}
+
+QLocale LocaleAffichage()
+{
+    if (enCours == &Liste[0])
+        return LocaleFrancaise();
+    return QLocale(enCours->langue, enCours->pays);
+}
+
+} // namespace cyc::Langues

@@ -1,0 +1,48 @@
+// The languages the program speaks. French is the language of the sources:
+// its texts are the program's own and need no catalogue; every other one is
+// read from a catalogue of translations. The language in use is set once
+// before the windows are made and again when the user chooses another; the
+// texts shown on screen and in printouts follow it (words, dates, numbers),
+// the files never do.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <span>
+
+namespace cyc {
+
+struct Langue
+{
+    // The code of the settings file and of the catalogues' names ("en").
+    const char* code;
+    // The language's name in itself, as the menu lists it.
+    const char16_t* nom;
+    QLocale::Language langue;
+    QLocale::Country pays;
+};
+
+namespace Langues {
+
+// French first, then the others.
+std::span<const Langue> Toutes();
+inline constexpr const char* Francais = "fr";
+
+// The language of a code, French for an empty or unknown one.
+const Langue& DuCode(const QString& code);
+// True for French and for an empty or unknown code.
+bool EstFrancais(const QString& code);
+
+// The language in use (French until another is set).
+const Langue& EnCours();
+void FixeEnCours(const QString& code);
+
+// The locale of what is shown and printed in the language in use: for French
+// the user's own French locale (French of France otherwise), as before any
+// other language existed; for another the language's own.
+QLocale LocaleAffichage();
+
+} // namespace Langues
+
+} // namespace cyc

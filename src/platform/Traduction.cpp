@@ -1,0 +1,355 @@
+#include "Traduction.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "core/commun/Langues.h"
+#include "platform/TraductionsQt.h"
+
+namespace cyc::Traduction {
+
+namespace {
+const QString RacineCatalogues = QStringLiteral(":/traductions/cyclorelle_");
+
+// Where a text shown came from.
+struct Origine
+{
+    QByteArray contexte;
+    QByteArray source;
+    QByteArray desambiguation;
+};
+
+// Every text given by tr() while the program ran, in any language, with its
+// source: what a change of language looks up to set a control's text again.
+QHash<QString, QList<Origine>>& origines()
+{
+    static QHash<QString, QList<Origine>> table;
+    return table;
+}
+
+void retient(const QString& texte, const char* contexte, const char* source, const char* desambiguation)
+{
+    QList<Origine>& liste = origines()[texte];
+    for (const Origine& o : std::as_const(liste))
+        if (o.contexte == contexte && o.source == source)
+            return;
+    liste.append({contexte, source, desambiguation});
+}
+
+// Asked first by tr(): answers with the program's catalogue of the language
+// in use (none in French) and remembers the text given. Qt's catalogue
+// comes after it, for Qt's own texts.
+class Programme : public QTranslator
+{
+public:
+    explicit Programme(std::unique_ptr<QTranslator> catalogue) : catalogue_(std::move(catalogue)) {}
+
+    QString translate(const char* contexte, const char* source, const char* desambiguation,
+                      int n) const override
+    {
+        if (!contexte || !source)
+            return {};
+        QString texte = catalogue_ ? catalogue_->translate(contexte, source, desambiguation, n) : QString();
+        // Only the program's own texts (Qt's dialogs set theirs again
+        // themselves); texts with a count are made again by their window.
+        if (n < 0 && qstrncmp(contexte, "cyc::", 5) == 0)
+            retient(texte.isEmpty() ? QString::fromUtf8(source) : texte, contexte, source, desambiguation);
+        return texte;
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    std::unique_ptr<QTranslator> catalogue_;
+};
+
+struct Catalogues
+{
+    std::unique_ptr<QTranslator> qt;
+    std::unique_ptr<QTranslator> complements;
+    std::unique_ptr<QTranslator> programme;
+};
+Catalogues& installes()
+{
+    static Catalogues c;
+    return c;
+}
+
+void retire(std::unique_ptr<QTranslator>& t)
+{
+    if (t)
+        QCoreApplication::removeTranslator(t.get());
+    t.reset();
+}
+
+// The class of the program's window an object belongs to: the nearest of its
+// ancestors (itself included) that is a window of the program's own classes
+// (a menu is a window of Qt's, inside one of the program's).
+QByteArray contexteDe(const QObject* objet)
+{
+    for (const QObject* o = objet; o; o = o->parent()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (w && w->isWindow() && qstrncmp(o->metaObject()->className(), "cyc::", 5) == 0)
+            return o->metaObject()->className();
+    }
+    return {};
+}
+
+// The text in the language in use, when it came from tr(); else nothing. A
+// French text given in several windows is taken in the object's own.
+std::optional<QString> traduit(const QString& texte, const QObject* objet)
+{
+    if (texte.isEmpty())
+        return std::nullopt;
+    const auto liste = origines().constFind(texte);
+    if (liste == origines().cend() || liste->isEmpty())
+        return std::nullopt;
+    const Origine* choisie = &liste->first();
+    if (liste->size() > 1) {
+        const QByteArray contexte = contexteDe(objet);
+        for (const Origine& o : *liste)
+            if (o.contexte == contexte)
+                choisie = &o;
+    }
+    return QCoreApplication::translate(
+        choisie->contexte.constData(), choisie->source.constData(),
+        choisie->desambiguation.isEmpty() ? nullptr : choisie->desambiguation.constData());
+}
+
+// The properties of Qt's controls that hold a text the user reads.
+constexpr const char* Proprietes[] = {"text",      "toolTip",        "windowTitle",
+                                      "title",     "accessibleName", "accessibleDescription",
+                                      "statusTip", "whatsThis"};
+
+void retraduitObjet(QObject* objet)
+{
+    for (const char* propriete : Proprietes) {
+        const QVariant valeur = objet->property(propriete);
+        if (valeur.typeId() != QMetaType::QString)
+            continue;
+        // What the user typed in a field is never a text of the program.
+        if (qstrcmp(propriete, "text") == 0 && !qobject_cast<QLabel*>(objet) &&
+            !qobject_cast<QAbstractButton*>(objet) && !qobject_cast<QAction*>(objet))
+            continue;
+        if (const auto nouveau = traduit(valeur.toString(), objet); nouveau && *nouveau != valeur.toString())
+            objet->setProperty(propriete, *nouveau);
+    }
+    if (auto* liste = qobject_cast<QComboBox*>(objet))
+        for (int i = 0; i < liste->count(); ++i)
+            if (const auto nouveau = traduit(liste->itemText(i), objet))
+                liste->setItemText(i, *nouveau);
+}
+} // namespace
+
+QString CatalogueCharge()
+{
+    const Catalogues& c = installes();
+    const bool charge = c.programme && !Langues::EstFrancais(QLatin1String(Langues::EnCours().code));
+    return charge ? QLatin1String(Langues::EnCours().code) : QString();
+}
+
+bool Applique(const QString& code)
+{
+    const Langue& langue = Langues::DuCode(code);
+    const bool francais = Langues::EstFrancais(QLatin1String(langue.code));
+    Catalogues& c = installes();
+    // Already in use: nothing to load again (a French start reads no catalogue twice).
+    if (c.programme && &langue == &Langues::EnCours())
+        return true;
+    std::unique_ptr<QTranslator> catalogue;
+    if (!francais) {
+        catalogue = std::make_unique<QTranslator>();
+        if (!catalogue->load(RacineCatalogues + QLatin1String(langue.code)))
+            return false;
+    }
+    retire(c.complements);
+    retire(c.programme);
+    retire(c.qt);
+    Langues::FixeEnCours(QLatin1String(langue.code));
+    // Qt's own dialogs (printer set-up and its properties, page margins, file
+    // chooser, standard buttons) in the same language: their numbers in its
+    // way, their texts from Qt's catalogue of it. In Qt 6 the catalogue of
+    // the widgets and of the print support is qtbase's.
+    QLocale::setDefault(Langues::LocaleAffichage());
+    c.qt = std::make_unique<QTranslator>();
+    if (c.qt->load(QLocale(langue.langue, langue.pays), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(c.qt.get());
+    else
+        c.qt.reset();
+    // The few texts of the print dialog Qt's French catalogue lacks.
+    if (francais) {
+        c.complements = std::make_unique<ComplementsTraductionQt>();
+        QCoreApplication::installTranslator(c.complements.get());
+    }
+    // Installed last, asked first.
+    c.programme = std::make_unique<Programme>(std::move(catalogue));
+    QCoreApplication::installTranslator(c.programme.get());
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // The windows make their texts from their state first (on the event
+        // the installation posted); then the texts tr() gave are set again
+        // and the controls sized to them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            Retraduit(w);
+    }
+    return true;
+}
+
+namespace {
+std::unique_ptr<QTranslator>& horsApplication()
+{
+    static std::unique_ptr<QTranslator> t;
+    return t;
+}
+} // namespace
+
+void ChargeHorsApplication(const QString& code)
+{
+    const Langue& langue = Langues::DuCode(code);
+    horsApplication().reset();
+    if (Langues::EstFrancais(QLatin1String(langue.code)))
+        return;
+    auto catalogue = std::make_unique<QTranslator>();
+    if (!catalogue->load(RacineCatalogues + QLatin1String(langue.code)))
+        return;
+    Langues::FixeEnCours(QLatin1String(langue.code));
+    horsApplication() = std::move(catalogue);
+}
+
+QString TexteHorsApplication(const char* contexte, const char* source)
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::translate(contexte, source);
+    if (horsApplication()) {
+        const QString texte = horsApplication()->translate(contexte, source);
+        if (!texte.isEmpty())
+            return texte;
+    }
+    return QString::fromUtf8(source);
+}
+
+void Retraduit(QWidget* fenetre)
+{
+    retraduitObjet(fenetre);
+    for (QObject* o : fenetre->findChildren<QObject*>())
+        retraduitObjet(o);
+    Ajuste(fenetre);
+}
+
+namespace {
+// The designed place of a control placed by hand, kept at the first look:
+// French gets it back.
+constexpr const char* PlaceDessinee = "cyc_place";
+constexpr int MargeDroite = 8;
+
+QRect placeDessinee(QWidget* w)
+{
+    if (!w->property(PlaceDessinee).isValid())
+        w->setProperty(PlaceDessinee, w->geometry());
+    return w->property(PlaceDessinee).toRect();
+}
+
+// A plain panel or group whose children are placed by hand; any other
+// control (a list, a spin, a field) keeps its designed width.
+bool estConteneur(const QWidget* w)
+{
+    return !w->layout() &&
+           (qobject_cast<const QGroupBox*>(w) || w->metaObject() == &QFrame::staticMetaObject ||
+            w->metaObject() == &QWidget::staticMetaObject);
+}
+
+bool aUnTexte(const QWidget* w)
+{
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w);
+}
+
+bool chevauchentEnHauteur(const QRect& a, const QRect& b)
+{
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// Lays out again the children of a widget without a layout: each label and
+// button as wide as its text needs (never narrower than designed), each
+// group as wide as its own children need, the controls to the right of one
+// that grew moved by as much. Returns the width the widget needs.
+int reajuste(QWidget* parent, bool francais)
+{
+    QList<QWidget*> enfants;
+    for (QWidget* w : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && !w->isHidden())
+            enfants.append(w);
+    QHash<QWidget*, QRect> dessinees;
+    for (QWidget* w : std::as_const(enfants))
+        dessinees.insert(w, placeDessinee(w));
+    std::sort(enfants.begin(), enfants.end(),
+              [&dessinees](QWidget* a, QWidget* b) { return dessinees[a].left() < dessinees[b].left(); });
+    QHash<QWidget*, QRect> places = dessinees;
+    for (QWidget* w : std::as_const(enfants)) {
+        int voulue = dessinees[w].width();
+        if (estConteneur(w))
+            voulue = std::max(voulue, reajuste(w, francais));
+        else if (!francais && aUnTexte(w))
+            voulue = std::max(voulue, w->sizeHint().width());
+        const int ecart = voulue - places[w].width();
+        if (ecart <= 0)
+            continue;
+        const QRect avant = places[w];
+        // A centred text grows on both sides, as far as the left edge allows.
+        const auto* etiquette = qobject_cast<QLabel*>(w);
+        const int aGauche = etiquette && (etiquette->alignment() & Qt::AlignHCenter)
+                                ? std::min(ecart / 2, places[w].left())
+                                : 0;
+        places[w].setLeft(places[w].left() - aGauche);
+        places[w].setWidth(voulue);
+        for (QWidget* autre : std::as_const(enfants))
+            if (autre != w && dessinees[autre].left() >= dessinees[w].right() &&
+                chevauchentEnHauteur(avant, places[autre]))
+                places[autre].translate(ecart - aGauche, 0);
+    }
+    // The parent grows by as much as its children reach further than designed.
+    int droite = 0;
+    int droiteDessinee = 0;
+    for (QWidget* w : std::as_const(enfants)) {
+        if (w->geometry() != places[w])
+            w->setGeometry(places[w]);
+        droite = std::max(droite, places[w].right() + 1);
+        droiteDessinee = std::max(droiteDessinee, dessinees[w].right() + 1);
+    }
+    const int dessinee = placeDessinee(parent).width();
+    return dessinee + std::max(0, droite - std::max(droiteDessinee, dessinee - MargeDroite));
+}
+} // namespace
+
+void Ajuste(QWidget* fenetre)
+{
+    const bool francais = Langues::EstFrancais(QLatin1String(Langues::EnCours().code));
+    // A French window never adjusted keeps its designed places untouched.
+    if (francais && !fenetre->property(PlaceDessinee).isValid())
+        return;
+    if (fenetre->layout())
+        return;
+    const int voulue = reajuste(fenetre, francais);
+    if (voulue == fenetre->width())
+        return;
+    if (fenetre->minimumWidth() == fenetre->maximumWidth())
+        fenetre->setFixedWidth(voulue);
+    else if (!francais && voulue > fenetre->width())
+        fenetre->resize(voulue, fenetre->height());
+    else if (francais)
+        fenetre->resize(voulue, fenetre->height());
+}
+
+} // namespace cyc::Traduction

@@ -1,0 +1,1465 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
+<context>
+    <name>cyc::Affinites</name>
+    <message>
+        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
+        <translation>&apos;%1&apos; is not a valid date</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Aide</name>
+    <message>
+        <source>Cyclorelle - Aide</source>
+        <translation>Cyclorelle - Help</translation>
+    </message>
+    <message>
+        <source>Page d&apos;aide</source>
+        <translation>Help page</translation>
+    </message>
+    <message>
+        <source>&amp;Sommaire</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Précédent</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>S&amp;uivant</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Aide - </source>
+        <translation>Cyclorelle - Help - </translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Annee</name>
+    <message>
+        <source>Annorama de %1 pour l&apos;année %2</source>
+        <translation>Annorama of %1 for %2</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Application</name>
+    <message>
+        <source>Cyclorelle est déjà ouvert avec les mêmes fichiers (%1), et sa fenêtre ne répond pas.<byte value="xd"/>
+Fermez l&apos;autre fenêtre de Cyclorelle, ou attendez qu&apos;elle ait fini de se fermer, puis relancez Cyclorelle. Ce second lancement s&apos;arrête sans rien modifier.</source>
+        <translation>Cyclorelle is already open with the same files (%1), and its window does not respond.<byte value="xd"/>
+Close the other Cyclorelle window, or wait until it has finished closing, then start Cyclorelle again. This second start stops without changing anything.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::ContactLu</name>
+    <message>
+        <source>sans date de naissance</source>
+        <translation>no date of birth</translation>
+    </message>
+    <message>
+        <source>sans année de naissance</source>
+        <translation>no year of birth</translation>
+    </message>
+    <message>
+        <source>sans prénom</source>
+        <translation>no first name</translation>
+    </message>
+    <message>
+        <source>date de naissance illisible (%1)</source>
+        <translation>unreadable date of birth (%1)</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est ni un fichier vCard ni un tableau CSV de contacts.</source>
+        <translation>The file is neither a vCard file nor a CSV table of contacts.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne contient aucun contact.</source>
+        <translation>The file contains no contacts.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Contacts</name>
+    <message>
+        <source>(sans nom)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>Aucune personne n&apos;a été ajoutée.</source>
+        <translation>No person was added.</translation>
+    </message>
+    <message>
+        <source>1 personne ajoutée.</source>
+        <translation>1 person added.</translation>
+    </message>
+    <message>
+        <source>%1 personnes ajoutées.</source>
+        <translation>%1 people added.</translation>
+    </message>
+    <message>
+        <source>1 contact ignoré :</source>
+        <translation>1 contact skipped:</translation>
+    </message>
+    <message>
+        <source>%1 contacts ignorés :</source>
+        <translation>%1 contacts skipped:</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Courbes</name>
+    <message>
+        <source>Biorythme de %1 né(e) le %2 pour le mois %3</source>
+        <translation>Biorhythm of %1, born %2, for %3</translation>
+    </message>
+    <message>
+        <source>____  Physique</source>
+        <translation>____  Physical</translation>
+    </message>
+    <message>
+        <source>____  Emotionnelle</source>
+        <translation>____  Emotional</translation>
+    </message>
+    <message>
+        <source>____  Intellectuelle</source>
+        <translation>____  Intellectual</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Csv</name>
+    <message>
+        <source>Le tableau n&apos;a pas de colonne de prénom et de date de naissance.</source>
+        <translation>The table has no first name and date of birth columns.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Cycles</name>
+    <message>
+        <source>Courbe physique : jour critique.</source>
+        <translation>Physical curve: critical day.</translation>
+    </message>
+    <message>
+        <source>Courbe physique : position haute.</source>
+        <translation>Physical curve: high phase.</translation>
+    </message>
+    <message>
+        <source>Courbe physique : position basse.</source>
+        <translation>Physical curve: low phase.</translation>
+    </message>
+    <message>
+        <source>Courbe émotionnelle : jour critique.</source>
+        <translation>Emotional curve: critical day.</translation>
+    </message>
+    <message>
+        <source>Courbe émotionnelle : position haute.</source>
+        <translation>Emotional curve: high phase.</translation>
+    </message>
+    <message>
+        <source>Courbe émotionnelle : position basse.</source>
+        <translation>Emotional curve: low phase.</translation>
+    </message>
+    <message>
+        <source>Courbe intellectuelle : jour critique.</source>
+        <translation>Intellectual curve: critical day.</translation>
+    </message>
+    <message>
+        <source>Courbe intellectuelle : position haute.</source>
+        <translation>Intellectual curve: high phase.</translation>
+    </message>
+    <message>
+        <source>Courbe intellectuelle : position basse.</source>
+        <translation>Intellectual curve: low phase.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DemarrageSession</name>
+    <message>
+        <source>Impossible de créer le dossier %1.</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1 : %2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible de supprimer le fichier %1.</source>
+        <translation>Cannot delete the file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueJoursCritiques</name>
+    <message>
+        <source>Calendrier iCalendar (*.ics)</source>
+        <translation>iCalendar calendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 existe déjà.<byte value="xd"/>
+Voulez-vous l&apos;écraser ?</source>
+        <translation>%1 already exists.<byte value="xd"/>
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Exporter les jours critiques</source>
+        <translation>Cyclorelle - Export Critical Days</translation>
+    </message>
+    <message>
+        <source>&amp;Parcourir...</source>
+        <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+        <source>&amp;Exporter</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Premier mois (mois, année) :</source>
+        <translation>First month (month, year):</translation>
+    </message>
+    <message>
+        <source>Nombre de mois :</source>
+        <translation>Number of months:</translation>
+    </message>
+    <message>
+        <source>Fichier :</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Exporter les jours critiques</source>
+        <translation>Export Critical Days</translation>
+    </message>
+    <message>
+        <source>Aucun nom de fichier n&apos;est donné.</source>
+        <translation>No file name is given.</translation>
+    </message>
+    <message>
+        <source>%1 est un dossier : donnez un nom de fichier.</source>
+        <translation>%1 is a folder: give a file name.</translation>
+    </message>
+    <message>
+        <source>Aucun biorythme n&apos;est calculé : choisissez d&apos;abord une personne et un mois avec « Biorythme... ».</source>
+        <translation>No biorhythm is calculated: first choose a person and a month with &quot;Biorhythm...&quot;.</translation>
+    </message>
+    <message>
+        <source>Les jours critiques de %1 sont enregistrés dans le fichier :<byte value="xd"/>
+%2</source>
+        <translation>The critical days of %1 are saved in the file:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier %1 : %2</source>
+        <translation>Cannot read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est trop gros pour un fichier de contacts.</source>
+        <translation>The file %1 is too large for a contacts file.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier des personnes %1 : %2</source>
+        <translation>Cannot write the people file %1: %2</translation>
+    </message>
+    <message>
+        <source>Importer des personnes</source>
+        <translation>Import People</translation>
+    </message>
+    <message>
+        <source>Contacts (*.vcf *.vcard *.csv);;Cartes de visite vCard (*.vcf *.vcard);;Tableaux CSV (*.csv);;Tous les fichiers (*)</source>
+        <translation>Contacts (*.vcf *.vcard *.csv);;vCard business cards (*.vcf *.vcard);;CSV tables (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image</source>
+        <translation>Save Image</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier doit finir par .png, .svg ou .pdf : %1</source>
+        <translation>The file name must end in .png, .svg or .pdf: %1</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialoguePersonne</name>
+    <message>
+        <source>Prénom</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Date de naissance</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <source>&amp;Valider</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>La zone prénom est vide.</source>
+        <translation>The first name field is empty.</translation>
+    </message>
+    <message>
+        <source>La date est erronée ou absente.</source>
+        <translation>The date is wrong or missing.</translation>
+    </message>
+    <message>
+        <source>Cette entrée existe déjà.</source>
+        <translation>This entry already exists.</translation>
+    </message>
+    <message>
+        <source>Ce caractère ne peut pas être enregistré dans le fichier des personnes.</source>
+        <translation>This character cannot be saved in the people file.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::ErreurSysteme</name>
+    <message>
+        <source>Le disque est plein.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Le quota de disque est atteint.</source>
+        <translation>The disk quota has been reached.</translation>
+    </message>
+    <message>
+        <source>L&apos;accès est refusé.</source>
+        <translation>Access is denied.</translation>
+    </message>
+    <message>
+        <source>Le disque est en lecture seule.</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;entrée-sortie sur le disque.</source>
+        <translation>Disk input/output error.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;existe pas.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;existe pas.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>C&apos;est un dossier, pas un fichier.</source>
+        <translation>This is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Un dossier porte ce nom.</source>
+        <translation>A folder has this name.</translation>
+    </message>
+    <message>
+        <source>Un élément du chemin n&apos;est pas un dossier.</source>
+        <translation>A part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier est trop long.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>Le chemin tourne en rond entre des liens symboliques.</source>
+        <translation>The path loops between symbolic links.</translation>
+    </message>
+    <message>
+        <source>Trop de fichiers sont ouverts.</source>
+        <translation>Too many files are open.</translation>
+    </message>
+    <message>
+        <source>La mémoire manque.</source>
+        <translation>Out of memory.</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop gros.</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>Le fichier est occupé.</source>
+        <translation>The file is busy.</translation>
+    </message>
+    <message>
+        <source>Le périphérique n&apos;est pas disponible.</source>
+        <translation>The device is not available.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas un fichier ordinaire.</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas changer de disque.</source>
+        <translation>The file cannot move to another disk.</translation>
+    </message>
+    <message>
+        <source>Le disque réseau ne répond pas.</source>
+        <translation>The network drive does not respond.</translation>
+    </message>
+    <message>
+        <source>Erreur inconnue.</source>
+        <translation>Unknown error.</translation>
+    </message>
+    <message>
+        <source>Erreur du système (%1).</source>
+        <translation>System error (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Ical</name>
+    <message>
+        <source>La bibliothèque libical (%1) n&apos;a pas pu être chargée.</source>
+        <translation>The libical library (%1) could not be loaded.</translation>
+    </message>
+    <message>
+        <source>La bibliothèque libical (%1) n&apos;a pas la fonction %2.</source>
+        <translation>The libical library (%1) lacks the function %2.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::ImageVue</name>
+    <message>
+        <source>Le nom du fichier doit finir par .png, .svg ou .pdf : %1</source>
+        <translation>The file name must end in .png, .svg or .pdf: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;image de %1 × %2 pixels n&apos;a pas pu être dessinée.</source>
+        <translation>The image of %1 × %2 pixels could not be drawn.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1 : %2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Image PNG (*.png);;Image SVG (*.svg);;Document PDF (*.pdf)</source>
+        <translation>PNG image (*.png);;SVG image (*.svg);;PDF document (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Impression</name>
+    <message>
+        <source>Erreur pendant l&apos;impression.</source>
+        <translation>Error while printing.</translation>
+    </message>
+    <message>
+        <source>L&apos;impression a été enregistrée dans le fichier :<byte value="xd"/>
+%1</source>
+        <translation>The printout was saved in the file:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Affinités</source>
+        <translation>Affinities</translation>
+    </message>
+    <message>
+        <source> et </source>
+        <translation> and </translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Imprimante</name>
+    <message>
+        <source>Une impression est déjà en cours.</source>
+        <translation>A print job is already in progress.</translation>
+    </message>
+    <message>
+        <source>Impossible de créer un fichier PDF dans le dossier %1.</source>
+        <translation>Cannot create a PDF file in the folder %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1.</source>
+        <translation>Cannot write the file %1.</translation>
+    </message>
+    <message>
+        <source>L&apos;imprimante %1 ne peut pas commencer l&apos;impression.</source>
+        <translation>The printer %1 cannot start printing.</translation>
+    </message>
+    <message>
+        <source>L&apos;impression n&apos;a pas pu être terminée.</source>
+        <translation>The printing could not be completed.</translation>
+    </message>
+    <message>
+        <source>Configuration de l&apos;imprimante</source>
+        <translation>Printer Setup</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::InfosJour</name>
+    <message>
+        <source>Journée du %1</source>
+        <translation>Day: %1</translation>
+    </message>
+    <message>
+        <source>Nombre de jour(s) écoulé(s) depuis la  naissance : %1</source>
+        <translation>Days since birth: %1</translation>
+    </message>
+    <message>
+        <source>Indice général de forme pour la journée (de 1 à 10) : %1/10</source>
+        <translation>Overall fitness index for the day (1 to 10): %1/10</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::IniFile</name>
+    <message>
+        <source>Impossible d&apos;écrire dans %1</source>
+        <translation>Cannot write to %1</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::JoursCritiques</name>
+    <message>
+        <source>Aucun prénom n&apos;est choisi.</source>
+        <translation>No first name is chosen.</translation>
+    </message>
+    <message>
+        <source>Le mois doit être compris entre 1 et 12.</source>
+        <translation>The month must be between 1 and 12.</translation>
+    </message>
+    <message>
+        <source>L&apos;année doit être comprise entre %1 et %2.</source>
+        <translation>The year must be between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Le nombre de mois doit être compris entre %1 et %2.</source>
+        <translation>The number of months must be between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>La date de naissance est postérieure à la date de calcul.</source>
+        <translation>The date of birth is later than the calculation date.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1 : %2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::LigneDeCommande</name>
+    <message>
+        <source>L&apos;option %1 ne s&apos;emploie pas avec %2.</source>
+        <translation>The option %1 cannot be used with %2.</translation>
+    </message>
+    <message>
+        <source>La commande %1 demande l&apos;option %2.</source>
+        <translation>The command %1 needs the option %2.</translation>
+    </message>
+    <message>
+        <source>Argument inattendu : « %1 » (voir cyclorelle --help).</source>
+        <translation>Unexpected argument: &quot;%1&quot; (see cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>Option inconnue : %1 (voir cyclorelle --help).</source>
+        <translation>Unknown option: %1 (see cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 est donnée deux fois.</source>
+        <translation>The option %1 is given twice.</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 demande une valeur.</source>
+        <translation>The option %1 needs a value.</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 ne prend pas de valeur.</source>
+        <translation>The option %1 takes no value.</translation>
+    </message>
+    <message>
+        <source>Personne inconnue : « %1 » n&apos;est pas dans la liste des prénoms.</source>
+        <translation>Unknown person: &quot;%1&quot; is not in the list of first names.</translation>
+    </message>
+    <message>
+        <source>Plusieurs personnes se prénomment « %1 » : nommez-la en entier, par exemple « %2 ».</source>
+        <translation>Several people have the first name &quot;%1&quot;: give the whole entry, for example &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>La date de naissance de « %1 » est illisible.</source>
+        <translation>The date of birth of &quot;%1&quot; is unreadable.</translation>
+    </message>
+    <message>
+        <source>Mois incorrect pour --depuis : « %1 » (attendu AAAA-MM, année de %2 à %3).</source>
+        <translation>Wrong month for --depuis: &quot;%1&quot; (expected YYYY-MM, year from %2 to %3).</translation>
+    </message>
+    <message>
+        <source>Année incorrecte pour --annee : « %1 » (attendu de %2 à %3).</source>
+        <translation>Wrong year for --annee: &quot;%1&quot; (expected from %2 to %3).</translation>
+    </message>
+    <message>
+        <source>Taille incorrecte pour --taille : « %1 » (attendu LARGEURxHAUTEUR, de 1 à %2 pixels).</source>
+        <translation>Wrong size for --taille: &quot;%1&quot; (expected WIDTHxHEIGHT, from 1 to %2 pixels).</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier des personnes %1.</source>
+        <translation>Cannot read the people file %1.</translation>
+    </message>
+    <message>
+        <source>Nombre de mois incorrect pour --mois : « %1 » (attendu de %2 à %3).</source>
+        <translation>Wrong number of months for --mois: &quot;%1&quot; (expected from %2 to %3).</translation>
+    </message>
+    <message>
+        <source>Vue inconnue pour --image : « %1 » (courbes, annorama ou affinites).</source>
+        <translation>Unknown view for --image: &quot;%1&quot; (courbes, annorama or affinites).</translation>
+    </message>
+    <message>
+        <source>Le fichier de --sortie doit finir par .png, .svg ou .pdf : « %1 ».</source>
+        <translation>The --sortie file must end in .png, .svg or .pdf: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>La date de naissance est postérieure à la date de calcul.</source>
+        <translation>The date of birth is later than the calculation date.</translation>
+    </message>
+    <message>
+        <source>La date de calcul de Annorama est antérieure à la date de naissance : %1, %2.</source>
+        <translation>The Annorama&apos;s calculation date is earlier than the date of birth: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle est ouvert avec les mêmes fichiers (%1) : fermez-le avant d&apos;importer.</source>
+        <translation>Cyclorelle is open with the same files (%1): close it before importing.</translation>
+    </message>
+    <message>
+        <source>Nombre de jours incorrect pour --jours : « %1 » (de %2 à %3).</source>
+        <translation>Wrong number of days for --jours: &quot;%1&quot; (from %2 to %3).</translation>
+    </message>
+    <message>
+        <source>Utilisation : cyclorelle [OPTION...]
+Sans option, Cyclorelle ouvre sa fenêtre. Avec une des commandes ci-dessous, il travaille sans
+fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.
+
+Commandes :
+  --jours-critiques          exporte les jours critiques d&apos;une personne dans un calendrier
+                             iCalendar (.ics) ; avec --personne, --depuis, --mois, --sortie
+  --image VUE                enregistre l&apos;image d&apos;une vue en PNG, SVG ou PDF (selon le suffixe
+                             de --sortie) ; VUE est :
+                               courbes    les courbes d&apos;un mois (--personne, --depuis)
+                               annorama   l&apos;année (--personne, --annee ; avec les poids et
+                                          l&apos;échelle du fichier des réglages)
+                               affinites  les affinités de deux personnes (--personne, --avec)
+  --importe FICHIER          ajoute les personnes d&apos;un fichier de contacts vCard (.vcf) ou
+                             CSV (.csv) à la liste des prénoms
+  --rappels                  envoie une notification du bureau des jours critiques des
+                             personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
+                             jours choisis ; avec --personne (plusieurs fois) et --jours,
+                             d&apos;autres personnes ou un autre nombre de jours
+  -h, --help                 affiche cette aide et termine
+  -v, --version              affiche la version et termine
+
+Options :
+  --personne PRÉNOM          la personne, par son prénom, ou par l&apos;entrée entière de la liste
+                             (« Paul né(e) le 01/02/1990 ») quand plusieurs ont ce prénom
+  --avec PRÉNOM              la seconde personne des affinités
+  --depuis AAAA-MM           le premier mois (par défaut : le mois en cours)
+  --mois N                   le nombre de mois exportés, de 1 à 120 (par défaut : 12)
+  --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
+  --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
+  --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
+  --taille LARGEURxHAUTEUR   la taille du dessin en pixels (par défaut : celle de la fenêtre) ;
+                             le titre s&apos;ajoute au-dessus
+
+Exemples :
+  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
+  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie mars.svg
+  cyclorelle --image annorama --personne Paul --annee 2025 --sortie annee.png
+  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf
+  cyclorelle --importe contacts.vcf
+  cyclorelle --rappels --personne Paul --personne Julie --jours 3
+
+État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
+--rappels, si le bureau n&apos;a pas de service de notification), 2 pour une option, un nom, un
+mois ou une année incorrects. En cas d&apos;erreur, rien n&apos;est écrit.
+</source>
+        <translation>Usage: cyclorelle [OPTION...]
+Without options, Cyclorelle opens its window. With one of the commands below, it works without
+a window (and without a display) on the same people and settings files as the window.
+
+Commands:
+  --jours-critiques          exports a person&apos;s critical days to an iCalendar (.ics)
+                             calendar; with --personne, --depuis, --mois, --sortie
+  --image VIEW               saves the picture of a view as PNG, SVG or PDF (by the suffix
+                             of --sortie); VIEW is:
+                               courbes    the curves of a month (--personne, --depuis)
+                               annorama   the year (--personne, --annee; with the weights and
+                                          the scale of the settings file)
+                               affinites  the affinities of two people (--personne, --avec)
+  --importe FILE             adds the people of a vCard (.vcf) or CSV (.csv) contacts file
+                             to the list of first names
+  --rappels                  sends a desktop notification of the critical days of the
+                             people followed (Options menu, Reminders), from today to the
+                             days chosen; with --personne (several times) and --jours,
+                             other people or another number of days
+  -h, --help                 shows this help and ends
+  -v, --version              shows the version and ends
+
+Options:
+  --personne NAME            the person, by first name, or by the whole entry of the list
+                             (&quot;Paul né(e) le 01/02/1990&quot;) when several have that first name
+  --avec NAME                the second person of the affinities
+  --depuis YYYY-MM           the first month (default: the current month)
+  --mois N                   the number of months exported, from 1 to 120 (default: 12)
+  --annee YYYY               the year of the Annorama (default: the current year)
+  --sortie FILE              the file written (.ics, or .png, .svg, .pdf for a picture)
+  --jours N                  the days of the reminders after today, from 0 to 7
+  --taille WIDTHxHEIGHT      the size of the drawing in pixels (default: the window&apos;s);
+                             the title is added above it
+
+Examples:
+  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
+  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie march.svg
+  cyclorelle --image annorama --personne Paul --annee 2025 --sortie year.png
+  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinities.pdf
+  cyclorelle --importe contacts.vcf
+  cyclorelle --rappels --personne Paul --personne Julie --jours 3
+
+Exit status: 0 if all went well, 1 if a file could not be read or written (or, for
+--rappels, if the desktop has no notification service), 2 for a wrong option, name,
+month or year. On an error, nothing is written.
+</translation>
+    </message>
+    <message>
+        <source>Aucune commande : --jours-critiques, --image, --importe ou --rappels (voir cyclorelle --help).</source>
+        <translation>No command: --jours-critiques, --image, --importe or --rappels (see cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>Une seule commande à la fois : --jours-critiques, --image, --importe ou --rappels.</source>
+        <translation>One command at a time: --jours-critiques, --image, --importe or --rappels.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::ListePersonnes</name>
+    <message>
+        <source>Aucun prénom  n&apos;est sélectionné dans la liste des prénoms,<byte value="xd"/>
+ou cette liste est vide...</source>
+        <translation>No first name is selected in the list of first names,<byte value="xd"/>
+or the list is empty...</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::MaskEdit</name>
+    <message>
+        <source>Valeur d&apos;entrée incorrecte. Utiliser Echap pour abandonner les modifications</source>
+        <translation>Invalid input value. Press Esc to discard the changes</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Messages</name>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Nompas</name>
+    <message>
+        <source>Vos biorythmes, jour après jour</source>
+        <translation>Your biorhythms, day after day</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Notification</name>
+    <message>
+        <source>Aucun bus de session n&apos;est disponible : les notifications du bureau ne peuvent pas être envoyées.</source>
+        <translation>No session bus is available: desktop notifications cannot be sent.</translation>
+    </message>
+    <message>
+        <source>Le service de notification du bureau ne répond pas (%1).</source>
+        <translation>The desktop notification service does not respond (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::PageAffinites</name>
+    <message>
+        <source>Biorythmes - Affinités</source>
+        <translation>Biorhythms - Affinities</translation>
+    </message>
+    <message>
+        <source>Affinités de base :</source>
+        <translation>Basic affinities:</translation>
+    </message>
+    <message>
+        <source>Prénoms :</source>
+        <translation>First names:</translation>
+    </message>
+    <message>
+        <source>Affinités couplées :</source>
+        <translation>Combined affinities:</translation>
+    </message>
+    <message>
+        <source>Physique :</source>
+        <translation>Physical:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle :</source>
+        <translation>Emotional:</translation>
+    </message>
+    <message>
+        <source>Intellectuelle :</source>
+        <translation>Intellectual:</translation>
+    </message>
+    <message>
+        <source>Moyenne :</source>
+        <translation>Average:</translation>
+    </message>
+    <message>
+        <source>Physique + Emotionnelle :</source>
+        <translation>Physical + Emotional:</translation>
+    </message>
+    <message>
+        <source>Physique + Intellectuelle :</source>
+        <translation>Physical + Intellectual:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle + Intellectuelle :</source>
+        <translation>Emotional + Intellectual:</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::PageAnnee</name>
+    <message>
+        <source>Prénom absent ou vide.</source>
+        <translation>First name missing or empty.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::PageCourbes</name>
+    <message>
+        <source>____  Physique</source>
+        <translation>____  Physical</translation>
+    </message>
+    <message>
+        <source>____  Emotionnelle</source>
+        <translation>____  Emotional</translation>
+    </message>
+    <message>
+        <source>____  Intellectuelle</source>
+        <translation>____  Intellectual</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Rappels</name>
+    <message>
+        <source>Jours critiques</source>
+        <translation>Critical Days</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::RegistrePersonnes</name>
+    <message>
+        <source>Impossible d&apos;ouvrir le fichier %1.</source>
+        <translation>Cannot open the file %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer la liste des personnes dans %1.<byte value="xd"/>
+La modification est gardée dans la fenêtre ; elle sera enregistrée dès que possible (à la prochaine modification ou en quittant).</source>
+        <translation>Cannot save the list of people in %1.<byte value="xd"/>
+The change is kept in the window; it will be saved as soon as possible (at the next change or when you quit).</translation>
+    </message>
+    <message>
+        <source>Le fichier des personnes %1 n&apos;a pas pu être lu au démarrage ; il a été laissé tel quel.</source>
+        <translation>The people file %1 could not be read at start-up; it was left as it is.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+La liste de cette session a été enregistrée dans %1.</source>
+        <translation><byte value="xd"/>
+This session&apos;s list was saved in %1.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+La liste de cette session n&apos;a pas pu être enregistrée dans %1.</source>
+        <translation><byte value="xd"/>
+This session&apos;s list could not be saved in %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer la liste des personnes dans %1.<byte value="xd"/>
+Le fichier précédent a été conservé.</source>
+        <translation>Cannot save the list of people in %1.<byte value="xd"/>
+The previous file was kept.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TAnnoscop</name>
+    <message>
+        <source>%1 : niveau %2 sur %3</source>
+        <translation>%1: level %2 of %3</translation>
+    </message>
+    <message>
+        <source>&amp;Autre année...</source>
+        <translation>&amp;Another Year...</translation>
+    </message>
+    <message>
+        <source>&amp;Réactualise</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>&amp;Préférences...</source>
+        <translation>&amp;Preferences...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>&amp;Save Image...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Fenêtre toujours visible</source>
+        <translation>&amp;Always on Top</translation>
+    </message>
+    <message>
+        <source>&amp;Impression</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration de l&apos;imprimante...</source>
+        <translation>Printer &amp;Setup...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Imprimer...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>La date de calcul de Annorama est antérieure<byte value="xd"/>
+à la date de naissance : <byte value="xd"/>
+</source>
+        <translation>The Annorama&apos;s calculation date is earlier<byte value="xd"/>
+than the date of birth:<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFAjout</name>
+    <message>
+        <source>Cyclorelle - Ajouter</source>
+        <translation>Cyclorelle - Add</translation>
+    </message>
+    <message>
+        <source>Ajouter à la liste</source>
+        <translation>Add to the list</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFaffinite</name>
+    <message>
+        <source>Cyclorelle - Affinités</source>
+        <translation>Cyclorelle - Affinities</translation>
+    </message>
+    <message>
+        <source>Choisissez un prénom dans chaque liste et cliquez sur calculer.</source>
+        <translation>Choose a first name in each list and click Calculate.</translation>
+    </message>
+    <message>
+        <source>Prénoms : </source>
+        <translation>First names: </translation>
+    </message>
+    <message>
+        <source>Affinités de base : </source>
+        <translation>Basic affinities: </translation>
+    </message>
+    <message>
+        <source>Physique :</source>
+        <translation>Physical:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle :</source>
+        <translation>Emotional:</translation>
+    </message>
+    <message>
+        <source>Intellectuelle :</source>
+        <translation>Intellectual:</translation>
+    </message>
+    <message>
+        <source>Moyenne :</source>
+        <translation>Average:</translation>
+    </message>
+    <message>
+        <source>Affinités couplées : </source>
+        <translation>Combined affinities: </translation>
+    </message>
+    <message>
+        <source>Physique + Emotionnelle :</source>
+        <translation>Physical + Emotional:</translation>
+    </message>
+    <message>
+        <source>Physique + Intellectuelle :</source>
+        <translation>Physical + Intellectual:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle + Intellectuelle :</source>
+        <translation>Emotional + Intellectual:</translation>
+    </message>
+    <message>
+        <source>Première personne</source>
+        <translation>First person</translation>
+    </message>
+    <message>
+        <source>Seconde personne</source>
+        <translation>Second person</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer</source>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <source>Calculer les affinités</source>
+        <translation>Calculate the affinities</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimer les résultats affichés</source>
+        <translation>Print the results shown</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>&amp;Save Image...</translation>
+    </message>
+    <message>
+        <source>Affinités</source>
+        <translation>Affinities</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFaprop</name>
+    <message>
+        <source>Cyclorelle 2.00, libre, décembre 2026.</source>
+        <translation>Cyclorelle 2.00, free software, December 2026.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le navigateur.</source>
+        <translation>Cannot open the web browser.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir la messagerie.</source>
+        <translation>Cannot open the mail program.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFmodif</name>
+    <message>
+        <source>Cyclorelle - Modifier</source>
+        <translation>Cyclorelle - Edit</translation>
+    </message>
+    <message>
+        <source>Valider la modification</source>
+        <translation>Confirm the change</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TForm1</name>
+    <message>
+        <source>Biorythme</source>
+        <translation>Biorhythm</translation>
+    </message>
+    <message>
+        <source>Autre période</source>
+        <translation>Another Period</translation>
+    </message>
+    <message>
+        <source>Affinités</source>
+        <translation>Affinities</translation>
+    </message>
+    <message>
+        <source>Annorama</source>
+        <translation>Annorama</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Configuration de l&apos;imprimante</source>
+        <translation>Printer Setup</translation>
+    </message>
+    <message>
+        <source>Imprimer le Biorythme</source>
+        <translation>Print Biorhythm</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>A propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Biorythme...</source>
+        <translation>&amp;Biorhythm...</translation>
+    </message>
+    <message>
+        <source>&amp;Autre période...</source>
+        <translation>&amp;Another Period...</translation>
+    </message>
+    <message>
+        <source>A&amp;ffinités...</source>
+        <translation>A&amp;ffinities...</translation>
+    </message>
+    <message>
+        <source>Ann&amp;orama...</source>
+        <translation>Ann&amp;orama...</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter les jours critiques...</source>
+        <translation>E&amp;xport Critical Days...</translation>
+    </message>
+    <message>
+        <source>&amp;Importer des personnes...</source>
+        <translation>&amp;Import People...</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>&amp;Save Image...</translation>
+    </message>
+    <message>
+        <source>&amp;Impression</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration de l&apos;imprimante...</source>
+        <translation>Printer &amp;Setup...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer le Biorythme...</source>
+        <translation>&amp;Print Biorhythm...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Aide contextuelle visible</source>
+        <translation>Show &amp;Tooltips</translation>
+    </message>
+    <message>
+        <source>&amp;Fenêtre toujours visible</source>
+        <translation>&amp;Always on Top</translation>
+    </message>
+    <message>
+        <source>&amp;Rappels...</source>
+        <translation>&amp;Reminders...</translation>
+    </message>
+    <message>
+        <source>&amp;Langue</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Rubriques d&apos;aide...</source>
+        <translation>&amp;Help Topics...</translation>
+    </message>
+    <message>
+        <source>&amp;A propos...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>Annorama...</source>
+        <translation>Annorama...</translation>
+    </message>
+    <message>
+        <source>Aucun biorythme calculé</source>
+        <translation>No biorhythm calculated</translation>
+    </message>
+    <message>
+        <source>La liste des prénoms est vide</source>
+        <translation>The list of first names is empty</translation>
+    </message>
+    <message>
+        <source>Le catalogue de cette langue est introuvable : Cyclorelle reste dans la langue actuelle.</source>
+        <translation>The catalogue of this language cannot be found: Cyclorelle keeps the current language.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFperiode</name>
+    <message>
+        <source>La date de naissance est postérieure à la date de calcul.</source>
+        <translation>The date of birth is later than the calculation date.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Mois et Année du calcul</source>
+        <translation>Cyclorelle - Month and Year of Calculation</translation>
+    </message>
+    <message>
+        <source>Choisissez l&apos;année et le mois pour le calcul.</source>
+        <translation>Choose the year and month for the calculation.</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer</source>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
+        <translation>&apos;%1&apos; is not a valid date</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFquota</name>
+    <message>
+        <source>Cyclorelle - Informations</source>
+        <translation>Cyclorelle - Information</translation>
+    </message>
+    <message>
+        <source>Biorythme de</source>
+        <translation>Biorhythm of</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFselect</name>
+    <message>
+        <source>Cyclorelle - Biorythme</source>
+        <translation>Cyclorelle - Biorhythm</translation>
+    </message>
+    <message>
+        <source>Utilisez le bouton ajouter pour entrer les prénoms et les dates de naissances.<byte value="xd"/>
+Pour supprimer, modifier ou calculer, sélectionnez un prénom auparavant.</source>
+        <translation>Use the Add button to enter first names and dates of birth.<byte value="xd"/>
+To remove, edit or calculate, first select a first name.</translation>
+    </message>
+    <message>
+        <source>Prénoms</source>
+        <translation>First names</translation>
+    </message>
+    <message>
+        <source>&amp;Ajouter...</source>
+        <translation>&amp;Add...</translation>
+    </message>
+    <message>
+        <source>Ajouter un prénom</source>
+        <translation>Add a person</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>Supprimer le prénom actif</source>
+        <translation>Remove the selected person</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier...</source>
+        <translation>&amp;Edit...</translation>
+    </message>
+    <message>
+        <source>Modifier le prénom actif</source>
+        <translation>Edit the selected person</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer le biorythme...</source>
+        <translation>&amp;Calculate Biorhythm...</translation>
+    </message>
+    <message>
+        <source>Indiquer une date<byte value="xd"/>
+avant le calcul...</source>
+        <translation>Choose a date<byte value="xd"/>
+before calculating...</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Supprimer « %1 » de la liste ?</source>
+        <translation>Remove &quot;%1&quot; from the list?</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TPrefer</name>
+    <message>
+        <source>1) - 3 courbes critiques :</source>
+        <translation>1) - 3 critical curves:</translation>
+    </message>
+    <message>
+        <source>2)  - 1 courbe basse + 2 courbes critiques :</source>
+        <translation>2) - 1 low curve + 2 critical curves:</translation>
+    </message>
+    <message>
+        <source>3) - 1 courbe haute + 2 courbes critiques :</source>
+        <translation>3) - 1 high curve + 2 critical curves:</translation>
+    </message>
+    <message>
+        <source>4) - 2 courbes basses + 1 courbe critique :</source>
+        <translation>4) - 2 low curves + 1 critical curve:</translation>
+    </message>
+    <message>
+        <source>5) -  1 courbe haute + 1 courbe basse + 1 courbe critique :</source>
+        <translation>5) - 1 high + 1 low + 1 critical curve:</translation>
+    </message>
+    <message>
+        <source>6)  - 2 courbes hautes + 1 courbe critique :</source>
+        <translation>6) - 2 high curves + 1 critical curve:</translation>
+    </message>
+    <message>
+        <source>7) - 3 courbes basses :</source>
+        <translation>7) - 3 low curves:</translation>
+    </message>
+    <message>
+        <source>8) - 1 courbe haute + 2 courbes basses :</source>
+        <translation>8) - 1 high curve + 2 low curves:</translation>
+    </message>
+    <message>
+        <source>9) - 2 courbes hautes + 1 courbe basse :</source>
+        <translation>9) - 2 high curves + 1 low curve:</translation>
+    </message>
+    <message>
+        <source>10) - 3 courbes hautes :</source>
+        <translation>10) - 3 high curves:</translation>
+    </message>
+    <message>
+        <source>Echelle : 3 à 10 :</source>
+        <translation>Scale: 3 to 10:</translation>
+    </message>
+    <message>
+        <source>Préférences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Fermer la fenêtre</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Valeurs par défaut</source>
+        <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <source>Valeurs d&apos;origine</source>
+        <translation>Original values</translation>
+    </message>
+    <message>
+        <source>&amp;Appliquer</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>Actualiser Annorama</source>
+        <translation>Update the Annorama</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TRappels</name>
+    <message>
+        <source>Cyclorelle - Rappels</source>
+        <translation>Cyclorelle - Reminders</translation>
+    </message>
+    <message>
+        <source>&amp;Personnes suivies :</source>
+        <translation>&amp;People followed:</translation>
+    </message>
+    <message>
+        <source>0 : aujourd&apos;hui seulement ; 1 : aujourd&apos;hui et demain</source>
+        <translation>0: today only; 1: today and tomorrow</translation>
+    </message>
+    <message>
+        <source>&amp;Jours à l&apos;avance :</source>
+        <translation>&amp;Days ahead:</translation>
+    </message>
+    <message>
+        <source>&amp;Heure du rappel :</source>
+        <translation>Reminder &amp;time:</translation>
+    </message>
+    <message>
+        <source>Me le rappeler à l&apos;ouverture de &amp;session</source>
+        <translation>Remind me when I log &amp;in</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::VerificationPersonne</name>
+    <message>
+        <source>La zone prénom est vide.</source>
+        <translation>The first name field is empty.</translation>
+    </message>
+    <message>
+        <source>Le prénom dépasse %1 caractères.</source>
+        <translation>The first name is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Le prénom contient un caractère que le fichier des personnes ne peut pas enregistrer.</source>
+        <translation>The first name contains a character the people file cannot store.</translation>
+    </message>
+    <message>
+        <source>La date est erronée ou absente.</source>
+        <translation>The date is wrong or missing.</translation>
+    </message>
+    <message>
+        <source>Cette entrée existe déjà.</source>
+        <translation>This entry already exists.</translation>
+    </message>
+</context>
+</TS>

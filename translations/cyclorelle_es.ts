@@ -1,0 +1,1465 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="fr_FR">
+<context>
+    <name>cyc::Affinites</name>
+    <message>
+        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
+        <translation>«%1» no es una fecha válida</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Aide</name>
+    <message>
+        <source>Cyclorelle - Aide</source>
+        <translation>Cyclorelle - Ayuda</translation>
+    </message>
+    <message>
+        <source>Page d&apos;aide</source>
+        <translation>Página de ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Sommaire</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Précédent</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>S&amp;uivant</source>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Aide - </source>
+        <translation>Cyclorelle - Ayuda - </translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Annee</name>
+    <message>
+        <source>Annorama de %1 pour l&apos;année %2</source>
+        <translation>Annorama de %1 para el año %2</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Application</name>
+    <message>
+        <source>Cyclorelle est déjà ouvert avec les mêmes fichiers (%1), et sa fenêtre ne répond pas.<byte value="xd"/>
+Fermez l&apos;autre fenêtre de Cyclorelle, ou attendez qu&apos;elle ait fini de se fermer, puis relancez Cyclorelle. Ce second lancement s&apos;arrête sans rien modifier.</source>
+        <translation>Cyclorelle ya está abierto con los mismos archivos (%1) y su ventana no responde.<byte value="xd"/>
+Cierre la otra ventana de Cyclorelle, o espere a que termine de cerrarse, y vuelva a iniciar Cyclorelle. Este segundo inicio se detiene sin modificar nada.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::ContactLu</name>
+    <message>
+        <source>sans date de naissance</source>
+        <translation>sin fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>sans année de naissance</source>
+        <translation>sin año de nacimiento</translation>
+    </message>
+    <message>
+        <source>sans prénom</source>
+        <translation>sin nombre</translation>
+    </message>
+    <message>
+        <source>date de naissance illisible (%1)</source>
+        <translation>fecha de nacimiento ilegible (%1)</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est ni un fichier vCard ni un tableau CSV de contacts.</source>
+        <translation>El archivo no es ni un archivo vCard ni una tabla CSV de contactos.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne contient aucun contact.</source>
+        <translation>El archivo no contiene ningún contacto.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Contacts</name>
+    <message>
+        <source>(sans nom)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>Aucune personne n&apos;a été ajoutée.</source>
+        <translation>No se ha añadido ninguna persona.</translation>
+    </message>
+    <message>
+        <source>1 personne ajoutée.</source>
+        <translation>1 persona añadida.</translation>
+    </message>
+    <message>
+        <source>%1 personnes ajoutées.</source>
+        <translation>%1 personas añadidas.</translation>
+    </message>
+    <message>
+        <source>1 contact ignoré :</source>
+        <translation>1 contacto omitido:</translation>
+    </message>
+    <message>
+        <source>%1 contacts ignorés :</source>
+        <translation>%1 contactos omitidos:</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Courbes</name>
+    <message>
+        <source>Biorythme de %1 né(e) le %2 pour le mois %3</source>
+        <translation>Biorritmo de %1, nacido/a el %2, para %3</translation>
+    </message>
+    <message>
+        <source>____  Physique</source>
+        <translation>____  Física</translation>
+    </message>
+    <message>
+        <source>____  Emotionnelle</source>
+        <translation>____  Emocional</translation>
+    </message>
+    <message>
+        <source>____  Intellectuelle</source>
+        <translation>____  Intelectual</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Csv</name>
+    <message>
+        <source>Le tableau n&apos;a pas de colonne de prénom et de date de naissance.</source>
+        <translation>La tabla no tiene columnas de nombre y fecha de nacimiento.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Cycles</name>
+    <message>
+        <source>Courbe physique : jour critique.</source>
+        <translation>Curva física: día crítico.</translation>
+    </message>
+    <message>
+        <source>Courbe physique : position haute.</source>
+        <translation>Curva física: fase alta.</translation>
+    </message>
+    <message>
+        <source>Courbe physique : position basse.</source>
+        <translation>Curva física: fase baja.</translation>
+    </message>
+    <message>
+        <source>Courbe émotionnelle : jour critique.</source>
+        <translation>Curva emocional: día crítico.</translation>
+    </message>
+    <message>
+        <source>Courbe émotionnelle : position haute.</source>
+        <translation>Curva emocional: fase alta.</translation>
+    </message>
+    <message>
+        <source>Courbe émotionnelle : position basse.</source>
+        <translation>Curva emocional: fase baja.</translation>
+    </message>
+    <message>
+        <source>Courbe intellectuelle : jour critique.</source>
+        <translation>Curva intelectual: día crítico.</translation>
+    </message>
+    <message>
+        <source>Courbe intellectuelle : position haute.</source>
+        <translation>Curva intelectual: fase alta.</translation>
+    </message>
+    <message>
+        <source>Courbe intellectuelle : position basse.</source>
+        <translation>Curva intelectual: fase baja.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DemarrageSession</name>
+    <message>
+        <source>Impossible de créer le dossier %1.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1 : %2</source>
+        <translation>No se puede escribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible de supprimer le fichier %1.</source>
+        <translation>No se puede eliminar el archivo %1.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueJoursCritiques</name>
+    <message>
+        <source>Calendrier iCalendar (*.ics)</source>
+        <translation>Calendario iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 existe déjà.<byte value="xd"/>
+Voulez-vous l&apos;écraser ?</source>
+        <translation>%1 ya existe.<byte value="xd"/>
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Exporter les jours critiques</source>
+        <translation>Cyclorelle - Exportar días críticos</translation>
+    </message>
+    <message>
+        <source>&amp;Parcourir...</source>
+        <translation>E&amp;xaminar...</translation>
+    </message>
+    <message>
+        <source>&amp;Exporter</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Premier mois (mois, année) :</source>
+        <translation>Primer mes (mes, año):</translation>
+    </message>
+    <message>
+        <source>Nombre de mois :</source>
+        <translation>Número de meses:</translation>
+    </message>
+    <message>
+        <source>Fichier :</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Exporter les jours critiques</source>
+        <translation>Exportar días críticos</translation>
+    </message>
+    <message>
+        <source>Aucun nom de fichier n&apos;est donné.</source>
+        <translation>No se ha indicado ningún nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>%1 est un dossier : donnez un nom de fichier.</source>
+        <translation>%1 es una carpeta: indique un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Aucun biorythme n&apos;est calculé : choisissez d&apos;abord une personne et un mois avec « Biorythme... ».</source>
+        <translation>No hay ningún biorritmo calculado: elija primero una persona y un mes con «Biorritmo...».</translation>
+    </message>
+    <message>
+        <source>Les jours critiques de %1 sont enregistrés dans le fichier :<byte value="xd"/>
+%2</source>
+        <translation>Los días críticos de %1 se han guardado en el archivo:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier %1 : %2</source>
+        <translation>No se puede leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est trop gros pour un fichier de contacts.</source>
+        <translation>El archivo %1 es demasiado grande para un archivo de contactos.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier des personnes %1 : %2</source>
+        <translation>No se puede escribir el archivo de personas %1: %2</translation>
+    </message>
+    <message>
+        <source>Importer des personnes</source>
+        <translation>Importar personas</translation>
+    </message>
+    <message>
+        <source>Contacts (*.vcf *.vcard *.csv);;Cartes de visite vCard (*.vcf *.vcard);;Tableaux CSV (*.csv);;Tous les fichiers (*)</source>
+        <translation>Contactos (*.vcf *.vcard *.csv);;Tarjetas de visita vCard (*.vcf *.vcard);;Tablas CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier doit finir par .png, .svg ou .pdf : %1</source>
+        <translation>El nombre del archivo debe terminar en .png, .svg o .pdf: %1</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialoguePersonne</name>
+    <message>
+        <source>Prénom</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Date de naissance</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Valider</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>La zone prénom est vide.</source>
+        <translation>El campo del nombre está vacío.</translation>
+    </message>
+    <message>
+        <source>La date est erronée ou absente.</source>
+        <translation>La fecha es incorrecta o falta.</translation>
+    </message>
+    <message>
+        <source>Cette entrée existe déjà.</source>
+        <translation>Esta entrada ya existe.</translation>
+    </message>
+    <message>
+        <source>Ce caractère ne peut pas être enregistré dans le fichier des personnes.</source>
+        <translation>Este carácter no se puede guardar en el archivo de personas.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::ErreurSysteme</name>
+    <message>
+        <source>Le disque est plein.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Le quota de disque est atteint.</source>
+        <translation>Se ha alcanzado la cuota de disco.</translation>
+    </message>
+    <message>
+        <source>L&apos;accès est refusé.</source>
+        <translation>Acceso denegado.</translation>
+    </message>
+    <message>
+        <source>Le disque est en lecture seule.</source>
+        <translation>El disco es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;entrée-sortie sur le disque.</source>
+        <translation>Error de entrada/salida en el disco.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;existe pas.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;existe pas.</source>
+        <translation>La carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>C&apos;est un dossier, pas un fichier.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>Un dossier porte ce nom.</source>
+        <translation>Ya hay una carpeta con este nombre.</translation>
+    </message>
+    <message>
+        <source>Un élément du chemin n&apos;est pas un dossier.</source>
+        <translation>Una parte de la ruta no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier est trop long.</source>
+        <translation>El nombre del archivo es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Le chemin tourne en rond entre des liens symboliques.</source>
+        <translation>La ruta da vueltas entre enlaces simbólicos.</translation>
+    </message>
+    <message>
+        <source>Trop de fichiers sont ouverts.</source>
+        <translation>Hay demasiados archivos abiertos.</translation>
+    </message>
+    <message>
+        <source>La mémoire manque.</source>
+        <translation>No hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop gros.</source>
+        <translation>El archivo es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Le fichier est occupé.</source>
+        <translation>El archivo está ocupado.</translation>
+    </message>
+    <message>
+        <source>Le périphérique n&apos;est pas disponible.</source>
+        <translation>El dispositivo no está disponible.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas un fichier ordinaire.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas changer de disque.</source>
+        <translation>El archivo no puede cambiar de disco.</translation>
+    </message>
+    <message>
+        <source>Le disque réseau ne répond pas.</source>
+        <translation>La unidad de red no responde.</translation>
+    </message>
+    <message>
+        <source>Erreur inconnue.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+    <message>
+        <source>Erreur du système (%1).</source>
+        <translation>Error del sistema (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Ical</name>
+    <message>
+        <source>La bibliothèque libical (%1) n&apos;a pas pu être chargée.</source>
+        <translation>No se ha podido cargar la biblioteca libical (%1).</translation>
+    </message>
+    <message>
+        <source>La bibliothèque libical (%1) n&apos;a pas la fonction %2.</source>
+        <translation>La biblioteca libical (%1) no tiene la función %2.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::ImageVue</name>
+    <message>
+        <source>Le nom du fichier doit finir par .png, .svg ou .pdf : %1</source>
+        <translation>El nombre del archivo debe terminar en .png, .svg o .pdf: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;image de %1 × %2 pixels n&apos;a pas pu être dessinée.</source>
+        <translation>No se ha podido dibujar la imagen de %1 × %2 píxeles.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1 : %2</source>
+        <translation>No se puede escribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Image PNG (*.png);;Image SVG (*.svg);;Document PDF (*.pdf)</source>
+        <translation>Imagen PNG (*.png);;Imagen SVG (*.svg);;Documento PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Impression</name>
+    <message>
+        <source>Erreur pendant l&apos;impression.</source>
+        <translation>Error durante la impresión.</translation>
+    </message>
+    <message>
+        <source>L&apos;impression a été enregistrée dans le fichier :<byte value="xd"/>
+%1</source>
+        <translation>La impresión se ha guardado en el archivo:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Affinités</source>
+        <translation>Afinidades</translation>
+    </message>
+    <message>
+        <source> et </source>
+        <translation> y </translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Imprimante</name>
+    <message>
+        <source>Une impression est déjà en cours.</source>
+        <translation>Ya hay una impresión en curso.</translation>
+    </message>
+    <message>
+        <source>Impossible de créer un fichier PDF dans le dossier %1.</source>
+        <translation>No se puede crear un archivo PDF en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1.</source>
+        <translation>No se puede escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>L&apos;imprimante %1 ne peut pas commencer l&apos;impression.</source>
+        <translation>La impresora %1 no puede comenzar la impresión.</translation>
+    </message>
+    <message>
+        <source>L&apos;impression n&apos;a pas pu être terminée.</source>
+        <translation>No se ha podido terminar la impresión.</translation>
+    </message>
+    <message>
+        <source>Configuration de l&apos;imprimante</source>
+        <translation>Configurar impresora</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::InfosJour</name>
+    <message>
+        <source>Journée du %1</source>
+        <translation>Día: %1</translation>
+    </message>
+    <message>
+        <source>Nombre de jour(s) écoulé(s) depuis la  naissance : %1</source>
+        <translation>Días transcurridos desde el nacimiento: %1</translation>
+    </message>
+    <message>
+        <source>Indice général de forme pour la journée (de 1 à 10) : %1/10</source>
+        <translation>Índice general de forma del día (de 1 a 10): %1/10</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::IniFile</name>
+    <message>
+        <source>Impossible d&apos;écrire dans %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::JoursCritiques</name>
+    <message>
+        <source>Aucun prénom n&apos;est choisi.</source>
+        <translation>No se ha elegido ningún nombre.</translation>
+    </message>
+    <message>
+        <source>Le mois doit être compris entre 1 et 12.</source>
+        <translation>El mes debe estar entre 1 y 12.</translation>
+    </message>
+    <message>
+        <source>L&apos;année doit être comprise entre %1 et %2.</source>
+        <translation>El año debe estar entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Le nombre de mois doit être compris entre %1 et %2.</source>
+        <translation>El número de meses debe estar entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>La date de naissance est postérieure à la date de calcul.</source>
+        <translation>La fecha de nacimiento es posterior a la fecha del cálculo.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1 : %2</source>
+        <translation>No se puede escribir el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::LigneDeCommande</name>
+    <message>
+        <source>L&apos;option %1 ne s&apos;emploie pas avec %2.</source>
+        <translation>La opción %1 no se puede usar con %2.</translation>
+    </message>
+    <message>
+        <source>La commande %1 demande l&apos;option %2.</source>
+        <translation>La orden %1 necesita la opción %2.</translation>
+    </message>
+    <message>
+        <source>Argument inattendu : « %1 » (voir cyclorelle --help).</source>
+        <translation>Argumento inesperado: «%1» (véase cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>Option inconnue : %1 (voir cyclorelle --help).</source>
+        <translation>Opción desconocida: %1 (véase cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 est donnée deux fois.</source>
+        <translation>La opción %1 se ha indicado dos veces.</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 demande une valeur.</source>
+        <translation>La opción %1 necesita un valor.</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 ne prend pas de valeur.</source>
+        <translation>La opción %1 no admite ningún valor.</translation>
+    </message>
+    <message>
+        <source>Personne inconnue : « %1 » n&apos;est pas dans la liste des prénoms.</source>
+        <translation>Persona desconocida: «%1» no está en la lista de nombres.</translation>
+    </message>
+    <message>
+        <source>Plusieurs personnes se prénomment « %1 » : nommez-la en entier, par exemple « %2 ».</source>
+        <translation>Varias personas se llaman «%1»: indique la entrada completa, por ejemplo «%2».</translation>
+    </message>
+    <message>
+        <source>La date de naissance de « %1 » est illisible.</source>
+        <translation>La fecha de nacimiento de «%1» es ilegible.</translation>
+    </message>
+    <message>
+        <source>Mois incorrect pour --depuis : « %1 » (attendu AAAA-MM, année de %2 à %3).</source>
+        <translation>Mes incorrecto para --depuis: «%1» (se espera AAAA-MM, año de %2 a %3).</translation>
+    </message>
+    <message>
+        <source>Année incorrecte pour --annee : « %1 » (attendu de %2 à %3).</source>
+        <translation>Año incorrecto para --annee: «%1» (se espera de %2 a %3).</translation>
+    </message>
+    <message>
+        <source>Taille incorrecte pour --taille : « %1 » (attendu LARGEURxHAUTEUR, de 1 à %2 pixels).</source>
+        <translation>Tamaño incorrecto para --taille: «%1» (se espera ANCHOxALTO, de 1 a %2 píxeles).</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier des personnes %1.</source>
+        <translation>No se puede leer el archivo de personas %1.</translation>
+    </message>
+    <message>
+        <source>Nombre de mois incorrect pour --mois : « %1 » (attendu de %2 à %3).</source>
+        <translation>Número de meses incorrecto para --mois: «%1» (se espera de %2 a %3).</translation>
+    </message>
+    <message>
+        <source>Vue inconnue pour --image : « %1 » (courbes, annorama ou affinites).</source>
+        <translation>Vista desconocida para --image: «%1» (courbes, annorama o affinites).</translation>
+    </message>
+    <message>
+        <source>Le fichier de --sortie doit finir par .png, .svg ou .pdf : « %1 ».</source>
+        <translation>El archivo de --sortie debe terminar en .png, .svg o .pdf: «%1».</translation>
+    </message>
+    <message>
+        <source>La date de naissance est postérieure à la date de calcul.</source>
+        <translation>La fecha de nacimiento es posterior a la fecha del cálculo.</translation>
+    </message>
+    <message>
+        <source>La date de calcul de Annorama est antérieure à la date de naissance : %1, %2.</source>
+        <translation>La fecha de cálculo del Annorama es anterior a la fecha de nacimiento: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle est ouvert avec les mêmes fichiers (%1) : fermez-le avant d&apos;importer.</source>
+        <translation>Cyclorelle está abierto con los mismos archivos (%1): ciérrelo antes de importar.</translation>
+    </message>
+    <message>
+        <source>Nombre de jours incorrect pour --jours : « %1 » (de %2 à %3).</source>
+        <translation>Número de días incorrecto para --jours: «%1» (de %2 a %3).</translation>
+    </message>
+    <message>
+        <source>Utilisation : cyclorelle [OPTION...]
+Sans option, Cyclorelle ouvre sa fenêtre. Avec une des commandes ci-dessous, il travaille sans
+fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.
+
+Commandes :
+  --jours-critiques          exporte les jours critiques d&apos;une personne dans un calendrier
+                             iCalendar (.ics) ; avec --personne, --depuis, --mois, --sortie
+  --image VUE                enregistre l&apos;image d&apos;une vue en PNG, SVG ou PDF (selon le suffixe
+                             de --sortie) ; VUE est :
+                               courbes    les courbes d&apos;un mois (--personne, --depuis)
+                               annorama   l&apos;année (--personne, --annee ; avec les poids et
+                                          l&apos;échelle du fichier des réglages)
+                               affinites  les affinités de deux personnes (--personne, --avec)
+  --importe FICHIER          ajoute les personnes d&apos;un fichier de contacts vCard (.vcf) ou
+                             CSV (.csv) à la liste des prénoms
+  --rappels                  envoie une notification du bureau des jours critiques des
+                             personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
+                             jours choisis ; avec --personne (plusieurs fois) et --jours,
+                             d&apos;autres personnes ou un autre nombre de jours
+  -h, --help                 affiche cette aide et termine
+  -v, --version              affiche la version et termine
+
+Options :
+  --personne PRÉNOM          la personne, par son prénom, ou par l&apos;entrée entière de la liste
+                             (« Paul né(e) le 01/02/1990 ») quand plusieurs ont ce prénom
+  --avec PRÉNOM              la seconde personne des affinités
+  --depuis AAAA-MM           le premier mois (par défaut : le mois en cours)
+  --mois N                   le nombre de mois exportés, de 1 à 120 (par défaut : 12)
+  --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
+  --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
+  --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
+  --taille LARGEURxHAUTEUR   la taille du dessin en pixels (par défaut : celle de la fenêtre) ;
+                             le titre s&apos;ajoute au-dessus
+
+Exemples :
+  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
+  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie mars.svg
+  cyclorelle --image annorama --personne Paul --annee 2025 --sortie annee.png
+  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf
+  cyclorelle --importe contacts.vcf
+  cyclorelle --rappels --personne Paul --personne Julie --jours 3
+
+État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
+--rappels, si le bureau n&apos;a pas de service de notification), 2 pour une option, un nom, un
+mois ou une année incorrects. En cas d&apos;erreur, rien n&apos;est écrit.
+</source>
+        <translation>Uso: cyclorelle [OPCIÓN...]
+Sin opciones, Cyclorelle abre su ventana. Con una de las órdenes siguientes, trabaja sin ventana
+(y sin pantalla) con los mismos archivos de personas y de configuración que la ventana.
+
+Órdenes:
+  --jours-critiques          exporta los días críticos de una persona a un calendario
+                             iCalendar (.ics); con --personne, --depuis, --mois, --sortie
+  --image VISTA              guarda la imagen de una vista en PNG, SVG o PDF (según la extensión
+                             de --sortie); VISTA es:
+                               courbes    las curvas de un mes (--personne, --depuis)
+                               annorama   el año (--personne, --annee; con los pesos y
+                                          la escala del archivo de configuración)
+                               affinites  las afinidades de dos personas (--personne, --avec)
+  --importe ARCHIVO          añade las personas de un archivo de contactos vCard (.vcf) o
+                             CSV (.csv) a la lista de nombres
+  --rappels                  envía una notificación del escritorio con los días críticos de
+                             las personas seguidas (menú Opciones, Recordatorios), de hoy a
+                             los días elegidos; con --personne (varias veces) y --jours,
+                             otras personas u otro número de días
+  -h, --help                 muestra esta ayuda y termina
+  -v, --version              muestra la versión y termina
+
+Opciones:
+  --personne NOMBRE          la persona, por su nombre, o por la entrada completa de la lista
+                             («Paul né(e) le 01/02/1990») cuando varias tienen ese nombre
+  --avec NOMBRE              la segunda persona de las afinidades
+  --depuis AAAA-MM           el primer mes (por omisión: el mes actual)
+  --mois N                   el número de meses exportados, de 1 a 120 (por omisión: 12)
+  --annee AAAA               el año del Annorama (por omisión: el año actual)
+  --sortie ARCHIVO           el archivo escrito (.ics, o .png, .svg, .pdf para una imagen)
+  --jours N                  los días de los recordatorios después de hoy, de 0 a 7
+  --taille ANCHOxALTO        el tamaño del dibujo en píxeles (por omisión: el de la ventana);
+                             el título se añade encima
+
+Ejemplos:
+  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
+  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie marzo.svg
+  cyclorelle --image annorama --personne Paul --annee 2025 --sortie anio.png
+  cyclorelle --image affinites --personne Paul --avec Julie --sortie afinidades.pdf
+  cyclorelle --importe contactos.vcf
+  cyclorelle --rappels --personne Paul --personne Julie --jours 3
+
+Estado de salida: 0 si todo ha ido bien, 1 si no se ha podido leer o escribir un archivo (o, para
+--rappels, si el escritorio no tiene servicio de notificaciones), 2 para una opción, un nombre,
+un mes o un año incorrectos. En caso de error, no se escribe nada.
+</translation>
+    </message>
+    <message>
+        <source>Aucune commande : --jours-critiques, --image, --importe ou --rappels (voir cyclorelle --help).</source>
+        <translation>Ninguna orden: --jours-critiques, --image, --importe o --rappels (véase cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>Une seule commande à la fois : --jours-critiques, --image, --importe ou --rappels.</source>
+        <translation>Una sola orden a la vez: --jours-critiques, --image, --importe o --rappels.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::ListePersonnes</name>
+    <message>
+        <source>Aucun prénom  n&apos;est sélectionné dans la liste des prénoms,<byte value="xd"/>
+ou cette liste est vide...</source>
+        <translation>No hay ningún nombre seleccionado en la lista de nombres,<byte value="xd"/>
+o la lista está vacía...</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::MaskEdit</name>
+    <message>
+        <source>Valeur d&apos;entrée incorrecte. Utiliser Echap pour abandonner les modifications</source>
+        <translation>Valor de entrada incorrecto. Pulse Esc para descartar los cambios</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Messages</name>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Nompas</name>
+    <message>
+        <source>Vos biorythmes, jour après jour</source>
+        <translation>Sus biorritmos, día a día</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Notification</name>
+    <message>
+        <source>Aucun bus de session n&apos;est disponible : les notifications du bureau ne peuvent pas être envoyées.</source>
+        <translation>No hay ningún bus de sesión disponible: no se pueden enviar notificaciones del escritorio.</translation>
+    </message>
+    <message>
+        <source>Le service de notification du bureau ne répond pas (%1).</source>
+        <translation>El servicio de notificaciones del escritorio no responde (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::PageAffinites</name>
+    <message>
+        <source>Biorythmes - Affinités</source>
+        <translation>Biorritmos - Afinidades</translation>
+    </message>
+    <message>
+        <source>Affinités de base :</source>
+        <translation>Afinidades básicas:</translation>
+    </message>
+    <message>
+        <source>Prénoms :</source>
+        <translation>Nombres:</translation>
+    </message>
+    <message>
+        <source>Affinités couplées :</source>
+        <translation>Afinidades combinadas:</translation>
+    </message>
+    <message>
+        <source>Physique :</source>
+        <translation>Física:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle :</source>
+        <translation>Emocional:</translation>
+    </message>
+    <message>
+        <source>Intellectuelle :</source>
+        <translation>Intelectual:</translation>
+    </message>
+    <message>
+        <source>Moyenne :</source>
+        <translation>Media:</translation>
+    </message>
+    <message>
+        <source>Physique + Emotionnelle :</source>
+        <translation>Física + Emocional:</translation>
+    </message>
+    <message>
+        <source>Physique + Intellectuelle :</source>
+        <translation>Física + Intelectual:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle + Intellectuelle :</source>
+        <translation>Emocional + Intelectual:</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::PageAnnee</name>
+    <message>
+        <source>Prénom absent ou vide.</source>
+        <translation>Nombre ausente o vacío.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::PageCourbes</name>
+    <message>
+        <source>____  Physique</source>
+        <translation>____  Física</translation>
+    </message>
+    <message>
+        <source>____  Emotionnelle</source>
+        <translation>____  Emocional</translation>
+    </message>
+    <message>
+        <source>____  Intellectuelle</source>
+        <translation>____  Intelectual</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Rappels</name>
+    <message>
+        <source>Jours critiques</source>
+        <translation>Días críticos</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::RegistrePersonnes</name>
+    <message>
+        <source>Impossible d&apos;ouvrir le fichier %1.</source>
+        <translation>No se puede abrir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer la liste des personnes dans %1.<byte value="xd"/>
+La modification est gardée dans la fenêtre ; elle sera enregistrée dès que possible (à la prochaine modification ou en quittant).</source>
+        <translation>No se puede guardar la lista de personas en %1.<byte value="xd"/>
+El cambio se conserva en la ventana; se guardará en cuanto sea posible (en el próximo cambio o al salir).</translation>
+    </message>
+    <message>
+        <source>Le fichier des personnes %1 n&apos;a pas pu être lu au démarrage ; il a été laissé tel quel.</source>
+        <translation>No se ha podido leer el archivo de personas %1 al iniciar; se ha dejado tal cual.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+La liste de cette session a été enregistrée dans %1.</source>
+        <translation><byte value="xd"/>
+La lista de esta sesión se ha guardado en %1.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+La liste de cette session n&apos;a pas pu être enregistrée dans %1.</source>
+        <translation><byte value="xd"/>
+No se ha podido guardar la lista de esta sesión en %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer la liste des personnes dans %1.<byte value="xd"/>
+Le fichier précédent a été conservé.</source>
+        <translation>No se puede guardar la lista de personas en %1.<byte value="xd"/>
+Se ha conservado el archivo anterior.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TAnnoscop</name>
+    <message>
+        <source>%1 : niveau %2 sur %3</source>
+        <translation>%1: nivel %2 de %3</translation>
+    </message>
+    <message>
+        <source>&amp;Autre année...</source>
+        <translation>&amp;Otro año...</translation>
+    </message>
+    <message>
+        <source>&amp;Réactualise</source>
+        <translation>&amp;Actualizar</translation>
+    </message>
+    <message>
+        <source>&amp;Préférences...</source>
+        <translation>&amp;Preferencias...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>&amp;Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Fenêtre toujours visible</source>
+        <translation>&amp;Siempre encima</translation>
+    </message>
+    <message>
+        <source>&amp;Impression</source>
+        <translation>&amp;Impresión</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration de l&apos;imprimante...</source>
+        <translation>&amp;Configurar impresora...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Imprimer...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>La date de calcul de Annorama est antérieure<byte value="xd"/>
+à la date de naissance : <byte value="xd"/>
+</source>
+        <translation>La fecha de cálculo del Annorama es anterior<byte value="xd"/>
+a la fecha de nacimiento:<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFAjout</name>
+    <message>
+        <source>Cyclorelle - Ajouter</source>
+        <translation>Cyclorelle - Añadir</translation>
+    </message>
+    <message>
+        <source>Ajouter à la liste</source>
+        <translation>Añadir a la lista</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFaffinite</name>
+    <message>
+        <source>Cyclorelle - Affinités</source>
+        <translation>Cyclorelle - Afinidades</translation>
+    </message>
+    <message>
+        <source>Choisissez un prénom dans chaque liste et cliquez sur calculer.</source>
+        <translation>Elija un nombre en cada lista y haga clic en Calcular.</translation>
+    </message>
+    <message>
+        <source>Prénoms : </source>
+        <translation>Nombres: </translation>
+    </message>
+    <message>
+        <source>Affinités de base : </source>
+        <translation>Afinidades básicas: </translation>
+    </message>
+    <message>
+        <source>Physique :</source>
+        <translation>Física:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle :</source>
+        <translation>Emocional:</translation>
+    </message>
+    <message>
+        <source>Intellectuelle :</source>
+        <translation>Intelectual:</translation>
+    </message>
+    <message>
+        <source>Moyenne :</source>
+        <translation>Media:</translation>
+    </message>
+    <message>
+        <source>Affinités couplées : </source>
+        <translation>Afinidades combinadas: </translation>
+    </message>
+    <message>
+        <source>Physique + Emotionnelle :</source>
+        <translation>Física + Emocional:</translation>
+    </message>
+    <message>
+        <source>Physique + Intellectuelle :</source>
+        <translation>Física + Intelectual:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle + Intellectuelle :</source>
+        <translation>Emocional + Intelectual:</translation>
+    </message>
+    <message>
+        <source>Première personne</source>
+        <translation>Primera persona</translation>
+    </message>
+    <message>
+        <source>Seconde personne</source>
+        <translation>Segunda persona</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <source>Calculer les affinités</source>
+        <translation>Calcular las afinidades</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimer les résultats affichés</source>
+        <translation>Imprimir los resultados mostrados</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>&amp;Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>Affinités</source>
+        <translation>Afinidades</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFaprop</name>
+    <message>
+        <source>Cyclorelle 2.00, libre, décembre 2026.</source>
+        <translation>Cyclorelle 2.00, software libre, diciembre de 2026.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le navigateur.</source>
+        <translation>No se puede abrir el navegador.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir la messagerie.</source>
+        <translation>No se puede abrir el programa de correo.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFmodif</name>
+    <message>
+        <source>Cyclorelle - Modifier</source>
+        <translation>Cyclorelle - Modificar</translation>
+    </message>
+    <message>
+        <source>Valider la modification</source>
+        <translation>Confirmar el cambio</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TForm1</name>
+    <message>
+        <source>Biorythme</source>
+        <translation>Biorritmo</translation>
+    </message>
+    <message>
+        <source>Autre période</source>
+        <translation>Otro periodo</translation>
+    </message>
+    <message>
+        <source>Affinités</source>
+        <translation>Afinidades</translation>
+    </message>
+    <message>
+        <source>Annorama</source>
+        <translation>Annorama</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Configuration de l&apos;imprimante</source>
+        <translation>Configurar impresora</translation>
+    </message>
+    <message>
+        <source>Imprimer le Biorythme</source>
+        <translation>Imprimir biorritmo</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>A propos</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Biorythme...</source>
+        <translation>&amp;Biorritmo...</translation>
+    </message>
+    <message>
+        <source>&amp;Autre période...</source>
+        <translation>Otro &amp;periodo...</translation>
+    </message>
+    <message>
+        <source>A&amp;ffinités...</source>
+        <translation>&amp;Afinidades...</translation>
+    </message>
+    <message>
+        <source>Ann&amp;orama...</source>
+        <translation>Ann&amp;orama...</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter les jours critiques...</source>
+        <translation>E&amp;xportar días críticos...</translation>
+    </message>
+    <message>
+        <source>&amp;Importer des personnes...</source>
+        <translation>&amp;Importar personas...</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>&amp;Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>&amp;Impression</source>
+        <translation>&amp;Impresión</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration de l&apos;imprimante...</source>
+        <translation>&amp;Configurar impresora...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer le Biorythme...</source>
+        <translation>&amp;Imprimir biorritmo...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Aide contextuelle visible</source>
+        <translation>&amp;Mostrar ayuda emergente</translation>
+    </message>
+    <message>
+        <source>&amp;Fenêtre toujours visible</source>
+        <translation>&amp;Siempre encima</translation>
+    </message>
+    <message>
+        <source>&amp;Rappels...</source>
+        <translation>&amp;Recordatorios...</translation>
+    </message>
+    <message>
+        <source>&amp;Langue</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Rubriques d&apos;aide...</source>
+        <translation>&amp;Temas de ayuda...</translation>
+    </message>
+    <message>
+        <source>&amp;A propos...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>Annorama...</source>
+        <translation>Annorama...</translation>
+    </message>
+    <message>
+        <source>Aucun biorythme calculé</source>
+        <translation>Ningún biorritmo calculado</translation>
+    </message>
+    <message>
+        <source>La liste des prénoms est vide</source>
+        <translation>La lista de nombres está vacía</translation>
+    </message>
+    <message>
+        <source>Le catalogue de cette langue est introuvable : Cyclorelle reste dans la langue actuelle.</source>
+        <translation>No se encuentra el catálogo de este idioma: Cyclorelle mantiene el idioma actual.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFperiode</name>
+    <message>
+        <source>La date de naissance est postérieure à la date de calcul.</source>
+        <translation>La fecha de nacimiento es posterior a la fecha del cálculo.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Mois et Année du calcul</source>
+        <translation>Cyclorelle - Mes y año del cálculo</translation>
+    </message>
+    <message>
+        <source>Choisissez l&apos;année et le mois pour le calcul.</source>
+        <translation>Elija el año y el mes del cálculo.</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
+        <translation>«%1» no es una fecha válida</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFquota</name>
+    <message>
+        <source>Cyclorelle - Informations</source>
+        <translation>Cyclorelle - Información</translation>
+    </message>
+    <message>
+        <source>Biorythme de</source>
+        <translation>Biorritmo de</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFselect</name>
+    <message>
+        <source>Cyclorelle - Biorythme</source>
+        <translation>Cyclorelle - Biorritmo</translation>
+    </message>
+    <message>
+        <source>Utilisez le bouton ajouter pour entrer les prénoms et les dates de naissances.<byte value="xd"/>
+Pour supprimer, modifier ou calculer, sélectionnez un prénom auparavant.</source>
+        <translation>Use el botón Añadir para introducir los nombres y las fechas de nacimiento.<byte value="xd"/>
+Para eliminar, modificar o calcular, seleccione antes un nombre.</translation>
+    </message>
+    <message>
+        <source>Prénoms</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>&amp;Ajouter...</source>
+        <translation>&amp;Añadir...</translation>
+    </message>
+    <message>
+        <source>Ajouter un prénom</source>
+        <translation>Añadir una persona</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Supprimer le prénom actif</source>
+        <translation>Eliminar la persona seleccionada</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier...</source>
+        <translation>&amp;Modificar...</translation>
+    </message>
+    <message>
+        <source>Modifier le prénom actif</source>
+        <translation>Modificar la persona seleccionada</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer le biorythme...</source>
+        <translation>&amp;Calcular biorritmo...</translation>
+    </message>
+    <message>
+        <source>Indiquer une date<byte value="xd"/>
+avant le calcul...</source>
+        <translation>Indicar una fecha<byte value="xd"/>
+antes del cálculo...</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Supprimer « %1 » de la liste ?</source>
+        <translation>¿Eliminar «%1» de la lista?</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TPrefer</name>
+    <message>
+        <source>1) - 3 courbes critiques :</source>
+        <translation>1) - 3 curvas críticas:</translation>
+    </message>
+    <message>
+        <source>2)  - 1 courbe basse + 2 courbes critiques :</source>
+        <translation>2) - 1 curva baja + 2 curvas críticas:</translation>
+    </message>
+    <message>
+        <source>3) - 1 courbe haute + 2 courbes critiques :</source>
+        <translation>3) - 1 curva alta + 2 curvas críticas:</translation>
+    </message>
+    <message>
+        <source>4) - 2 courbes basses + 1 courbe critique :</source>
+        <translation>4) - 2 curvas bajas + 1 curva crítica:</translation>
+    </message>
+    <message>
+        <source>5) -  1 courbe haute + 1 courbe basse + 1 courbe critique :</source>
+        <translation>5) - 1 curva alta + 1 baja + 1 crítica:</translation>
+    </message>
+    <message>
+        <source>6)  - 2 courbes hautes + 1 courbe critique :</source>
+        <translation>6) - 2 curvas altas + 1 curva crítica:</translation>
+    </message>
+    <message>
+        <source>7) - 3 courbes basses :</source>
+        <translation>7) - 3 curvas bajas:</translation>
+    </message>
+    <message>
+        <source>8) - 1 courbe haute + 2 courbes basses :</source>
+        <translation>8) - 1 curva alta + 2 curvas bajas:</translation>
+    </message>
+    <message>
+        <source>9) - 2 courbes hautes + 1 courbe basse :</source>
+        <translation>9) - 2 curvas altas + 1 curva baja:</translation>
+    </message>
+    <message>
+        <source>10) - 3 courbes hautes :</source>
+        <translation>10) - 3 curvas altas:</translation>
+    </message>
+    <message>
+        <source>Echelle : 3 à 10 :</source>
+        <translation>Escala: de 3 a 10:</translation>
+    </message>
+    <message>
+        <source>Préférences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Fermer la fenêtre</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Valeurs par défaut</source>
+        <translation>&amp;Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Valeurs d&apos;origine</source>
+        <translation>Valores originales</translation>
+    </message>
+    <message>
+        <source>&amp;Appliquer</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>Actualiser Annorama</source>
+        <translation>Actualizar el Annorama</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TRappels</name>
+    <message>
+        <source>Cyclorelle - Rappels</source>
+        <translation>Cyclorelle - Recordatorios</translation>
+    </message>
+    <message>
+        <source>&amp;Personnes suivies :</source>
+        <translation>&amp;Personas seguidas:</translation>
+    </message>
+    <message>
+        <source>0 : aujourd&apos;hui seulement ; 1 : aujourd&apos;hui et demain</source>
+        <translation>0: solo hoy; 1: hoy y mañana</translation>
+    </message>
+    <message>
+        <source>&amp;Jours à l&apos;avance :</source>
+        <translation>&amp;Días de antelación:</translation>
+    </message>
+    <message>
+        <source>&amp;Heure du rappel :</source>
+        <translation>&amp;Hora del recordatorio:</translation>
+    </message>
+    <message>
+        <source>Me le rappeler à l&apos;ouverture de &amp;session</source>
+        <translation>Recordármelo al iniciar &amp;sesión</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::VerificationPersonne</name>
+    <message>
+        <source>La zone prénom est vide.</source>
+        <translation>El campo del nombre está vacío.</translation>
+    </message>
+    <message>
+        <source>Le prénom dépasse %1 caractères.</source>
+        <translation>El nombre supera los %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Le prénom contient un caractère que le fichier des personnes ne peut pas enregistrer.</source>
+        <translation>El nombre contiene un carácter que el archivo de personas no puede guardar.</translation>
+    </message>
+    <message>
+        <source>La date est erronée ou absente.</source>
+        <translation>La fecha es incorrecta o falta.</translation>
+    </message>
+    <message>
+        <source>Cette entrée existe déjà.</source>
+        <translation>Esta entrada ya existe.</translation>
+    </message>
+</context>
+</TS>

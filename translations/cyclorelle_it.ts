@@ -1,0 +1,1465 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="fr_FR">
+<context>
+    <name>cyc::Affinites</name>
+    <message>
+        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
+        <translation>«%1» non è una data valida</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Aide</name>
+    <message>
+        <source>Cyclorelle - Aide</source>
+        <translation>Cyclorelle - Guida</translation>
+    </message>
+    <message>
+        <source>Page d&apos;aide</source>
+        <translation>Pagina della guida</translation>
+    </message>
+    <message>
+        <source>&amp;Sommaire</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>&amp;Précédent</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>S&amp;uivant</source>
+        <translation>A&amp;vanti</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Aide - </source>
+        <translation>Cyclorelle - Guida - </translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Annee</name>
+    <message>
+        <source>Annorama de %1 pour l&apos;année %2</source>
+        <translation>Annorama di %1 per l&apos;anno %2</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Application</name>
+    <message>
+        <source>Cyclorelle est déjà ouvert avec les mêmes fichiers (%1), et sa fenêtre ne répond pas.<byte value="xd"/>
+Fermez l&apos;autre fenêtre de Cyclorelle, ou attendez qu&apos;elle ait fini de se fermer, puis relancez Cyclorelle. Ce second lancement s&apos;arrête sans rien modifier.</source>
+        <translation>Cyclorelle è già aperto con gli stessi file (%1) e la sua finestra non risponde.<byte value="xd"/>
+Chiudi l&apos;altra finestra di Cyclorelle, o attendi che abbia finito di chiudersi, poi riavvia Cyclorelle. Questo secondo avvio si ferma senza modificare nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::ContactLu</name>
+    <message>
+        <source>sans date de naissance</source>
+        <translation>senza data di nascita</translation>
+    </message>
+    <message>
+        <source>sans année de naissance</source>
+        <translation>senza anno di nascita</translation>
+    </message>
+    <message>
+        <source>sans prénom</source>
+        <translation>senza nome</translation>
+    </message>
+    <message>
+        <source>date de naissance illisible (%1)</source>
+        <translation>data di nascita illeggibile (%1)</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est ni un fichier vCard ni un tableau CSV de contacts.</source>
+        <translation>Il file non è né un file vCard né una tabella CSV di contatti.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne contient aucun contact.</source>
+        <translation>Il file non contiene alcun contatto.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Contacts</name>
+    <message>
+        <source>(sans nom)</source>
+        <translation>(senza nome)</translation>
+    </message>
+    <message>
+        <source>Aucune personne n&apos;a été ajoutée.</source>
+        <translation>Nessuna persona è stata aggiunta.</translation>
+    </message>
+    <message>
+        <source>1 personne ajoutée.</source>
+        <translation>1 persona aggiunta.</translation>
+    </message>
+    <message>
+        <source>%1 personnes ajoutées.</source>
+        <translation>%1 persone aggiunte.</translation>
+    </message>
+    <message>
+        <source>1 contact ignoré :</source>
+        <translation>1 contatto ignorato:</translation>
+    </message>
+    <message>
+        <source>%1 contacts ignorés :</source>
+        <translation>%1 contatti ignorati:</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Courbes</name>
+    <message>
+        <source>Biorythme de %1 né(e) le %2 pour le mois %3</source>
+        <translation>Bioritmo di %1, nato/a il %2, per %3</translation>
+    </message>
+    <message>
+        <source>____  Physique</source>
+        <translation>____  Fisica</translation>
+    </message>
+    <message>
+        <source>____  Emotionnelle</source>
+        <translation>____  Emotiva</translation>
+    </message>
+    <message>
+        <source>____  Intellectuelle</source>
+        <translation>____  Intellettuale</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Csv</name>
+    <message>
+        <source>Le tableau n&apos;a pas de colonne de prénom et de date de naissance.</source>
+        <translation>La tabella non ha colonne per nome e data di nascita.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Cycles</name>
+    <message>
+        <source>Courbe physique : jour critique.</source>
+        <translation>Curva fisica: giorno critico.</translation>
+    </message>
+    <message>
+        <source>Courbe physique : position haute.</source>
+        <translation>Curva fisica: fase alta.</translation>
+    </message>
+    <message>
+        <source>Courbe physique : position basse.</source>
+        <translation>Curva fisica: fase bassa.</translation>
+    </message>
+    <message>
+        <source>Courbe émotionnelle : jour critique.</source>
+        <translation>Curva emotiva: giorno critico.</translation>
+    </message>
+    <message>
+        <source>Courbe émotionnelle : position haute.</source>
+        <translation>Curva emotiva: fase alta.</translation>
+    </message>
+    <message>
+        <source>Courbe émotionnelle : position basse.</source>
+        <translation>Curva emotiva: fase bassa.</translation>
+    </message>
+    <message>
+        <source>Courbe intellectuelle : jour critique.</source>
+        <translation>Curva intellettuale: giorno critico.</translation>
+    </message>
+    <message>
+        <source>Courbe intellectuelle : position haute.</source>
+        <translation>Curva intellettuale: fase alta.</translation>
+    </message>
+    <message>
+        <source>Courbe intellectuelle : position basse.</source>
+        <translation>Curva intellettuale: fase bassa.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DemarrageSession</name>
+    <message>
+        <source>Impossible de créer le dossier %1.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1 : %2</source>
+        <translation>Impossibile scrivere il file %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible de supprimer le fichier %1.</source>
+        <translation>Impossibile eliminare il file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueJoursCritiques</name>
+    <message>
+        <source>Calendrier iCalendar (*.ics)</source>
+        <translation>Calendario iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 existe déjà.<byte value="xd"/>
+Voulez-vous l&apos;écraser ?</source>
+        <translation>%1 esiste già.<byte value="xd"/>
+Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Exporter les jours critiques</source>
+        <translation>Cyclorelle - Esporta giorni critici</translation>
+    </message>
+    <message>
+        <source>&amp;Parcourir...</source>
+        <translation>&amp;Sfoglia...</translation>
+    </message>
+    <message>
+        <source>&amp;Exporter</source>
+        <translation>&amp;Esporta</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Premier mois (mois, année) :</source>
+        <translation>Primo mese (mese, anno):</translation>
+    </message>
+    <message>
+        <source>Nombre de mois :</source>
+        <translation>Numero di mesi:</translation>
+    </message>
+    <message>
+        <source>Fichier :</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Exporter les jours critiques</source>
+        <translation>Esporta giorni critici</translation>
+    </message>
+    <message>
+        <source>Aucun nom de fichier n&apos;est donné.</source>
+        <translation>Non è stato indicato alcun nome di file.</translation>
+    </message>
+    <message>
+        <source>%1 est un dossier : donnez un nom de fichier.</source>
+        <translation>%1 è una cartella: indica un nome di file.</translation>
+    </message>
+    <message>
+        <source>Aucun biorythme n&apos;est calculé : choisissez d&apos;abord une personne et un mois avec « Biorythme... ».</source>
+        <translation>Nessun bioritmo calcolato: scegli prima una persona e un mese con «Bioritmo...».</translation>
+    </message>
+    <message>
+        <source>Les jours critiques de %1 sont enregistrés dans le fichier :<byte value="xd"/>
+%2</source>
+        <translation>I giorni critici di %1 sono stati salvati nel file:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier %1 : %2</source>
+        <translation>Impossibile leggere il file %1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est trop gros pour un fichier de contacts.</source>
+        <translation>Il file %1 è troppo grande per un file di contatti.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier des personnes %1 : %2</source>
+        <translation>Impossibile scrivere il file delle persone %1: %2</translation>
+    </message>
+    <message>
+        <source>Importer des personnes</source>
+        <translation>Importa persone</translation>
+    </message>
+    <message>
+        <source>Contacts (*.vcf *.vcard *.csv);;Cartes de visite vCard (*.vcf *.vcard);;Tableaux CSV (*.csv);;Tous les fichiers (*)</source>
+        <translation>Contatti (*.vcf *.vcard *.csv);;Biglietti da visita vCard (*.vcf *.vcard);;Tabelle CSV (*.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier doit finir par .png, .svg ou .pdf : %1</source>
+        <translation>Il nome del file deve terminare con .png, .svg o .pdf: %1</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialoguePersonne</name>
+    <message>
+        <source>Prénom</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Date de naissance</source>
+        <translation>Data di nascita</translation>
+    </message>
+    <message>
+        <source>&amp;Valider</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>La zone prénom est vide.</source>
+        <translation>Il campo del nome è vuoto.</translation>
+    </message>
+    <message>
+        <source>La date est erronée ou absente.</source>
+        <translation>La data è errata o mancante.</translation>
+    </message>
+    <message>
+        <source>Cette entrée existe déjà.</source>
+        <translation>Questa voce esiste già.</translation>
+    </message>
+    <message>
+        <source>Ce caractère ne peut pas être enregistré dans le fichier des personnes.</source>
+        <translation>Questo carattere non può essere salvato nel file delle persone.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::ErreurSysteme</name>
+    <message>
+        <source>Le disque est plein.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>Le quota de disque est atteint.</source>
+        <translation>La quota del disco è stata raggiunta.</translation>
+    </message>
+    <message>
+        <source>L&apos;accès est refusé.</source>
+        <translation>Accesso negato.</translation>
+    </message>
+    <message>
+        <source>Le disque est en lecture seule.</source>
+        <translation>Il disco è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;entrée-sortie sur le disque.</source>
+        <translation>Errore di input/output sul disco.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;existe pas.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;existe pas.</source>
+        <translation>La cartella non esiste.</translation>
+    </message>
+    <message>
+        <source>C&apos;est un dossier, pas un fichier.</source>
+        <translation>È una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>Un dossier porte ce nom.</source>
+        <translation>Esiste una cartella con questo nome.</translation>
+    </message>
+    <message>
+        <source>Un élément du chemin n&apos;est pas un dossier.</source>
+        <translation>Una parte del percorso non è una cartella.</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier est trop long.</source>
+        <translation>Il nome del file è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Le chemin tourne en rond entre des liens symboliques.</source>
+        <translation>Il percorso gira in tondo tra collegamenti simbolici.</translation>
+    </message>
+    <message>
+        <source>Trop de fichiers sont ouverts.</source>
+        <translation>Ci sono troppi file aperti.</translation>
+    </message>
+    <message>
+        <source>La mémoire manque.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop gros.</source>
+        <translation>Il file è troppo grande.</translation>
+    </message>
+    <message>
+        <source>Le fichier est occupé.</source>
+        <translation>Il file è occupato.</translation>
+    </message>
+    <message>
+        <source>Le périphérique n&apos;est pas disponible.</source>
+        <translation>Il dispositivo non è disponibile.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas un fichier ordinaire.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas changer de disque.</source>
+        <translation>Il file non può cambiare disco.</translation>
+    </message>
+    <message>
+        <source>Le disque réseau ne répond pas.</source>
+        <translation>L&apos;unità di rete non risponde.</translation>
+    </message>
+    <message>
+        <source>Erreur inconnue.</source>
+        <translation>Errore sconosciuto.</translation>
+    </message>
+    <message>
+        <source>Erreur du système (%1).</source>
+        <translation>Errore di sistema (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Ical</name>
+    <message>
+        <source>La bibliothèque libical (%1) n&apos;a pas pu être chargée.</source>
+        <translation>Impossibile caricare la libreria libical (%1).</translation>
+    </message>
+    <message>
+        <source>La bibliothèque libical (%1) n&apos;a pas la fonction %2.</source>
+        <translation>Nella libreria libical (%1) manca la funzione %2.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::ImageVue</name>
+    <message>
+        <source>Le nom du fichier doit finir par .png, .svg ou .pdf : %1</source>
+        <translation>Il nome del file deve terminare con .png, .svg o .pdf: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;image de %1 × %2 pixels n&apos;a pas pu être dessinée.</source>
+        <translation>Impossibile disegnare l&apos;immagine di %1 × %2 pixel.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1 : %2</source>
+        <translation>Impossibile scrivere il file %1: %2</translation>
+    </message>
+    <message>
+        <source>Image PNG (*.png);;Image SVG (*.svg);;Document PDF (*.pdf)</source>
+        <translation>Immagine PNG (*.png);;Immagine SVG (*.svg);;Documento PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Impression</name>
+    <message>
+        <source>Erreur pendant l&apos;impression.</source>
+        <translation>Errore durante la stampa.</translation>
+    </message>
+    <message>
+        <source>L&apos;impression a été enregistrée dans le fichier :<byte value="xd"/>
+%1</source>
+        <translation>La stampa è stata salvata nel file:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Affinités</source>
+        <translation>Affinità</translation>
+    </message>
+    <message>
+        <source> et </source>
+        <translation> e </translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Imprimante</name>
+    <message>
+        <source>Une impression est déjà en cours.</source>
+        <translation>È già in corso una stampa.</translation>
+    </message>
+    <message>
+        <source>Impossible de créer un fichier PDF dans le dossier %1.</source>
+        <translation>Impossibile creare un file PDF nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1.</source>
+        <translation>Impossibile scrivere il file %1.</translation>
+    </message>
+    <message>
+        <source>L&apos;imprimante %1 ne peut pas commencer l&apos;impression.</source>
+        <translation>La stampante %1 non può iniziare la stampa.</translation>
+    </message>
+    <message>
+        <source>L&apos;impression n&apos;a pas pu être terminée.</source>
+        <translation>Impossibile completare la stampa.</translation>
+    </message>
+    <message>
+        <source>Configuration de l&apos;imprimante</source>
+        <translation>Configura stampante</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::InfosJour</name>
+    <message>
+        <source>Journée du %1</source>
+        <translation>Giorno: %1</translation>
+    </message>
+    <message>
+        <source>Nombre de jour(s) écoulé(s) depuis la  naissance : %1</source>
+        <translation>Giorni trascorsi dalla nascita: %1</translation>
+    </message>
+    <message>
+        <source>Indice général de forme pour la journée (de 1 à 10) : %1/10</source>
+        <translation>Indice generale di forma della giornata (da 1 a 10): %1/10</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::IniFile</name>
+    <message>
+        <source>Impossible d&apos;écrire dans %1</source>
+        <translation>Impossibile scrivere in %1</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::JoursCritiques</name>
+    <message>
+        <source>Aucun prénom n&apos;est choisi.</source>
+        <translation>Nessun nome scelto.</translation>
+    </message>
+    <message>
+        <source>Le mois doit être compris entre 1 et 12.</source>
+        <translation>Il mese deve essere compreso tra 1 e 12.</translation>
+    </message>
+    <message>
+        <source>L&apos;année doit être comprise entre %1 et %2.</source>
+        <translation>L&apos;anno deve essere compreso tra %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Le nombre de mois doit être compris entre %1 et %2.</source>
+        <translation>Il numero di mesi deve essere compreso tra %1 e %2.</translation>
+    </message>
+    <message>
+        <source>La date de naissance est postérieure à la date de calcul.</source>
+        <translation>La data di nascita è successiva alla data del calcolo.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1 : %2</source>
+        <translation>Impossibile scrivere il file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::LigneDeCommande</name>
+    <message>
+        <source>L&apos;option %1 ne s&apos;emploie pas avec %2.</source>
+        <translation>L&apos;opzione %1 non si usa con %2.</translation>
+    </message>
+    <message>
+        <source>La commande %1 demande l&apos;option %2.</source>
+        <translation>Il comando %1 richiede l&apos;opzione %2.</translation>
+    </message>
+    <message>
+        <source>Argument inattendu : « %1 » (voir cyclorelle --help).</source>
+        <translation>Argomento inatteso: «%1» (vedi cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>Option inconnue : %1 (voir cyclorelle --help).</source>
+        <translation>Opzione sconosciuta: %1 (vedi cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 est donnée deux fois.</source>
+        <translation>L&apos;opzione %1 è indicata due volte.</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 demande une valeur.</source>
+        <translation>L&apos;opzione %1 richiede un valore.</translation>
+    </message>
+    <message>
+        <source>L&apos;option %1 ne prend pas de valeur.</source>
+        <translation>L&apos;opzione %1 non accetta valori.</translation>
+    </message>
+    <message>
+        <source>Personne inconnue : « %1 » n&apos;est pas dans la liste des prénoms.</source>
+        <translation>Persona sconosciuta: «%1» non è nell&apos;elenco dei nomi.</translation>
+    </message>
+    <message>
+        <source>Plusieurs personnes se prénomment « %1 » : nommez-la en entier, par exemple « %2 ».</source>
+        <translation>Più persone si chiamano «%1»: indica la voce intera, per esempio «%2».</translation>
+    </message>
+    <message>
+        <source>La date de naissance de « %1 » est illisible.</source>
+        <translation>La data di nascita di «%1» è illeggibile.</translation>
+    </message>
+    <message>
+        <source>Mois incorrect pour --depuis : « %1 » (attendu AAAA-MM, année de %2 à %3).</source>
+        <translation>Mese errato per --depuis: «%1» (atteso AAAA-MM, anno da %2 a %3).</translation>
+    </message>
+    <message>
+        <source>Année incorrecte pour --annee : « %1 » (attendu de %2 à %3).</source>
+        <translation>Anno errato per --annee: «%1» (atteso da %2 a %3).</translation>
+    </message>
+    <message>
+        <source>Taille incorrecte pour --taille : « %1 » (attendu LARGEURxHAUTEUR, de 1 à %2 pixels).</source>
+        <translation>Dimensione errata per --taille: «%1» (atteso LARGHEZZAxALTEZZA, da 1 a %2 pixel).</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier des personnes %1.</source>
+        <translation>Impossibile leggere il file delle persone %1.</translation>
+    </message>
+    <message>
+        <source>Nombre de mois incorrect pour --mois : « %1 » (attendu de %2 à %3).</source>
+        <translation>Numero di mesi errato per --mois: «%1» (atteso da %2 a %3).</translation>
+    </message>
+    <message>
+        <source>Vue inconnue pour --image : « %1 » (courbes, annorama ou affinites).</source>
+        <translation>Vista sconosciuta per --image: «%1» (courbes, annorama o affinites).</translation>
+    </message>
+    <message>
+        <source>Le fichier de --sortie doit finir par .png, .svg ou .pdf : « %1 ».</source>
+        <translation>Il file di --sortie deve terminare con .png, .svg o .pdf: «%1».</translation>
+    </message>
+    <message>
+        <source>La date de naissance est postérieure à la date de calcul.</source>
+        <translation>La data di nascita è successiva alla data del calcolo.</translation>
+    </message>
+    <message>
+        <source>La date de calcul de Annorama est antérieure à la date de naissance : %1, %2.</source>
+        <translation>La data di calcolo dell&apos;Annorama è precedente alla data di nascita: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle est ouvert avec les mêmes fichiers (%1) : fermez-le avant d&apos;importer.</source>
+        <translation>Cyclorelle è aperto con gli stessi file (%1): chiudilo prima di importare.</translation>
+    </message>
+    <message>
+        <source>Nombre de jours incorrect pour --jours : « %1 » (de %2 à %3).</source>
+        <translation>Numero di giorni errato per --jours: «%1» (da %2 a %3).</translation>
+    </message>
+    <message>
+        <source>Utilisation : cyclorelle [OPTION...]
+Sans option, Cyclorelle ouvre sa fenêtre. Avec une des commandes ci-dessous, il travaille sans
+fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.
+
+Commandes :
+  --jours-critiques          exporte les jours critiques d&apos;une personne dans un calendrier
+                             iCalendar (.ics) ; avec --personne, --depuis, --mois, --sortie
+  --image VUE                enregistre l&apos;image d&apos;une vue en PNG, SVG ou PDF (selon le suffixe
+                             de --sortie) ; VUE est :
+                               courbes    les courbes d&apos;un mois (--personne, --depuis)
+                               annorama   l&apos;année (--personne, --annee ; avec les poids et
+                                          l&apos;échelle du fichier des réglages)
+                               affinites  les affinités de deux personnes (--personne, --avec)
+  --importe FICHIER          ajoute les personnes d&apos;un fichier de contacts vCard (.vcf) ou
+                             CSV (.csv) à la liste des prénoms
+  --rappels                  envoie une notification du bureau des jours critiques des
+                             personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
+                             jours choisis ; avec --personne (plusieurs fois) et --jours,
+                             d&apos;autres personnes ou un autre nombre de jours
+  -h, --help                 affiche cette aide et termine
+  -v, --version              affiche la version et termine
+
+Options :
+  --personne PRÉNOM          la personne, par son prénom, ou par l&apos;entrée entière de la liste
+                             (« Paul né(e) le 01/02/1990 ») quand plusieurs ont ce prénom
+  --avec PRÉNOM              la seconde personne des affinités
+  --depuis AAAA-MM           le premier mois (par défaut : le mois en cours)
+  --mois N                   le nombre de mois exportés, de 1 à 120 (par défaut : 12)
+  --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
+  --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
+  --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
+  --taille LARGEURxHAUTEUR   la taille du dessin en pixels (par défaut : celle de la fenêtre) ;
+                             le titre s&apos;ajoute au-dessus
+
+Exemples :
+  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
+  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie mars.svg
+  cyclorelle --image annorama --personne Paul --annee 2025 --sortie annee.png
+  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf
+  cyclorelle --importe contacts.vcf
+  cyclorelle --rappels --personne Paul --personne Julie --jours 3
+
+État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
+--rappels, si le bureau n&apos;a pas de service de notification), 2 pour une option, un nom, un
+mois ou une année incorrects. En cas d&apos;erreur, rien n&apos;est écrit.
+</source>
+        <translation>Uso: cyclorelle [OPZIONE...]
+Senza opzioni, Cyclorelle apre la sua finestra. Con uno dei comandi seguenti lavora senza
+finestra (e senza schermo) sugli stessi file delle persone e delle impostazioni della finestra.
+
+Comandi:
+  --jours-critiques          esporta i giorni critici di una persona in un calendario
+                             iCalendar (.ics); con --personne, --depuis, --mois, --sortie
+  --image VISTA              salva l&apos;immagine di una vista in PNG, SVG o PDF (secondo
+                             l&apos;estensione di --sortie); VISTA è:
+                               courbes    le curve di un mese (--personne, --depuis)
+                               annorama   l&apos;anno (--personne, --annee; con i pesi e
+                                          la scala del file delle impostazioni)
+                               affinites  le affinità di due persone (--personne, --avec)
+  --importe FILE             aggiunge le persone di un file di contatti vCard (.vcf) o
+                             CSV (.csv) all&apos;elenco dei nomi
+  --rappels                  invia una notifica del desktop con i giorni critici delle
+                             persone seguite (menu Opzioni, Promemoria), da oggi ai
+                             giorni scelti; con --personne (più volte) e --jours,
+                             altre persone o un altro numero di giorni
+  -h, --help                 mostra questo aiuto ed esce
+  -v, --version              mostra la versione ed esce
+
+Opzioni:
+  --personne NOME            la persona, con il suo nome, o con la voce intera dell&apos;elenco
+                             («Paul né(e) le 01/02/1990») quando più persone hanno quel nome
+  --avec NOME                la seconda persona delle affinità
+  --depuis AAAA-MM           il primo mese (predefinito: il mese corrente)
+  --mois N                   il numero di mesi esportati, da 1 a 120 (predefinito: 12)
+  --annee AAAA               l&apos;anno dell&apos;Annorama (predefinito: l&apos;anno corrente)
+  --sortie FILE              il file scritto (.ics, oppure .png, .svg, .pdf per un&apos;immagine)
+  --jours N                  i giorni dei promemoria dopo oggi, da 0 a 7
+  --taille LARGHEZZAxALTEZZA la dimensione del disegno in pixel (predefinita: quella della
+                             finestra); il titolo si aggiunge sopra
+
+Esempi:
+  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
+  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie marzo.svg
+  cyclorelle --image annorama --personne Paul --annee 2025 --sortie anno.png
+  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinita.pdf
+  cyclorelle --importe contatti.vcf
+  cyclorelle --rappels --personne Paul --personne Julie --jours 3
+
+Stato di uscita: 0 se tutto è andato bene, 1 se un file non è stato letto o scritto (o, per
+--rappels, se il desktop non ha un servizio di notifica), 2 per un&apos;opzione, un nome, un
+mese o un anno errati. In caso di errore non viene scritto nulla.
+</translation>
+    </message>
+    <message>
+        <source>Aucune commande : --jours-critiques, --image, --importe ou --rappels (voir cyclorelle --help).</source>
+        <translation>Nessun comando: --jours-critiques, --image, --importe o --rappels (vedi cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>Une seule commande à la fois : --jours-critiques, --image, --importe ou --rappels.</source>
+        <translation>Un solo comando alla volta: --jours-critiques, --image, --importe o --rappels.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::ListePersonnes</name>
+    <message>
+        <source>Aucun prénom  n&apos;est sélectionné dans la liste des prénoms,<byte value="xd"/>
+ou cette liste est vide...</source>
+        <translation>Nessun nome è selezionato nell&apos;elenco dei nomi,<byte value="xd"/>
+oppure l&apos;elenco è vuoto...</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::MaskEdit</name>
+    <message>
+        <source>Valeur d&apos;entrée incorrecte. Utiliser Echap pour abandonner les modifications</source>
+        <translation>Valore non valido. Premi Esc per annullare le modifiche</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Messages</name>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Nompas</name>
+    <message>
+        <source>Vos biorythmes, jour après jour</source>
+        <translation>I tuoi bioritmi, giorno dopo giorno</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Notification</name>
+    <message>
+        <source>Aucun bus de session n&apos;est disponible : les notifications du bureau ne peuvent pas être envoyées.</source>
+        <translation>Nessun bus di sessione disponibile: impossibile inviare notifiche del desktop.</translation>
+    </message>
+    <message>
+        <source>Le service de notification du bureau ne répond pas (%1).</source>
+        <translation>Il servizio di notifica del desktop non risponde (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::PageAffinites</name>
+    <message>
+        <source>Biorythmes - Affinités</source>
+        <translation>Bioritmi - Affinità</translation>
+    </message>
+    <message>
+        <source>Affinités de base :</source>
+        <translation>Affinità di base:</translation>
+    </message>
+    <message>
+        <source>Prénoms :</source>
+        <translation>Nomi:</translation>
+    </message>
+    <message>
+        <source>Affinités couplées :</source>
+        <translation>Affinità combinate:</translation>
+    </message>
+    <message>
+        <source>Physique :</source>
+        <translation>Fisica:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle :</source>
+        <translation>Emotiva:</translation>
+    </message>
+    <message>
+        <source>Intellectuelle :</source>
+        <translation>Intellettuale:</translation>
+    </message>
+    <message>
+        <source>Moyenne :</source>
+        <translation>Media:</translation>
+    </message>
+    <message>
+        <source>Physique + Emotionnelle :</source>
+        <translation>Fisica + Emotiva:</translation>
+    </message>
+    <message>
+        <source>Physique + Intellectuelle :</source>
+        <translation>Fisica + Intellettuale:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle + Intellectuelle :</source>
+        <translation>Emotiva + Intellettuale:</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::PageAnnee</name>
+    <message>
+        <source>Prénom absent ou vide.</source>
+        <translation>Nome mancante o vuoto.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::PageCourbes</name>
+    <message>
+        <source>____  Physique</source>
+        <translation>____  Fisica</translation>
+    </message>
+    <message>
+        <source>____  Emotionnelle</source>
+        <translation>____  Emotiva</translation>
+    </message>
+    <message>
+        <source>____  Intellectuelle</source>
+        <translation>____  Intellettuale</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Rappels</name>
+    <message>
+        <source>Jours critiques</source>
+        <translation>Giorni critici</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::RegistrePersonnes</name>
+    <message>
+        <source>Impossible d&apos;ouvrir le fichier %1.</source>
+        <translation>Impossibile aprire il file %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer la liste des personnes dans %1.<byte value="xd"/>
+La modification est gardée dans la fenêtre ; elle sera enregistrée dès que possible (à la prochaine modification ou en quittant).</source>
+        <translation>Impossibile salvare l&apos;elenco delle persone in %1.<byte value="xd"/>
+La modifica resta nella finestra; sarà salvata appena possibile (alla prossima modifica o all&apos;uscita).</translation>
+    </message>
+    <message>
+        <source>Le fichier des personnes %1 n&apos;a pas pu être lu au démarrage ; il a été laissé tel quel.</source>
+        <translation>Impossibile leggere il file delle persone %1 all&apos;avvio; è stato lasciato com&apos;è.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+La liste de cette session a été enregistrée dans %1.</source>
+        <translation><byte value="xd"/>
+L&apos;elenco di questa sessione è stato salvato in %1.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+La liste de cette session n&apos;a pas pu être enregistrée dans %1.</source>
+        <translation><byte value="xd"/>
+Impossibile salvare l&apos;elenco di questa sessione in %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer la liste des personnes dans %1.<byte value="xd"/>
+Le fichier précédent a été conservé.</source>
+        <translation>Impossibile salvare l&apos;elenco delle persone in %1.<byte value="xd"/>
+Il file precedente è stato conservato.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TAnnoscop</name>
+    <message>
+        <source>%1 : niveau %2 sur %3</source>
+        <translation>%1: livello %2 di %3</translation>
+    </message>
+    <message>
+        <source>&amp;Autre année...</source>
+        <translation>&amp;Altro anno...</translation>
+    </message>
+    <message>
+        <source>&amp;Réactualise</source>
+        <translation>A&amp;ggiorna</translation>
+    </message>
+    <message>
+        <source>&amp;Préférences...</source>
+        <translation>&amp;Preferenze...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>&amp;Salva immagine...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Fenêtre toujours visible</source>
+        <translation>Sempre in &amp;primo piano</translation>
+    </message>
+    <message>
+        <source>&amp;Impression</source>
+        <translation>&amp;Stampa</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration de l&apos;imprimante...</source>
+        <translation>&amp;Configura stampante...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer...</source>
+        <translation>S&amp;tampa...</translation>
+    </message>
+    <message>
+        <source>Imprimer...</source>
+        <translation>Stampa...</translation>
+    </message>
+    <message>
+        <source>La date de calcul de Annorama est antérieure<byte value="xd"/>
+à la date de naissance : <byte value="xd"/>
+</source>
+        <translation>La data di calcolo dell&apos;Annorama è precedente<byte value="xd"/>
+alla data di nascita:<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFAjout</name>
+    <message>
+        <source>Cyclorelle - Ajouter</source>
+        <translation>Cyclorelle - Aggiungi</translation>
+    </message>
+    <message>
+        <source>Ajouter à la liste</source>
+        <translation>Aggiungi all&apos;elenco</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFaffinite</name>
+    <message>
+        <source>Cyclorelle - Affinités</source>
+        <translation>Cyclorelle - Affinità</translation>
+    </message>
+    <message>
+        <source>Choisissez un prénom dans chaque liste et cliquez sur calculer.</source>
+        <translation>Scegli un nome in ciascun elenco e fai clic su Calcola.</translation>
+    </message>
+    <message>
+        <source>Prénoms : </source>
+        <translation>Nomi: </translation>
+    </message>
+    <message>
+        <source>Affinités de base : </source>
+        <translation>Affinità di base: </translation>
+    </message>
+    <message>
+        <source>Physique :</source>
+        <translation>Fisica:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle :</source>
+        <translation>Emotiva:</translation>
+    </message>
+    <message>
+        <source>Intellectuelle :</source>
+        <translation>Intellettuale:</translation>
+    </message>
+    <message>
+        <source>Moyenne :</source>
+        <translation>Media:</translation>
+    </message>
+    <message>
+        <source>Affinités couplées : </source>
+        <translation>Affinità combinate: </translation>
+    </message>
+    <message>
+        <source>Physique + Emotionnelle :</source>
+        <translation>Fisica + Emotiva:</translation>
+    </message>
+    <message>
+        <source>Physique + Intellectuelle :</source>
+        <translation>Fisica + Intellettuale:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle + Intellectuelle :</source>
+        <translation>Emotiva + Intellettuale:</translation>
+    </message>
+    <message>
+        <source>Première personne</source>
+        <translation>Prima persona</translation>
+    </message>
+    <message>
+        <source>Seconde personne</source>
+        <translation>Seconda persona</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer</source>
+        <translation>&amp;Calcola</translation>
+    </message>
+    <message>
+        <source>Calculer les affinités</source>
+        <translation>Calcola le affinità</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer</source>
+        <translation>&amp;Stampa</translation>
+    </message>
+    <message>
+        <source>Imprimer les résultats affichés</source>
+        <translation>Stampa i risultati visualizzati</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Chi&amp;udi</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>&amp;Salva immagine...</translation>
+    </message>
+    <message>
+        <source>Affinités</source>
+        <translation>Affinità</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFaprop</name>
+    <message>
+        <source>Cyclorelle 2.00, libre, décembre 2026.</source>
+        <translation>Cyclorelle 2.00, software libero, dicembre 2026.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le navigateur.</source>
+        <translation>Impossibile aprire il browser.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir la messagerie.</source>
+        <translation>Impossibile aprire il programma di posta.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFmodif</name>
+    <message>
+        <source>Cyclorelle - Modifier</source>
+        <translation>Cyclorelle - Modifica</translation>
+    </message>
+    <message>
+        <source>Valider la modification</source>
+        <translation>Conferma la modifica</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TForm1</name>
+    <message>
+        <source>Biorythme</source>
+        <translation>Bioritmo</translation>
+    </message>
+    <message>
+        <source>Autre période</source>
+        <translation>Altro periodo</translation>
+    </message>
+    <message>
+        <source>Affinités</source>
+        <translation>Affinità</translation>
+    </message>
+    <message>
+        <source>Annorama</source>
+        <translation>Annorama</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Configuration de l&apos;imprimante</source>
+        <translation>Configura stampante</translation>
+    </message>
+    <message>
+        <source>Imprimer le Biorythme</source>
+        <translation>Stampa bioritmo</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>A propos</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Biorythme...</source>
+        <translation>&amp;Bioritmo...</translation>
+    </message>
+    <message>
+        <source>&amp;Autre période...</source>
+        <translation>Altro &amp;periodo...</translation>
+    </message>
+    <message>
+        <source>A&amp;ffinités...</source>
+        <translation>&amp;Affinità...</translation>
+    </message>
+    <message>
+        <source>Ann&amp;orama...</source>
+        <translation>Ann&amp;orama...</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter les jours critiques...</source>
+        <translation>Esporta &amp;giorni critici...</translation>
+    </message>
+    <message>
+        <source>&amp;Importer des personnes...</source>
+        <translation>&amp;Importa persone...</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>&amp;Salva immagine...</translation>
+    </message>
+    <message>
+        <source>&amp;Impression</source>
+        <translation>&amp;Stampa</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration de l&apos;imprimante...</source>
+        <translation>&amp;Configura stampante...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer le Biorythme...</source>
+        <translation>&amp;Stampa bioritmo...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Aide contextuelle visible</source>
+        <translation>&amp;Mostra suggerimenti</translation>
+    </message>
+    <message>
+        <source>&amp;Fenêtre toujours visible</source>
+        <translation>Sempre in &amp;primo piano</translation>
+    </message>
+    <message>
+        <source>&amp;Rappels...</source>
+        <translation>P&amp;romemoria...</translation>
+    </message>
+    <message>
+        <source>&amp;Langue</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Rubriques d&apos;aide...</source>
+        <translation>&amp;Argomenti della guida...</translation>
+    </message>
+    <message>
+        <source>&amp;A propos...</source>
+        <translation>&amp;Informazioni...</translation>
+    </message>
+    <message>
+        <source>Annorama...</source>
+        <translation>Annorama...</translation>
+    </message>
+    <message>
+        <source>Aucun biorythme calculé</source>
+        <translation>Nessun bioritmo calcolato</translation>
+    </message>
+    <message>
+        <source>La liste des prénoms est vide</source>
+        <translation>L&apos;elenco dei nomi è vuoto</translation>
+    </message>
+    <message>
+        <source>Le catalogue de cette langue est introuvable : Cyclorelle reste dans la langue actuelle.</source>
+        <translation>Impossibile trovare il catalogo di questa lingua: Cyclorelle mantiene la lingua attuale.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFperiode</name>
+    <message>
+        <source>La date de naissance est postérieure à la date de calcul.</source>
+        <translation>La data di nascita è successiva alla data del calcolo.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Mois et Année du calcul</source>
+        <translation>Cyclorelle - Mese e anno del calcolo</translation>
+    </message>
+    <message>
+        <source>Choisissez l&apos;année et le mois pour le calcul.</source>
+        <translation>Scegli l&apos;anno e il mese per il calcolo.</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation>Anno</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer</source>
+        <translation>&amp;Calcola</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calcola</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Chi&amp;udi</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
+        <translation>«%1» non è una data valida</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFquota</name>
+    <message>
+        <source>Cyclorelle - Informations</source>
+        <translation>Cyclorelle - Informazioni</translation>
+    </message>
+    <message>
+        <source>Biorythme de</source>
+        <translation>Bioritmo di</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TFselect</name>
+    <message>
+        <source>Cyclorelle - Biorythme</source>
+        <translation>Cyclorelle - Bioritmo</translation>
+    </message>
+    <message>
+        <source>Utilisez le bouton ajouter pour entrer les prénoms et les dates de naissances.<byte value="xd"/>
+Pour supprimer, modifier ou calculer, sélectionnez un prénom auparavant.</source>
+        <translation>Usa il pulsante Aggiungi per inserire i nomi e le date di nascita.<byte value="xd"/>
+Per rimuovere, modificare o calcolare, seleziona prima un nome.</translation>
+    </message>
+    <message>
+        <source>Prénoms</source>
+        <translation>Nomi</translation>
+    </message>
+    <message>
+        <source>&amp;Ajouter...</source>
+        <translation>&amp;Aggiungi...</translation>
+    </message>
+    <message>
+        <source>Ajouter un prénom</source>
+        <translation>Aggiungi una persona</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Supprimer le prénom actif</source>
+        <translation>Rimuovi la persona selezionata</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier...</source>
+        <translation>&amp;Modifica...</translation>
+    </message>
+    <message>
+        <source>Modifier le prénom actif</source>
+        <translation>Modifica la persona selezionata</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer le biorythme...</source>
+        <translation>&amp;Calcola bioritmo...</translation>
+    </message>
+    <message>
+        <source>Indiquer une date<byte value="xd"/>
+avant le calcul...</source>
+        <translation>Indica una data<byte value="xd"/>
+prima del calcolo...</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Chi&amp;udi</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Supprimer « %1 » de la liste ?</source>
+        <translation>Rimuovere «%1» dall&apos;elenco?</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TPrefer</name>
+    <message>
+        <source>1) - 3 courbes critiques :</source>
+        <translation>1) - 3 curve critiche:</translation>
+    </message>
+    <message>
+        <source>2)  - 1 courbe basse + 2 courbes critiques :</source>
+        <translation>2) - 1 curva bassa + 2 curve critiche:</translation>
+    </message>
+    <message>
+        <source>3) - 1 courbe haute + 2 courbes critiques :</source>
+        <translation>3) - 1 curva alta + 2 curve critiche:</translation>
+    </message>
+    <message>
+        <source>4) - 2 courbes basses + 1 courbe critique :</source>
+        <translation>4) - 2 curve basse + 1 curva critica:</translation>
+    </message>
+    <message>
+        <source>5) -  1 courbe haute + 1 courbe basse + 1 courbe critique :</source>
+        <translation>5) - 1 curva alta + 1 bassa + 1 critica:</translation>
+    </message>
+    <message>
+        <source>6)  - 2 courbes hautes + 1 courbe critique :</source>
+        <translation>6) - 2 curve alte + 1 curva critica:</translation>
+    </message>
+    <message>
+        <source>7) - 3 courbes basses :</source>
+        <translation>7) - 3 curve basse:</translation>
+    </message>
+    <message>
+        <source>8) - 1 courbe haute + 2 courbes basses :</source>
+        <translation>8) - 1 curva alta + 2 curve basse:</translation>
+    </message>
+    <message>
+        <source>9) - 2 courbes hautes + 1 courbe basse :</source>
+        <translation>9) - 2 curve alte + 1 curva bassa:</translation>
+    </message>
+    <message>
+        <source>10) - 3 courbes hautes :</source>
+        <translation>10) - 3 curve alte:</translation>
+    </message>
+    <message>
+        <source>Echelle : 3 à 10 :</source>
+        <translation>Scala: da 3 a 10:</translation>
+    </message>
+    <message>
+        <source>Préférences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Fermer la fenêtre</source>
+        <translation>Chiudi la finestra</translation>
+    </message>
+    <message>
+        <source>&amp;Valeurs par défaut</source>
+        <translation>Valori &amp;predefiniti</translation>
+    </message>
+    <message>
+        <source>Valeurs d&apos;origine</source>
+        <translation>Valori originali</translation>
+    </message>
+    <message>
+        <source>&amp;Appliquer</source>
+        <translation>&amp;Applica</translation>
+    </message>
+    <message>
+        <source>Actualiser Annorama</source>
+        <translation>Aggiorna l&apos;Annorama</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TRappels</name>
+    <message>
+        <source>Cyclorelle - Rappels</source>
+        <translation>Cyclorelle - Promemoria</translation>
+    </message>
+    <message>
+        <source>&amp;Personnes suivies :</source>
+        <translation>&amp;Persone seguite:</translation>
+    </message>
+    <message>
+        <source>0 : aujourd&apos;hui seulement ; 1 : aujourd&apos;hui et demain</source>
+        <translation>0: solo oggi; 1: oggi e domani</translation>
+    </message>
+    <message>
+        <source>&amp;Jours à l&apos;avance :</source>
+        <translation>&amp;Giorni di anticipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Heure du rappel :</source>
+        <translation>&amp;Ora del promemoria:</translation>
+    </message>
+    <message>
+        <source>Me le rappeler à l&apos;ouverture de &amp;session</source>
+        <translation>Ricordamelo all&apos;&amp;accesso</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::VerificationPersonne</name>
+    <message>
+        <source>La zone prénom est vide.</source>
+        <translation>Il campo del nome è vuoto.</translation>
+    </message>
+    <message>
+        <source>Le prénom dépasse %1 caractères.</source>
+        <translation>Il nome supera i %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>Le prénom contient un caractère que le fichier des personnes ne peut pas enregistrer.</source>
+        <translation>Il nome contiene un carattere che il file delle persone non può salvare.</translation>
+    </message>
+    <message>
+        <source>La date est erronée ou absente.</source>
+        <translation>La data è errata o mancante.</translation>
+    </message>
+    <message>
+        <source>Cette entrée existe déjà.</source>
+        <translation>Questa voce esiste già.</translation>
+    </message>
+</context>
+</TS>
