@@ -2,6 +2,7 @@
 # Layers point down only: a folder may include its own headers and those of the
 # folders below it, never a folder at its own level or above.
 #   calendar <- core <- platform <- persons, chart, affinities, yearview, reminders <- app
+#   core <- sync <- app
 set -euo pipefail
 cd "$(dirname "$0")/.."
 declare -A permis=(
@@ -13,7 +14,8 @@ declare -A permis=(
     [affinities]="calendar core platform affinities"
     [yearview]="calendar core platform yearview"
     [reminders]="calendar core platform reminders"
-    [app]="calendar core platform persons chart affinities yearview reminders app"
+    [sync]="calendar core sync"
+    [app]="calendar core platform persons chart affinities yearview reminders sync app"
 )
 fautes=0
 # verifie RACINE PERMIS: each folder under RACINE includes from RACINE only

@@ -55,6 +55,8 @@ public:
     QString cheminDat() const { return chemin(QStringLiteral(".DAT")); }
     // The last day a reminder was given.
     QString cheminRappels() const { return chemin(QStringLiteral(".rappels")); }
+    // What the synchronisation with the contacts server remembers.
+    QString cheminSynchro() const { return chemin(QStringLiteral(".sync")); }
     QString cheminHlp() const { return QDir(dossierAide_).filePath(nomBase_ + QStringLiteral(".HLP")); }
     // True when the settings file exists now (the first run has none).
     bool iniExiste() const { return QFileInfo::exists(cheminIni()); }

@@ -1,0 +1,124 @@
+#include "CommandeSynchro.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include "core/etat/Contexte.h"
+#include "core/fichiers/LectureEntiere.h"
+#include "core/fichiers/Verrou.h"
+#include "sync/ModuleReseau.h"
+#include "sync/Synchroniseur.h"
+
+namespace cyc {
+
+namespace {
+
+const QString SectionSynchro = QStringLiteral("Synchronisation");
+const QString CleServeur = QStringLiteral("Serveur");
+const QString CleUtilisateur = QStringLiteral("Utilisateur");
+// A password is a line, not a file.
+constexpr qint64 TailleMaxMotDePasse = 4096;
+
+} // namespace
+
+LectureMotDePasse LitFichierMotDePasse(const QString& chemin)
+{
+    LectureMotDePasse lecture;
+    struct stat etat
+    {
+    };
+    const QByteArray local = QFile::encodeName(chemin);
+    if (::stat(local.constData(), &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        lecture.erreur = QStringLiteral("le fichier du mot de passe %1 est introuvable").arg(chemin);
+        return lecture;
+    }
+    if ((etat.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        lecture.erreur = QStringLiteral("le fichier du mot de passe %1 est lisible par d'autres que vous : "
+                                        "chmod 600 %1")
+                             .arg(chemin);
+        return lecture;
+    }
+    const LectureEntiere octets = LitFichierEntier(chemin, TailleMaxMotDePasse);
+    if (!octets.lue()) {
+        lecture.erreur = QStringLiteral("le fichier du mot de passe %1 est illisible").arg(chemin);
+        return lecture;
+    }
+    QByteArray ligne = octets.octets;
+    const qsizetype fin = ligne.indexOf('\n');
+    if (fin >= 0)
+        ligne.truncate(fin);
+    if (ligne.endsWith('\r'))
+        ligne.chop(1);
+    lecture.motDePasse = QString::fromUtf8(ligne);
+    if (lecture.motDePasse.isEmpty())
+        lecture.erreur = QStringLiteral("le fichier du mot de passe %1 est vide").arg(chemin);
+    return lecture;
+}
+
+IssueSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
+{
+    using Etat = IssueSynchro::Etat;
+    const QString serveur = demande.serveur.isEmpty()
+                                ? ctx.parametres().ReadString(SectionSynchro, CleServeur, QString())
+                                : demande.serveur.trimmed();
+    const QString utilisateur = demande.utilisateur.isEmpty()
+                                    ? ctx.parametres().ReadString(SectionSynchro, CleUtilisateur, QString())
+                                    : demande.utilisateur;
+    if (serveur.isEmpty())
+        return {Etat::Usage,
+                QStringLiteral("aucun compte de synchronisation : donnez --serveur et --utilisateur "
+                               "(ou réglez-le dans Fichier, Synchronisation)")};
+    if (utilisateur.isEmpty())
+        return {Etat::Usage,
+                QStringLiteral("la synchronisation demande un nom d'utilisateur (--utilisateur)")};
+    const QUrl url(serveur, QUrl::StrictMode);
+    if (const auto refus = RefusAdresse(url))
+        return {Etat::Usage,
+                QStringLiteral("%1 : %2").arg(*refus, url.toDisplayString(QUrl::RemoveUserInfo))};
+    if (demande.fichierMotDePasse.isEmpty())
+        return {Etat::Usage, QStringLiteral("la synchronisation demande le mot de passe : "
+                                            "--mot-de-passe-fichier FICHIER")};
+    const LectureMotDePasse motDePasse = LitFichierMotDePasse(demande.fichierMotDePasse);
+    if (!motDePasse.erreur.isEmpty())
+        return {Etat::Usage, motDePasse.erreur};
+
+    // A running window would overwrite the synchronisation with its own list.
+    Verrou verrou(ctx.cheminIni() + QStringLiteral(".lock"));
+    if (verrou.prend() == Verrou::Resultat::DejaPris)
+        return {Etat::Echec, QStringLiteral("Cyclorelle est ouvert avec les mêmes fichiers (%1) : fermez-le "
+                                            "avant de synchroniser.")
+                                 .arg(QDir::toNativeSeparators(ctx.cheminDat()))};
+    const ChargementPersonnes chargement = ctx.fichierPersonnes.charge();
+    if (chargement.etat == ChargementPersonnes::Etat::Illisible)
+        return {Etat::Echec, QStringLiteral("Impossible de lire le fichier des personnes %1.")
+                                 .arg(QDir::toNativeSeparators(ctx.cheminDat()))};
+    if (chargement.etat == ChargementPersonnes::Etat::Lu)
+        ctx.personnes.remplaceParContenu(chargement.octets);
+
+    QString raison;
+    const std::unique_ptr<Transport> transport = OuvreTransport(&raison);
+    if (!transport)
+        return {Etat::Echec, QStringLiteral("Synchronisation impossible : %1.").arg(raison)};
+    RegistreSynchronise registre{ctx.personnes, ctx.cheminDat(),
+                                 [&ctx](QString* r) {
+                                     const auto resultat =
+                                         ctx.fichierPersonnes.enregistre(ctx.personnes.entrees());
+                                     *r = resultat.raison;
+                                     return resultat.etat == FichierPersonnes::Resultat::Etat::Enregistre;
+                                 },
+                                 ctx.cheminSynchro()};
+    const ResultatSynchro resultat =
+        SynchroniseCarnet(*transport, CompteSynchro{url, utilisateur, motDePasse.motDePasse}, registre);
+    if (!resultat.fait())
+        return {Etat::Echec, QStringLiteral("Synchronisation impossible : %1.").arg(resultat.message)};
+    QString texte = resultat.message;
+    if (!resultat.copieDatee.isEmpty())
+        texte += QStringLiteral("\nLa liste d'avant est gardée dans %1.")
+                     .arg(QDir::toNativeSeparators(resultat.copieDatee));
+    return {Etat::Faite, texte};
+}
+
+} // namespace cyc
