@@ -21,10 +21,10 @@ namespace cyc {
 
 struct LienCarte
 {
-    QString href;          // the card's address on the server, as the server wrote it
-    QString uid;           // the card's UID
-    QString etag;          // the ETag of the card as last read or written
-    QString entree;        // the register's entry as last synchronised
+    QString href;   // the card's address on the server, as the server wrote it
+    QString uid;    // the card's UID
+    QString etag;   // the ETag of the card as last read or written
+    QString entree; // the register's entry as last synchronised
     // Created by this program, here or on another device (its PRODID says
     // so): it may delete it.
     bool creeeIci = false;
