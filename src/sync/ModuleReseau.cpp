@@ -22,7 +22,7 @@ Substituable<QString()> FichierModuleReseau([] {
     const QString voisin = dossier.filePath(NomModule);
     if (QFileInfo::exists(voisin))
         return voisin;
-    return QDir::cleanPath(dossier.filePath(QStringLiteral("../lib/cyclorelle/") + NomModule));
+    return QDir::cleanPath(dossier.filePath(QStringLiteral("../" CYC_DOSSIER_MODULE "/") + NomModule));
 });
 
 std::unique_ptr<Transport> OuvreTransport(QString* raison)

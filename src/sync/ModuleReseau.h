@@ -1,6 +1,6 @@
 // Opens the network module (Transport.h) the first time a synchronisation
 // needs it: beside the executable (a build, a portable copy), else in
-// ../lib/cyclorelle (an installation).
+// the installation's library folder (../lib/<architecture>/cyclorelle).
 #pragma once
 
 #include <QString>
