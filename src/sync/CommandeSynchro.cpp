@@ -98,23 +98,34 @@ IssueSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
     if (chargement.etat == ChargementPersonnes::Etat::Lu)
         ctx.personnes.remplaceParContenu(chargement.octets);
 
+    ctx.rappels.lit(ctx.parametres());
     QString raison;
     const std::unique_ptr<Transport> transport = OuvreTransport(&raison);
     if (!transport)
         return {Etat::Echec, QStringLiteral("Synchronisation impossible : %1.").arg(raison)};
-    RegistreSynchronise registre{ctx.personnes, ctx.cheminDat(),
+    RegistreSynchronise registre{ctx.personnes,
+                                 ctx.cheminDat(),
                                  [&ctx](QString* r) {
                                      const auto resultat =
                                          ctx.fichierPersonnes.enregistre(ctx.personnes.entrees());
                                      *r = resultat.raison;
                                      return resultat.etat == FichierPersonnes::Resultat::Etat::Enregistre;
                                  },
-                                 ctx.cheminSynchro()};
+                                 ctx.cheminSynchro(),
+                                 {},
+                                 ctx.rappels.choix().jours,
+                                 ctx.rappels.choix().heure,
+                                 QDate::currentDate()};
+    // The persons the reminders follow have their critical days published.
+    registre.suivies = PersonnesSuivies(ctx.rappels.choix().personnes, ctx.personnes.entreesTellesQuelles());
     const ResultatSynchro resultat =
         SynchroniseCarnet(*transport, CompteSynchro{url, utilisateur, motDePasse.motDePasse}, registre);
     if (!resultat.fait())
         return {Etat::Echec, QStringLiteral("Synchronisation impossible : %1.").arg(resultat.message)};
     QString texte = resultat.message;
+    if (resultat.evenementsEcrits > 0)
+        texte += QStringLiteral("\n%1 événement(s) du calendrier publié(s) ou retiré(s).")
+                     .arg(resultat.evenementsEcrits);
     if (!resultat.copieDatee.isEmpty())
         texte += QStringLiteral("\nLa liste d'avant est gardée dans %1.")
                      .arg(QDir::toNativeSeparators(resultat.copieDatee));

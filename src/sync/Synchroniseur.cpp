@@ -8,6 +8,7 @@
 
 #include <limits>
 
+#include "core/calculs/PublicationCalendrier.h"
 #include "core/fichiers/EcritureSure.h"
 #include "core/fichiers/EtatSynchro.h"
 #include "core/fichiers/LectureEntiere.h"
@@ -137,14 +138,14 @@ Multistatus Exige(Multistatus m, const QString& quoi)
 
 // The address book: the one of the state file when it is still there, else
 // the one named like the program's, else the first, else a new one.
-QString TrouveCarnet(Session& session, const QUrl& adresseDonnee, const QString& connu)
+// RFC 6764: the well-known address of the service leads to the user's
+// principal; a server without it answers on the address given.
+QString Principal(Session& session, const QUrl& adresseDonnee, const QString& service)
 {
-    // RFC 6764: the well-known address leads to the principal; a server
-    // without it answers on the address given.
     QString principal;
     const QByteArray demandePrincipal = "<d:current-user-principal/>";
-    Multistatus m =
-        session.propfind(session.adresse(QStringLiteral("/.well-known/carddav")), 0, demandePrincipal, true);
+    Multistatus m = session.propfind(session.adresse(QStringLiteral("/.well-known/") + service), 0,
+                                     demandePrincipal, true);
     for (const ReponseDav& r : m.reponses)
         if (!r.principal.isEmpty())
             principal = r.principal;
@@ -158,6 +159,13 @@ QString TrouveCarnet(Session& session, const QUrl& adresseDonnee, const QString&
         throw Echec{m.erreur ? *m.erreur + QStringLiteral(" (recherche du compte)")
                              : QStringLiteral("le serveur ne donne pas le dossier de l'utilisateur "
                                               "(current-user-principal)")};
+    return principal;
+}
+
+QString TrouveCarnet(Session& session, const QUrl& adresseDonnee, const QString& connu)
+{
+    const QString principal = Principal(session, adresseDonnee, QStringLiteral("carddav"));
+    Multistatus m;
     m = Exige(session.propfind(session.adresse(principal), 0, "<c:addressbook-home-set/>"),
               QStringLiteral("recherche des carnets d'adresses"));
     QString maison;
@@ -324,6 +332,133 @@ QString EcritAuServeur(Session& session, const ActionSynchro& action)
     return QString::fromUtf8(r.entetes.value("etag"));
 }
 
+// The calendar named like the program; created when there is none.
+QString TrouveCalendrier(Session& session, const QUrl& adresseDonnee)
+{
+    const QString principal = Principal(session, adresseDonnee, QStringLiteral("caldav"));
+    Multistatus m = Exige(session.propfind(session.adresse(principal), 0, "<cal:calendar-home-set/>"),
+                          QStringLiteral("recherche des calendriers"));
+    QString maison;
+    for (const ReponseDav& r : m.reponses)
+        if (!r.maisonCalendriers.isEmpty())
+            maison = r.maisonCalendriers;
+    if (maison.isEmpty())
+        throw Echec{QStringLiteral("le serveur n'a pas de calendrier pour ce compte (CalDAV)")};
+    const QUrl urlMaison = session.adresse(maison);
+    m = Exige(session.propfind(urlMaison, 1, "<d:resourcetype/><d:displayname/>"),
+              QStringLiteral("liste des calendriers"));
+    for (const ReponseDav& r : m.reponses)
+        if (r.calendrier && r.nom == NomCollection())
+            return session.adresse(r.href).toString();
+    const QUrl nouveau = urlMaison.resolved(QUrl(QStringLiteral("cyclorelle-jours-critiques/")));
+    const QByteArray corps =
+        EnteteXml +
+        "<cal:mkcalendar xmlns:d=\"DAV:\" xmlns:cal=\"urn:ietf:params:xml:ns:caldav\">"
+        "<d:set><d:prop><d:displayname>" +
+        EchappeXml(NomCollection()) +
+        "</d:displayname><cal:supported-calendar-component-set><cal:comp name=\"VEVENT\"/>"
+        "</cal:supported-calendar-component-set></d:prop></d:set></cal:mkcalendar>";
+    const ReponseHttp r = session.envoie("MKCALENDAR", nouveau, corps);
+    if (r.statut != 201 && r.statut != 200)
+        throw Echec{ErreurServeur(r, QStringLiteral("création du calendrier"))};
+    return nouveau.toString();
+}
+
+std::vector<RessourceListee> ListeCalendrier(Session& session, const QUrl& calendrier)
+{
+    const Multistatus m = session.propfind(calendrier, 1, "<d:getetag/><d:resourcetype/>");
+    if (m.erreur && m.reponses.empty() && m.erreur->endsWith(QStringLiteral("404")))
+        throw CarnetDisparu{};
+    std::vector<RessourceListee> liste;
+    for (const ReponseDav& r : Exige(m, QStringLiteral("liste du calendrier")).reponses) {
+        const QUrl url = session.adresse(r.href);
+        if (MemeChemin(url, calendrier) || r.collection)
+            continue;
+        liste.push_back({url.path(QUrl::FullyEncoded), r.etag});
+    }
+    return liste;
+}
+
+// Publishes the followed persons' critical days; the state follows each write.
+void PublieCalendrier(Session& session, const QUrl& adresseDonnee, RegistreSynchronise& registre,
+                      EtatSynchro& etat, ResultatSynchro& resultat)
+{
+    if (registre.suivies.empty() && etat.evenements.empty())
+        return;
+    QString raison;
+    const Date aujourdhui{registre.aujourdhui.year(), registre.aujourdhui.month(), registre.aujourdhui.day()};
+    const std::vector<EvenementAPublier> voulus =
+        EvenementsAPublier(registre.suivies, aujourdhui, registre.joursAvant, registre.heure,
+                           QDateTime::currentDateTimeUtc(), &raison);
+    if (voulus.empty() && !registre.suivies.empty() && !raison.isEmpty())
+        throw Echec{raison};
+    std::vector<RessourceListee> liste;
+    bool trouve = false;
+    if (!etat.calendrier.isEmpty() && MemeOrigine(QUrl(etat.calendrier), session.origine())) {
+        try {
+            liste = ListeCalendrier(session, QUrl(etat.calendrier));
+            trouve = true;
+        } catch (const CarnetDisparu&) {
+        }
+    }
+    if (!trouve) {
+        const QString calendrier = TrouveCalendrier(session, adresseDonnee);
+        if (calendrier != etat.calendrier) {
+            etat.calendrier = calendrier;
+            etat.evenements.clear();
+        }
+        liste = ListeCalendrier(session, QUrl(etat.calendrier));
+    }
+    resultat.calendrier = etat.calendrier;
+    const QString collection = QUrl(etat.calendrier).path(QUrl::FullyEncoded);
+    for (int tour = 0;; ++tour) {
+        if (tour > 0)
+            liste = ListeCalendrier(session, QUrl(etat.calendrier));
+        bool course = false;
+        for (const ActionCalendrier& a :
+             PlanifieCalendrier(voulus, etat.evenements, liste, collection, aujourdhui)) {
+            const auto oublie = [&] {
+                std::erase_if(etat.evenements, [&](const EvenementPublie& e) { return e.href == a.href; });
+            };
+            if (a.genre == ActionCalendrier::Genre::Oublie) {
+                oublie();
+                continue;
+            }
+            const QUrl url = session.adresse(a.href);
+            ReponseHttp r;
+            if (a.genre == ActionCalendrier::Genre::Supprime) {
+                r = session.envoie("DELETE", url, {}, {qMakePair(QByteArray("If-Match"), a.etag.toUtf8())});
+            } else {
+                QList<QPair<QByteArray, QByteArray>> entetes{
+                    qMakePair(QByteArray("Content-Type"), QByteArray("text/calendar; charset=utf-8"))};
+                if (a.genre == ActionCalendrier::Genre::Cree)
+                    entetes.append(qMakePair(QByteArray("If-None-Match"), QByteArray("*")));
+                else
+                    entetes.append(qMakePair(QByteArray("If-Match"), a.etag.toUtf8()));
+                r = session.envoie("PUT", url, a.ics, entetes);
+            }
+            if (r.statut == 412) {
+                course = true;
+                break;
+            }
+            if (r.statut != 404 && (r.statut < 200 || r.statut > 299))
+                throw Echec{ErreurServeur(r, QStringLiteral("écriture du calendrier"))};
+            oublie();
+            if (a.genre != ActionCalendrier::Genre::Supprime) {
+                EvenementPublie apres = a.apres;
+                apres.etag = QString::fromUtf8(r.entetes.value("etag"));
+                etat.evenements.push_back(apres);
+            }
+            ++resultat.evenementsEcrits;
+        }
+        if (!course)
+            break;
+        if (tour + 1 >= ToursMax)
+            throw Echec{QStringLiteral("le calendrier change sur le serveur pendant la synchronisation ; "
+                                       "réessayez plus tard")};
+    }
+}
+
 std::optional<QString> EcritEtat(const QString& chemin, const EtatSynchro& etat)
 {
     if (const auto echec = EcritFichierEntier(chemin, OctetsEtatSynchro(etat)))
@@ -366,7 +501,7 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
     }
     const EtatSynchro etatLu = etat;
     Session session(transport, compte);
-    bool serveurEcrit = false;
+    bool etatAEcrire = false;
     try {
         // The address book known from the last time is asked first: with
         // nothing changed, one request is the whole synchronisation.
@@ -417,7 +552,7 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
                     continue;
                 try {
                     AppliqueAuLien(etat, action, EcritAuServeur(session, action));
-                    serveurEcrit = true;
+                    etatAEcrire = true;
                 } catch (const Course&) {
                     course = true;
                     break;
@@ -462,8 +597,11 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
         for (const ActionSynchro& action : plan.actions)
             if (!action.surServeur())
                 AppliqueAuLien(etat, action);
+        // The register now follows the state: whatever comes next, both are kept.
+        etatAEcrire = true;
         etat.carnet = carnet;
         etat.jeton = liste.jeton;
+        PublieCalendrier(session, compte.serveur, registre, etat, resultat);
         if (!(etat == etatLu))
             if (const auto erreur = EcritEtat(registre.cheminEtat, etat))
                 throw Echec{*erreur};
@@ -473,7 +611,7 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
         resultat.etat = ResultatSynchro::Etat::Echec;
         resultat.message = echec.raison;
         // What the server was told stays known.
-        if (serveurEcrit)
+        if (etatAEcrire)
             (void)EcritEtat(registre.cheminEtat, etat);
     } catch (const CarnetDisparu&) {
         resultat.etat = ResultatSynchro::Etat::Echec;

@@ -12,11 +12,14 @@
 // the server was told, so that the next synchronisation completes the rest.
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QTime>
 #include <QUrl>
 
 #include <functional>
 
+#include "core/calculs/Rappels.h"
 #include "core/personnes/Synchronisation.h"
 #include "sync/Transport.h"
 
@@ -39,14 +42,23 @@ struct RegistreSynchronise
     // Writes the list to the person file; false with the reason otherwise.
     std::function<bool(QString* raison)> enregistre;
     QString cheminEtat;
+    // The calendar: the persons followed and the reminders' alarm. Nothing
+    // is asked of the server's calendars while none is followed and none
+    // was published.
+    std::vector<PersonneSuivie> suivies;
+    int joursAvant = 1;
+    QTime heure = QTime(8, 0);
+    QDate aujourdhui = QDate::currentDate();
 };
 
 struct ResultatSynchro
 {
     enum class Etat { Fait, Echec, TropDeSuppressions };
     Etat etat = Etat::Echec;
-    QString message; // the failure's reason, or what changed, in French
-    QString carnet;  // the address book's address
+    QString message;    // the failure's reason, or what changed, in French
+    QString carnet;     // the address book's address
+    QString calendrier; // the calendar's, when events were published
+    int evenementsEcrits = 0;
     QString copieDatee;
     int requetes = 0;
     bool fait() const { return etat == Etat::Fait; }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/calculs/PublicationCalendrier.h"
 #include "core/fichiers/CarteVCard.h"
 #include "core/fichiers/EtatSynchro.h"
 #include "core/personnes/Personnes.h"
@@ -323,9 +324,12 @@ TEST(EtatSynchroFichier, RelitCeQuIlEcrit)
                             QStringLiteral("\"e 1\""), E("Zoé\ttab\nligne", "01/02/1990"), true},
                   LienCarte{QStringLiteral("/x.vcf"), QString(), QString(), QString(), false}};
     etat.retirees = {{QStringLiteral("/r.vcf"), QStringLiteral("~")}};
+    etat.calendrier = QStringLiteral("https://exemple.fr/dav/cal/");
+    etat.evenements = {
+        {QStringLiteral("/cal/1.ics"), QStringLiteral("1@c"), QStringLiteral("\"x\""), QStringLiteral("ab")}};
     const QByteArray octets = OctetsEtatSynchro(etat);
     // One record a line: no text of the server can start another.
-    EXPECT_EQ(octets.count('\n'), 6);
+    EXPECT_EQ(octets.count('\n'), 8);
     const auto relu = LitEtatSynchro(octets);
     ASSERT_TRUE(relu);
     EXPECT_EQ(*relu, etat);
@@ -375,6 +379,58 @@ TEST(CopieDatee, NommeeCommeLesAutres)
 {
     EXPECT_EQ(CheminDate(QStringLiteral("/d/cyclorelle.DAT"), QDateTime(QDate(2025, 3, 1), QTime(14, 25, 0))),
               QStringLiteral("/d/cyclorelle-20250301-142500.DAT"));
+}
+
+} // namespace
+} // namespace cyc
+
+namespace cyc {
+namespace {
+
+TEST(PublicationCalendrierTest, AlarmeAuxJoursEtALHeureDesRappels)
+{
+    EXPECT_EQ(DeclencheurAlarme(1, QTime(8, 0)), QByteArray("-PT16H"));
+    EXPECT_EQ(DeclencheurAlarme(0, QTime(8, 30)), QByteArray("PT8H30M"));
+    EXPECT_EQ(DeclencheurAlarme(7, QTime(0, 0)), QByteArray("-PT168H"));
+    EXPECT_EQ(DeclencheurAlarme(0, QTime(0, 0)), QByteArray("PT0H"));
+}
+
+TEST(PublicationCalendrierTest, NeToucheQueSesEvenementsEtPasLePasse)
+{
+    const QString c = QStringLiteral("/u/cal/");
+    const auto voulu = [&](const char* uid, const char* empreinte) {
+        return EvenementAPublier{QString::fromUtf8(uid), {}, "ics", QString::fromUtf8(empreinte)};
+    };
+    const auto publie = [&](const char* uid, const char* etag, const char* empreinte) {
+        return EvenementPublie{HrefEvenement(c, QString::fromUtf8(uid)), QString::fromUtf8(uid),
+                               QString::fromUtf8(etag), QString::fromUtf8(empreinte)};
+    };
+    const std::vector<EvenementAPublier> voulus{voulu("20250310-a@c", "x"), voulu("20250311-a@c", "x"),
+                                                voulu("20250312-a@c", "nouvelle"),
+                                                voulu("20250313-a@c", "x")};
+    const std::vector<EvenementPublie> publies{
+        publie("20250310-a@c", "e1", "x"), publie("20250311-a@c", "e1", "x"),
+        publie("20250312-a@c", "e1", "x"), publie("20250320-b@c", "e1", "x"),
+        publie("20250115-b@c", "e1", "x")};
+    const std::vector<RessourceListee> liste{
+        {HrefEvenement(c, QStringLiteral("20250310-a@c")), QStringLiteral("e1")},
+        {HrefEvenement(c, QStringLiteral("20250311-a@c")), QStringLiteral("e2")}, // changed by someone
+        {HrefEvenement(c, QStringLiteral("20250312-a@c")), QStringLiteral("e1")},
+        {HrefEvenement(c, QStringLiteral("20250320-b@c")), QStringLiteral("e1")},
+        {HrefEvenement(c, QStringLiteral("20250115-b@c")), QStringLiteral("e1")},
+        {c + QStringLiteral("autre.ics"), QStringLiteral("z")}};
+    using G = ActionCalendrier::Genre;
+    std::vector<std::pair<G, QString>> obtenues;
+    for (const ActionCalendrier& a : PlanifieCalendrier(voulus, publies, liste, c, Date{2025, 3, 9}))
+        obtenues.emplace_back(a.genre, a.href.mid(c.size()));
+    const std::vector<std::pair<G, QString>> attendues{
+        {G::Modifie, QStringLiteral("20250311-ac.ics")}, // rewritten over the other's change
+        {G::Modifie, QStringLiteral("20250312-ac.ics")}, // its text changed
+        {G::Cree, QStringLiteral("20250313-ac.ics")},
+        {G::Supprime, QStringLiteral("20250320-bc.ics")}, // no longer followed
+        {G::Oublie, QStringLiteral("20250115-bc.ics")},   // a past month: left on the server
+    };
+    EXPECT_EQ(obtenues, attendues);
 }
 
 } // namespace

@@ -16,6 +16,9 @@
 
 #include "Fixture.h"
 #include "Radicale.h"
+#include "core/calculs/JoursCritiques.h"
+#include "core/calculs/PublicationCalendrier.h"
+#include "core/fichiers/Multistatus.h"
 #include "core/personnes/Personnes.h"
 #include "sync/ModuleReseau.h"
 #include "sync/Synchroniseur.h"
@@ -72,19 +75,26 @@ public:
             propre = Ouvre();
             transport = propre.get();
         }
-        RegistreSynchronise registre{liste, dat(),
+        RegistreSynchronise registre{liste,
+                                     dat(),
                                      [this](QString* raison) {
                                          const auto r = fichier.enregistre(liste.entrees());
                                          *raison = r.raison;
                                          return r.etat == FichierPersonnes::Resultat::Etat::Enregistre;
                                      },
-                                     etat()};
+                                     etat(),
+                                     suivies,
+                                     1,
+                                     QTime(8, 0),
+                                     QDate::currentDate()};
         return SynchroniseCarnet(
             *transport, {QUrl(serveur), utilisateur, motDePasse.value_or(Radicale::motDePasse(utilisateur))},
             registre);
     }
 
     QTemporaryDir dossier;
+    // The persons whose critical days are published.
+    std::vector<PersonneSuivie> suivies;
     ListePersonnes liste;
     FichierPersonnes fichier;
 };
@@ -237,6 +247,59 @@ TEST_F(Synchro, LesCartesDAutresProgrammesSontLaisseesCommeEllesSont)
     EXPECT_EQ(requete("GET", carnet() + QStringLiteral("autre.vcf")).statut, 200);
     ASSERT_TRUE(synchronise(a).fait());
     EXPECT_EQ(a.liste.count(), 0);
+}
+
+TEST_F(Synchro, LeCalendrierTientLesJoursCritiquesDesPersonnesSuivies)
+{
+    Appareil a;
+    a.ajoute(E("Paul", "01/02/1990"));
+    a.ajoute(E("Anne", "03/04/1985"));
+    const Date naissance{1990, 2, 1};
+    a.suivies = {{QStringLiteral("Paul"), naissance}};
+    const ResultatSynchro r = synchronise(a);
+    ASSERT_TRUE(r.fait()) << r.message.toStdString();
+    ASSERT_FALSE(r.calendrier.isEmpty());
+    const QString calendrier = QUrl(r.calendrier).path();
+    const auto evenements = [&] {
+        const ReponseHttp liste = requete("PROPFIND", calendrier,
+                                          "<d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/>"
+                                          "</d:prop></d:propfind>",
+                                          {qMakePair(QByteArray("Depth"), QByteArray("1"))});
+        QStringList hrefs;
+        for (const ReponseDav& reponse : LitMultistatus(liste.corps).reponses)
+            if (reponse.href.endsWith(QStringLiteral(".ics")))
+                hrefs.append(reponse.href);
+        return hrefs;
+    };
+    const QDate jour = QDate::currentDate();
+    const std::vector<JourCritique> jours = JoursCritiques(naissance, jour.year(), jour.month(), MoisPublies);
+    ASSERT_FALSE(jours.empty());
+    EXPECT_EQ(evenements().size(), qsizetype(jours.size()));
+    EXPECT_EQ(r.evenementsEcrits, int(jours.size()));
+    // Each event with the export's UID and the reminders' alarm (08:00 the day before).
+    const QString uid = UidJourCritique(QStringLiteral("Paul"), naissance, jours.front().date);
+    const QByteArray premier = requete("GET", HrefEvenement(calendrier, uid)).corps;
+    EXPECT_TRUE(premier.contains("UID:" + uid.toUtf8())) << premier.constData();
+    EXPECT_TRUE(premier.contains("BEGIN:VALARM")) << premier.constData();
+    EXPECT_TRUE(premier.contains("TRIGGER:-PT16H")) << premier.constData();
+    // Another program's event in the same calendar is never touched.
+    const QByteArray autre = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Autre//FR\r\nBEGIN:VEVENT\r\n"
+                             "UID:rendez-vous\r\nDTSTAMP:20250101T000000Z\r\nDTSTART;VALUE=DATE:20250105\r\n"
+                             "SUMMARY:Dentiste\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    ASSERT_EQ(requete("PUT", calendrier + QStringLiteral("rendez-vous.ics"), autre,
+                      {qMakePair(QByteArray("Content-Type"), QByteArray("text/calendar"))})
+                  .statut,
+              201);
+    // Nothing changed: nothing written, two requests.
+    const ResultatSynchro encore = synchronise(a);
+    ASSERT_TRUE(encore.fait()) << encore.message.toStdString();
+    EXPECT_EQ(encore.evenementsEcrits, 0);
+    EXPECT_LE(encore.requetes, 2);
+    // No longer followed: its events leave the calendar, the other one stays.
+    a.suivies.clear();
+    const ResultatSynchro plusSuivi = synchronise(a);
+    ASSERT_TRUE(plusSuivi.fait()) << plusSuivi.message.toStdString();
+    EXPECT_EQ(evenements(), QStringList{calendrier + QStringLiteral("rendez-vous.ics")});
 }
 
 // The state of a device's files, to compare before and after a fault.

@@ -12,6 +12,8 @@ const QByteArray MotCarnet = "carnet";
 const QByteArray MotJeton = "jeton";
 const QByteArray MotLien = "lien";
 const QByteArray MotRetiree = "retiree";
+const QByteArray MotCalendrier = "calendrier";
+const QByteArray MotEvenement = "evenement";
 const QByteArray MotCreee = "ici";
 const QByteArray MotExterne = "ailleurs";
 constexpr char Vide = '~';
@@ -95,6 +97,11 @@ QByteArray OctetsEtatSynchro(const EtatSynchro& etat)
                   EchappeChamp(lien.entree) + '\n';
     for (const CarteRetiree& retiree : etat.retirees)
         sortie += MotRetiree + ' ' + EchappeChamp(retiree.href) + ' ' + EchappeChamp(retiree.uid) + '\n';
+    if (!etat.calendrier.isEmpty())
+        sortie += MotCalendrier + ' ' + EchappeChamp(etat.calendrier) + '\n';
+    for (const EvenementPublie& e : etat.evenements)
+        sortie += MotEvenement + ' ' + EchappeChamp(e.href) + ' ' + EchappeChamp(e.uid) + ' ' +
+                  EchappeChamp(e.etag) + ' ' + EchappeChamp(e.empreinte) + '\n';
     return sortie;
 }
 
@@ -108,6 +115,7 @@ std::optional<EtatSynchro> LitEtatSynchro(const QByteArray& octets)
     EtatSynchro etat;
     bool carnetVu = false;
     bool jetonVu = false;
+    bool calendrierVu = false;
     for (qsizetype n = 1; n < lignes.size(); ++n) {
         const QByteArray& ligne = lignes[n];
         if (ligne.isEmpty())
@@ -138,6 +146,11 @@ std::optional<EtatSynchro> LitEtatSynchro(const QByteArray& octets)
             etat.liens.push_back({textes[0], textes[1], textes[2], textes[4], champs[4] == MotCreee});
         } else if (mot == MotRetiree && textes.size() == 2) {
             etat.retirees.push_back({textes[0], textes[1]});
+        } else if (mot == MotCalendrier && textes.size() == 1 && !calendrierVu) {
+            etat.calendrier = textes[0];
+            calendrierVu = true;
+        } else if (mot == MotEvenement && textes.size() == 4) {
+            etat.evenements.push_back({textes[0], textes[1], textes[2], textes[3]});
         } else {
             return std::nullopt;
         }

@@ -39,12 +39,24 @@ struct CarteRetiree
     bool operator==(const CarteRetiree&) const = default;
 };
 
+// An event this program published to the calendar.
+struct EvenementPublie
+{
+    QString href;
+    QString uid;
+    QString etag;
+    QString empreinte; // of the text published, to know when it must change
+    bool operator==(const EvenementPublie&) const = default;
+};
+
 struct EtatSynchro
 {
     QString carnet; // the address book's address the records belong to
     QString jeton;  // the server's sync-token, empty when it gives none
     std::vector<LienCarte> liens;
     std::vector<CarteRetiree> retirees;
+    QString calendrier; // the calendar's address the events belong to
+    std::vector<EvenementPublie> evenements;
     bool operator==(const EtatSynchro&) const = default;
 };
 
