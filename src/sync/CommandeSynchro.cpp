@@ -78,12 +78,12 @@ IssueSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
     if (const auto refus = RefusAdresse(url))
         return {Etat::Usage,
                 QStringLiteral("%1 : %2").arg(*refus, url.toDisplayString(QUrl::RemoveUserInfo))};
-    if (demande.fichierMotDePasse.isEmpty())
-        return {Etat::Usage, QStringLiteral("la synchronisation demande le mot de passe : "
-                                            "--mot-de-passe-fichier FICHIER")};
-    const LectureMotDePasse motDePasse = LitFichierMotDePasse(demande.fichierMotDePasse);
-    if (!motDePasse.erreur.isEmpty())
-        return {Etat::Usage, motDePasse.erreur};
+    LectureMotDePasse motDePasse;
+    if (!demande.fichierMotDePasse.isEmpty()) {
+        motDePasse = LitFichierMotDePasse(demande.fichierMotDePasse);
+        if (!motDePasse.erreur.isEmpty())
+            return {Etat::Usage, motDePasse.erreur};
+    }
 
     // A running window would overwrite the synchronisation with its own list.
     Verrou verrou(ctx.cheminIni() + QStringLiteral(".lock"));
@@ -103,6 +103,22 @@ IssueSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
     const std::unique_ptr<Transport> transport = OuvreTransport(&raison);
     if (!transport)
         return {Etat::Echec, QStringLiteral("Synchronisation impossible : %1.").arg(raison)};
+    if (demande.fichierMotDePasse.isEmpty()) {
+        // The one the dialog kept in the desktop's secret service.
+        const std::unique_ptr<Coffre> coffre = OuvreCoffre(&raison);
+        const ResultatCoffre lu = coffre ? coffre->lit(CleCoffre(url, utilisateur)) : ResultatCoffre{};
+        if (lu.etat == ResultatCoffre::Etat::Absent)
+            return {Etat::Echec,
+                    QStringLiteral("Synchronisation impossible : le trousseau du bureau n'a pas de "
+                                   "mot de passe pour ce compte ; donnez --mot-de-passe-fichier "
+                                   "FICHIER.")};
+        if (lu.etat != ResultatCoffre::Etat::Lu)
+            return {Etat::Echec,
+                    QStringLiteral("Synchronisation impossible : %1 ; donnez --mot-de-passe-fichier "
+                                   "FICHIER.")
+                        .arg(coffre ? lu.erreur : raison)};
+        motDePasse.motDePasse = lu.motDePasse;
+    }
     RegistreSynchronise registre{ctx.personnes,
                                  ctx.cheminDat(),
                                  [&ctx](QString* r) {

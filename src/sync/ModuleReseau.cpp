@@ -25,9 +25,11 @@ Substituable<QString()> FichierModuleReseau([] {
     return QDir::cleanPath(dossier.filePath(QStringLiteral("../" CYC_DOSSIER_MODULE "/") + NomModule));
 });
 
-std::unique_ptr<Transport> OuvreTransport(QString* raison)
+namespace {
+
+// The module, opened once; it stays for the rest of the run.
+QLibrary* Module(QString* raison)
 {
-    // Opened once; it stays for the rest of the run.
     static QLibrary* module = nullptr;
     if (!module) {
         auto* l = new QLibrary(FichierModuleReseau());
@@ -40,14 +42,34 @@ std::unique_ptr<Transport> OuvreTransport(QString* raison)
         module = l;
     }
     const auto version = reinterpret_cast<CycVersionTransport>(module->resolve("cyc_version_transport"));
-    const auto cree = reinterpret_cast<CycCreeTransport>(module->resolve("cyc_cree_transport"));
-    if (!version || !cree || version() != VersionTransport) {
+    if (!version || version() != VersionTransport) {
         *raison = QStringLiteral("le module réseau de Cyclorelle n'est pas celui de ce programme (%1)")
                       .arg(QDir::toNativeSeparators(module->fileName()));
         return nullptr;
     }
+    return module;
+}
+
+} // namespace
+
+std::unique_ptr<Transport> OuvreTransport(QString* raison)
+{
+    QLibrary* module = Module(raison);
+    const auto cree =
+        module ? reinterpret_cast<CycCreeTransport>(module->resolve("cyc_cree_transport")) : nullptr;
+    if (!cree)
+        return nullptr;
     const ReglagesTransport reglages = ReglagesReseau();
     return std::unique_ptr<Transport>(cree(&reglages));
+}
+
+std::unique_ptr<Coffre> OuvreCoffre(QString* raison)
+{
+    QLibrary* module = Module(raison);
+    const auto cree = module ? reinterpret_cast<CycCreeCoffre>(module->resolve("cyc_cree_coffre")) : nullptr;
+    if (!cree)
+        return nullptr;
+    return std::unique_ptr<Coffre>(cree());
 }
 
 } // namespace cyc

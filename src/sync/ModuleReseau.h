@@ -26,5 +26,7 @@ extern Substituable<QString()> FichierModuleReseau;
 
 // A new transport, or nothing with the reason in French.
 std::unique_ptr<Transport> OuvreTransport(QString* raison);
+// The desktop's secret service, or nothing with the reason in French.
+std::unique_ptr<Coffre> OuvreCoffre(QString* raison);
 
 } // namespace cyc

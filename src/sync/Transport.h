@@ -56,6 +56,34 @@ public:
     virtual void annule() = 0;
 };
 
+// The desktop's secret service (through QtKeychain, in the same module): the
+// account's password kept there under a key of the account, never in a file
+// (the library's fallback to a plain file stays off).
+struct ResultatCoffre
+{
+    enum class Etat { Lu, Ecrit, Absent, SansService, Erreur };
+    Etat etat = Etat::Erreur;
+    QString motDePasse;
+    QString erreur; // in French
+};
+
+class Coffre
+{
+public:
+    virtual ~Coffre() = default;
+    virtual ResultatCoffre lit(const QString& cle) = 0;
+    virtual ResultatCoffre ecrit(const QString& cle, const QString& motDePasse) = 0;
+};
+
+// The key of an account's password: the user at the server's origin.
+inline QString CleCoffre(const QUrl& serveur, const QString& utilisateur)
+{
+    return utilisateur + QLatin1Char('@') +
+           serveur
+               .adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
+               .toString();
+}
+
 // The same scheme, host and port (the scheme's default port when none is written).
 inline bool MemeOrigine(const QUrl& a, const QUrl& b)
 {
@@ -88,7 +116,7 @@ inline std::optional<QString> RefusAdresse(const QUrl& url)
 }
 
 // The module's version of this interface: a module of another build is not used.
-inline constexpr int VersionTransport = 1;
+inline constexpr int VersionTransport = 2;
 
 } // namespace cyc
 
@@ -96,4 +124,5 @@ inline constexpr int VersionTransport = 1;
 extern "C" {
 using CycVersionTransport = int (*)();
 using CycCreeTransport = cyc::Transport* (*)(const cyc::ReglagesTransport*);
+using CycCreeCoffre = cyc::Coffre* (*)();
 }

@@ -14,6 +14,7 @@
 #include "Fixture.h"
 #include "Radicale.h"
 #include "core/fichiers/Verrou.h"
+#include "sync/ModuleReseau.h"
 
 namespace cyc {
 namespace {
@@ -73,6 +74,8 @@ protected:
         EXPECT_TRUE(p.waitForFinished(60000));
         return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
     }
+
+    static QString adresse() { return serveur_->adresse(); }
 
     static Radicale* serveur_;
     static QString raison_;
@@ -158,6 +161,82 @@ TEST_F(LigneSynchro, RefuseAussitotQuandLaFenetreTourneSurLesMemesFichiers)
     EXPECT_EQ(s.statut, 1);
     EXPECT_TRUE(s.erreur.contains("fermez-le avant de synchroniser")) << s.erreur.constData();
     EXPECT_FALSE(QFileInfo::exists(a.filePath(QStringLiteral("cyclorelle.sync"))));
+}
+
+} // namespace
+} // namespace cyc
+
+namespace cyc {
+namespace {
+
+// Under tests/support/avec-trousseau.sh: a real secret service.
+class Trousseau : public LigneSynchro
+{
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariable("CYC_TROUSSEAU").isEmpty())
+            GTEST_SKIP() << "pas de trousseau (lancé par tests/support/avec-trousseau.sh)";
+        LigneSynchro::SetUp();
+        FichierModuleReseau.remplace([] { return QStringLiteral(CYC_MODULE_RESEAU); });
+    }
+    void TearDown() override { FichierModuleReseau.remplace({}); }
+};
+
+TEST_F(Trousseau, LeMotDePasseEstGardeReluEtEmployeParLaLigneDeCommande)
+{
+    QString raison;
+    const auto coffre = OuvreCoffre(&raison);
+    ASSERT_TRUE(coffre) << raison.toStdString();
+    const QString cle = CleCoffre(QUrl(adresse()), QStringLiteral("u2"));
+    const QString secret = Radicale::motDePasse(QStringLiteral("u2"));
+    EXPECT_EQ(coffre->lit(cle).etat, ResultatCoffre::Etat::Absent);
+    const ResultatCoffre ecrit = coffre->ecrit(cle, secret);
+    ASSERT_EQ(ecrit.etat, ResultatCoffre::Etat::Ecrit) << ecrit.erreur.toStdString();
+    const ResultatCoffre lu = coffre->lit(cle);
+    ASSERT_EQ(lu.etat, ResultatCoffre::Etat::Lu) << lu.erreur.toStdString();
+    EXPECT_EQ(lu.motDePasse, secret);
+    // No password file: the command line takes the one kept.
+    const Sortie s = lance(a, {QStringLiteral("--synchronise"), QStringLiteral("--serveur"), adresse(),
+                               QStringLiteral("--utilisateur"), QStringLiteral("u2")});
+    EXPECT_EQ(s.statut, 0) << s.erreur.constData();
+    EXPECT_FALSE(s.sortie.contains(secret.toUtf8()) || s.erreur.contains(secret.toUtf8()));
+    QDirIterator fichiers(a.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (fichiers.hasNext()) {
+        const QString f = fichiers.next();
+        EXPECT_FALSE(test::litOctets(f).contains(secret.toUtf8())) << f.toStdString();
+    }
+    // Nor does the secret service's own store hold it in the clear.
+    QDirIterator trousseau(qEnvironmentVariable("XDG_DATA_HOME"), QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+    while (trousseau.hasNext()) {
+        const QString f = trousseau.next();
+        EXPECT_FALSE(test::litOctets(f).contains(secret.toUtf8())) << f.toStdString();
+    }
+}
+
+// No secret service at all: the command line says so, nothing is written.
+TEST_F(LigneSynchro, SansTrousseauRienNestEcrit)
+{
+    QTemporaryDir maison;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
+    env.insert(QStringLiteral("HOME"), maison.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), maison.filePath(QStringLiteral("donnees")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), maison.filePath(QStringLiteral("config")));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(a.filePath(QStringLiteral("cyclorelle")),
+            {QStringLiteral("--synchronise"), QStringLiteral("--serveur"), adresse(),
+             QStringLiteral("--utilisateur"), QStringLiteral("u3")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QByteArray erreur = p.readAllStandardError();
+    EXPECT_EQ(p.exitCode(), 1) << erreur.constData();
+    EXPECT_TRUE(erreur.contains("--mot-de-passe-fichier")) << erreur.constData();
+    EXPECT_EQ(erreur.count('\n'), 1) << erreur.constData();
+    EXPECT_FALSE(QFileInfo::exists(a.filePath(QStringLiteral("cyclorelle.sync"))));
+    EXPECT_TRUE(
+        QDir(maison.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
 } // namespace
