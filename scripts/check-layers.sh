@@ -2,7 +2,7 @@
 # Layers point down only: a folder may include its own headers and those of the
 # folders below it, never a folder at its own level or above.
 #   calendar <- core <- platform <- persons, chart, affinities, yearview, reminders <- app
-#   core <- sync <- app
+#   platform <- sync <- app
 set -euo pipefail
 cd "$(dirname "$0")/.."
 declare -A permis=(
@@ -14,7 +14,7 @@ declare -A permis=(
     [affinities]="calendar core platform affinities"
     [yearview]="calendar core platform yearview"
     [reminders]="calendar core platform reminders"
-    [sync]="calendar core sync"
+    [sync]="calendar core platform sync"
     [app]="calendar core platform persons chart affinities yearview reminders sync app"
 )
 fautes=0

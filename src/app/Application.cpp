@@ -34,6 +34,7 @@
 #include "platform/TraductionsQt.h"
 #include "reminders/Rappeleur.h"
 #include "reminders/Urappels.h"
+#include "sync/DialogueSynchro.h"
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"
 #include <QPushButton>
@@ -129,6 +130,7 @@ void Application::cree()
     QApplication::setApplicationName(QStringLiteral("Cyclorelle"));
     ctx.dossiers.lit(ctx.parametres());
     ctx.rappels.lit(ctx.parametres());
+    ctx.compteSynchro.lit(ctx.parametres());
     ajoute(Form1, new TForm1(*this));
     // The person file, before the windows that show or count the persons.
     if (ctx.registre.charge() == ChargementPersonnes::Etat::Illisible)
@@ -188,6 +190,13 @@ void Application::relie()
         TRappels* dialogue = Rappels();
         dialogue->montre();
         Modal::Montre(*dialogue);
+    });
+    // The synchronisation dialog, from the main window's Fichier menu.
+    QObject::connect(Form1, &TForm1::SynchronisationDemandee, Form1, [this] {
+        if (!synchronisation_)
+            synchronisation_ = new TSynchronisation(ctx, Form1);
+        synchronisation_->montre();
+        Modal::Montre(*synchronisation_);
     });
     // The year overview opens the period dialog for another year and opens
     // the scoring preferences.
@@ -256,6 +265,7 @@ void Application::ecritParametres(bool signale)
     // [Form1]), each only once the user has used its command.
     ctx.dossiers.ecrit(ini);
     ctx.rappels.ecrit(ini);
+    ctx.compteSynchro.ecrit(ini);
     try {
         ini.Enregistre();
     } catch (const ErreurEcriture& erreur) {
@@ -344,6 +354,7 @@ void Application::detruit()
     }
     // Reverse order of creation; the reminders dialog goes with the main window.
     rappels_ = nullptr;
+    synchronisation_ = nullptr;
     while (!fenetres_.empty()) {
         const Fenetre f = std::move(fenetres_.back());
         fenetres_.pop_back();

@@ -36,6 +36,7 @@ class TFquota;
 class TAnnoscop;
 class TPrefer;
 class TRappels;
+class TSynchronisation;
 class Rappeleur;
 
 class Application
@@ -135,6 +136,7 @@ private:
     // The reminders dialog, made the first time it is asked for; a child of
     // the main window, which destroys it.
     TRappels* rappels_ = nullptr;
+    TSynchronisation* synchronisation_ = nullptr;
     // The daily reminder while the window runs.
     std::unique_ptr<Rappeleur> rappeleur_;
     std::unique_ptr<Verrou> verrou_;

@@ -43,6 +43,7 @@
 #include "platform/Modal.h"
 #include "platform/Wintop.h"
 #include "reminders/Urappels.h"
+#include "sync/DialogueSynchro.h"
 #include "yearview/Uannoscop.h"
 
 namespace cyc {
@@ -272,6 +273,9 @@ void TForm1::construitMenus()
     EnregistrerImage1 = action(Fichier1, QStringLiteral("&Enregistrer l'image..."), AideImage,
                                &TForm1::EnregistrerImage1Click);
     EnregistrerImage1->setObjectName(QStringLiteral("EnregistrerImage1"));
+    Synchronisation1 = action(Fichier1, QStringLiteral("S&ynchronisation..."), AideSynchronisation,
+                              &TForm1::Synchronisation1Click);
+    Synchronisation1->setObjectName(QStringLiteral("Synchronisation1"));
 
     MnuImpress = menuBar()->addMenu(QStringLiteral("&Impression"));
     MnuImpress->setObjectName(QStringLiteral("MnuImpress"));
@@ -654,6 +658,11 @@ void TForm1::ExporterJoursCritiques1Click()
 void TForm1::MnuRappelsClick()
 {
     emit RappelsDemandes();
+}
+
+void TForm1::Synchronisation1Click()
+{
+    emit SynchronisationDemandee();
 }
 
 void TForm1::ImporterPersonnes1Click()

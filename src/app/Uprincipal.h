@@ -80,6 +80,7 @@ public:
     QAction* ExporterJoursCritiques1;
     QAction* ImporterPersonnes1;
     QAction* EnregistrerImage1;
+    QAction* Synchronisation1;
     QMenu* MnuImpress;
     QAction* Configurationdelimpression1;
     QAction* ImprimerBiorythmes1;
@@ -134,6 +135,7 @@ public:
     void ImporterPersonnes1Click();
     void MnuRappelsClick();
     void EnregistrerImage1Click();
+    void Synchronisation1Click();
     void Configurationdelimpression1Click();
     void ImprimerBiorythmes1Click();
     void Fichier1Click();
@@ -178,6 +180,7 @@ private:
 signals:
     // "Rappels..." in the Options menu: the application shows the dialog.
     void RappelsDemandes();
+    void SynchronisationDemandee();
 };
 
 } // namespace cyc

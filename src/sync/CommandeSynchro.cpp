@@ -16,9 +16,6 @@ namespace cyc {
 
 namespace {
 
-const QString SectionSynchro = QStringLiteral("Synchronisation");
-const QString CleServeur = QStringLiteral("Serveur");
-const QString CleUtilisateur = QStringLiteral("Utilisateur");
 // A password is a line, not a file.
 constexpr qint64 TailleMaxMotDePasse = 4096;
 
@@ -61,12 +58,11 @@ LectureMotDePasse LitFichierMotDePasse(const QString& chemin)
 IssueSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
 {
     using Etat = IssueSynchro::Etat;
-    const QString serveur = demande.serveur.isEmpty()
-                                ? ctx.parametres().ReadString(SectionSynchro, CleServeur, QString())
-                                : demande.serveur.trimmed();
-    const QString utilisateur = demande.utilisateur.isEmpty()
-                                    ? ctx.parametres().ReadString(SectionSynchro, CleUtilisateur, QString())
-                                    : demande.utilisateur;
+    ctx.compteSynchro.lit(ctx.parametres());
+    const QString serveur =
+        demande.serveur.isEmpty() ? ctx.compteSynchro.compte().serveur : demande.serveur.trimmed();
+    const QString utilisateur =
+        demande.utilisateur.isEmpty() ? ctx.compteSynchro.compte().utilisateur : demande.utilisateur;
     if (serveur.isEmpty())
         return {Etat::Usage,
                 QStringLiteral("aucun compte de synchronisation : donnez --serveur et --utilisateur "
@@ -131,7 +127,8 @@ IssueSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
                                  {},
                                  ctx.rappels.choix().jours,
                                  ctx.rappels.choix().heure,
-                                 QDate::currentDate()};
+                                 QDate::currentDate(),
+                                 false};
     // The persons the reminders follow have their critical days published.
     registre.suivies = PersonnesSuivies(ctx.rappels.choix().personnes, ctx.personnes.entreesTellesQuelles());
     const ResultatSynchro resultat =

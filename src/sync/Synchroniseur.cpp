@@ -537,7 +537,7 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
             const QHash<QString, QByteArray> cartes =
                 LitCartes(session, urlCarnet, CartesALire(entrees, etat, liste.cartes), liste.cartes);
             plan = PlanifieSynchro(entrees, etat, liste.cartes, cartes, cheminCarnet, nouvelUid);
-            if (plan.tropDeSuppressions) {
+            if (plan.tropDeSuppressions && !registre.suppressionsAcceptees) {
                 resultat.etat = ResultatSynchro::Etat::TropDeSuppressions;
                 resultat.message =
                     QStringLiteral("la synchronisation retirerait %1 personnes de la liste des "

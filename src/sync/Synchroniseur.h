@@ -49,6 +49,9 @@ struct RegistreSynchronise
     int joursAvant = 1;
     QTime heure = QTime(8, 0);
     QDate aujourdhui = QDate::currentDate();
+    // The user agreed to remove more persons than a synchronisation removes
+    // without asking.
+    bool suppressionsAcceptees = false;
 };
 
 struct ResultatSynchro

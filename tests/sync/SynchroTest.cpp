@@ -86,7 +86,8 @@ public:
                                      suivies,
                                      1,
                                      QTime(8, 0),
-                                     QDate::currentDate()};
+                                     QDate::currentDate(),
+                                     false};
         return SynchroniseCarnet(
             *transport, {QUrl(serveur), utilisateur, motDePasse.value_or(Radicale::motDePasse(utilisateur))},
             registre);

@@ -15,6 +15,7 @@
 #include "core/calculs/PoidsAnnee.h"
 #include "core/etat/EtatAffinites.h"
 #include "core/etat/EtatAnnorama.h"
+#include "core/etat/EtatCompteSynchro.h"
 #include "core/etat/EtatDossiers.h"
 #include "core/etat/EtatPeriode.h"
 #include "core/etat/EtatPrincipal.h"
@@ -88,6 +89,8 @@ public:
     // The folders the file dialogs of the exports, imports and pictures open in.
     EtatDossiers dossiers;
     EtatRappels rappels;
+    // The synchronisation's account ([Synchronisation]).
+    EtatCompteSynchro compteSynchro;
 
 private:
     mutable std::optional<IniFile> parametres_;

@@ -117,8 +117,9 @@ public:
         });
         delai.start(reglages_.delaiMs);
         annule_ = false;
+        // The window's Annuler stays usable.
         if (!reponse->isFinished())
-            boucle.exec(QEventLoop::ExcludeUserInputEvents);
+            boucle.exec();
         delai.stop();
         courante_.clear();
         if (arret.isEmpty() && corps.size() + reponse->bytesAvailable() <= reglages_.tailleMax)

@@ -1,0 +1,50 @@
+#include "EtatCompteSynchro.h"
+
+#include "core/fichiers/IniFile.h"
+
+namespace cyc {
+
+const QString EtatCompteSynchro::Section = QStringLiteral("Synchronisation");
+
+namespace {
+const QString CleServeur = QStringLiteral("Serveur");
+const QString CleUtilisateur = QStringLiteral("Utilisateur");
+const QString CleAutomatique = QStringLiteral("Automatique");
+} // namespace
+
+void EtatCompteSynchro::lit(const IniFile& ini)
+{
+    if (!ini.SectionExists(Section))
+        return;
+    choisi_ = true;
+    compte_.serveur = ini.ReadString(Section, CleServeur, QString()).trimmed();
+    compte_.utilisateur = ini.ReadString(Section, CleUtilisateur, QString());
+    compte_.automatique = ini.ReadBool(Section, CleAutomatique, false);
+}
+
+void EtatCompteSynchro::ecrit(IniFile& ini) const
+{
+    if (!choisi_)
+        return;
+    ini.WriteString(Section, CleServeur, compte_.serveur);
+    ini.WriteString(Section, CleUtilisateur, compte_.utilisateur);
+    ini.WriteBool(Section, CleAutomatique, compte_.automatique);
+}
+
+void EtatCompteSynchro::fixe(Compte compte)
+{
+    compte.serveur = compte.serveur.trimmed();
+    const bool nouveau = !choisi_ || !(compte == compte_);
+    choisi_ = true;
+    compte_ = std::move(compte);
+    if (nouveau)
+        emit change();
+}
+
+void EtatCompteSynchro::fixeResultat(Resultat resultat)
+{
+    dernier_ = std::move(resultat);
+    emit change();
+}
+
+} // namespace cyc

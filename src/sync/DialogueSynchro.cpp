@@ -1,0 +1,248 @@
+#include "DialogueSynchro.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/etat/Contexte.h"
+#include "core/personnes/Synchronisation.h"
+#include "platform/Aide.h"
+#include "platform/Messages.h"
+#include "sync/ModuleReseau.h"
+#include "sync/Synchroniseur.h"
+
+namespace cyc {
+
+namespace {
+
+const QString TexteSansTrousseau = QStringLiteral(
+    "Le bureau n'a pas de trousseau (service de secrets) : le mot de passe ne sera gardé que jusqu'à la "
+    "fermeture de Cyclorelle, jamais écrit.");
+
+} // namespace
+
+TSynchronisation::TSynchronisation(Contexte& contexte, QWidget* parent) : QDialog(parent), ctx(contexte)
+{
+    setWindowTitle(QStringLiteral("Cyclorelle - Synchronisation"));
+    Aide::fixeContexte(this, AideSynchronisation);
+    auto* colonne = new QVBoxLayout(this);
+    auto* formulaire = new QFormLayout;
+    Serveur = new QLineEdit(this);
+    Serveur->setObjectName(QStringLiteral("Serveur"));
+    Serveur->setPlaceholderText(QStringLiteral("https://dav.exemple.fr/"));
+    formulaire->addRow(QStringLiteral("&Adresse du serveur :"), Serveur);
+    Utilisateur = new QLineEdit(this);
+    Utilisateur->setObjectName(QStringLiteral("Utilisateur"));
+    formulaire->addRow(QStringLiteral("&Utilisateur :"), Utilisateur);
+    MotDePasse = new QLineEdit(this);
+    MotDePasse->setObjectName(QStringLiteral("MotDePasse"));
+    MotDePasse->setEchoMode(QLineEdit::Password);
+    formulaire->addRow(QStringLiteral("&Mot de passe :"), MotDePasse);
+    colonne->addLayout(formulaire);
+    Trousseau = new QLabel(this);
+    Trousseau->setObjectName(QStringLiteral("Trousseau"));
+    Trousseau->setWordWrap(true);
+    Trousseau->setTextFormat(Qt::PlainText);
+    colonne->addWidget(Trousseau);
+    Automatique = new QCheckBox(QStringLiteral("Synchroniser a&utomatiquement"), this);
+    Automatique->setObjectName(QStringLiteral("Automatique"));
+    colonne->addWidget(Automatique);
+
+    auto* ligne = new QHBoxLayout;
+    Maintenant = new QPushButton(QStringLiteral("&Synchroniser maintenant"), this);
+    Maintenant->setObjectName(QStringLiteral("Maintenant"));
+    ligne->addWidget(Maintenant);
+    Progression = new QProgressBar(this);
+    Progression->setObjectName(QStringLiteral("Progression"));
+    Progression->setRange(0, 1);
+    Progression->setValue(0);
+    Progression->setTextVisible(false);
+    ligne->addWidget(Progression);
+    Annuler = new QPushButton(QStringLiteral("A&nnuler"), this);
+    Annuler->setObjectName(QStringLiteral("Annuler"));
+    Annuler->setEnabled(false);
+    ligne->addWidget(Annuler);
+    colonne->addLayout(ligne);
+    Resultat = new QPlainTextEdit(this);
+    Resultat->setObjectName(QStringLiteral("Resultat"));
+    Resultat->setReadOnly(true);
+    colonne->addWidget(Resultat);
+
+    Boutons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    colonne->addWidget(Boutons);
+    connect(Boutons, &QDialogButtonBox::accepted, this, &TSynchronisation::OKClick);
+    connect(Boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(Boutons, &QDialogButtonBox::helpRequested, this, [] { Aide::contexte(AideSynchronisation); });
+    connect(Maintenant, &QPushButton::clicked, this, &TSynchronisation::MaintenantClick);
+    connect(Annuler, &QPushButton::clicked, this, &TSynchronisation::AnnulerClick);
+}
+
+TSynchronisation::~TSynchronisation() = default;
+
+Coffre* TSynchronisation::coffre()
+{
+    if (!coffreOuvert_) {
+        coffreOuvert_ = true;
+        QString raison;
+        coffre_ = OuvreCoffre(&raison);
+    }
+    return coffre_.get();
+}
+
+void TSynchronisation::montre()
+{
+    const EtatCompteSynchro::Compte& compte = ctx.compteSynchro.compte();
+    Serveur->setText(compte.serveur);
+    Utilisateur->setText(compte.utilisateur);
+    Automatique->setChecked(compte.automatique);
+    MotDePasse->clear();
+    Trousseau->setText(sansTrousseau_ ? TexteSansTrousseau : QString());
+    afficheResultat();
+}
+
+void TSynchronisation::afficheResultat()
+{
+    const EtatCompteSynchro::Resultat& r = ctx.compteSynchro.dernierResultat();
+    if (!r.quand.isValid()) {
+        Resultat->setPlainText(QStringLiteral("Aucune synchronisation depuis l'ouverture de Cyclorelle."));
+        return;
+    }
+    Resultat->setPlainText(
+        QStringLiteral("%1 le %2 :\n%3")
+            .arg(r.reussi ? QStringLiteral("Synchronisée") : QStringLiteral("Échec"),
+                 QLocale(QLocale::French).toString(r.quand, QStringLiteral("dd/MM/yyyy à HH:mm")),
+                 TexteAffichable(r.texte).replace(QChar::ReplacementCharacter, QLatin1Char(' '))));
+}
+
+std::optional<QUrl> TSynchronisation::adresse()
+{
+    const QUrl url(Serveur->text().trimmed(), QUrl::StrictMode);
+    if (const auto refus = RefusAdresse(url)) {
+        Messages::erreur(QStringLiteral("Adresse du serveur refusée : %1.").arg(*refus));
+        Serveur->setFocus();
+        return std::nullopt;
+    }
+    if (Utilisateur->text().isEmpty()) {
+        Messages::erreur(QStringLiteral("Donnez le nom d'utilisateur du compte."));
+        Utilisateur->setFocus();
+        return std::nullopt;
+    }
+    return url;
+}
+
+void TSynchronisation::OKClick()
+{
+    const auto url = adresse();
+    if (!url)
+        return;
+    if (!MotDePasse->text().isEmpty()) {
+        Coffre* c = coffre();
+        const ResultatCoffre r = c ? c->ecrit(CleCoffre(*url, Utilisateur->text()), MotDePasse->text())
+                                   : ResultatCoffre{ResultatCoffre::Etat::SansService, {}, {}};
+        if (r.etat == ResultatCoffre::Etat::SansService) {
+            // Kept for this run only, and said so.
+            sansTrousseau_ = true;
+            motDePasseDeLaSession_ = MotDePasse->text();
+            Trousseau->setText(TexteSansTrousseau);
+        } else if (r.etat != ResultatCoffre::Etat::Ecrit) {
+            Messages::erreur(QStringLiteral("Le mot de passe n'a pas été gardé : %1.").arg(r.erreur));
+            return;
+        }
+    }
+    ctx.compteSynchro.fixe({url->toString(), Utilisateur->text(), Automatique->isChecked()});
+    accept();
+}
+
+void TSynchronisation::MaintenantClick()
+{
+    const auto url = adresse();
+    if (!url)
+        return;
+    QString motDePasse = MotDePasse->text();
+    if (motDePasse.isEmpty())
+        motDePasse = motDePasseDeLaSession_;
+    if (motDePasse.isEmpty()) {
+        Coffre* c = coffre();
+        const ResultatCoffre lu = c ? c->lit(CleCoffre(*url, Utilisateur->text())) : ResultatCoffre{};
+        if (lu.etat == ResultatCoffre::Etat::Lu) {
+            motDePasse = lu.motDePasse;
+        } else {
+            if (!c || lu.etat == ResultatCoffre::Etat::SansService) {
+                sansTrousseau_ = true;
+                Trousseau->setText(TexteSansTrousseau);
+            }
+            Messages::erreur(QStringLiteral("Donnez le mot de passe du compte."));
+            MotDePasse->setFocus();
+            return;
+        }
+    }
+    QString raison;
+    const std::unique_ptr<Transport> transport = OuvreTransport(&raison);
+    if (!transport) {
+        Messages::erreur(QStringLiteral("Synchronisation impossible : %1.").arg(raison));
+        return;
+    }
+    // While it runs, only Annuler answers.
+    enCours_ = transport.get();
+    Maintenant->setEnabled(false);
+    Boutons->setEnabled(false);
+    Annuler->setEnabled(true);
+    Progression->setRange(0, 0);
+    ResultatSynchro resultat;
+    {
+        // The register's changes are saved once, at the end.
+        RegistrePersonnes::Suspension suspension(ctx.registre);
+        RegistreSynchronise registre{
+            ctx.personnes,
+            ctx.cheminDat(),
+            [this](QString* r) {
+                const FichierPersonnes::Resultat e = ctx.registre.enregistre();
+                *r = e.raison;
+                return e.etat == FichierPersonnes::Resultat::Etat::Enregistre;
+            },
+            ctx.cheminSynchro(),
+            PersonnesSuivies(ctx.rappels.choix().personnes, ctx.personnes.entreesTellesQuelles()),
+            ctx.rappels.choix().jours,
+            ctx.rappels.choix().heure,
+            QDate::currentDate(),
+            false};
+        const CompteSynchro compte{*url, Utilisateur->text(), motDePasse};
+        resultat = SynchroniseCarnet(*transport, compte, registre);
+        if (resultat.etat == ResultatSynchro::Etat::TropDeSuppressions &&
+            Messages::confirme(
+                QStringLiteral("La synchronisation retirerait %1. Les retirer quand même ? (La "
+                               "liste d'avant sera gardée dans une copie datée.)")
+                    .arg(resultat.message.section(QLatin1Char(';'), 0, 0)))) {
+            registre.suppressionsAcceptees = true;
+            resultat = SynchroniseCarnet(*transport, compte, registre);
+        }
+    }
+    enCours_ = nullptr;
+    Progression->setRange(0, 1);
+    Progression->setValue(resultat.fait() ? 1 : 0);
+    Annuler->setEnabled(false);
+    Maintenant->setEnabled(true);
+    Boutons->setEnabled(true);
+    QString texte = resultat.message;
+    if (!resultat.copieDatee.isEmpty())
+        texte += QStringLiteral("\nLa liste d'avant est gardée dans %1.").arg(resultat.copieDatee);
+    ctx.compteSynchro.fixeResultat({QDateTime::currentDateTime(), resultat.fait(), texte});
+    afficheResultat();
+}
+
+void TSynchronisation::AnnulerClick()
+{
+    if (enCours_)
+        enCours_->annule();
+}
+
+} // namespace cyc
