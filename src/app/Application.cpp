@@ -35,6 +35,7 @@
 #include "reminders/Rappeleur.h"
 #include "reminders/Urappels.h"
 #include "sync/DialogueSynchro.h"
+#include "sync/SynchroAutomatique.h"
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"
 #include <QPushButton>
@@ -191,10 +192,14 @@ void Application::relie()
         dialogue->montre();
         Modal::Montre(*dialogue);
     });
+    // The automatic synchronisations, when the account asks for them.
+    new SynchroAutomatique(ctx, Form1);
     // The synchronisation dialog, from the main window's Fichier menu.
     QObject::connect(Form1, &TForm1::SynchronisationDemandee, Form1, [this] {
-        if (!synchronisation_)
+        if (!synchronisation_) {
             synchronisation_ = new TSynchronisation(ctx, Form1);
+            synchronisation_->automatique = Form1->findChild<SynchroAutomatique*>();
+        }
         synchronisation_->montre();
         Modal::Montre(*synchronisation_);
     });

@@ -17,6 +17,7 @@
 #include "platform/Aide.h"
 #include "platform/Messages.h"
 #include "sync/ModuleReseau.h"
+#include "sync/SynchroAutomatique.h"
 #include "sync/Synchroniseur.h"
 
 namespace cyc {
@@ -151,7 +152,8 @@ void TSynchronisation::OKClick()
         if (r.etat == ResultatCoffre::Etat::SansService) {
             // Kept for this run only, and said so.
             sansTrousseau_ = true;
-            motDePasseDeLaSession_ = MotDePasse->text();
+            if (automatique)
+                automatique->motDePasseDeLaSession = MotDePasse->text();
             Trousseau->setText(TexteSansTrousseau);
         } else if (r.etat != ResultatCoffre::Etat::Ecrit) {
             Messages::erreur(QStringLiteral("Le mot de passe n'a pas été gardé : %1.").arg(r.erreur));
@@ -168,8 +170,8 @@ void TSynchronisation::MaintenantClick()
     if (!url)
         return;
     QString motDePasse = MotDePasse->text();
-    if (motDePasse.isEmpty())
-        motDePasse = motDePasseDeLaSession_;
+    if (motDePasse.isEmpty() && automatique)
+        motDePasse = automatique->motDePasseDeLaSession;
     if (motDePasse.isEmpty()) {
         Coffre* c = coffre();
         const ResultatCoffre lu = c ? c->lit(CleCoffre(*url, Utilisateur->text())) : ResultatCoffre{};
@@ -197,35 +199,14 @@ void TSynchronisation::MaintenantClick()
     Boutons->setEnabled(false);
     Annuler->setEnabled(true);
     Progression->setRange(0, 0);
-    ResultatSynchro resultat;
-    {
-        // The register's changes are saved once, at the end.
-        RegistrePersonnes::Suspension suspension(ctx.registre);
-        RegistreSynchronise registre{
-            ctx.personnes,
-            ctx.cheminDat(),
-            [this](QString* r) {
-                const FichierPersonnes::Resultat e = ctx.registre.enregistre();
-                *r = e.raison;
-                return e.etat == FichierPersonnes::Resultat::Etat::Enregistre;
-            },
-            ctx.cheminSynchro(),
-            PersonnesSuivies(ctx.rappels.choix().personnes, ctx.personnes.entreesTellesQuelles()),
-            ctx.rappels.choix().jours,
-            ctx.rappels.choix().heure,
-            QDate::currentDate(),
-            false};
-        const CompteSynchro compte{*url, Utilisateur->text(), motDePasse};
-        resultat = SynchroniseCarnet(*transport, compte, registre);
-        if (resultat.etat == ResultatSynchro::Etat::TropDeSuppressions &&
-            Messages::confirme(
-                QStringLiteral("La synchronisation retirerait %1. Les retirer quand même ? (La "
-                               "liste d'avant sera gardée dans une copie datée.)")
-                    .arg(resultat.message.section(QLatin1Char(';'), 0, 0)))) {
-            registre.suppressionsAcceptees = true;
-            resultat = SynchroniseCarnet(*transport, compte, registre);
-        }
-    }
+    const CompteSynchro compte{*url, Utilisateur->text(), motDePasse};
+    ResultatSynchro resultat = SynchroniseFenetre(ctx, *transport, compte);
+    if (resultat.etat == ResultatSynchro::Etat::TropDeSuppressions &&
+        Messages::confirme(
+            QStringLiteral("La synchronisation retirerait %1. Les retirer quand même ? (La liste "
+                           "d'avant sera gardée dans une copie datée.)")
+                .arg(resultat.message.section(QLatin1Char(';'), 0, 0))))
+        resultat = SynchroniseFenetre(ctx, *transport, compte, true);
     enCours_ = nullptr;
     Progression->setRange(0, 1);
     Progression->setValue(resultat.fait() ? 1 : 0);

@@ -24,6 +24,7 @@ class QPushButton;
 namespace cyc {
 
 class Contexte;
+class SynchroAutomatique;
 
 // The help topic of the dialog (help/ctx-1070.html).
 inline constexpr int AideSynchronisation = 1070;
@@ -47,6 +48,9 @@ public:
     QProgressBar* Progression = nullptr;
     QPlainTextEdit* Resultat = nullptr;
     QDialogButtonBox* Boutons = nullptr;
+    // The automatic synchronisations, which share a password typed while the
+    // desktop has no secret service (this run only).
+    SynchroAutomatique* automatique = nullptr;
 
     // Fills the controls from the state, before showing.
     void montre();
@@ -63,8 +67,6 @@ private:
     std::unique_ptr<Coffre> coffre_;
     bool coffreOuvert_ = false;
     bool sansTrousseau_ = false;
-    // A password typed while the desktop has no secret service: this run only.
-    QString motDePasseDeLaSession_;
     Transport* enCours_ = nullptr;
 };
 

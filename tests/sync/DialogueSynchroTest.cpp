@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "app/Uprincipal.h"
 #include "sync/DialogueSynchro.h"
 #include "sync/ModuleReseau.h"
+#include "sync/SynchroAutomatique.h"
 
 namespace cyc {
 namespace {
@@ -146,6 +148,65 @@ TEST_F(DialogueSynchro, UnMauvaisMotDePasseEstDitSansRienChanger)
     EXPECT_FALSE(app->ctx.compteSynchro.dernierResultat().reussi);
     EXPECT_EQ(test::litOctets(cheminDat()), avant);
     EXPECT_FALSE(QFileInfo::exists(chemin(QStringLiteral("cyclorelle.sync"))));
+}
+
+TEST_F(DialogueSynchro, AutomatiqueAuDemarrageEtApresLesChangementsGroupes)
+{
+    if (!raison_.isEmpty())
+        GTEST_SKIP() << raison_.toStdString();
+    ecritIni(QStringLiteral("[Synchronisation]\nServeur=%1\nUtilisateur=u3\nAutomatique=True\n")
+                 .arg(serveur_->adresse()));
+    ecritPersonnes({QStringLiteral("Zoé né(e) le 03/11/1975")});
+    demarre();
+    auto* automatique = app->Form1->findChild<SynchroAutomatique*>();
+    ASSERT_NE(automatique, nullptr);
+    // Due at start.
+    EXPECT_TRUE(automatique->Minuterie->isActive());
+    // No password known (no secret service here, none typed): said, nothing changed.
+    automatique->Minuterie->stop();
+    automatique->synchronise();
+    EXPECT_FALSE(app->ctx.compteSynchro.dernierResultat().reussi);
+    EXPECT_TRUE(app->ctx.compteSynchro.dernierResultat().texte.contains(QStringLiteral("mot de passe")));
+    EXPECT_FALSE(QFileInfo::exists(chemin(QStringLiteral("cyclorelle.sync"))));
+    automatique->motDePasseDeLaSession = Radicale::motDePasse(QStringLiteral("u3"));
+    automatique->synchronise();
+    ASSERT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi)
+        << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
+    // Two changes, one synchronisation once the time has passed.
+    EXPECT_FALSE(automatique->Minuterie->isActive());
+    app->ctx.personnes.Add(QStringLiteral("Paul né(e) le 01/02/1990"));
+    app->ctx.personnes.Add(QStringLiteral("Anne né(e) le 03/04/1985"));
+    EXPECT_TRUE(automatique->Minuterie->isActive());
+    EXPECT_EQ(automatique->Minuterie->interval(), SynchroAutomatique::DelaiGroupementMs);
+    automatique->Minuterie->stop();
+    automatique->synchronise();
+    ASSERT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi);
+    EXPECT_FALSE(automatique->Minuterie->isActive()); // its own changes ask for no other
+    // Another device sees the three.
+    QString raison;
+    auto transport = OuvreTransport(&raison);
+    ASSERT_TRUE(transport);
+    ListePersonnes liste;
+    QTemporaryDir autre;
+    FichierPersonnes fichier(autre.filePath(QStringLiteral("cyclorelle.DAT")));
+    RegistreSynchronise registre{liste,
+                                 fichier.chemin(),
+                                 [&](QString*) {
+                                     return fichier.enregistre(liste.entrees()).etat ==
+                                            FichierPersonnes::Resultat::Etat::Enregistre;
+                                 },
+                                 autre.filePath(QStringLiteral("cyclorelle.sync")),
+                                 {},
+                                 1,
+                                 QTime(8, 0),
+                                 QDate::currentDate(),
+                                 false};
+    ASSERT_TRUE(SynchroniseCarnet(*transport,
+                                  {QUrl(serveur_->adresse()), QStringLiteral("u3"),
+                                   Radicale::motDePasse(QStringLiteral("u3"))},
+                                  registre)
+                    .fait());
+    EXPECT_EQ(liste.count(), 3);
 }
 
 } // namespace
