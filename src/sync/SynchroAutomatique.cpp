@@ -3,14 +3,29 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <QFileInfo>
+#include <QScopeGuard>
+
 #include "core/etat/Contexte.h"
+#include "core/fichiers/EcritureSure.h"
+#include "core/fichiers/EtatSynchro.h"
+#include "core/fichiers/LectureEntiere.h"
 #include "sync/ModuleReseau.h"
 
 namespace cyc {
 
+namespace {
+
+// A synchronisation changes the register itself: those changes are not the user's.
+int SynchronisationsEnCours = 0;
+
+} // namespace
+
 ResultatSynchro SynchroniseFenetre(Contexte& ctx, Transport& transport, const CompteSynchro& compte,
                                    bool suppressionsAcceptees)
 {
+    ++SynchronisationsEnCours;
+    const auto fin = qScopeGuard([] { --SynchronisationsEnCours; });
     // The register's changes are saved once, at the end.
     RegistrePersonnes::Suspension suspension(ctx.registre);
     RegistreSynchronise registre{
@@ -38,7 +53,21 @@ SynchroAutomatique::SynchroAutomatique(Contexte& contexte, QObject* parent) : QO
     Minuterie->setInterval(DelaiGroupementMs);
     connect(Minuterie, &QTimer::timeout, this, &SynchroAutomatique::synchronise);
     connect(&ctx_.personnes, &ListePersonnes::listeChangee, this, &SynchroAutomatique::demande);
+    connect(&ctx_.personnes, &ListePersonnes::entreeModifiee, this, &SynchroAutomatique::noteModification);
     demande();
+}
+
+void SynchroAutomatique::noteModification(const QString& ancienne, const QString& nouvelle)
+{
+    // Remembered in the state file at once: the next synchronisation, in
+    // this run or a later one, knows it is the same person.
+    const QString chemin = ctx_.cheminSynchro();
+    if (SynchronisationsEnCours > 0 || !QFileInfo::exists(chemin))
+        return;
+    const LectureEntiere lecture = LitFichierEntier(chemin, TailleMaxEtatSynchro);
+    std::optional<EtatSynchro> etat = lecture.lue() ? LitEtatSynchro(lecture.octets) : std::nullopt;
+    if (etat && NoteModification(*etat, ancienne, nouvelle))
+        (void)EcritFichierEntier(chemin, OctetsEtatSynchro(*etat));
 }
 
 void SynchroAutomatique::demande()

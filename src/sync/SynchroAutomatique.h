@@ -38,6 +38,10 @@ public:
     void synchronise();
     bool enCours() const { return enCours_; }
 
+    // The window modified a person: noted in the state file, so that a new
+    // first name and a new birth date at once are still the same card.
+    void noteModification(const QString& ancienne, const QString& nouvelle);
+
 private:
     void demande();
 

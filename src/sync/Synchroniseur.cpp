@@ -601,6 +601,7 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
         etatAEcrire = true;
         etat.carnet = carnet;
         etat.jeton = liste.jeton;
+        etat.modifiees.clear();
         PublieCalendrier(session, compte.serveur, registre, etat, resultat);
         if (!(etat == etatLu))
             if (const auto erreur = EcritEtat(registre.cheminEtat, etat))

@@ -250,6 +250,34 @@ TEST(Planification, LaCarteDAilleursModifieeGardeSesAutresProprietes)
     }
 }
 
+TEST(Planification, UneModificationNoteeGardeLaCarteMemeAvecNomEtDateChanges)
+{
+    EtatSynchro etat;
+    etat.liens = {Lien("p.vcf", E("Paul", "01/02/1990"), false)};
+    const std::vector<CarteListee> liste{{H("p.vcf"), QStringLiteral("e1")}};
+    const QHash<QString, QByteArray> cartes{{H("p.vcf"), CarteAutre("p", "Paul", "1990-02-01")}};
+    const QStringList registre{E("Jacques", "05/06/1980")};
+    // Unnoted, both changed at once: another person (the card from elsewhere is kept and a new one made).
+    const PlanSynchro sans =
+        PlanifieSynchro(registre, etat, liste, cartes, Carnet, [] { return QStringLiteral("n"); });
+    ASSERT_EQ(sans.actions.size(), 2u);
+    EXPECT_EQ(sans.actions[0].genre, Genre::Lie);
+    EXPECT_TRUE(sans.actions[0].retiree.has_value());
+    // Noted by the window, through two modifications: the same card, rewritten.
+    EXPECT_TRUE(NoteModification(etat, E("Paul", "01/02/1990"), E("Pablo", "01/02/1990")));
+    EXPECT_TRUE(NoteModification(etat, E("Pablo", "01/02/1990"), E("Jacques", "05/06/1980")));
+    EXPECT_FALSE(NoteModification(etat, E("Inconnu", "01/01/2000"), E("Autre", "01/01/2000")));
+    ASSERT_EQ(etat.modifiees.size(), 1u);
+    const PlanSynchro avec =
+        PlanifieSynchro(registre, etat, liste, cartes, Carnet, [] { return QStringLiteral("n"); });
+    ASSERT_EQ(avec.actions.size(), 1u);
+    EXPECT_EQ(avec.actions[0].genre, Genre::ModifieCarte);
+    EXPECT_TRUE(avec.actions[0].carte.contains("TEL;TYPE=cell:+33 6 12 34 56 78\r\n"));
+    EXPECT_TRUE(avec.actions[0].carte.contains("N:Martin;Jacques;;;\r\n"));
+    EXPECT_TRUE(avec.actions[0].carte.contains("BDAY:1980-06-05\r\n"));
+    EXPECT_EQ(LitEtatSynchro(OctetsEtatSynchro(etat)), etat);
+}
+
 TEST(Planification, TropDeSuppressionsArreteTout)
 {
     // Deleted on the server: n linked persons out of a register of total.

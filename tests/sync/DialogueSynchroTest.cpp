@@ -16,6 +16,7 @@
 #include "AppFixture.h"
 #include "Radicale.h"
 #include "app/Uprincipal.h"
+#include "core/fichiers/EtatSynchro.h"
 #include "sync/DialogueSynchro.h"
 #include "sync/ModuleReseau.h"
 #include "sync/SynchroAutomatique.h"
@@ -207,6 +208,38 @@ TEST_F(DialogueSynchro, AutomatiqueAuDemarrageEtApresLesChangementsGroupes)
                                   registre)
                     .fait());
     EXPECT_EQ(liste.count(), 3);
+}
+
+TEST_F(DialogueSynchro, UnePersonneModifieeDansLaFenetreGardeSaCarte)
+{
+    if (!raison_.isEmpty())
+        GTEST_SKIP() << raison_.toStdString();
+    ecritIni(QStringLiteral("[Synchronisation]\nServeur=%1\nUtilisateur=u4\nAutomatique=True\n")
+                 .arg(serveur_->adresse()));
+    ecritPersonnes({QStringLiteral("Zoé né(e) le 03/11/1975")});
+    demarre();
+    auto* automatique = app->Form1->findChild<SynchroAutomatique*>();
+    ASSERT_NE(automatique, nullptr);
+    automatique->Minuterie->stop();
+    automatique->motDePasseDeLaSession = Radicale::motDePasse(QStringLiteral("u4"));
+    automatique->synchronise();
+    ASSERT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi);
+    const auto lien = [&] {
+        const auto etat = LitEtatSynchro(test::litOctets(chemin(QStringLiteral("cyclorelle.sync"))));
+        EXPECT_TRUE(etat && etat->liens.size() == 1u);
+        return etat && !etat->liens.empty() ? etat->liens.front() : LienCarte{};
+    };
+    const LienCarte avant = lien();
+    // A new first name and a new birth date at once, through the list as the modify dialog does.
+    app->ctx.personnes.Modifie(0, QStringLiteral("Zoë né(e) le 04/11/1976"));
+    automatique->Minuterie->stop();
+    automatique->synchronise();
+    ASSERT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi)
+        << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
+    const LienCarte apres = lien();
+    EXPECT_EQ(apres.href, avant.href); // the same card, rewritten
+    EXPECT_EQ(apres.entree, QStringLiteral("Zoë né(e) le 04/11/1976"));
+    EXPECT_NE(apres.etag, avant.etag);
 }
 
 } // namespace

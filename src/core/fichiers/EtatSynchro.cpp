@@ -13,6 +13,7 @@ const QByteArray MotJeton = "jeton";
 const QByteArray MotLien = "lien";
 const QByteArray MotRetiree = "retiree";
 const QByteArray MotCalendrier = "calendrier";
+const QByteArray MotModifiee = "modifiee";
 const QByteArray MotEvenement = "evenement";
 const QByteArray MotCreee = "ici";
 const QByteArray MotExterne = "ailleurs";
@@ -86,6 +87,21 @@ std::optional<QString> DesechappeChamp(const QByteArray& champ)
     return texte;
 }
 
+bool NoteModification(EtatSynchro& etat, const QString& ancienne, const QString& nouvelle)
+{
+    for (auto& [avant, apres] : etat.modifiees)
+        if (apres == ancienne) {
+            apres = nouvelle;
+            return true;
+        }
+    for (const LienCarte& lien : etat.liens)
+        if (lien.entree == ancienne) {
+            etat.modifiees.emplace_back(ancienne, nouvelle);
+            return true;
+        }
+    return false;
+}
+
 QByteArray OctetsEtatSynchro(const EtatSynchro& etat)
 {
     QByteArray sortie = EnTete + '\n';
@@ -97,6 +113,8 @@ QByteArray OctetsEtatSynchro(const EtatSynchro& etat)
                   EchappeChamp(lien.entree) + '\n';
     for (const CarteRetiree& retiree : etat.retirees)
         sortie += MotRetiree + ' ' + EchappeChamp(retiree.href) + ' ' + EchappeChamp(retiree.uid) + '\n';
+    for (const auto& [avant, apres] : etat.modifiees)
+        sortie += MotModifiee + ' ' + EchappeChamp(avant) + ' ' + EchappeChamp(apres) + '\n';
     if (!etat.calendrier.isEmpty())
         sortie += MotCalendrier + ' ' + EchappeChamp(etat.calendrier) + '\n';
     for (const EvenementPublie& e : etat.evenements)
@@ -146,6 +164,8 @@ std::optional<EtatSynchro> LitEtatSynchro(const QByteArray& octets)
             etat.liens.push_back({textes[0], textes[1], textes[2], textes[4], champs[4] == MotCreee});
         } else if (mot == MotRetiree && textes.size() == 2) {
             etat.retirees.push_back({textes[0], textes[1]});
+        } else if (mot == MotModifiee && textes.size() == 2) {
+            etat.modifiees.emplace_back(textes[0], textes[1]);
         } else if (mot == MotCalendrier && textes.size() == 1 && !calendrierVu) {
             etat.calendrier = textes[0];
             calendrierVu = true;

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace cyc {
@@ -55,10 +56,19 @@ struct EtatSynchro
     QString jeton;  // the server's sync-token, empty when it gives none
     std::vector<LienCarte> liens;
     std::vector<CarteRetiree> retirees;
+    // Entries modified in the window since the last synchronisation (the
+    // entry as synchronised, the entry now): the same person, even with a
+    // new first name and a new birth date at once.
+    std::vector<std::pair<QString, QString>> modifiees;
     QString calendrier; // the calendar's address the events belong to
     std::vector<EvenementPublie> evenements;
     bool operator==(const EtatSynchro&) const = default;
 };
+
+// Notes that the window modified ancienne into nouvelle (a person linked
+// to a card, or one modified already since the last synchronisation).
+// True when the state changed.
+bool NoteModification(EtatSynchro& etat, const QString& ancienne, const QString& nouvelle);
 
 // Larger state files are refused before being read.
 inline constexpr qint64 TailleMaxEtatSynchro = 64 * 1024 * 1024;

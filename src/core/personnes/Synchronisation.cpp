@@ -130,17 +130,32 @@ PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
         if (!liees.contains(e) && Personne::depuisEntree(e).naissance)
             nouvelles.append(e);
 
-    // A link whose entry is gone takes the one new entry with its first name
-    // or its birth date, when no other gone entry claims it.
+    // A link whose entry is gone takes the entry the window noted it became;
+    // else the one new entry with its first name or its birth date, when no
+    // other gone entry claims it.
     QHash<QString, QString> modifiees; // href -> the entry now
+    QSet<QString> notees;
     {
+        QHash<QString, QString> journal;
+        for (const auto& [avant, apres] : etat.modifiees)
+            journal.insert(avant, apres);
+        for (const LienCarte& lien : etat.liens) {
+            const QString apres = journal.value(lien.entree);
+            if (!registre.contains(lien.entree) && !apres.isEmpty() && nouvelles.contains(apres) &&
+                !notees.contains(apres)) {
+                modifiees.insert(lien.href, apres);
+                notees.insert(apres);
+            }
+        }
         QHash<QString, QStringList> candidats;
         QHash<QString, int> demandes;
         for (const LienCarte& lien : etat.liens) {
-            if (registre.contains(lien.entree))
+            if (registre.contains(lien.entree) || modifiees.contains(lien.href))
                 continue;
             const PartiesEntree avant = DecoupeEntree(lien.entree);
             for (const QString& e : nouvelles) {
+                if (notees.contains(e))
+                    continue;
                 const PartiesEntree apres = DecoupeEntree(e);
                 if (Collation::instance().compare(avant.prenom, apres.prenom) == 0 ||
                     avant.dateTexte == apres.dateTexte)
