@@ -4,7 +4,9 @@
   erreur500  every request answered 500;
   tronque    every request answered 207 with a multistatus cut in the middle;
   enorme     every request answered 207 with a 50 MB body;
-  muet       connections accepted and read, never answered.
+  muet       connections accepted and read, never answered;
+  redirige   every request redirected to another host (127.0.0.2);
+  ailleurs   the user's principal given on another host.
 It ends by itself after two minutes at most."""
 import socket
 import sys
@@ -17,6 +19,12 @@ FIN = time.monotonic() + 120
 
 TRONQUE = (b'<?xml version="1.0" encoding="utf-8"?>\n<d:multistatus xmlns:d="DAV:"><d:response>'
            b'<d:href>/u1/</d:href><d:propstat><d:prop><d:current-user-principal><d:hr')
+
+
+AILLEURS = (b'<?xml version="1.0" encoding="utf-8"?>\n<d:multistatus xmlns:d="DAV:"><d:response>'
+            b'<d:href>/</d:href><d:propstat><d:prop><d:current-user-principal>'
+            b'<d:href>https://ailleurs.example/u1/</d:href></d:current-user-principal></d:prop>'
+            b'<d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response></d:multistatus>')
 
 
 def lit_requete(connexion):
@@ -52,6 +60,12 @@ def sert(connexion):
             if MODE == "erreur500":
                 corps = b"erreur"
                 connexion.sendall(b"HTTP/1.1 500 Internal Server Error\r\nContent-Length: %d\r\n\r\n" % len(corps) + corps)
+            elif MODE == "redirige":
+                connexion.sendall(b"HTTP/1.1 301 Moved Permanently\r\nLocation: http://127.0.0.2:%d/dav/\r\n"
+                                  b"Content-Length: 0\r\n\r\n" % PORT)
+            elif MODE == "ailleurs":
+                connexion.sendall(b"HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\n"
+                                  b"Content-Length: %d\r\n\r\n" % len(AILLEURS) + AILLEURS)
             elif MODE == "tronque":
                 connexion.sendall(b"HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\n"
                                   b"Content-Length: %d\r\n\r\n" % len(TRONQUE) + TRONQUE)

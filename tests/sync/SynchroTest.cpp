@@ -400,6 +400,16 @@ TEST_F(Fautes, ServeurQuiNeRepondJamais)
     verifieApres(appareil.synchronise(fautif("muet"), utilisateur), "n'a pas répondu en 1 s");
 }
 
+TEST_F(Fautes, UneRedirectionVersUnAutreHoteEstRefusee)
+{
+    verifieApres(appareil.synchronise(fautif("redirige"), utilisateur), "redirige vers une autre adresse");
+}
+
+TEST_F(Fautes, UneAdresseDuServeurSurUnAutreHoteEstRefusee)
+{
+    verifieApres(appareil.synchronise(fautif("ailleurs"), utilisateur), "renvoie vers une autre adresse");
+}
+
 // Another client rewrites a card between the synchronisation's reading of it
 // and its writing: the server refuses the write (412), the card is read again
 // and decided again.
