@@ -131,8 +131,12 @@ IssueSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
                                  false};
     // The persons the reminders follow have their critical days published.
     registre.suivies = PersonnesSuivies(ctx.rappels.choix().personnes, ctx.personnes.entreesTellesQuelles());
-    const ResultatSynchro resultat =
-        SynchroniseCarnet(*transport, CompteSynchro{url, utilisateur, motDePasse.motDePasse}, registre);
+    // The saved account's address book and calendar, when it is the one used.
+    const bool compteEnregistre = demande.serveur.isEmpty();
+    const CollectionsChoisies choix{compteEnregistre ? ctx.compteSynchro.compte().carnet : QString(),
+                                    compteEnregistre ? ctx.compteSynchro.compte().calendrier : QString()};
+    const ResultatSynchro resultat = SynchroniseCarnet(
+        *transport, CompteSynchro{url, utilisateur, motDePasse.motDePasse}, registre, {}, choix);
     if (!resultat.fait())
         return {Etat::Echec, QStringLiteral("Synchronisation impossible : %1.").arg(resultat.message)};
     QString texte = resultat.message;

@@ -1,6 +1,7 @@
 #include "DialogueSynchro.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -47,6 +48,18 @@ TSynchronisation::TSynchronisation(Contexte& contexte, QWidget* parent) : QDialo
     MotDePasse->setObjectName(QStringLiteral("MotDePasse"));
     MotDePasse->setEchoMode(QLineEdit::Password);
     formulaire->addRow(QStringLiteral("&Mot de passe :"), MotDePasse);
+    auto* collections = new QHBoxLayout;
+    Carnet = new QComboBox(this);
+    Carnet->setObjectName(QStringLiteral("Carnet"));
+    Calendrier = new QComboBox(this);
+    Calendrier->setObjectName(QStringLiteral("Calendrier"));
+    Chercher = new QPushButton(QStringLiteral("&Chercher"), this);
+    Chercher->setObjectName(QStringLiteral("Chercher"));
+    Chercher->setToolTip(QStringLiteral("Cherche les carnets d'adresses et les calendriers du serveur"));
+    formulaire->addRow(QStringLiteral("&Carnet d'adresses :"), Carnet);
+    collections->addWidget(Calendrier, 1);
+    collections->addWidget(Chercher);
+    formulaire->addRow(QStringLiteral("Ca&lendrier :"), collections);
     colonne->addLayout(formulaire);
     Trousseau = new QLabel(this);
     Trousseau->setObjectName(QStringLiteral("Trousseau"));
@@ -85,6 +98,7 @@ TSynchronisation::TSynchronisation(Contexte& contexte, QWidget* parent) : QDialo
     connect(Boutons, &QDialogButtonBox::helpRequested, this, [] { Aide::contexte(AideSynchronisation); });
     connect(Maintenant, &QPushButton::clicked, this, &TSynchronisation::MaintenantClick);
     connect(Annuler, &QPushButton::clicked, this, &TSynchronisation::AnnulerClick);
+    connect(Chercher, &QPushButton::clicked, this, &TSynchronisation::ChercherClick);
 }
 
 TSynchronisation::~TSynchronisation() = default;
@@ -105,6 +119,15 @@ void TSynchronisation::montre()
     Serveur->setText(compte.serveur);
     Utilisateur->setText(compte.utilisateur);
     Automatique->setChecked(compte.automatique);
+    for (auto [liste, choisie] :
+         {std::pair{Carnet, compte.carnet}, std::pair{Calendrier, compte.calendrier}}) {
+        liste->clear();
+        liste->addItem(QStringLiteral("« Cyclorelle » (créé au besoin)"), QString());
+        if (!choisie.isEmpty()) {
+            liste->addItem(choisie, choisie);
+            liste->setCurrentIndex(1);
+        }
+    }
     MotDePasse->clear();
     Trousseau->setText(sansTrousseau_ ? TexteSansTrousseau : QString());
     afficheResultat();
@@ -160,7 +183,8 @@ void TSynchronisation::OKClick()
             return;
         }
     }
-    ctx.compteSynchro.fixe({url->toString(), Utilisateur->text(), Automatique->isChecked()});
+    ctx.compteSynchro.fixe({url->toString(), Utilisateur->text(), Automatique->isChecked(),
+                            Carnet->currentData().toString(), Calendrier->currentData().toString()});
     accept();
 }
 
@@ -169,24 +193,9 @@ void TSynchronisation::MaintenantClick()
     const auto url = adresse();
     if (!url)
         return;
-    QString motDePasse = MotDePasse->text();
-    if (motDePasse.isEmpty() && automatique)
-        motDePasse = automatique->motDePasseDeLaSession;
-    if (motDePasse.isEmpty()) {
-        Coffre* c = coffre();
-        const ResultatCoffre lu = c ? c->lit(CleCoffre(*url, Utilisateur->text())) : ResultatCoffre{};
-        if (lu.etat == ResultatCoffre::Etat::Lu) {
-            motDePasse = lu.motDePasse;
-        } else {
-            if (!c || lu.etat == ResultatCoffre::Etat::SansService) {
-                sansTrousseau_ = true;
-                Trousseau->setText(TexteSansTrousseau);
-            }
-            Messages::erreur(QStringLiteral("Donnez le mot de passe du compte."));
-            MotDePasse->setFocus();
-            return;
-        }
-    }
+    const QString motDePasse = this->motDePasse();
+    if (motDePasse.isEmpty())
+        return;
     QString raison;
     const std::unique_ptr<Transport> transport = OuvreTransport(&raison);
     if (!transport) {
@@ -200,13 +209,14 @@ void TSynchronisation::MaintenantClick()
     Annuler->setEnabled(true);
     Progression->setRange(0, 0);
     const CompteSynchro compte{*url, Utilisateur->text(), motDePasse};
-    ResultatSynchro resultat = SynchroniseFenetre(ctx, *transport, compte);
+    const CollectionsChoisies choix{Carnet->currentData().toString(), Calendrier->currentData().toString()};
+    ResultatSynchro resultat = SynchroniseFenetre(ctx, *transport, compte, choix);
     if (resultat.etat == ResultatSynchro::Etat::TropDeSuppressions &&
         Messages::confirme(
             QStringLiteral("La synchronisation retirerait %1. Les retirer quand même ? (La liste "
                            "d'avant sera gardée dans une copie datée.)")
                 .arg(resultat.message.section(QLatin1Char(';'), 0, 0))))
-        resultat = SynchroniseFenetre(ctx, *transport, compte, true);
+        resultat = SynchroniseFenetre(ctx, *transport, compte, choix, true);
     enCours_ = nullptr;
     Progression->setRange(0, 1);
     Progression->setValue(resultat.fait() ? 1 : 0);
@@ -218,6 +228,61 @@ void TSynchronisation::MaintenantClick()
         texte += QStringLiteral("\nLa liste d'avant est gardée dans %1.").arg(resultat.copieDatee);
     ctx.compteSynchro.fixeResultat({QDateTime::currentDateTime(), resultat.fait(), texte});
     afficheResultat();
+}
+
+QString TSynchronisation::motDePasse()
+{
+    QString motDePasse = MotDePasse->text();
+    if (motDePasse.isEmpty() && automatique)
+        motDePasse = automatique->motDePasseDeLaSession;
+    if (!motDePasse.isEmpty())
+        return motDePasse;
+    Coffre* c = coffre();
+    const ResultatCoffre lu =
+        c ? c->lit(CleCoffre(QUrl(Serveur->text().trimmed()), Utilisateur->text())) : ResultatCoffre{};
+    if (lu.etat == ResultatCoffre::Etat::Lu)
+        return lu.motDePasse;
+    if (!c || lu.etat == ResultatCoffre::Etat::SansService) {
+        sansTrousseau_ = true;
+        Trousseau->setText(TexteSansTrousseau);
+    }
+    Messages::erreur(QStringLiteral("Donnez le mot de passe du compte."));
+    MotDePasse->setFocus();
+    return {};
+}
+
+void TSynchronisation::ChercherClick()
+{
+    const auto url = adresse();
+    if (!url)
+        return;
+    const QString motDePasse = this->motDePasse();
+    if (motDePasse.isEmpty())
+        return;
+    QString raison;
+    const std::unique_ptr<Transport> transport = OuvreTransport(&raison);
+    if (!transport) {
+        Messages::erreur(QStringLiteral("Recherche impossible : %1.").arg(raison));
+        return;
+    }
+    const CollectionsServeur trouvees = ListeCollections(*transport, {*url, Utilisateur->text(), motDePasse});
+    if (!trouvees.erreur.isEmpty()) {
+        Messages::erreur(QStringLiteral("Recherche impossible : %1.").arg(trouvees.erreur));
+        return;
+    }
+    for (auto [liste, collections] :
+         {std::pair{Carnet, &trouvees.carnets}, std::pair{Calendrier, &trouvees.calendriers}}) {
+        const QString choisie = liste->currentData().toString();
+        liste->clear();
+        liste->addItem(QStringLiteral("« Cyclorelle » (créé au besoin)"), QString());
+        for (const Collection& c : *collections) {
+            // A server's names are plain text.
+            const QString nom = TexteAffichable(c.nom.isEmpty() ? QUrl(c.url).path() : c.nom);
+            liste->addItem(nom, c.url);
+            if (c.url == choisie)
+                liste->setCurrentIndex(liste->count() - 1);
+        }
+    }
 }
 
 void TSynchronisation::AnnulerClick()

@@ -14,6 +14,7 @@
 #include "sync/Transport.h"
 
 class QCheckBox;
+class QComboBox;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
@@ -42,6 +43,11 @@ public:
     QLineEdit* Utilisateur = nullptr;
     QLineEdit* MotDePasse = nullptr;
     QLabel* Trousseau = nullptr;
+    // The server's address books and calendars, found by Chercher; the first
+    // item lets the synchronisation choose (and create "Cyclorelle").
+    QComboBox* Carnet = nullptr;
+    QComboBox* Calendrier = nullptr;
+    QPushButton* Chercher = nullptr;
     QCheckBox* Automatique = nullptr;
     QPushButton* Maintenant = nullptr;
     QPushButton* Annuler = nullptr;
@@ -57,10 +63,14 @@ public:
     void OKClick();
     void MaintenantClick();
     void AnnulerClick();
+    void ChercherClick();
 
 private:
     // The account as typed, or nothing after saying what is wrong.
     std::optional<QUrl> adresse();
+    // The password typed, kept for the run or in the secret service; empty
+    // after saying none is known.
+    QString motDePasse();
     Coffre* coffre();
     void afficheResultat();
 

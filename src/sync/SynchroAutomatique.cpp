@@ -22,7 +22,7 @@ int SynchronisationsEnCours = 0;
 } // namespace
 
 ResultatSynchro SynchroniseFenetre(Contexte& ctx, Transport& transport, const CompteSynchro& compte,
-                                   bool suppressionsAcceptees)
+                                   const CollectionsChoisies& choix, bool suppressionsAcceptees)
 {
     ++SynchronisationsEnCours;
     const auto fin = qScopeGuard([] { --SynchronisationsEnCours; });
@@ -42,7 +42,7 @@ ResultatSynchro SynchroniseFenetre(Contexte& ctx, Transport& transport, const Co
         ctx.rappels.choix().heure,
         QDate::currentDate(),
         suppressionsAcceptees};
-    return SynchroniseCarnet(transport, compte, registre);
+    return SynchroniseCarnet(transport, compte, registre, {}, choix);
 }
 
 SynchroAutomatique::SynchroAutomatique(Contexte& contexte, QObject* parent) : QObject(parent), ctx_(contexte)
@@ -107,7 +107,8 @@ void SynchroAutomatique::synchronise()
     if (!transport)
         return echec(raison);
     enCours_ = true;
-    const ResultatSynchro r = SynchroniseFenetre(ctx_, *transport, {url, compte.utilisateur, motDePasse});
+    const ResultatSynchro r = SynchroniseFenetre(ctx_, *transport, {url, compte.utilisateur, motDePasse},
+                                                 {compte.carnet, compte.calendrier});
     enCours_ = false;
     QString texte = r.message;
     if (!r.copieDatee.isEmpty())

@@ -17,7 +17,7 @@ namespace cyc {
 class Contexte;
 
 ResultatSynchro SynchroniseFenetre(Contexte& ctx, Transport& transport, const CompteSynchro& compte,
-                                   bool suppressionsAcceptees = false);
+                                   const CollectionsChoisies& choix, bool suppressionsAcceptees = false);
 
 class SynchroAutomatique : public QObject
 {

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <algorithm>
+
 #include <limits>
 
 #include "core/calculs/PublicationCalendrier.h"
@@ -162,38 +164,60 @@ QString Principal(Session& session, const QUrl& adresseDonnee, const QString& se
     return principal;
 }
 
+struct Maison
+{
+    QUrl url;
+    std::vector<Collection> collections;
+};
+
+// The user's home set of the service and the collections of that kind in it.
+Maison CollectionsDe(Session& session, const QUrl& adresseDonnee, bool carnets)
+{
+    const QString principal =
+        Principal(session, adresseDonnee, carnets ? QStringLiteral("carddav") : QStringLiteral("caldav"));
+    Multistatus m = Exige(session.propfind(session.adresse(principal), 0,
+                                           carnets ? QByteArray("<c:addressbook-home-set/>")
+                                                   : QByteArray("<cal:calendar-home-set/>")),
+                          carnets ? QStringLiteral("recherche des carnets d'adresses")
+                                  : QStringLiteral("recherche des calendriers"));
+    QString maison;
+    for (const ReponseDav& r : m.reponses) {
+        if (carnets && !r.maisonCarnets.isEmpty())
+            maison = r.maisonCarnets;
+        if (!carnets && !r.maisonCalendriers.isEmpty())
+            maison = r.maisonCalendriers;
+    }
+    if (maison.isEmpty())
+        throw Echec{carnets
+                        ? QStringLiteral("le serveur n'a pas de carnet d'adresses pour ce compte (CardDAV)")
+                        : QStringLiteral("le serveur n'a pas de calendrier pour ce compte (CalDAV)")};
+    Maison resultat{session.adresse(maison), {}};
+    m = Exige(session.propfind(resultat.url, 1, "<d:resourcetype/><d:displayname/>"),
+              carnets ? QStringLiteral("liste des carnets d'adresses")
+                      : QStringLiteral("liste des calendriers"));
+    for (const ReponseDav& r : m.reponses)
+        if (carnets ? r.carnet : r.calendrier)
+            resultat.collections.push_back({session.adresse(r.href).toString(), r.nom});
+    std::sort(resultat.collections.begin(), resultat.collections.end(),
+              [](const Collection& a, const Collection& b) { return a.url < b.url; });
+    return resultat;
+}
+
 QString TrouveCarnet(Session& session, const QUrl& adresseDonnee, const QString& connu)
 {
-    const QString principal = Principal(session, adresseDonnee, QStringLiteral("carddav"));
-    Multistatus m;
-    m = Exige(session.propfind(session.adresse(principal), 0, "<c:addressbook-home-set/>"),
-              QStringLiteral("recherche des carnets d'adresses"));
-    QString maison;
-    for (const ReponseDav& r : m.reponses)
-        if (!r.maisonCarnets.isEmpty())
-            maison = r.maisonCarnets;
-    if (maison.isEmpty())
-        throw Echec{QStringLiteral("le serveur n'a pas de carnet d'adresses pour ce compte (CardDAV)")};
-    const QUrl urlMaison = session.adresse(maison);
-    m = Exige(session.propfind(urlMaison, 1, "<d:resourcetype/><d:displayname/>"),
-              QStringLiteral("liste des carnets d'adresses"));
-    QStringList carnets;
+    const Maison maison = CollectionsDe(session, adresseDonnee, true);
+    const QUrl urlMaison = maison.url;
     QString nomme;
-    for (const ReponseDav& r : m.reponses) {
-        if (!r.carnet)
-            continue;
-        const QString url = session.adresse(r.href).toString();
-        carnets.append(url);
-        if (url == connu)
-            return url;
-        if (nomme.isEmpty() && r.nom == NomCollection())
-            nomme = url;
+    for (const Collection& c : maison.collections) {
+        if (c.url == connu)
+            return c.url;
+        if (nomme.isEmpty() && c.nom == NomCollection())
+            nomme = c.url;
     }
     if (!nomme.isEmpty())
         return nomme;
-    carnets.sort();
-    if (!carnets.isEmpty())
-        return carnets.first();
+    if (!maison.collections.empty())
+        return maison.collections.front().url;
     // None yet: one named like the program (RFC 5689's extended MKCOL).
     const QUrl nouveau = urlMaison.resolved(QUrl(QStringLiteral("cyclorelle/")));
     const QByteArray corps =
@@ -333,23 +357,16 @@ QString EcritAuServeur(Session& session, const ActionSynchro& action)
 }
 
 // The calendar named like the program; created when there is none.
-QString TrouveCalendrier(Session& session, const QUrl& adresseDonnee)
+QString TrouveCalendrier(Session& session, const QUrl& adresseDonnee, const QString& choisi)
 {
-    const QString principal = Principal(session, adresseDonnee, QStringLiteral("caldav"));
-    Multistatus m = Exige(session.propfind(session.adresse(principal), 0, "<cal:calendar-home-set/>"),
-                          QStringLiteral("recherche des calendriers"));
-    QString maison;
-    for (const ReponseDav& r : m.reponses)
-        if (!r.maisonCalendriers.isEmpty())
-            maison = r.maisonCalendriers;
-    if (maison.isEmpty())
-        throw Echec{QStringLiteral("le serveur n'a pas de calendrier pour ce compte (CalDAV)")};
-    const QUrl urlMaison = session.adresse(maison);
-    m = Exige(session.propfind(urlMaison, 1, "<d:resourcetype/><d:displayname/>"),
-              QStringLiteral("liste des calendriers"));
-    for (const ReponseDav& r : m.reponses)
-        if (r.calendrier && r.nom == NomCollection())
-            return session.adresse(r.href).toString();
+    const Maison maison = CollectionsDe(session, adresseDonnee, false);
+    const QUrl urlMaison = maison.url;
+    for (const Collection& c : maison.collections)
+        if (c.url == choisi)
+            return c.url;
+    for (const Collection& c : maison.collections)
+        if (c.nom == NomCollection())
+            return c.url;
     const QUrl nouveau = urlMaison.resolved(QUrl(QStringLiteral("cyclorelle-jours-critiques/")));
     const QByteArray corps =
         EnteteXml +
@@ -381,7 +398,7 @@ std::vector<RessourceListee> ListeCalendrier(Session& session, const QUrl& calen
 
 // Publishes the followed persons' critical days; the state follows each write.
 void PublieCalendrier(Session& session, const QUrl& adresseDonnee, RegistreSynchronise& registre,
-                      EtatSynchro& etat, ResultatSynchro& resultat)
+                      EtatSynchro& etat, ResultatSynchro& resultat, const CollectionsChoisies& choix)
 {
     if (registre.suivies.empty() && etat.evenements.empty())
         return;
@@ -394,7 +411,8 @@ void PublieCalendrier(Session& session, const QUrl& adresseDonnee, RegistreSynch
         throw Echec{raison};
     std::vector<RessourceListee> liste;
     bool trouve = false;
-    if (!etat.calendrier.isEmpty() && MemeOrigine(QUrl(etat.calendrier), session.origine())) {
+    if (!etat.calendrier.isEmpty() && MemeOrigine(QUrl(etat.calendrier), session.origine()) &&
+        (choix.calendrier.isEmpty() || choix.calendrier == etat.calendrier)) {
         try {
             liste = ListeCalendrier(session, QUrl(etat.calendrier));
             trouve = true;
@@ -402,7 +420,7 @@ void PublieCalendrier(Session& session, const QUrl& adresseDonnee, RegistreSynch
         }
     }
     if (!trouve) {
-        const QString calendrier = TrouveCalendrier(session, adresseDonnee);
+        const QString calendrier = TrouveCalendrier(session, adresseDonnee, choix.calendrier);
         if (calendrier != etat.calendrier) {
             etat.calendrier = calendrier;
             etat.evenements.clear();
@@ -474,9 +492,29 @@ QString NomCollection()
     return QStringLiteral("Cyclorelle");
 }
 
+CollectionsServeur ListeCollections(Transport& transport, const CompteSynchro& compte)
+{
+    CollectionsServeur resultat;
+    if (const auto refus = RefusAdresse(compte.serveur)) {
+        resultat.erreur = *refus;
+        return resultat;
+    }
+    Session session(transport, compte);
+    try {
+        resultat.carnets = CollectionsDe(session, compte.serveur, true).collections;
+        resultat.calendriers = CollectionsDe(session, compte.serveur, false).collections;
+    } catch (const Echec& echec) {
+        resultat.erreur = echec.raison;
+    } catch (const CarnetDisparu&) {
+        resultat.erreur = QStringLiteral("le serveur ne répond pas comme un serveur de contacts");
+    }
+    return resultat;
+}
+
 ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& compte,
                                   RegistreSynchronise& registre,
-                                  const std::function<QString()>& nouvelUidDonne)
+                                  const std::function<QString()>& nouvelUidDonne,
+                                  const CollectionsChoisies& choix)
 {
     ResultatSynchro resultat;
     if (const auto refus = RefusAdresse(compte.serveur)) {
@@ -509,7 +547,8 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
         const QUrl connu(etat.carnet);
         Liste liste;
         bool liee = false;
-        if (!etat.carnet.isEmpty() && MemeOrigine(connu, session.origine())) {
+        if (!etat.carnet.isEmpty() && MemeOrigine(connu, session.origine()) &&
+            (choix.carnet.isEmpty() || choix.carnet == etat.carnet)) {
             try {
                 liste = ListeCartes(session, connu, etat);
                 carnet = etat.carnet;
@@ -518,7 +557,8 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
             }
         }
         if (!liee) {
-            carnet = TrouveCarnet(session, compte.serveur, etat.carnet);
+            carnet =
+                TrouveCarnet(session, compte.serveur, choix.carnet.isEmpty() ? etat.carnet : choix.carnet);
             if (carnet != etat.carnet) {
                 // Another address book: the links of the old one mean nothing there.
                 etat = EtatSynchro{};
@@ -602,7 +642,7 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
         etat.carnet = carnet;
         etat.jeton = liste.jeton;
         etat.modifiees.clear();
-        PublieCalendrier(session, compte.serveur, registre, etat, resultat);
+        PublieCalendrier(session, compte.serveur, registre, etat, resultat, choix);
         if (!(etat == etatLu))
             if (const auto erreur = EcritEtat(registre.cheminEtat, etat))
                 throw Echec{*erreur};

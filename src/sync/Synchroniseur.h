@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <vector>
 
 #include "core/calculs/Rappels.h"
 #include "core/personnes/Synchronisation.h"
@@ -70,8 +71,32 @@ struct ResultatSynchro
 // The name of the collections the program creates.
 QString NomCollection();
 
+// The address book and the calendar the user chose among the server's
+// (their addresses); empty: the one used last time, else the one named like
+// the program, else (address books) the first, else one created.
+struct CollectionsChoisies
+{
+    QString carnet;
+    QString calendrier;
+};
+
 ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& compte,
                                   RegistreSynchronise& registre,
-                                  const std::function<QString()>& nouvelUid = {});
+                                  const std::function<QString()>& nouvelUid = {},
+                                  const CollectionsChoisies& choix = {});
+
+// The server's address books and calendars, for the user to choose.
+struct Collection
+{
+    QString url;
+    QString nom;
+};
+struct CollectionsServeur
+{
+    std::vector<Collection> carnets;
+    std::vector<Collection> calendriers;
+    QString erreur; // in French; empty when listed
+};
+CollectionsServeur ListeCollections(Transport& transport, const CompteSynchro& compte);
 
 } // namespace cyc

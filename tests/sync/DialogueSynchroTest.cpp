@@ -3,6 +3,7 @@
 // with its password, "Synchroniser maintenant" against Radicale with its
 // progress and its result shown, a refused password said without a change.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -94,7 +95,8 @@ TEST_F(DialogueSynchro, LeCompteEstGardeApresOKSansLeMotDePasse)
             .section(QLatin1Char('['), 1, 1)
             .split(QRegularExpression(QStringLiteral("\\r?\\n")), Qt::SkipEmptyParts),
         (QStringList{QStringLiteral("Synchronisation]"), QStringLiteral("Serveur=https://dav.exemple.fr/"),
-                     QStringLiteral("Utilisateur=paul"), QStringLiteral("Automatique=True")}));
+                     QStringLiteral("Utilisateur=paul"), QStringLiteral("Automatique=True"),
+                     QStringLiteral("Carnet="), QStringLiteral("Calendrier=")}));
     EXPECT_FALSE(ini.contains(QStringLiteral("secret")));
 }
 
@@ -115,6 +117,12 @@ TEST_F(DialogueSynchro, SynchroniserMaintenantMontreSonResultat)
         EXPECT_EQ(d.Progression->value(), 1);
         EXPECT_TRUE(d.Resultat->toPlainText().startsWith(QStringLiteral("Synchronisée le ")))
             << d.Resultat->toPlainText().toStdString();
+        // The address book made by the synchronisation is found and offered.
+        d.ChercherClick();
+        EXPECT_TRUE(messages.erreurs.isEmpty()) << messages.erreurs.join(u'\n').toStdString();
+        ASSERT_EQ(d.Carnet->count(), 2);
+        EXPECT_EQ(d.Carnet->itemText(1), QStringLiteral("Cyclorelle"));
+        EXPECT_TRUE(d.Carnet->itemData(1).toString().endsWith(QStringLiteral("/u1/cyclorelle/")));
         d.reject();
     });
     EXPECT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi);

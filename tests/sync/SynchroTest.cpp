@@ -170,6 +170,36 @@ TEST_F(Synchro, UnAjoutSurAArriveSurB)
     EXPECT_LE(encore.requetes, 2);
 }
 
+TEST_F(Synchro, LeCarnetChoisiEstEmploye)
+{
+    Appareil a;
+    a.ajoute(E("Paul", "01/02/1990"));
+    ASSERT_TRUE(synchronise(a).fait()); // "Cyclorelle", created
+    const QString autre = QStringLiteral("/%1/famille/").arg(utilisateur);
+    const QByteArray corps =
+        "<d:mkcol xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\"><d:set><d:prop>"
+        "<d:resourcetype><d:collection/><c:addressbook/></d:resourcetype>"
+        "<d:displayname>Famille</d:displayname></d:prop></d:set></d:mkcol>";
+    ASSERT_EQ(requete("MKCOL", autre, corps).statut, 201);
+    auto transport = Ouvre();
+    const CollectionsServeur trouvees =
+        ListeCollections(*transport, {QUrl(adresse()), utilisateur, Radicale::motDePasse(utilisateur)});
+    ASSERT_TRUE(trouvees.erreur.isEmpty()) << trouvees.erreur.toStdString();
+    ASSERT_EQ(trouvees.carnets.size(), 2u);
+    EXPECT_EQ(trouvees.carnets[1].nom, QStringLiteral("Famille"));
+    // Chosen: the register goes there, linked anew.
+    Appareil b;
+    RegistreSynchronise registre{b.liste, b.dat(),     [&](QString*) { return true; }, b.etat(), {},
+                                 1,       QTime(8, 0), QDate::currentDate(),           false};
+    b.ajoute(E("Anne", "03/04/1985"));
+    const ResultatSynchro r =
+        SynchroniseCarnet(*transport, {QUrl(adresse()), utilisateur, Radicale::motDePasse(utilisateur)},
+                          registre, {}, {trouvees.carnets[1].url, {}});
+    ASSERT_TRUE(r.fait()) << r.message.toStdString();
+    EXPECT_EQ(r.carnet, trouvees.carnets[1].url);
+    EXPECT_EQ(b.liste.entrees(), QStringList{E("Anne", "03/04/1985")}); // Paul is in the other one
+}
+
 TEST_F(Synchro, UneSuppressionSurBArriveSurAAvecLaCopieDatee)
 {
     Appareil a, b;

@@ -10,6 +10,8 @@ namespace {
 const QString CleServeur = QStringLiteral("Serveur");
 const QString CleUtilisateur = QStringLiteral("Utilisateur");
 const QString CleAutomatique = QStringLiteral("Automatique");
+const QString CleCarnet = QStringLiteral("Carnet");
+const QString CleCalendrier = QStringLiteral("Calendrier");
 } // namespace
 
 void EtatCompteSynchro::lit(const IniFile& ini)
@@ -20,6 +22,8 @@ void EtatCompteSynchro::lit(const IniFile& ini)
     compte_.serveur = ini.ReadString(Section, CleServeur, QString()).trimmed();
     compte_.utilisateur = ini.ReadString(Section, CleUtilisateur, QString());
     compte_.automatique = ini.ReadBool(Section, CleAutomatique, false);
+    compte_.carnet = ini.ReadString(Section, CleCarnet, QString());
+    compte_.calendrier = ini.ReadString(Section, CleCalendrier, QString());
 }
 
 void EtatCompteSynchro::ecrit(IniFile& ini) const
@@ -29,6 +33,8 @@ void EtatCompteSynchro::ecrit(IniFile& ini) const
     ini.WriteString(Section, CleServeur, compte_.serveur);
     ini.WriteString(Section, CleUtilisateur, compte_.utilisateur);
     ini.WriteBool(Section, CleAutomatique, compte_.automatique);
+    ini.WriteString(Section, CleCarnet, compte_.carnet);
+    ini.WriteString(Section, CleCalendrier, compte_.calendrier);
 }
 
 void EtatCompteSynchro::fixe(Compte compte)

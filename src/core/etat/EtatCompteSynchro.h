@@ -28,6 +28,11 @@ public:
         QString serveur;
         QString utilisateur;
         bool automatique = false;
+        // The address book and the calendar chosen (their addresses); empty:
+        // the synchronisation chooses (the one named "Cyclorelle", created
+        // when missing).
+        QString carnet;
+        QString calendrier;
         friend bool operator==(const Compte&, const Compte&) = default;
     };
 
