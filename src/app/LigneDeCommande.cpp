@@ -521,14 +521,14 @@ int SynchronisationEnLigne(Contexte& ctx, const Commande& commande)
     if (auto e = commande.refuseAutres(OptionSynchronise,
                                        {OptionServeur, OptionUtilisateur, OptionMotDePasseFichier}))
         return Termine(*e);
-    const IssueSynchro issue =
+    const FinSynchro fin =
         SynchroniseEnLigne(ctx, {commande.valeur(OptionServeur), commande.valeur(OptionUtilisateur),
                                  commande.valeur(OptionMotDePasseFichier)});
-    if (issue.etat == IssueSynchro::Etat::Faite) {
-        Ecrit(stdout, issue.texte + QLatin1Char('\n'));
+    if (fin.etat == FinSynchro::Etat::Faite) {
+        Ecrit(stdout, fin.texte + QLatin1Char('\n'));
         return 0;
     }
-    return Termine({issue.etat == IssueSynchro::Etat::Usage ? SortieErreurUsage : SortieErreur, issue.texte});
+    return Termine({fin.etat == FinSynchro::Etat::Usage ? SortieErreurUsage : SortieErreur, fin.texte});
 }
 
 } // namespace

@@ -55,9 +55,9 @@ LectureMotDePasse LitFichierMotDePasse(const QString& chemin)
     return lecture;
 }
 
-IssueSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
+FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
 {
-    using Etat = IssueSynchro::Etat;
+    using Etat = FinSynchro::Etat;
     ctx.compteSynchro.lit(ctx.parametres());
     const QString serveur =
         demande.serveur.isEmpty() ? ctx.compteSynchro.compte().serveur : demande.serveur.trimmed();

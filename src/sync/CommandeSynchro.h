@@ -16,14 +16,14 @@ struct DemandeSynchro
     QString fichierMotDePasse;
 };
 
-struct IssueSynchro
+struct FinSynchro
 {
     enum class Etat { Faite, Echec, Usage };
     Etat etat = Etat::Echec;
     QString texte; // what changed (Faite), or the one line of the error
 };
 
-IssueSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande);
+FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande);
 
 // The password file's first line; the reason when it cannot be used (usage:
 // true when the file's permissions or absence are the user's to fix).
