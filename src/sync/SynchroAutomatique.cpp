@@ -54,6 +54,8 @@ SynchroAutomatique::SynchroAutomatique(Contexte& contexte, QObject* parent) : QO
     connect(Minuterie, &QTimer::timeout, this, &SynchroAutomatique::synchronise);
     connect(&ctx_.personnes, &ListePersonnes::listeChangee, this, &SynchroAutomatique::demande);
     connect(&ctx_.personnes, &ListePersonnes::entreeModifiee, this, &SynchroAutomatique::noteModification);
+    // Turned on in the dialog: the first one comes once the dialog is closed.
+    connect(&ctx_.compteSynchro, &EtatCompteSynchro::compteChange, this, &SynchroAutomatique::demande);
     demande();
 }
 

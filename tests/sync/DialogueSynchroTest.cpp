@@ -86,6 +86,11 @@ TEST_F(DialogueSynchro, LeCompteEstGardeApresOKSansLeMotDePasse)
         d.OKClick();
     });
     EXPECT_EQ(app->ctx.compteSynchro.compte().serveur, QStringLiteral("https://dav.exemple.fr/"));
+    // Turned on: the first automatic synchronisation is due.
+    auto* automatique = app->Form1->findChild<SynchroAutomatique*>();
+    ASSERT_NE(automatique, nullptr);
+    EXPECT_TRUE(automatique->Minuterie->isActive());
+    automatique->Minuterie->stop();
     arrete();
     const QString ini = litIni();
     const qsizetype section = ini.indexOf(QStringLiteral("[Synchronisation]"));

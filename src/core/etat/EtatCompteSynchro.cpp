@@ -43,8 +43,10 @@ void EtatCompteSynchro::fixe(Compte compte)
     const bool nouveau = !choisi_ || !(compte == compte_);
     choisi_ = true;
     compte_ = std::move(compte);
-    if (nouveau)
+    if (nouveau) {
+        emit compteChange();
         emit change();
+    }
 }
 
 void EtatCompteSynchro::fixeResultat(Resultat resultat)

@@ -55,6 +55,8 @@ public:
 
 signals:
     void change();
+    // The account itself changed (the dialog's OK), not only the last result.
+    void compteChange();
 
 private:
     Compte compte_;
