@@ -2,6 +2,7 @@
 # Layers point down only: a folder may include its own headers and those of the
 # folders below it, never a folder at its own level or above.
 #   calendar <- core <- platform <- persons, chart, affinities, yearview, reminders <- app
+#   platform <- sync <- app
 # The printing module (impression) stands on the platform and is opened by it
 # at run time: nothing includes it.
 set -euo pipefail
@@ -16,7 +17,8 @@ declare -A permis=(
     [yearview]="calendar core platform yearview"
     [reminders]="calendar core platform reminders"
     [impression]="calendar core platform impression"
-    [app]="calendar core platform persons chart affinities yearview reminders app"
+    [sync]="calendar core platform sync"
+    [app]="calendar core platform persons chart affinities yearview reminders sync app"
 )
 fautes=0
 # verifie RACINE PERMIS: each folder under RACINE includes from RACINE only

@@ -51,6 +51,19 @@ if [ $statut -ne 0 ] || ! head -c 5 "$maison/anne.svg" 2>/dev/null | grep -q '<?
     exit 1
 fi
 echo "Image SVG dessinée par le module d'impression installé."
+# The installed program finds its network module: a synchronisation with a
+# port where nothing listens fails on the connection, not on the module.
+printf 'x\n' >"$maison/mdp" && chmod 600 "$maison/mdp"
+set +e
+synchro=$(HOME="$maison" XDG_DATA_HOME="" timeout 20 /usr/bin/cyclorelle --synchronise \
+    --serveur http://127.0.0.1:9/ --utilisateur x --mot-de-passe-fichier "$maison/mdp" 2>&1)
+set -e
+if ! grep -q 'refuse la connexion' <<<"$synchro"; then
+    echo "$synchro"
+    echo "Le programme installé ne trouve pas son module réseau." >&2
+    exit 1
+fi
+echo "Module réseau trouvé."
 # The lookup of the program, on the installed tree (the test is skipped
 # without CYC_INSTALLE, so a pass must show one test passed, none skipped).
 aide=$(CYC_INSTALLE=/usr/bin QT_QPA_PLATFORM=offscreen "$construction/tests/test_app" \

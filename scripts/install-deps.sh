@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing for building, testing and
 # running Cyclorelle (python3-icalendar: the second, independent reader of the
-# exported calendars in the tests). Nothing is done when everything is already there.
+# exported calendars in the tests; radicale and openssl: the contacts server
+# of the synchronisation's tests and its certificates). Nothing is done when everything is already there.
 set -euo pipefail
 
 PAQUETS=(qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation cmake ninja-build g++ libgtest-dev
          libgmock-dev libbenchmark-dev libicu-dev xvfb xauth clang-format clang libclang-rt-14-dev
          poppler-utils util-linux libxcb1-dev pkg-config libical-dev python3-icalendar
          appstream desktop-file-utils lintian dunst dbus-daemon man-db groff-base dpkg-dev file
-         qt6-tools-dev qt6-l10n-tools)
+         qt6-tools-dev qt6-l10n-tools radicale openssl qtkeychain-qt6-dev gnome-keyring libsecret-tools)
 
 manquants=()
 for p in "${PAQUETS[@]}"; do

@@ -31,6 +31,8 @@
 #include "reminders/Rappeleur.h"
 #include "reminders/TenueCalendriers.h"
 #include "reminders/Urappels.h"
+#include "sync/DialogueSynchro.h"
+#include "sync/SynchroAutomatique.h"
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"
 #include <QPushButton>
@@ -130,6 +132,7 @@ void Application::cree()
     // Before any window: each takes its texts in the language chosen.
     ctx.langue.lit(ctx.parametres());
     Traduction::Applique(ctx.langue.code());
+    ctx.compteSynchro.lit(ctx.parametres());
     ajoute(Form1, new TForm1(*this));
     // The person file, before the windows that show or count the persons.
     if (ctx.registre.charge() == ChargementPersonnes::Etat::Illisible)
@@ -200,6 +203,17 @@ void Application::relie()
         dialogue->montre();
         Modal::Montre(*dialogue);
     });
+    // The automatic synchronisations, when the account asks for them.
+    new SynchroAutomatique(ctx, Form1);
+    // The synchronisation dialog, from the main window's Fichier menu.
+    QObject::connect(Form1, &TForm1::SynchronisationDemandee, Form1, [this] {
+        if (!synchronisation_) {
+            synchronisation_ = new TSynchronisation(ctx, Form1);
+            synchronisation_->automatique = Form1->findChild<SynchroAutomatique*>();
+        }
+        synchronisation_->montre();
+        Modal::Montre(*synchronisation_);
+    });
     // The year overview opens the period dialog for another year and opens
     // the scoring preferences.
     QObject::connect(Annoscop, &TAnnoscop::AutreAnneeDemandee, Annoscop, [this] { Fperiode->Choisit(); });
@@ -268,6 +282,7 @@ void Application::ecritParametres(bool signale)
     ctx.dossiers.ecrit(ini);
     ctx.rappels.ecrit(ini);
     ctx.langue.ecrit(ini);
+    ctx.compteSynchro.ecrit(ini);
     try {
         ini.Enregistre();
     } catch (const ErreurEcriture& erreur) {
@@ -357,6 +372,7 @@ void Application::detruit()
     }
     // Reverse order of creation; the reminders dialog goes with the main window.
     rappels_ = nullptr;
+    synchronisation_ = nullptr;
     while (!fenetres_.empty()) {
         const Fenetre f = std::move(fenetres_.back());
         fenetres_.pop_back();

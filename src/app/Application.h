@@ -36,6 +36,7 @@ class TFquota;
 class TAnnoscop;
 class TPrefer;
 class TRappels;
+class TSynchronisation;
 class Rappeleur;
 class TenueCalendriers;
 
@@ -136,6 +137,7 @@ private:
     // The reminders dialog, made the first time it is asked for; a child of
     // the main window, which destroys it.
     TRappels* rappels_ = nullptr;
+    TSynchronisation* synchronisation_ = nullptr;
     // The daily reminder while the window runs.
     std::unique_ptr<Rappeleur> rappeleur_;
     std::unique_ptr<TenueCalendriers> calendriers_;

@@ -36,6 +36,7 @@
 #include "platform/Notification.h"
 #include "platform/Traduction.h"
 #include "reminders/TenueCalendriers.h"
+#include "sync/CommandeSynchro.h"
 
 namespace cyc {
 
@@ -76,6 +77,10 @@ const QString OptionSortie = QStringLiteral("--sortie");
 const QString OptionTaille = QStringLiteral("--taille");
 const QString OptionRappels = QStringLiteral("--rappels");
 const QString OptionJoursAvance = QStringLiteral("--jours");
+const QString OptionSynchronise = QStringLiteral("--synchronise");
+const QString OptionServeur = QStringLiteral("--serveur");
+const QString OptionUtilisateur = QStringLiteral("--utilisateur");
+const QString OptionMotDePasseFichier = QStringLiteral("--mot-de-passe-fichier");
 // The usual short forms of --help and --version.
 const QString OptionAideCourte = QStringLiteral("-h");
 const QString OptionVersionCourte = QStringLiteral("-v");
@@ -91,10 +96,12 @@ constexpr int CoteMaxImage = 10000;
 const std::map<QString, bool>& Options()
 {
     static const std::map<QString, bool> options{
-        {OptionAide, false},    {OptionVersion, false},   {OptionJours, false}, {OptionImage, true},
-        {OptionImporte, true},  {OptionPersonne, true},   {OptionAvec, true},   {OptionDepuis, true},
-        {OptionAnnee, true},    {OptionMois, true},       {OptionSortie, true}, {OptionTaille, true},
-        {OptionRappels, false}, {OptionJoursAvance, true}};
+        {OptionAide, false},    {OptionVersion, false},    {OptionJours, false},
+        {OptionImage, true},    {OptionImporte, true},     {OptionPersonne, true},
+        {OptionAvec, true},     {OptionDepuis, true},      {OptionAnnee, true},
+        {OptionMois, true},     {OptionSortie, true},      {OptionTaille, true},
+        {OptionRappels, false}, {OptionJoursAvance, true}, {OptionSynchronise, false},
+        {OptionServeur, true},  {OptionUtilisateur, true}, {OptionMotDePasseFichier, true}};
     return options;
 }
 
@@ -557,6 +564,21 @@ int RappelsEnLigne(Contexte& ctx, const Commande& commande)
     return calendriers.reussi() ? 0 : SortieErreur;
 }
 
+int SynchronisationEnLigne(Contexte& ctx, const Commande& commande)
+{
+    if (auto e = commande.refuseAutres(OptionSynchronise,
+                                       {OptionServeur, OptionUtilisateur, OptionMotDePasseFichier}))
+        return Termine(*e);
+    const FinSynchro fin =
+        SynchroniseEnLigne(ctx, {commande.valeur(OptionServeur), commande.valeur(OptionUtilisateur),
+                                 commande.valeur(OptionMotDePasseFichier)});
+    if (fin.etat == FinSynchro::Etat::Faite) {
+        Ecrit(stdout, fin.texte + QLatin1Char('\n'));
+        return 0;
+    }
+    return Termine({fin.etat == FinSynchro::Etat::Usage ? SortieErreurUsage : SortieErreur, fin.texte});
+}
+
 } // namespace
 
 QString TexteVersion()
@@ -588,6 +610,10 @@ QString TexteAide()
         "                             jours choisis ; avec --personne (plusieurs fois) et --jours,\n"
         "                             d'autres personnes ou un autre nombre de jours ; met aussi à\n"
         "                             jour les calendriers tenus (Rappels, Tenir un calendrier à jour)\n"
+        "  --synchronise              synchronise la liste des prénoms avec le carnet d'adresses du\n"
+        "                             serveur (CardDAV) du compte réglé, ou de --serveur URL et\n"
+        "                             --utilisateur NOM ; le mot de passe est lu dans le fichier de\n"
+        "                             --mot-de-passe-fichier, lisible par vous seul\n"
         "  -h, --help                 affiche cette aide et termine\n"
         "  -v, --version              affiche la version et termine\n"
         "\n"
@@ -610,9 +636,12 @@ QString TexteAide()
         "  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf\n"
         "  cyclorelle --importe contacts.vcf\n"
         "  cyclorelle --rappels --personne Paul --personne Julie --jours 3\n"
+        "  cyclorelle --synchronise --serveur https://dav.exemple.fr --utilisateur paul "
+        "--mot-de-passe-fichier ~/.mdp\n"
         "\n"
         "État de sortie : 0 si tout s'est bien passé, 1 si un fichier n'a pu être lu ou écrit (ou, pour\n"
-        "--rappels, si le bureau n'a pas de service de notification), 2 pour une option, un nom, un\n"
+        "--rappels, si le bureau n'a pas de service de notification ; pour --synchronise, si le serveur\n"
+        "est injoignable ou refuse le compte), 2 pour une option, un nom, un\n"
         "mois ou une année incorrects. En cas d'erreur, rien n'est écrit.\n");
 }
 
@@ -645,15 +674,17 @@ int ExecuteLigneDeCommande(int argc, char** argv)
         return 0;
     }
     const int commandes = int(commande.a(OptionJours)) + int(commande.a(OptionImage)) +
-                          int(commande.a(OptionImporte)) + int(commande.a(OptionRappels));
+                          int(commande.a(OptionImporte)) + int(commande.a(OptionRappels)) +
+                          int(commande.a(OptionSynchronise));
     if (commandes == 0)
-        return Termine({SortieErreurUsage, TexteLigne("cyc::LigneDeCommande",
-                                                      "Aucune commande : --jours-critiques, --image, "
-                                                      "--importe ou --rappels (voir cyclorelle --help).")});
+        return Termine(
+            {SortieErreurUsage,
+             TexteLigne("cyc::LigneDeCommande", "Aucune commande : --jours-critiques, --image, --importe, "
+                                                "--rappels ou --synchronise (voir cyclorelle --help).")});
     if (commandes > 1)
         return Termine({SortieErreurUsage, TexteLigne("cyc::LigneDeCommande",
                                                       "Une seule commande à la fois : --jours-critiques, "
-                                                      "--image, --importe ou --rappels.")});
+                                                      "--image, --importe, --rappels ou --synchronise.")});
 
     // The command line speaks for itself, one line per error: the toolkit's
     // own remarks (a missing runtime folder...) would only blur that line.
@@ -684,6 +715,8 @@ int ExecuteLigneDeCommande(int argc, char** argv)
         return ImageEnLigne(ctx, commande);
     if (commande.a(OptionRappels))
         return RappelsEnLigne(ctx, commande);
+    if (commande.a(OptionSynchronise))
+        return SynchronisationEnLigne(ctx, commande);
     return ImportEnLigne(ctx, commande);
 }
 

@@ -47,6 +47,7 @@
 #include "platform/Traduction.h"
 #include "platform/Wintop.h"
 #include "reminders/Urappels.h"
+#include "sync/DialogueSynchro.h"
 #include "yearview/Uannoscop.h"
 
 namespace cyc {
@@ -274,6 +275,9 @@ void TForm1::construitMenus()
     EnregistrerImage1 =
         action(Fichier1, tr("&Enregistrer l'image..."), AideImage, &TForm1::EnregistrerImage1Click);
     EnregistrerImage1->setObjectName(QStringLiteral("EnregistrerImage1"));
+    Synchronisation1 = action(Fichier1, QStringLiteral("S&ynchronisation..."), AideSynchronisation,
+                              &TForm1::Synchronisation1Click);
+    Synchronisation1->setObjectName(QStringLiteral("Synchronisation1"));
 
     MnuImpress = menuBar()->addMenu(tr("&Impression"));
     MnuImpress->setObjectName(QStringLiteral("MnuImpress"));
@@ -699,6 +703,11 @@ QString TForm1::legende() const
 void TForm1::MnuRappelsClick()
 {
     emit RappelsDemandes();
+}
+
+void TForm1::Synchronisation1Click()
+{
+    emit SynchronisationDemandee();
 }
 
 void TForm1::ImporterPersonnes1Click()

@@ -80,6 +80,7 @@ public:
     QAction* ExporterJoursCritiques1;
     QAction* ImporterPersonnes1;
     QAction* EnregistrerImage1;
+    QAction* Synchronisation1;
     QMenu* MnuImpress;
     QAction* Configurationdelimpression1;
     QAction* ImprimerBiorythmes1;
@@ -139,6 +140,7 @@ public:
     // Takes the language at once in every window and keeps the choice.
     void MnuLangueClick(const QString& code);
     void EnregistrerImage1Click();
+    void Synchronisation1Click();
     void Configurationdelimpression1Click();
     void ImprimerBiorythmes1Click();
     void Fichier1Click();
@@ -189,6 +191,7 @@ private:
 signals:
     // "Rappels..." in the Options menu: the application shows the dialog.
     void RappelsDemandes();
+    void SynchronisationDemandee();
 };
 
 } // namespace cyc

@@ -14,17 +14,20 @@ Substituable<QStringList()> Dossiers([] {
     return QStringList{programme.path(), programme.filePath(QStringLiteral(CYC_MODULES_INSTALLES))};
 });
 
+QString Chemin(const QString& fichier)
+{
+    for (const QString& dossier : Dossiers()) {
+        const QString candidat = QDir(dossier).filePath(fichier);
+        if (QFileInfo(candidat).isFile())
+            return QDir::cleanPath(candidat);
+    }
+    return {};
+}
+
 Entree Ouvre(const QString& nom, const char* entree, QString* raison)
 {
     const QString fichier = nom + QStringLiteral(".so");
-    QString chemin;
-    for (const QString& dossier : Dossiers()) {
-        const QString candidat = QDir(dossier).filePath(fichier);
-        if (QFileInfo(candidat).isFile()) {
-            chemin = QDir::cleanPath(candidat);
-            break;
-        }
-    }
+    const QString chemin = Chemin(fichier);
     if (chemin.isEmpty()) {
         if (raison)
             *raison = QStringLiteral("Le module %1 est introuvable à côté du programme.").arg(fichier);

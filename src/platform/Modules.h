@@ -14,6 +14,10 @@ namespace cyc::Modules {
 // The folders searched, in order. Tests give the build's.
 extern Substituable<QStringList()> Dossiers;
 
+// The module file of that name (e.g. "cyclorelle-sync.so") in the first of
+// those folders that has it; empty when none has.
+QString Chemin(const QString& fichier);
+
 // Opens the module named nom (every symbol resolved at once, so a missing one
 // is a clear failure here and not a crash later) and returns its entry
 // function; null with the reason in French when it cannot.

@@ -311,8 +311,9 @@ TEST_F(Exports, NewCommandsComeAfterTheExistingItemsOfTheFileMenu)
         items << (a->isSeparator() ? u"-"_s : a->objectName());
     EXPECT_EQ(items, (QStringList{u"Biorythmes1"_s, u"RecalculerBiorythmes1"_s, u"-"_s, u"Affinits2"_s,
                                   u"Annorama1"_s, u"-"_s, u"Quitter1"_s, u"-"_s, u"ExporterJoursCritiques1"_s,
-                                  u"ImporterPersonnes1"_s, u"EnregistrerImage1"_s}));
+                                  u"ImporterPersonnes1"_s, u"EnregistrerImage1"_s, u"Synchronisation1"_s}));
     EXPECT_EQ(f().ExporterJoursCritiques1->text(), u"E&xporter les jours critiques..."_s);
+    EXPECT_EQ(f().Synchronisation1->text(), u"S&ynchronisation..."_s);
     EXPECT_EQ(f().ImporterPersonnes1->text(), u"&Importer des personnes..."_s);
     EXPECT_EQ(f().EnregistrerImage1->text(), u"&Enregistrer l'image..."_s);
     QStringList annee;

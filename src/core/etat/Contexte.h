@@ -15,6 +15,7 @@
 #include "core/calculs/PoidsAnnee.h"
 #include "core/etat/EtatAffinites.h"
 #include "core/etat/EtatAnnorama.h"
+#include "core/etat/EtatCompteSynchro.h"
 #include "core/etat/EtatDossiers.h"
 #include "core/etat/EtatLangue.h"
 #include "core/etat/EtatPeriode.h"
@@ -56,6 +57,8 @@ public:
     QString cheminDat() const { return chemin(QStringLiteral(".DAT")); }
     // The last day a reminder was given.
     QString cheminRappels() const { return chemin(QStringLiteral(".rappels")); }
+    // What the synchronisation with the contacts server remembers.
+    QString cheminSynchro() const { return chemin(QStringLiteral(".sync")); }
     QString cheminHlp() const { return QDir(dossierAide_).filePath(nomBase_ + QStringLiteral(".HLP")); }
     // True when the settings file exists now (the first run has none).
     bool iniExiste() const { return QFileInfo::exists(cheminIni()); }
@@ -89,6 +92,8 @@ public:
     EtatRappels rappels;
     // The language the user chose (French until then).
     EtatLangue langue;
+    // The synchronisation's account ([Synchronisation]).
+    EtatCompteSynchro compteSynchro;
 
 private:
     mutable std::optional<IniFile> parametres_;

@@ -407,6 +407,14 @@ bool ecritOctets(const QString& chemin, const QByteArray& octets, QString* raiso
 }
 } // namespace
 
+QString CheminDate(const QString& chemin, const QDateTime& moment)
+{
+    const QFileInfo info(chemin);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral("-") +
+                               moment.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".") +
+                               info.suffix());
+}
+
 bool EnregistreFichierPersonnes(const QString& chemin, const QStringList& entrees, QString* raison)
 {
     return ecritOctets(chemin, OctetsFichierPersonnes(entrees), raison);
@@ -458,13 +466,8 @@ FichierPersonnes::Resultat FichierPersonnes::ecrit(const QStringList& entrees)
         resultat.etat = Etat::LaisseIllisible;
         return resultat;
     }
-    if (cheminDate_.isEmpty()) {
-        const QFileInfo info(chemin_);
-        cheminDate_ =
-            info.dir().filePath(info.completeBaseName() + QStringLiteral("-") +
-                                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
-                                QStringLiteral(".") + info.suffix());
-    }
+    if (cheminDate_.isEmpty())
+        cheminDate_ = CheminDate(chemin_, QDateTime::currentDateTime());
     resultat.cheminEcrit = cheminDate_;
     resultat.etat = EnregistreFichierPersonnes(cheminDate_, entrees, &resultat.raison)
                         ? Etat::EnregistreAilleurs

@@ -6,6 +6,7 @@
 
 #include <QAbstractListModel>
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -127,6 +128,8 @@ ChargementPersonnes ChargeFichierPersonnes(const QString& chemin);
 
 // The bytes of a person file: each entry followed by CR LF, in Windows-1252.
 QByteArray OctetsFichierPersonnes(const QStringList& entrees);
+// The dated copy beside a file: "cyclorelle-20250301-142500.DAT".
+QString CheminDate(const QString& chemin, const QDateTime& moment);
 // Each entry followed by CR LF, Windows-1252, written whole or not at all
 // (EcritFichierEntier). Returns false when the file could not be written (the
 // old one is then untouched); raison, when given, receives why.

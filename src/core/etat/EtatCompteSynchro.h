@@ -1,0 +1,67 @@
+// The synchronisation's account: the server's address, the user's name and
+// whether to synchronise by itself (at start and after the changes the user
+// confirms). Read at start, changed by the synchronisation dialog's OK,
+// written at the end into its section, which exists only once the user has
+// confirmed the dialog. The password is never here: it goes to the desktop's
+// secret service, or is asked at each synchronisation.
+// Also the last synchronisation's result, for the dialog to show.
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+namespace cyc {
+
+class IniFile;
+
+class EtatCompteSynchro : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    static const QString Section;
+
+    struct Compte
+    {
+        QString serveur;
+        QString utilisateur;
+        bool automatique = false;
+        // The address book and the calendar chosen (their addresses); empty:
+        // the synchronisation chooses (the one named "Cyclorelle", created
+        // when missing).
+        QString carnet;
+        QString calendrier;
+        friend bool operator==(const Compte&, const Compte&) = default;
+    };
+
+    const Compte& compte() const { return compte_; }
+    bool choisi() const { return choisi_; }
+    void lit(const IniFile& ini);
+    // Nothing before a choice.
+    void ecrit(IniFile& ini) const;
+    // The dialog's OK.
+    void fixe(Compte compte);
+
+    struct Resultat
+    {
+        QDateTime quand;
+        bool reussi = false;
+        QString texte;
+    };
+    const Resultat& dernierResultat() const { return dernier_; }
+    void fixeResultat(Resultat resultat);
+
+signals:
+    void change();
+    // The account itself changed (the dialog's OK), not only the last result.
+    void compteChange();
+
+private:
+    Compte compte_;
+    bool choisi_ = false;
+    Resultat dernier_;
+};
+
+} // namespace cyc

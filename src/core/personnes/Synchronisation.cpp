@@ -1,0 +1,445 @@
+#include "Synchronisation.h"
+
+#include <QSet>
+
+#include "core/commun/Collation.h"
+#include "core/fichiers/CarteVCard.h"
+#include "core/personnes/Personne.h"
+#include "core/personnes/Personnes.h"
+#include "core/personnes/VerificationPersonne.h"
+
+namespace cyc {
+
+namespace {
+
+using Genre = ActionSynchro::Genre;
+
+// A card read as a person: the entry it makes, or why it makes none.
+struct LectureCarte
+{
+    QString entree;
+    QString qui;
+    QString raison;
+};
+
+LectureCarte LitCarte(const QByteArray& octets)
+{
+    const Contact contact = ContactCarte(octets);
+    LectureCarte lecture;
+    lecture.qui = contact.prenom.isEmpty() ? QStringLiteral("(sans nom)") : contact.prenom;
+    if (!contact.raison.isEmpty()) {
+        lecture.raison = contact.raison;
+        return lecture;
+    }
+    static const ListePersonnes vide;
+    const VerdictPersonne verdict = VerifiePersonne(vide, contact.prenom, contact.dateTexte);
+    if (!verdict.acceptee()) {
+        lecture.raison = TexteMotif(verdict.motif);
+        return lecture;
+    }
+    lecture.entree = verdict.entree;
+    lecture.qui = verdict.entree;
+    return lecture;
+}
+
+bool Egales(const QString& a, const QString& b)
+{
+    return Collation::instance().compare(a, b) == 0;
+}
+
+// The register's entries, found by equality under the collation through
+// their dates (an entry's last ten characters).
+class IndexEntrees
+{
+public:
+    explicit IndexEntrees(const QStringList& entrees)
+    {
+        for (const QString& e : entrees)
+            parDate_.insert(DecoupeEntree(e).dateTexte, e);
+    }
+    // The first entry equal to e that pris does not hold, or nothing.
+    std::optional<QString> egale(const QString& e, const QSet<QString>& pris) const
+    {
+        const QString date = DecoupeEntree(e).dateTexte;
+        for (auto it = parDate_.constFind(date); it != parDate_.cend() && it.key() == date; ++it)
+            if (!pris.contains(*it) && Egales(*it, e))
+                return *it;
+        return std::nullopt;
+    }
+    bool contient(const QString& e) const { return egale(e, {}).has_value(); }
+
+private:
+    QMultiHash<QString, QString> parDate_;
+};
+
+} // namespace
+
+QString HrefNouvelleCarte(const QString& carnet, const QString& uid)
+{
+    QString nom;
+    for (const QChar c : uid)
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+            (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-'))
+            nom += c;
+    return carnet + nom + QStringLiteral(".vcf");
+}
+
+QStringList CartesALire(const QStringList& entrees, const EtatSynchro& etat,
+                        const std::vector<CarteListee>& liste)
+{
+    const QSet<QString> registre(entrees.cbegin(), entrees.cend());
+    QHash<QString, const LienCarte*> liens;
+    for (const LienCarte& lien : etat.liens)
+        liens.insert(lien.href, &lien);
+    QSet<QString> retirees;
+    for (const CarteRetiree& r : etat.retirees)
+        retirees.insert(r.href);
+    QStringList aLire;
+    for (const CarteListee& carte : liste) {
+        const LienCarte* lien = liens.value(carte.href);
+        if (!lien) {
+            if (!retirees.contains(carte.href))
+                aLire.append(carte.href);
+        } else if (lien->etag != carte.etag || !registre.contains(lien->entree)) {
+            aLire.append(carte.href);
+        }
+    }
+    return aLire;
+}
+
+PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
+                            const std::vector<CarteListee>& liste, const QHash<QString, QByteArray>& cartes,
+                            const QString& carnet, const std::function<QString()>& nouvelUid)
+{
+    PlanSynchro plan;
+    const IndexEntrees index(entrees);
+    QHash<QString, QString> etagsServeur;
+    for (const CarteListee& carte : liste)
+        etagsServeur.insert(carte.href, carte.etag);
+    QSet<QString> registre(entrees.cbegin(), entrees.cend());
+
+    // The entries the links hold; the others are new in the register, or a
+    // linked person modified.
+    QSet<QString> liees;
+    for (const LienCarte& lien : etat.liens)
+        if (registre.contains(lien.entree))
+            liees.insert(lien.entree);
+    QStringList nouvelles;
+    for (const QString& e : entrees)
+        if (!liees.contains(e) && Personne::depuisEntree(e).naissance)
+            nouvelles.append(e);
+
+    // A link whose entry is gone takes the entry the window noted it became;
+    // else the one new entry with its first name or its birth date, when no
+    // other gone entry claims it.
+    QHash<QString, QString> modifiees; // href -> the entry now
+    QSet<QString> notees;
+    {
+        QHash<QString, QString> journal;
+        for (const auto& [avant, apres] : etat.modifiees)
+            journal.insert(avant, apres);
+        for (const LienCarte& lien : etat.liens) {
+            const QString apres = journal.value(lien.entree);
+            if (!registre.contains(lien.entree) && !apres.isEmpty() && nouvelles.contains(apres) &&
+                !notees.contains(apres)) {
+                modifiees.insert(lien.href, apres);
+                notees.insert(apres);
+            }
+        }
+        QHash<QString, QStringList> candidats;
+        QHash<QString, int> demandes;
+        for (const LienCarte& lien : etat.liens) {
+            if (registre.contains(lien.entree) || modifiees.contains(lien.href))
+                continue;
+            const PartiesEntree avant = DecoupeEntree(lien.entree);
+            for (const QString& e : nouvelles) {
+                if (notees.contains(e))
+                    continue;
+                const PartiesEntree apres = DecoupeEntree(e);
+                if (Collation::instance().compare(avant.prenom, apres.prenom) == 0 ||
+                    avant.dateTexte == apres.dateTexte)
+                    candidats[lien.href].append(e);
+            }
+            if (candidats[lien.href].size() == 1)
+                ++demandes[candidats[lien.href].first()];
+        }
+        for (auto it = candidats.cbegin(); it != candidats.cend(); ++it)
+            if (it->size() == 1 && demandes.value(it->first()) == 1)
+                modifiees.insert(it.key(), it->first());
+    }
+    QSet<QString> prises; // new entries that now have a card
+    for (const QString& e : std::as_const(modifiees))
+        prises.insert(e);
+
+    auto creeCarte = [&](const QString& entree) {
+        const Personne p = Personne::depuisEntree(entree);
+        const QString uid = nouvelUid();
+        ActionSynchro a;
+        a.genre = Genre::CreeCarte;
+        a.href = HrefNouvelleCarte(carnet, uid);
+        a.carte = NouvelleCarte(uid, p.prenom, p.dateTexte);
+        a.entree = entree;
+        a.lien = LienCarte{a.href, uid, {}, entree, true};
+        plan.actions.push_back(a);
+    };
+    auto lie = [&](const LienCarte& lien, const QString& etag, const QString& entree) {
+        ActionSynchro a;
+        a.genre = Genre::Lie;
+        a.href = lien.href;
+        a.entree = entree;
+        a.lien = lien;
+        a.lien->etag = etag;
+        a.lien->entree = entree;
+        plan.actions.push_back(a);
+    };
+    auto oublie = [&](const LienCarte& lien) {
+        ActionSynchro a;
+        a.genre = Genre::Lie;
+        a.href = lien.href;
+        a.retireLien = true;
+        plan.actions.push_back(a);
+    };
+    auto laisse = [&](const LectureCarte& l) { plan.laissees.emplace_back(l.qui, l.raison); };
+    // The register's entries once the plan is done: a card's entry that
+    // another person already holds is not added twice.
+    QSet<QString> ajoutees;
+    auto dejaLa = [&](const QString& entree, const QString& sauf) {
+        for (const QString& a : std::as_const(ajoutees))
+            if (Egales(a, entree))
+                return true;
+        QSet<QString> pris;
+        if (!sauf.isEmpty())
+            pris.insert(sauf);
+        return index.egale(entree, pris).has_value();
+    };
+
+    QSet<QString> hrefsLies;
+    for (const LienCarte& lien : etat.liens) {
+        hrefsLies.insert(lien.href);
+        const bool present = registre.contains(lien.entree);
+        const auto modifiee = modifiees.constFind(lien.href);
+        const bool surServeur = etagsServeur.contains(lien.href);
+        const bool changeServeur = surServeur && etagsServeur.value(lien.href) != lien.etag;
+        if (!surServeur) {
+            if (present) {
+                ActionSynchro a;
+                a.genre = Genre::SupprimePersonne;
+                a.entree = lien.entree;
+                a.href = lien.href;
+                a.retireLien = true;
+                plan.actions.push_back(a);
+                ++plan.suppressionsRegistre;
+            } else {
+                oublie(lien);
+                if (modifiee != modifiees.cend())
+                    creeCarte(*modifiee);
+            }
+            continue;
+        }
+        const QString etag = etagsServeur.value(lien.href);
+        const bool corpsLu = cartes.contains(lien.href);
+        if (present && !changeServeur)
+            continue;
+        if ((changeServeur || modifiee != modifiees.cend()) && !corpsLu)
+            continue; // not read: decided at the next synchronisation
+        const QByteArray corps = cartes.value(lien.href);
+        if (present) {
+            // Changed on the server only.
+            const LectureCarte l = LitCarte(corps);
+            if (l.entree.isEmpty()) {
+                laisse(l);
+                lie(lien, etag, lien.entree);
+            } else if (l.entree == lien.entree || dejaLa(l.entree, lien.entree)) {
+                if (l.entree != lien.entree)
+                    plan.laissees.emplace_back(l.qui, TexteMotif(VerdictPersonne::Motif::ExisteDeja));
+                lie(lien, etag, lien.entree);
+            } else {
+                ActionSynchro a;
+                a.genre = Genre::ModifiePersonne;
+                a.href = lien.href;
+                a.ancienne = lien.entree;
+                a.entree = l.entree;
+                a.lien = lien;
+                a.lien->etag = etag;
+                a.lien->entree = l.entree;
+                plan.actions.push_back(a);
+            }
+            continue;
+        }
+        if (modifiee != modifiees.cend()) {
+            const QString nouvelle = *modifiee;
+            const Personne avant = Personne::depuisEntree(lien.entree);
+            const Personne apres = Personne::depuisEntree(nouvelle);
+            if (!changeServeur) {
+                ActionSynchro a;
+                a.genre = Genre::ModifieCarte;
+                a.href = lien.href;
+                a.etag = lien.etag;
+                a.carte = ModifieCarte(corps, avant.prenom, apres.prenom, apres.dateTexte);
+                a.entree = nouvelle;
+                a.lien = lien;
+                a.lien->entree = nouvelle;
+                plan.actions.push_back(a);
+                continue;
+            }
+            // Changed on both sides: the card stays what it says, the
+            // register's version becomes a card of its own.
+            const LectureCarte l = LitCarte(corps);
+            if (!l.entree.isEmpty() && Egales(l.entree, nouvelle)) {
+                lie(lien, etag, nouvelle);
+                continue;
+            }
+            if (l.entree.isEmpty()) {
+                laisse(l);
+                oublie(lien);
+            } else if (dejaLa(l.entree, QString())) {
+                plan.laissees.emplace_back(l.qui, TexteMotif(VerdictPersonne::Motif::ExisteDeja));
+                oublie(lien);
+            } else {
+                ActionSynchro a;
+                a.genre = Genre::AjoutePersonne;
+                a.href = lien.href;
+                a.entree = l.entree;
+                a.lien = lien;
+                a.lien->etag = etag;
+                a.lien->entree = l.entree;
+                plan.actions.push_back(a);
+                ajoutees.insert(l.entree);
+            }
+            plan.conflits.append(nouvelle);
+            creeCarte(nouvelle);
+            continue;
+        }
+        // Removed from the register.
+        if (!changeServeur) {
+            if (lien.creeeIci) {
+                ActionSynchro a;
+                a.genre = Genre::SupprimeCarte;
+                a.href = lien.href;
+                a.etag = lien.etag;
+                a.retireLien = true;
+                plan.actions.push_back(a);
+            } else {
+                ActionSynchro a;
+                a.genre = Genre::Lie;
+                a.href = lien.href;
+                a.retireLien = true;
+                a.retiree = CarteRetiree{lien.href, lien.uid};
+                plan.actions.push_back(a);
+            }
+            continue;
+        }
+        // Removed here, changed there: the server's version comes back.
+        const LectureCarte l = LitCarte(corps);
+        if (l.entree.isEmpty() || dejaLa(l.entree, QString())) {
+            if (l.entree.isEmpty())
+                laisse(l);
+            oublie(lien);
+            continue;
+        }
+        ActionSynchro a;
+        a.genre = Genre::AjoutePersonne;
+        a.href = lien.href;
+        a.entree = l.entree;
+        a.lien = lien;
+        a.lien->etag = etag;
+        a.lien->entree = l.entree;
+        plan.actions.push_back(a);
+        ajoutees.insert(l.entree);
+    }
+
+    // Cards new to this program.
+    QSet<QString> retirees;
+    for (const CarteRetiree& r : etat.retirees)
+        retirees.insert(r.href);
+    QSet<QString> nouvellesLiees;
+    for (const CarteListee& carte : liste) {
+        if (hrefsLies.contains(carte.href) || retirees.contains(carte.href) || !cartes.contains(carte.href))
+            continue;
+        const QByteArray& corps = cartes[carte.href];
+        const LectureCarte l = LitCarte(corps);
+        if (l.entree.isEmpty()) {
+            laisse(l);
+            continue;
+        }
+        const LienCarte lien{carte.href, UidCarte(corps), carte.etag, l.entree, CarteDeCyclorelle(corps)};
+        // The same person in the register, not linked yet: linked.
+        QSet<QString> pris = liees;
+        pris.unite(prises);
+        pris.unite(nouvellesLiees);
+        if (const auto egale = index.egale(l.entree, pris)) {
+            nouvellesLiees.insert(*egale);
+            lie(lien, carte.etag, *egale);
+            continue;
+        }
+        if (dejaLa(l.entree, QString())) {
+            plan.laissees.emplace_back(l.qui, TexteMotif(VerdictPersonne::Motif::ExisteDeja));
+            continue;
+        }
+        ActionSynchro a;
+        a.genre = Genre::AjoutePersonne;
+        a.href = carte.href;
+        a.entree = l.entree;
+        a.lien = lien;
+        plan.actions.push_back(a);
+        ajoutees.insert(l.entree);
+    }
+    // Persons new to the server.
+    for (const QString& e : std::as_const(nouvelles))
+        if (!prises.contains(e) && !nouvellesLiees.contains(e))
+            creeCarte(e);
+
+    plan.tropDeSuppressions = plan.suppressionsRegistre > SuppressionsMaxSansAccord &&
+                              qsizetype(plan.suppressionsRegistre) * 4 > entrees.size();
+    return plan;
+}
+
+void AppliqueAuLien(EtatSynchro& etat, const ActionSynchro& action, const QString& etagEcrit)
+{
+    auto& liens = etat.liens;
+    if (action.retireLien || action.lien)
+        std::erase_if(liens, [&](const LienCarte& l) { return l.href == action.href; });
+    if (action.lien) {
+        LienCarte lien = *action.lien;
+        if (action.surServeur())
+            lien.etag = etagEcrit;
+        liens.push_back(lien);
+    }
+    if (action.retiree)
+        etat.retirees.push_back(*action.retiree);
+}
+
+QString TexteAffichable(const QString& texte)
+{
+    QString sortie = texte;
+    for (QChar& c : sortie)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = QChar::ReplacementCharacter;
+    return sortie;
+}
+
+QString TexteResultat(const PlanSynchro& plan)
+{
+    QStringList lignes;
+    int cartes = 0;
+    int personnes = 0;
+    for (const ActionSynchro& a : plan.actions) {
+        if (a.surServeur())
+            ++cartes;
+        else if (a.genre != Genre::Lie)
+            ++personnes;
+    }
+    lignes.append(QStringLiteral("%1 changement(s) dans la liste des prénoms, %2 sur le serveur.")
+                      .arg(personnes)
+                      .arg(cartes));
+    for (const QString& c : plan.conflits)
+        lignes.append(QStringLiteral("%1 : modifiée des deux côtés, les deux versions sont gardées.").arg(c));
+    for (const auto& [qui, raison] : plan.laissees)
+        lignes.append(QStringLiteral("%1 : laissée sur le serveur (%2).")
+                          .arg(TexteAffichable(qui), TexteAffichable(raison)));
+    return lignes.join(QLatin1Char('\n'));
+}
+
+} // namespace cyc

@@ -1,0 +1,152 @@
+#include "CommandeSynchro.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include "core/etat/Contexte.h"
+#include "core/fichiers/LectureEntiere.h"
+#include "core/fichiers/Verrou.h"
+#include "sync/ModuleReseau.h"
+#include "sync/Synchroniseur.h"
+
+namespace cyc {
+
+namespace {
+
+// A password is a line, not a file.
+constexpr qint64 TailleMaxMotDePasse = 4096;
+
+} // namespace
+
+LectureMotDePasse LitFichierMotDePasse(const QString& chemin)
+{
+    LectureMotDePasse lecture;
+    struct stat etat
+    {
+    };
+    const QByteArray local = QFile::encodeName(chemin);
+    if (::stat(local.constData(), &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        lecture.erreur = QStringLiteral("le fichier du mot de passe %1 est introuvable").arg(chemin);
+        return lecture;
+    }
+    if ((etat.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        lecture.erreur = QStringLiteral("le fichier du mot de passe %1 est lisible par d'autres que vous : "
+                                        "chmod 600 %1")
+                             .arg(chemin);
+        return lecture;
+    }
+    const LectureEntiere octets = LitFichierEntier(chemin, TailleMaxMotDePasse);
+    if (!octets.lue()) {
+        lecture.erreur = QStringLiteral("le fichier du mot de passe %1 est illisible").arg(chemin);
+        return lecture;
+    }
+    QByteArray ligne = octets.octets;
+    const qsizetype fin = ligne.indexOf('\n');
+    if (fin >= 0)
+        ligne.truncate(fin);
+    if (ligne.endsWith('\r'))
+        ligne.chop(1);
+    lecture.motDePasse = QString::fromUtf8(ligne);
+    if (lecture.motDePasse.isEmpty())
+        lecture.erreur = QStringLiteral("le fichier du mot de passe %1 est vide").arg(chemin);
+    return lecture;
+}
+
+FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
+{
+    using Etat = FinSynchro::Etat;
+    ctx.compteSynchro.lit(ctx.parametres());
+    const QString serveur =
+        demande.serveur.isEmpty() ? ctx.compteSynchro.compte().serveur : demande.serveur.trimmed();
+    const QString utilisateur =
+        demande.utilisateur.isEmpty() ? ctx.compteSynchro.compte().utilisateur : demande.utilisateur;
+    if (serveur.isEmpty())
+        return {Etat::Usage,
+                QStringLiteral("aucun compte de synchronisation : donnez --serveur et --utilisateur "
+                               "(ou réglez-le dans Fichier, Synchronisation)")};
+    if (utilisateur.isEmpty())
+        return {Etat::Usage,
+                QStringLiteral("la synchronisation demande un nom d'utilisateur (--utilisateur)")};
+    const QUrl url(serveur, QUrl::StrictMode);
+    if (const auto refus = RefusAdresse(url))
+        return {Etat::Usage,
+                QStringLiteral("%1 : %2").arg(*refus, url.toDisplayString(QUrl::RemoveUserInfo))};
+    LectureMotDePasse motDePasse;
+    if (!demande.fichierMotDePasse.isEmpty()) {
+        motDePasse = LitFichierMotDePasse(demande.fichierMotDePasse);
+        if (!motDePasse.erreur.isEmpty())
+            return {Etat::Usage, motDePasse.erreur};
+    }
+
+    // A running window would overwrite the synchronisation with its own list.
+    Verrou verrou(ctx.cheminIni() + QStringLiteral(".lock"));
+    if (verrou.prend() == Verrou::Resultat::DejaPris)
+        return {Etat::Echec, QStringLiteral("Cyclorelle est ouvert avec les mêmes fichiers (%1) : fermez-le "
+                                            "avant de synchroniser.")
+                                 .arg(QDir::toNativeSeparators(ctx.cheminDat()))};
+    const ChargementPersonnes chargement = ctx.fichierPersonnes.charge();
+    if (chargement.etat == ChargementPersonnes::Etat::Illisible)
+        return {Etat::Echec, QStringLiteral("Impossible de lire le fichier des personnes %1.")
+                                 .arg(QDir::toNativeSeparators(ctx.cheminDat()))};
+    if (chargement.etat == ChargementPersonnes::Etat::Lu)
+        ctx.personnes.remplaceParContenu(chargement.octets);
+
+    ctx.rappels.lit(ctx.parametres());
+    QString raison;
+    const std::unique_ptr<Transport> transport = OuvreTransport(&raison);
+    if (!transport)
+        return {Etat::Echec, QStringLiteral("Synchronisation impossible : %1.").arg(raison)};
+    if (demande.fichierMotDePasse.isEmpty()) {
+        // The one the dialog kept in the desktop's secret service.
+        const std::unique_ptr<Coffre> coffre = OuvreCoffre(&raison);
+        const ResultatCoffre lu = coffre ? coffre->lit(CleCoffre(url, utilisateur)) : ResultatCoffre{};
+        if (lu.etat == ResultatCoffre::Etat::Absent)
+            return {Etat::Echec,
+                    QStringLiteral("Synchronisation impossible : le trousseau du bureau n'a pas de "
+                                   "mot de passe pour ce compte ; donnez --mot-de-passe-fichier "
+                                   "FICHIER.")};
+        if (lu.etat != ResultatCoffre::Etat::Lu)
+            return {Etat::Echec,
+                    QStringLiteral("Synchronisation impossible : %1 ; donnez --mot-de-passe-fichier "
+                                   "FICHIER.")
+                        .arg(coffre ? lu.erreur : raison)};
+        motDePasse.motDePasse = lu.motDePasse;
+    }
+    RegistreSynchronise registre{ctx.personnes,
+                                 ctx.cheminDat(),
+                                 [&ctx](QString* r) {
+                                     const auto resultat =
+                                         ctx.fichierPersonnes.enregistre(ctx.personnes.entrees());
+                                     *r = resultat.raison;
+                                     return resultat.etat == FichierPersonnes::Resultat::Etat::Enregistre;
+                                 },
+                                 ctx.cheminSynchro(),
+                                 {},
+                                 ctx.rappels.choix().jours,
+                                 ctx.rappels.choix().heure,
+                                 QDate::currentDate(),
+                                 false};
+    // The persons the reminders follow have their critical days published.
+    registre.suivies = PersonnesSuivies(ctx.rappels.choix().personnes, ctx.personnes.entreesTellesQuelles());
+    // The saved account's address book and calendar, when it is the one used.
+    const bool compteEnregistre = demande.serveur.isEmpty();
+    const CollectionsChoisies choix{compteEnregistre ? ctx.compteSynchro.compte().carnet : QString(),
+                                    compteEnregistre ? ctx.compteSynchro.compte().calendrier : QString()};
+    const ResultatSynchro resultat = SynchroniseCarnet(
+        *transport, CompteSynchro{url, utilisateur, motDePasse.motDePasse}, registre, {}, choix);
+    if (!resultat.fait())
+        return {Etat::Echec, QStringLiteral("Synchronisation impossible : %1.").arg(resultat.message)};
+    QString texte = resultat.message;
+    if (resultat.evenementsEcrits > 0)
+        texte += QStringLiteral("\n%1 événement(s) du calendrier publié(s) ou retiré(s).")
+                     .arg(resultat.evenementsEcrits);
+    if (!resultat.copieDatee.isEmpty())
+        texte += QStringLiteral("\nLa liste d'avant est gardée dans %1.")
+                     .arg(QDir::toNativeSeparators(resultat.copieDatee));
+    return {Etat::Faite, texte};
+}
+
+} // namespace cyc

@@ -1,0 +1,294 @@
+#include "DialogueSynchro.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/etat/Contexte.h"
+#include "core/personnes/Synchronisation.h"
+#include "platform/Aide.h"
+#include "platform/Messages.h"
+#include "sync/ModuleReseau.h"
+#include "sync/SynchroAutomatique.h"
+#include "sync/Synchroniseur.h"
+
+namespace cyc {
+
+namespace {
+
+const QString TexteSansTrousseau = QStringLiteral(
+    "Le bureau n'a pas de trousseau (service de secrets) : le mot de passe ne sera gardé que jusqu'à la "
+    "fermeture de Cyclorelle, jamais écrit.");
+
+} // namespace
+
+TSynchronisation::TSynchronisation(Contexte& contexte, QWidget* parent) : QDialog(parent), ctx(contexte)
+{
+    setWindowTitle(QStringLiteral("Cyclorelle - Synchronisation"));
+    Aide::fixeContexte(this, AideSynchronisation);
+    auto* colonne = new QVBoxLayout(this);
+    auto* formulaire = new QFormLayout;
+    Serveur = new QLineEdit(this);
+    Serveur->setObjectName(QStringLiteral("Serveur"));
+    Serveur->setPlaceholderText(QStringLiteral("https://dav.exemple.fr/"));
+    formulaire->addRow(QStringLiteral("&Adresse du serveur :"), Serveur);
+    Utilisateur = new QLineEdit(this);
+    Utilisateur->setObjectName(QStringLiteral("Utilisateur"));
+    formulaire->addRow(QStringLiteral("&Utilisateur :"), Utilisateur);
+    MotDePasse = new QLineEdit(this);
+    MotDePasse->setObjectName(QStringLiteral("MotDePasse"));
+    MotDePasse->setEchoMode(QLineEdit::Password);
+    formulaire->addRow(QStringLiteral("&Mot de passe :"), MotDePasse);
+    auto* collections = new QHBoxLayout;
+    Carnet = new QComboBox(this);
+    Carnet->setObjectName(QStringLiteral("Carnet"));
+    Calendrier = new QComboBox(this);
+    Calendrier->setObjectName(QStringLiteral("Calendrier"));
+    Chercher = new QPushButton(QStringLiteral("&Chercher"), this);
+    Chercher->setObjectName(QStringLiteral("Chercher"));
+    Chercher->setToolTip(QStringLiteral("Cherche les carnets d'adresses et les calendriers du serveur"));
+    formulaire->addRow(QStringLiteral("&Carnet d'adresses :"), Carnet);
+    collections->addWidget(Calendrier, 1);
+    collections->addWidget(Chercher);
+    formulaire->addRow(QStringLiteral("Ca&lendrier :"), collections);
+    colonne->addLayout(formulaire);
+    Trousseau = new QLabel(this);
+    Trousseau->setObjectName(QStringLiteral("Trousseau"));
+    Trousseau->setWordWrap(true);
+    Trousseau->setTextFormat(Qt::PlainText);
+    colonne->addWidget(Trousseau);
+    Automatique = new QCheckBox(QStringLiteral("Synchroniser a&utomatiquement"), this);
+    Automatique->setObjectName(QStringLiteral("Automatique"));
+    colonne->addWidget(Automatique);
+
+    auto* ligne = new QHBoxLayout;
+    Maintenant = new QPushButton(QStringLiteral("&Synchroniser maintenant"), this);
+    Maintenant->setObjectName(QStringLiteral("Maintenant"));
+    ligne->addWidget(Maintenant);
+    Progression = new QProgressBar(this);
+    Progression->setObjectName(QStringLiteral("Progression"));
+    Progression->setRange(0, 1);
+    Progression->setValue(0);
+    Progression->setTextVisible(false);
+    ligne->addWidget(Progression);
+    Annuler = new QPushButton(QStringLiteral("A&nnuler"), this);
+    Annuler->setObjectName(QStringLiteral("Annuler"));
+    Annuler->setEnabled(false);
+    ligne->addWidget(Annuler);
+    colonne->addLayout(ligne);
+    Resultat = new QPlainTextEdit(this);
+    Resultat->setObjectName(QStringLiteral("Resultat"));
+    Resultat->setReadOnly(true);
+    colonne->addWidget(Resultat);
+
+    Boutons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    colonne->addWidget(Boutons);
+    connect(Boutons, &QDialogButtonBox::accepted, this, &TSynchronisation::OKClick);
+    connect(Boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(Boutons, &QDialogButtonBox::helpRequested, this, [] { Aide::contexte(AideSynchronisation); });
+    connect(Maintenant, &QPushButton::clicked, this, &TSynchronisation::MaintenantClick);
+    connect(Annuler, &QPushButton::clicked, this, &TSynchronisation::AnnulerClick);
+    connect(Chercher, &QPushButton::clicked, this, &TSynchronisation::ChercherClick);
+}
+
+TSynchronisation::~TSynchronisation() = default;
+
+Coffre* TSynchronisation::coffre()
+{
+    if (!coffreOuvert_) {
+        coffreOuvert_ = true;
+        QString raison;
+        coffre_ = OuvreCoffre(&raison);
+    }
+    return coffre_.get();
+}
+
+void TSynchronisation::montre()
+{
+    const EtatCompteSynchro::Compte& compte = ctx.compteSynchro.compte();
+    Serveur->setText(compte.serveur);
+    Utilisateur->setText(compte.utilisateur);
+    Automatique->setChecked(compte.automatique);
+    for (auto [liste, choisie] :
+         {std::pair{Carnet, compte.carnet}, std::pair{Calendrier, compte.calendrier}}) {
+        liste->clear();
+        liste->addItem(QStringLiteral("« Cyclorelle » (créé au besoin)"), QString());
+        if (!choisie.isEmpty()) {
+            liste->addItem(choisie, choisie);
+            liste->setCurrentIndex(1);
+        }
+    }
+    MotDePasse->clear();
+    Trousseau->setText(sansTrousseau_ ? TexteSansTrousseau : QString());
+    afficheResultat();
+}
+
+void TSynchronisation::afficheResultat()
+{
+    const EtatCompteSynchro::Resultat& r = ctx.compteSynchro.dernierResultat();
+    if (!r.quand.isValid()) {
+        Resultat->setPlainText(QStringLiteral("Aucune synchronisation depuis l'ouverture de Cyclorelle."));
+        return;
+    }
+    Resultat->setPlainText(
+        QStringLiteral("%1 le %2 :\n%3")
+            .arg(r.reussi ? QStringLiteral("Synchronisée") : QStringLiteral("Échec"),
+                 QLocale(QLocale::French).toString(r.quand, QStringLiteral("dd/MM/yyyy à HH:mm")),
+                 TexteAffichable(r.texte).replace(QChar::ReplacementCharacter, QLatin1Char(' '))));
+}
+
+std::optional<QUrl> TSynchronisation::adresse()
+{
+    const QUrl url(Serveur->text().trimmed(), QUrl::StrictMode);
+    if (const auto refus = RefusAdresse(url)) {
+        Messages::erreur(QStringLiteral("Adresse du serveur refusée : %1.").arg(*refus));
+        Serveur->setFocus();
+        return std::nullopt;
+    }
+    if (Utilisateur->text().isEmpty()) {
+        Messages::erreur(QStringLiteral("Donnez le nom d'utilisateur du compte."));
+        Utilisateur->setFocus();
+        return std::nullopt;
+    }
+    return url;
+}
+
+void TSynchronisation::OKClick()
+{
+    const auto url = adresse();
+    if (!url)
+        return;
+    if (!MotDePasse->text().isEmpty()) {
+        Coffre* c = coffre();
+        const ResultatCoffre r = c ? c->ecrit(CleCoffre(*url, Utilisateur->text()), MotDePasse->text())
+                                   : ResultatCoffre{ResultatCoffre::Etat::SansService, {}, {}};
+        if (r.etat == ResultatCoffre::Etat::SansService) {
+            // Kept for this run only, and said so.
+            sansTrousseau_ = true;
+            if (automatique)
+                automatique->motDePasseDeLaSession = MotDePasse->text();
+            Trousseau->setText(TexteSansTrousseau);
+        } else if (r.etat != ResultatCoffre::Etat::Ecrit) {
+            Messages::erreur(QStringLiteral("Le mot de passe n'a pas été gardé : %1.").arg(r.erreur));
+            return;
+        }
+    }
+    ctx.compteSynchro.fixe({url->toString(), Utilisateur->text(), Automatique->isChecked(),
+                            Carnet->currentData().toString(), Calendrier->currentData().toString()});
+    accept();
+}
+
+void TSynchronisation::MaintenantClick()
+{
+    const auto url = adresse();
+    if (!url)
+        return;
+    const QString motDePasse = this->motDePasse();
+    if (motDePasse.isEmpty())
+        return;
+    QString raison;
+    const std::unique_ptr<Transport> transport = OuvreTransport(&raison);
+    if (!transport) {
+        Messages::erreur(QStringLiteral("Synchronisation impossible : %1.").arg(raison));
+        return;
+    }
+    // While it runs, only Annuler answers.
+    enCours_ = transport.get();
+    Maintenant->setEnabled(false);
+    Boutons->setEnabled(false);
+    Annuler->setEnabled(true);
+    Progression->setRange(0, 0);
+    const CompteSynchro compte{*url, Utilisateur->text(), motDePasse};
+    const CollectionsChoisies choix{Carnet->currentData().toString(), Calendrier->currentData().toString()};
+    ResultatSynchro resultat = SynchroniseFenetre(ctx, *transport, compte, choix);
+    if (resultat.etat == ResultatSynchro::Etat::TropDeSuppressions &&
+        Messages::confirme(
+            QStringLiteral("La synchronisation retirerait %1. Les retirer quand même ? (La liste "
+                           "d'avant sera gardée dans une copie datée.)")
+                .arg(resultat.message.section(QLatin1Char(';'), 0, 0))))
+        resultat = SynchroniseFenetre(ctx, *transport, compte, choix, true);
+    enCours_ = nullptr;
+    Progression->setRange(0, 1);
+    Progression->setValue(resultat.fait() ? 1 : 0);
+    Annuler->setEnabled(false);
+    Maintenant->setEnabled(true);
+    Boutons->setEnabled(true);
+    QString texte = resultat.message;
+    if (!resultat.copieDatee.isEmpty())
+        texte += QStringLiteral("\nLa liste d'avant est gardée dans %1.").arg(resultat.copieDatee);
+    ctx.compteSynchro.fixeResultat({QDateTime::currentDateTime(), resultat.fait(), texte});
+    afficheResultat();
+}
+
+QString TSynchronisation::motDePasse()
+{
+    QString motDePasse = MotDePasse->text();
+    if (motDePasse.isEmpty() && automatique)
+        motDePasse = automatique->motDePasseDeLaSession;
+    if (!motDePasse.isEmpty())
+        return motDePasse;
+    Coffre* c = coffre();
+    const ResultatCoffre lu =
+        c ? c->lit(CleCoffre(QUrl(Serveur->text().trimmed()), Utilisateur->text())) : ResultatCoffre{};
+    if (lu.etat == ResultatCoffre::Etat::Lu)
+        return lu.motDePasse;
+    if (!c || lu.etat == ResultatCoffre::Etat::SansService) {
+        sansTrousseau_ = true;
+        Trousseau->setText(TexteSansTrousseau);
+    }
+    Messages::erreur(QStringLiteral("Donnez le mot de passe du compte."));
+    MotDePasse->setFocus();
+    return {};
+}
+
+void TSynchronisation::ChercherClick()
+{
+    const auto url = adresse();
+    if (!url)
+        return;
+    const QString motDePasse = this->motDePasse();
+    if (motDePasse.isEmpty())
+        return;
+    QString raison;
+    const std::unique_ptr<Transport> transport = OuvreTransport(&raison);
+    if (!transport) {
+        Messages::erreur(QStringLiteral("Recherche impossible : %1.").arg(raison));
+        return;
+    }
+    const CollectionsServeur trouvees = ListeCollections(*transport, {*url, Utilisateur->text(), motDePasse});
+    if (!trouvees.erreur.isEmpty()) {
+        Messages::erreur(QStringLiteral("Recherche impossible : %1.").arg(trouvees.erreur));
+        return;
+    }
+    for (auto [liste, collections] :
+         {std::pair{Carnet, &trouvees.carnets}, std::pair{Calendrier, &trouvees.calendriers}}) {
+        const QString choisie = liste->currentData().toString();
+        liste->clear();
+        liste->addItem(QStringLiteral("« Cyclorelle » (créé au besoin)"), QString());
+        for (const Collection& c : *collections) {
+            // A server's names are plain text.
+            const QString nom = TexteAffichable(c.nom.isEmpty() ? QUrl(c.url).path() : c.nom);
+            liste->addItem(nom, c.url);
+            if (c.url == choisie)
+                liste->setCurrentIndex(liste->count() - 1);
+        }
+    }
+}
+
+void TSynchronisation::AnnulerClick()
+{
+    if (enCours_)
+        enCours_->annule();
+}
+
+} // namespace cyc

@@ -1,0 +1,83 @@
+// The synchronisation dialog (Fichier, Synchronisation...): the account (the
+// server's address, the user, the password), "Synchroniser automatiquement",
+// "Synchroniser maintenant" with its progress and "Annuler", and the last
+// synchronisation's result. The account goes to its state object on OK
+// (written at the end into [Synchronisation]); the password only to the
+// desktop's secret service, and when there is none the dialog says so and
+// keeps it for this run only.
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+#include "sync/Transport.h"
+
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace cyc {
+
+class Contexte;
+class SynchroAutomatique;
+
+// The help topic of the dialog (help/ctx-1070.html).
+inline constexpr int AideSynchronisation = 1070;
+
+class TSynchronisation : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TSynchronisation(Contexte& contexte, QWidget* parent = nullptr);
+    ~TSynchronisation() override;
+
+    Contexte& ctx;
+
+    QLineEdit* Serveur = nullptr;
+    QLineEdit* Utilisateur = nullptr;
+    QLineEdit* MotDePasse = nullptr;
+    QLabel* Trousseau = nullptr;
+    // The server's address books and calendars, found by Chercher; the first
+    // item lets the synchronisation choose (and create "Cyclorelle").
+    QComboBox* Carnet = nullptr;
+    QComboBox* Calendrier = nullptr;
+    QPushButton* Chercher = nullptr;
+    QCheckBox* Automatique = nullptr;
+    QPushButton* Maintenant = nullptr;
+    QPushButton* Annuler = nullptr;
+    QProgressBar* Progression = nullptr;
+    QPlainTextEdit* Resultat = nullptr;
+    QDialogButtonBox* Boutons = nullptr;
+    // The automatic synchronisations, which share a password typed while the
+    // desktop has no secret service (this run only).
+    SynchroAutomatique* automatique = nullptr;
+
+    // Fills the controls from the state, before showing.
+    void montre();
+    void OKClick();
+    void MaintenantClick();
+    void AnnulerClick();
+    void ChercherClick();
+
+private:
+    // The account as typed, or nothing after saying what is wrong.
+    std::optional<QUrl> adresse();
+    // The password typed, kept for the run or in the secret service; empty
+    // after saying none is known.
+    QString motDePasse();
+    Coffre* coffre();
+    void afficheResultat();
+
+    std::unique_ptr<Coffre> coffre_;
+    bool coffreOuvert_ = false;
+    bool sansTrousseau_ = false;
+    Transport* enCours_ = nullptr;
+};
+
+} // namespace cyc

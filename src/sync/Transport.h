@@ -1,0 +1,128 @@
+// The network side of the synchronisation, behind a small interface: the
+// program opens it (src/sync/reseau, a module of its own that links Qt
+// Network) at the first synchronisation, so that no start pays for loading
+// Qt Network. A request waits for its answer in a local event loop: the
+// network itself is asynchronous and the windows go on painting meanwhile.
+//
+// The account's password goes only to the account's own scheme, host and
+// port: the transport refuses any other address and never follows a
+// redirect itself (the caller checks where it leads).
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace cyc {
+
+struct RequeteHttp
+{
+    QByteArray methode;
+    QUrl url; // on the account's origin
+    QList<QPair<QByteArray, QByteArray>> entetes;
+    QByteArray corps;
+};
+
+struct ReponseHttp
+{
+    int statut = 0; // 0 when no HTTP answer came: erreur says why
+    QByteArray corps;
+    QHash<QByteArray, QByteArray> entetes; // names in lower case
+    QString erreur;                        // in French, for the user
+    bool recue() const { return statut != 0; }
+};
+
+struct ReglagesTransport
+{
+    int delaiMs = 0;                // a request's whole time
+    qint64 tailleMax = 0;           // an answer's body
+    QList<QByteArray> autoritesPem; // trusted beside the system's store (tests only)
+};
+
+class Transport
+{
+public:
+    virtual ~Transport() = default;
+    // The account: origin is scheme://host:port, the only place the user's
+    // name and password go.
+    virtual void fixeCompte(const QUrl& origine, const QString& utilisateur, const QString& motDePasse) = 0;
+    virtual ReponseHttp envoie(const RequeteHttp& requete) = 0;
+    // Ends the request under way (from a button of the window).
+    virtual void annule() = 0;
+};
+
+// The desktop's secret service (through QtKeychain, in the same module): the
+// account's password kept there under a key of the account, never in a file
+// (the library's fallback to a plain file stays off).
+struct ResultatCoffre
+{
+    enum class Etat { Lu, Ecrit, Absent, SansService, Erreur };
+    Etat etat = Etat::Erreur;
+    QString motDePasse;
+    QString erreur; // in French
+};
+
+class Coffre
+{
+public:
+    virtual ~Coffre() = default;
+    virtual ResultatCoffre lit(const QString& cle) = 0;
+    virtual ResultatCoffre ecrit(const QString& cle, const QString& motDePasse) = 0;
+};
+
+// The key of an account's password: the user at the server's origin.
+inline QString CleCoffre(const QUrl& serveur, const QString& utilisateur)
+{
+    return utilisateur + QLatin1Char('@') +
+           serveur
+               .adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
+               .toString();
+}
+
+// The same scheme, host and port (the scheme's default port when none is written).
+inline bool MemeOrigine(const QUrl& a, const QUrl& b)
+{
+    const auto port = [](const QUrl& u) { return u.port(u.scheme() == QStringLiteral("https") ? 443 : 80); };
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           port(a) == port(b);
+}
+
+// The machine itself, the only place plain http may go.
+inline bool EstLocale(const QUrl& url)
+{
+    const QString hote = url.host().toLower();
+    return hote == QStringLiteral("localhost") || hote == QStringLiteral("127.0.0.1") ||
+           hote == QStringLiteral("::1");
+}
+
+// Why the server's address cannot be an account's, in French; nothing when it can.
+inline std::optional<QString> RefusAdresse(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return QStringLiteral("l'adresse du serveur est incorrecte");
+    if (!url.userInfo().isEmpty())
+        return QStringLiteral("l'adresse du serveur ne doit contenir ni nom ni mot de passe "
+                              "(donnez-les à part)");
+    if (url.scheme() == QStringLiteral("http") && !EstLocale(url))
+        return QStringLiteral("une adresse http n'est acceptée que vers cette machine : employez https");
+    if (url.scheme() != QStringLiteral("https") && url.scheme() != QStringLiteral("http"))
+        return QStringLiteral("l'adresse du serveur doit commencer par https://");
+    return std::nullopt;
+}
+
+// The module's version of this interface: a module of another build is not used.
+inline constexpr int VersionTransport = 2;
+
+} // namespace cyc
+
+// What the module exports.
+extern "C" {
+using CycVersionTransport = int (*)();
+using CycCreeTransport = cyc::Transport* (*)(const cyc::ReglagesTransport*);
+using CycCreeCoffre = cyc::Coffre* (*)();
+}

@@ -1,0 +1,46 @@
+// A real contacts and calendar server for the tests: Radicale, started on
+// 127.0.0.1 at a free port, with password authentication (htpasswd) and a
+// temporary storage folder; over TLS, with a certificate of a certificate
+// authority made for the run with openssl, when asked. Stopped at the end.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace cyc::test {
+
+class Radicale
+{
+public:
+    // Users "u1" to "u<n>", each with the password "mdp-<name>".
+    explicit Radicale(bool tls = false, int utilisateurs = 20);
+    ~Radicale();
+    Radicale(const Radicale&) = delete;
+    Radicale& operator=(const Radicale&) = delete;
+
+    // Empty when running, else why not (the test then skips).
+    QString demarre();
+    void arrete();
+
+    QString adresse() const; // "http://127.0.0.1:<port>/"
+    int port() const { return port_; }
+    QByteArray autoritePem() const { return autorite_; }
+    static QString motDePasse(const QString& utilisateur) { return QStringLiteral("mdp-") + utilisateur; }
+
+private:
+    bool tls_;
+    int utilisateurs_;
+    int port_ = 0;
+    QTemporaryDir dossier_;
+    QProcess processus_;
+    QByteArray autorite_;
+};
+
+// A port nothing listens on now.
+int PortLibre();
+// Waits (10 s at most) until something accepts connections on the port.
+bool AttendPort(int port);
+
+} // namespace cyc::test

@@ -1,0 +1,558 @@
+// The synchronisation against a real server: Radicale on 127.0.0.1, two
+// program folders as two devices A and B, plain and over TLS; then the
+// faults (wrong password, server down, 500, a card changed by another client
+// between the read and the write, truncated XML, a 50 MB body, a server that
+// never answers, a certificate of an unknown authority), after each of which
+// the person file and the state file are as they were and the next
+// synchronisation completes.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+#include "Radicale.h"
+#include "core/calculs/JoursCritiques.h"
+#include "core/calculs/PublicationCalendrier.h"
+#include "core/fichiers/Multistatus.h"
+#include "core/personnes/Personnes.h"
+#include "sync/ModuleReseau.h"
+#include "sync/Synchroniseur.h"
+
+namespace cyc {
+namespace {
+
+using test::Radicale;
+
+QString E(const char* prenom, const char* date)
+{
+    return QString::fromUtf8(prenom) + SeparateurEntree() + QString::fromUtf8(date);
+}
+
+std::unique_ptr<Transport> Ouvre()
+{
+    QString raison;
+    auto t = OuvreTransport(&raison);
+    EXPECT_TRUE(t) << raison.toStdString();
+    return t;
+}
+
+// One device: a folder with its person file and its state file.
+class Appareil
+{
+public:
+    Appareil() : fichier(dossier.filePath(QStringLiteral("cyclorelle.DAT"))) {}
+
+    QString dat() const { return dossier.filePath(QStringLiteral("cyclorelle.DAT")); }
+    QString etat() const { return dossier.filePath(QStringLiteral("cyclorelle.sync")); }
+
+    void ajoute(const QString& entree)
+    {
+        liste.Add(entree);
+        fichier.enregistre(liste.entrees());
+    }
+    void modifie(const QString& avant, const QString& apres)
+    {
+        liste.Modifie(liste.IndexOf(avant), apres);
+        fichier.enregistre(liste.entrees());
+    }
+    void retire(const QString& entree)
+    {
+        liste.Delete(liste.IndexOf(entree));
+        fichier.enregistre(liste.entrees());
+    }
+
+    ResultatSynchro synchronise(const QString& serveur, const QString& utilisateur,
+                                Transport* transport = nullptr,
+                                std::optional<QString> motDePasse = std::nullopt)
+    {
+        std::unique_ptr<Transport> propre;
+        if (!transport) {
+            propre = Ouvre();
+            transport = propre.get();
+        }
+        RegistreSynchronise registre{liste,
+                                     dat(),
+                                     [this](QString* raison) {
+                                         const auto r = fichier.enregistre(liste.entrees());
+                                         *raison = r.raison;
+                                         return r.etat == FichierPersonnes::Resultat::Etat::Enregistre;
+                                     },
+                                     etat(),
+                                     suivies,
+                                     1,
+                                     QTime(8, 0),
+                                     QDate::currentDate(),
+                                     false};
+        return SynchroniseCarnet(
+            *transport, {QUrl(serveur), utilisateur, motDePasse.value_or(Radicale::motDePasse(utilisateur))},
+            registre);
+    }
+
+    QTemporaryDir dossier;
+    // The persons whose critical days are published.
+    std::vector<PersonneSuivie> suivies;
+    ListePersonnes liste;
+    FichierPersonnes fichier;
+};
+
+class Synchro : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        serveur_ = new Radicale(false);
+        raison_ = serveur_->demarre();
+    }
+    static void TearDownTestSuite()
+    {
+        delete serveur_;
+        serveur_ = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!raison_.isEmpty())
+            GTEST_SKIP() << raison_.toStdString();
+        FichierModuleReseau.remplace([] { return QStringLiteral(CYC_MODULE_RESEAU); });
+        static int suivant = 0;
+        utilisateur = QStringLiteral("u%1").arg(++suivant);
+    }
+    void TearDown() override
+    {
+        FichierModuleReseau.remplace({});
+        ReglagesReseau.remplace({});
+    }
+
+    QString adresse() const { return serveur_->adresse(); }
+    ResultatSynchro synchronise(Appareil& a) { return a.synchronise(adresse(), utilisateur); }
+
+    // A raw client of the account, as another program would be.
+    std::unique_ptr<Transport> autreClient()
+    {
+        auto t = Ouvre();
+        const QUrl url(adresse());
+        t->fixeCompte(url, utilisateur, Radicale::motDePasse(utilisateur));
+        return t;
+    }
+    QString carnet() const { return QStringLiteral("/%1/cyclorelle/").arg(utilisateur); }
+    ReponseHttp requete(const QByteArray& methode, const QString& chemin, const QByteArray& corps = {},
+                        QList<QPair<QByteArray, QByteArray>> entetes = {})
+    {
+        return autreClient()->envoie({methode, QUrl(adresse()).resolved(QUrl(chemin)), entetes, corps});
+    }
+
+    static Radicale* serveur_;
+    static QString raison_;
+    QString utilisateur;
+};
+
+Radicale* Synchro::serveur_ = nullptr;
+QString Synchro::raison_;
+
+TEST_F(Synchro, UnAjoutSurAArriveSurB)
+{
+    Appareil a, b;
+    a.ajoute(E("Paul", "01/02/1990"));
+    const ResultatSynchro r = synchronise(a);
+    ASSERT_TRUE(r.fait()) << r.message.toStdString();
+    EXPECT_TRUE(r.carnet.endsWith(carnet())) << r.carnet.toStdString();
+    const ResultatSynchro rb = synchronise(b);
+    ASSERT_TRUE(rb.fait()) << rb.message.toStdString();
+    EXPECT_EQ(b.liste.entrees(), QStringList{E("Paul", "01/02/1990")});
+    EXPECT_EQ(test::litOctets(b.dat()), test::litOctets(a.dat()));
+    // Nothing changed: the address book known, one request.
+    const ResultatSynchro encore = synchronise(a);
+    ASSERT_TRUE(encore.fait());
+    EXPECT_LE(encore.requetes, 2);
+}
+
+TEST_F(Synchro, LeCarnetChoisiEstEmploye)
+{
+    Appareil a;
+    a.ajoute(E("Paul", "01/02/1990"));
+    ASSERT_TRUE(synchronise(a).fait()); // "Cyclorelle", created
+    const QString autre = QStringLiteral("/%1/famille/").arg(utilisateur);
+    const QByteArray corps =
+        "<d:mkcol xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\"><d:set><d:prop>"
+        "<d:resourcetype><d:collection/><c:addressbook/></d:resourcetype>"
+        "<d:displayname>Famille</d:displayname></d:prop></d:set></d:mkcol>";
+    ASSERT_EQ(requete("MKCOL", autre, corps).statut, 201);
+    auto transport = Ouvre();
+    const CollectionsServeur trouvees =
+        ListeCollections(*transport, {QUrl(adresse()), utilisateur, Radicale::motDePasse(utilisateur)});
+    ASSERT_TRUE(trouvees.erreur.isEmpty()) << trouvees.erreur.toStdString();
+    ASSERT_EQ(trouvees.carnets.size(), 2u);
+    EXPECT_EQ(trouvees.carnets[1].nom, QStringLiteral("Famille"));
+    // Chosen: the register goes there, linked anew.
+    Appareil b;
+    RegistreSynchronise registre{b.liste, b.dat(),     [&](QString*) { return true; }, b.etat(), {},
+                                 1,       QTime(8, 0), QDate::currentDate(),           false};
+    b.ajoute(E("Anne", "03/04/1985"));
+    const ResultatSynchro r =
+        SynchroniseCarnet(*transport, {QUrl(adresse()), utilisateur, Radicale::motDePasse(utilisateur)},
+                          registre, {}, {trouvees.carnets[1].url, {}});
+    ASSERT_TRUE(r.fait()) << r.message.toStdString();
+    EXPECT_EQ(r.carnet, trouvees.carnets[1].url);
+    EXPECT_EQ(b.liste.entrees(), QStringList{E("Anne", "03/04/1985")}); // Paul is in the other one
+}
+
+TEST_F(Synchro, UneSuppressionSurBArriveSurAAvecLaCopieDatee)
+{
+    Appareil a, b;
+    a.ajoute(E("Paul", "01/02/1990"));
+    a.ajoute(E("Anne", "03/04/1985"));
+    ASSERT_TRUE(synchronise(a).fait());
+    ASSERT_TRUE(synchronise(b).fait());
+    ASSERT_EQ(b.liste.count(), 2);
+    const QByteArray avant = test::litOctets(a.dat());
+    b.retire(E("Paul", "01/02/1990"));
+    ASSERT_TRUE(synchronise(b).fait());
+    const ResultatSynchro r = synchronise(a);
+    ASSERT_TRUE(r.fait()) << r.message.toStdString();
+    EXPECT_EQ(a.liste.entrees(), QStringList{E("Anne", "03/04/1985")});
+    ASSERT_FALSE(r.copieDatee.isEmpty());
+    EXPECT_TRUE(QFileInfo(r.copieDatee).fileName().startsWith(QStringLiteral("cyclorelle-")));
+    EXPECT_EQ(QFileInfo(r.copieDatee).dir(), QFileInfo(a.dat()).dir());
+    EXPECT_EQ(test::litOctets(r.copieDatee), avant);
+}
+
+TEST_F(Synchro, UnChangementDesDeuxCotesGardeLesDeux)
+{
+    Appareil a, b;
+    a.ajoute(E("Paul", "01/02/1990"));
+    ASSERT_TRUE(synchronise(a).fait());
+    ASSERT_TRUE(synchronise(b).fait());
+    a.modifie(E("Paul", "01/02/1990"), E("Pablo", "01/02/1990"));
+    b.modifie(E("Paul", "01/02/1990"), E("Paolo", "01/02/1990"));
+    ASSERT_TRUE(synchronise(a).fait());
+    const ResultatSynchro r = synchronise(b);
+    ASSERT_TRUE(r.fait()) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(QStringLiteral("les deux versions sont gardées")))
+        << r.message.toStdString();
+    const QStringList deux{E("Pablo", "01/02/1990"), E("Paolo", "01/02/1990")};
+    EXPECT_EQ(b.liste.entrees(), deux);
+    ASSERT_TRUE(synchronise(a).fait());
+    EXPECT_EQ(a.liste.entrees(), deux);
+}
+
+TEST_F(Synchro, LesCartesDAutresProgrammesSontLaisseesCommeEllesSont)
+{
+    Appareil a;
+    ASSERT_TRUE(synchronise(a).fait()); // creates the address book
+    const QByteArray sansDate = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:sans-date\r\nFN:Marc Dupont\r\n"
+                                "N:Dupont;Marc;;;\r\nTEL:0102030405\r\nEND:VCARD\r\n";
+    const QByteArray autre =
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:autre\r\nFN:Julie Martin\r\nN:Martin;Julie;;;\r\n"
+        "BDAY:1970-05-06\r\nEMAIL:julie@exemple.fr\r\nX-AUTRE-PROGRAMME:garde-moi\r\n"
+        "NOTE:une note\\, longue\r\nEND:VCARD\r\n";
+    const QList<QPair<QByteArray, QByteArray>> type{{"Content-Type", "text/vcard"}};
+    ASSERT_EQ(requete("PUT", carnet() + QStringLiteral("sans-date.vcf"), sansDate, type).statut, 201);
+    ASSERT_EQ(requete("PUT", carnet() + QStringLiteral("autre.vcf"), autre, type).statut, 201);
+    const QByteArray sansDateAvant = requete("GET", carnet() + QStringLiteral("sans-date.vcf")).corps;
+    const QByteArray autreAvant = requete("GET", carnet() + QStringLiteral("autre.vcf")).corps;
+    const ResultatSynchro r = synchronise(a);
+    ASSERT_TRUE(r.fait()) << r.message.toStdString();
+    EXPECT_EQ(a.liste.entrees(), QStringList{E("Julie", "06/05/1970")});
+    EXPECT_TRUE(r.message.contains(QStringLiteral("Marc : laissée sur le serveur (sans date de naissance)")))
+        << r.message.toStdString();
+    EXPECT_EQ(requete("GET", carnet() + QStringLiteral("sans-date.vcf")).corps, sansDateAvant);
+    EXPECT_EQ(requete("GET", carnet() + QStringLiteral("autre.vcf")).corps, autreAvant);
+    // A new name and birth date keep every other property of the card.
+    a.modifie(E("Julie", "06/05/1970"), E("Juliette", "06/05/1970"));
+    ASSERT_TRUE(synchronise(a).fait());
+    a.modifie(E("Juliette", "06/05/1970"), E("Juliette", "07/05/1970"));
+    ASSERT_TRUE(synchronise(a).fait());
+    const QByteArray apres = requete("GET", carnet() + QStringLiteral("autre.vcf")).corps;
+    for (const QByteArray& gardee : {QByteArray("UID:autre"), QByteArray("EMAIL:julie@exemple.fr"),
+                                     QByteArray("X-AUTRE-PROGRAMME:garde-moi"),
+                                     QByteArray("NOTE:une note\\, longue"), QByteArray("FN:Juliette Martin"),
+                                     QByteArray("N:Martin;Juliette;;;"), QByteArray("BDAY:1970-05-07")})
+        EXPECT_TRUE(apres.contains(gardee)) << gardee.constData() << "\n" << apres.constData();
+    // Removed here: the card from elsewhere stays, and is not added again.
+    a.retire(E("Juliette", "07/05/1970"));
+    ASSERT_TRUE(synchronise(a).fait());
+    EXPECT_EQ(requete("GET", carnet() + QStringLiteral("autre.vcf")).statut, 200);
+    ASSERT_TRUE(synchronise(a).fait());
+    EXPECT_EQ(a.liste.count(), 0);
+}
+
+TEST_F(Synchro, LeCalendrierTientLesJoursCritiquesDesPersonnesSuivies)
+{
+    Appareil a;
+    a.ajoute(E("Paul", "01/02/1990"));
+    a.ajoute(E("Anne", "03/04/1985"));
+    const Date naissance{1990, 2, 1};
+    a.suivies = {{QStringLiteral("Paul"), naissance}};
+    const ResultatSynchro r = synchronise(a);
+    ASSERT_TRUE(r.fait()) << r.message.toStdString();
+    ASSERT_FALSE(r.calendrier.isEmpty());
+    const QString calendrier = QUrl(r.calendrier).path();
+    const auto evenements = [&] {
+        const ReponseHttp liste = requete("PROPFIND", calendrier,
+                                          "<d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/>"
+                                          "</d:prop></d:propfind>",
+                                          {qMakePair(QByteArray("Depth"), QByteArray("1"))});
+        QStringList hrefs;
+        for (const ReponseDav& reponse : LitMultistatus(liste.corps).reponses)
+            if (reponse.href.endsWith(QStringLiteral(".ics")))
+                hrefs.append(reponse.href);
+        return hrefs;
+    };
+    const QDate jour = QDate::currentDate();
+    const std::vector<JourCritique> jours = JoursCritiques(naissance, jour.year(), jour.month(), MoisPublies);
+    ASSERT_FALSE(jours.empty());
+    EXPECT_EQ(evenements().size(), qsizetype(jours.size()));
+    EXPECT_EQ(r.evenementsEcrits, int(jours.size()));
+    // Each event with the export's UID and the reminders' alarm (08:00 the day before).
+    const QString uid = UidJourCritique(QStringLiteral("Paul"), naissance, jours.front().date);
+    const QByteArray premier = requete("GET", HrefEvenement(calendrier, uid)).corps;
+    EXPECT_TRUE(premier.contains("UID:" + uid.toUtf8())) << premier.constData();
+    EXPECT_TRUE(premier.contains("BEGIN:VALARM")) << premier.constData();
+    EXPECT_TRUE(premier.contains("TRIGGER:-PT16H")) << premier.constData();
+    // Another program's event in the same calendar is never touched.
+    const QByteArray autre = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Autre//FR\r\nBEGIN:VEVENT\r\n"
+                             "UID:rendez-vous\r\nDTSTAMP:20250101T000000Z\r\nDTSTART;VALUE=DATE:20250105\r\n"
+                             "SUMMARY:Dentiste\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    ASSERT_EQ(requete("PUT", calendrier + QStringLiteral("rendez-vous.ics"), autre,
+                      {qMakePair(QByteArray("Content-Type"), QByteArray("text/calendar"))})
+                  .statut,
+              201);
+    // Nothing changed: nothing written, two requests.
+    const ResultatSynchro encore = synchronise(a);
+    ASSERT_TRUE(encore.fait()) << encore.message.toStdString();
+    EXPECT_EQ(encore.evenementsEcrits, 0);
+    EXPECT_LE(encore.requetes, 2);
+    // No longer followed: its events leave the calendar, the other one stays.
+    a.suivies.clear();
+    const ResultatSynchro plusSuivi = synchronise(a);
+    ASSERT_TRUE(plusSuivi.fait()) << plusSuivi.message.toStdString();
+    EXPECT_EQ(evenements(), QStringList{calendrier + QStringLiteral("rendez-vous.ics")});
+}
+
+// The state of a device's files, to compare before and after a fault.
+struct Photo
+{
+    QByteArray dat;
+    QByteArray etat;
+    bool operator==(const Photo&) const = default;
+};
+Photo Prend(const Appareil& a)
+{
+    return {test::litOctets(a.dat()), test::litOctets(a.etat())};
+}
+
+// A device synchronised once with two persons, one added since.
+class Fautes : public Synchro
+{
+protected:
+    void SetUp() override
+    {
+        Synchro::SetUp();
+        if (IsSkipped())
+            return;
+        appareil.ajoute(E("Paul", "01/02/1990"));
+        ASSERT_TRUE(synchronise(appareil).fait());
+        appareil.ajoute(E("Anne", "03/04/1985"));
+        avant = Prend(appareil);
+    }
+    // After the fault: nothing changed, and the next synchronisation completes.
+    void verifieApres(const ResultatSynchro& r, const char* raison)
+    {
+        EXPECT_FALSE(r.fait());
+        EXPECT_TRUE(r.message.contains(QString::fromUtf8(raison))) << r.message.toStdString();
+        EXPECT_EQ(Prend(appareil), avant);
+        ReglagesReseau.remplace({});
+        const ResultatSynchro ensuite = synchronise(appareil);
+        EXPECT_TRUE(ensuite.fait()) << ensuite.message.toStdString();
+        Appareil autre;
+        ASSERT_TRUE(synchronise(autre).fait());
+        EXPECT_EQ(autre.liste.entrees(), appareil.liste.entrees());
+    }
+    // The misbehaving server in MODE on a free port.
+    QString fautif(const char* mode)
+    {
+        const int port = test::PortLibre();
+        processus.start(QStringLiteral("/usr/bin/python3"),
+                        {QStringLiteral(CYC_SERVEUR_FAUTIF), QString::number(port), QString::fromUtf8(mode)});
+        EXPECT_TRUE(processus.waitForStarted(5000));
+        EXPECT_TRUE(test::AttendPort(port));
+        return QStringLiteral("http://127.0.0.1:%1/").arg(port);
+    }
+    void TearDown() override
+    {
+        if (processus.state() != QProcess::NotRunning) {
+            processus.kill();
+            processus.waitForFinished(5000);
+        }
+        Synchro::TearDown();
+    }
+
+    Appareil appareil;
+    Photo avant;
+    QProcess processus;
+};
+
+TEST_F(Fautes, MauvaisMotDePasse)
+{
+    verifieApres(appareil.synchronise(adresse(), utilisateur, nullptr, QStringLiteral("faux")),
+                 "refuse le nom d'utilisateur ou le mot de passe");
+}
+
+TEST_F(Fautes, ServeurArrete)
+{
+    verifieApres(
+        appareil.synchronise(QStringLiteral("http://127.0.0.1:%1/").arg(test::PortLibre()), utilisateur),
+        "refuse la connexion");
+}
+
+TEST_F(Fautes, Erreur500)
+{
+    verifieApres(appareil.synchronise(fautif("erreur500"), utilisateur), "500");
+}
+
+TEST_F(Fautes, XmlTronque)
+{
+    verifieApres(appareil.synchronise(fautif("tronque"), utilisateur), "illisible");
+}
+
+TEST_F(Fautes, CorpsDe50Mo)
+{
+    verifieApres(appareil.synchronise(fautif("enorme"), utilisateur), "dépasse 20 Mo");
+}
+
+TEST_F(Fautes, ServeurQuiNeRepondJamais)
+{
+    ReglagesReseau.remplace([] { return ReglagesTransport{1000, TailleMaxReponse, {}}; });
+    verifieApres(appareil.synchronise(fautif("muet"), utilisateur), "n'a pas répondu en 1 s");
+}
+
+TEST_F(Fautes, UneRedirectionVersUnAutreHoteEstRefusee)
+{
+    verifieApres(appareil.synchronise(fautif("redirige"), utilisateur), "redirige vers une autre adresse");
+}
+
+TEST_F(Fautes, UneAdresseDuServeurSurUnAutreHoteEstRefusee)
+{
+    verifieApres(appareil.synchronise(fautif("ailleurs"), utilisateur), "renvoie vers une autre adresse");
+}
+
+// Another client rewrites a card between the synchronisation's reading of it
+// and its writing: the server refuses the write (412), the card is read again
+// and decided again.
+class ClientConcurrent : public Transport
+{
+public:
+    ClientConcurrent(Transport& vrai, std::function<void()> avantEcriture)
+        : vrai_(vrai), avantEcriture_(std::move(avantEcriture))
+    {
+    }
+    void fixeCompte(const QUrl& o, const QString& u, const QString& m) override { vrai_.fixeCompte(o, u, m); }
+    ReponseHttp envoie(const RequeteHttp& requete) override
+    {
+        const bool ifMatch = std::any_of(requete.entetes.cbegin(), requete.entetes.cend(),
+                                         [](const auto& e) { return e.first == "If-Match"; });
+        if (requete.methode == "PUT" && ifMatch && avantEcriture_) {
+            std::exchange(avantEcriture_, {})();
+            ReponseHttp r = vrai_.envoie(requete);
+            refus = r.statut;
+            return r;
+        }
+        return vrai_.envoie(requete);
+    }
+    void annule() override { vrai_.annule(); }
+    int refus = 0;
+
+private:
+    Transport& vrai_;
+    std::function<void()> avantEcriture_;
+};
+
+TEST_F(Fautes, UneCarteChangeeEntreLaLectureEtLEcriture)
+{
+    Appareil b;
+    ASSERT_TRUE(synchronise(b).fait());
+    ASSERT_TRUE(synchronise(appareil).fait());
+    appareil.modifie(E("Paul", "01/02/1990"), E("Pablo", "01/02/1990"));
+    auto vrai = Ouvre();
+    ClientConcurrent concurrent(*vrai, [&] {
+        b.modifie(E("Paul", "01/02/1990"), E("Paolo", "01/02/1990"));
+        ASSERT_TRUE(synchronise(b).fait());
+    });
+    const ResultatSynchro r = appareil.synchronise(adresse(), utilisateur, &concurrent);
+    EXPECT_EQ(concurrent.refus, 412);
+    ASSERT_TRUE(r.fait()) << r.message.toStdString();
+    const QStringList attendues{E("Anne", "03/04/1985"), E("Pablo", "01/02/1990"), E("Paolo", "01/02/1990")};
+    EXPECT_EQ(appareil.liste.entrees(), attendues);
+    ASSERT_TRUE(synchronise(b).fait());
+    EXPECT_EQ(b.liste.entrees(), attendues);
+}
+
+class SynchroTls : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (const QString raison = serveur.demarre(); !raison.isEmpty())
+            GTEST_SKIP() << raison.toStdString();
+        FichierModuleReseau.remplace([] { return QStringLiteral(CYC_MODULE_RESEAU); });
+    }
+    void TearDown() override
+    {
+        FichierModuleReseau.remplace({});
+        ReglagesReseau.remplace({});
+    }
+    Radicale serveur{true, 2};
+};
+
+TEST_F(SynchroTls, UnCertificatDUneAutoriteInconnueEstRefuse)
+{
+    Appareil a;
+    a.ajoute(E("Paul", "01/02/1990"));
+    const Photo avant = Prend(a);
+    const ResultatSynchro refus = a.synchronise(serveur.adresse(), QStringLiteral("u1"));
+    EXPECT_FALSE(refus.fait());
+    EXPECT_TRUE(refus.message.contains(QStringLiteral("autorité inconnue"))) << refus.message.toStdString();
+    EXPECT_EQ(Prend(a), avant);
+    // The tests' authority trusted through the seam: the same server is accepted.
+    ReglagesReseau.remplace([this] {
+        return ReglagesTransport{DelaiRequeteMs, TailleMaxReponse, {serveur.autoritePem()}};
+    });
+    const ResultatSynchro r = a.synchronise(serveur.adresse(), QStringLiteral("u1"));
+    ASSERT_TRUE(r.fait()) << r.message.toStdString();
+    Appareil b;
+    ASSERT_TRUE(b.synchronise(serveur.adresse(), QStringLiteral("u1")).fait());
+    EXPECT_EQ(b.liste.entrees(), QStringList{E("Paul", "01/02/1990")});
+}
+
+TEST(AdresseServeur, RefuseCeQuiExposeraitLeMotDePasse)
+{
+    for (const char* adresse : {"https://paul:secret@dav.exemple.fr/", "http://dav.exemple.fr/",
+                                "ftp://dav.exemple.fr/", "https:///sans-hote"})
+        EXPECT_TRUE(RefusAdresse(QUrl(QString::fromUtf8(adresse)))) << adresse;
+    for (const char* adresse :
+         {"https://dav.exemple.fr/", "http://localhost:5232/", "http://127.0.0.1/", "http://[::1]:8/"})
+        EXPECT_FALSE(RefusAdresse(QUrl(QString::fromUtf8(adresse)))) << adresse;
+    EXPECT_FALSE(MemeOrigine(QUrl(QStringLiteral("https://a.fr/x")), QUrl(QStringLiteral("http://a.fr/x"))));
+    EXPECT_FALSE(
+        MemeOrigine(QUrl(QStringLiteral("https://a.fr/")), QUrl(QStringLiteral("https://a.fr:8443/"))));
+    EXPECT_TRUE(
+        MemeOrigine(QUrl(QStringLiteral("https://A.fr/x")), QUrl(QStringLiteral("https://a.fr:443/y"))));
+}
+
+TEST(ModuleReseau, LeProgrammeNeChargePasQtNetworkAuDemarrage)
+{
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(CYC_EXECUTABLE)});
+    ASSERT_TRUE(ldd.waitForFinished(20000));
+    const QByteArray bibliotheques = ldd.readAllStandardOutput();
+    ASSERT_TRUE(bibliotheques.contains("libQt6Core")) << bibliotheques.constData();
+    EXPECT_FALSE(bibliotheques.contains("Network")) << bibliotheques.constData();
+    EXPECT_FALSE(bibliotheques.contains("keychain")) << bibliotheques.constData();
+}
+
+} // namespace
+} // namespace cyc
