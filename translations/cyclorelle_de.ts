@@ -638,7 +638,12 @@ Commandes :
   --rappels                  envoie une notification du bureau des jours critiques des
                              personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
                              jours choisis ; avec --personne (plusieurs fois) et --jours,
-                             d&apos;autres personnes ou un autre nombre de jours
+                             d&apos;autres personnes ou un autre nombre de jours ; met aussi à
+                             jour les calendriers tenus (Rappels, Tenir un calendrier à jour)
+  --synchronise              synchronise la liste des prénoms avec le carnet d&apos;adresses du
+                             serveur (CardDAV) du compte réglé, ou de --serveur URL et
+                             --utilisateur NOM ; le mot de passe est lu dans le fichier de
+                             --mot-de-passe-fichier, lisible par vous seul
   -h, --help                 affiche cette aide et termine
   -v, --version              affiche la version et termine
 
@@ -661,9 +666,11 @@ Exemples :
   cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf
   cyclorelle --importe contacts.vcf
   cyclorelle --rappels --personne Paul --personne Julie --jours 3
+  cyclorelle --synchronise --serveur https://dav.exemple.fr --utilisateur paul --mot-de-passe-fichier ~/.mdp
 
 État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
---rappels, si le bureau n&apos;a pas de service de notification), 2 pour une option, un nom, un
+--rappels, si le bureau n&apos;a pas de service de notification ; pour --synchronise, si le serveur
+est injoignable ou refuse le compte), 2 pour une option, un nom, un
 mois ou une année incorrects. En cas d&apos;erreur, rien n&apos;est écrit.
 </source>
         <translation>Aufruf: cyclorelle [OPTION...]
@@ -685,6 +692,11 @@ Befehle:
                              beobachteten Personen (Menü Einstellungen, Erinnerungen), von heute
                              bis zu den gewählten Tagen; mit --personne (mehrmals) und --jours
                              andere Personen oder eine andere Anzahl von Tagen
+                             aktualisiert auch die geführten Kalender (Erinnerungen, Kalender aktuell halten)
+  --synchronise              gleicht die Liste der Vornamen mit dem Adressbuch des Servers
+                             (CardDAV) des eingerichteten Kontos ab, oder mit --serveur URL und
+                             --utilisateur NAME; das Passwort wird aus der Datei von
+                             --mot-de-passe-fichier gelesen, die nur Sie lesen dürfen
   -h, --help                 zeigt diese Hilfe an und beendet das Programm
   -v, --version              zeigt die Version an und beendet das Programm
 
@@ -707,19 +719,21 @@ Beispiele:
   cyclorelle --image affinites --personne Paul --avec Julie --sortie affinitaeten.pdf
   cyclorelle --importe kontakte.vcf
   cyclorelle --rappels --personne Paul --personne Julie --jours 3
+  cyclorelle --synchronise --serveur https://dav.beispiel.de --utilisateur paul --mot-de-passe-fichier ~/.pw
 
 Rückgabewert: 0, wenn alles gut ging, 1, wenn eine Datei nicht gelesen oder geschrieben werden
-konnte (oder, bei --rappels, wenn der Desktop keinen Benachrichtigungsdienst hat), 2 bei einer
+konnte (oder, bei --rappels, wenn der Desktop keinen Benachrichtigungsdienst hat; bei
+--synchronise, wenn der Server nicht erreichbar ist oder das Konto ablehnt), 2 bei einer
 falschen Option, einem falschen Namen, Monat oder Jahr. Bei einem Fehler wird nichts geschrieben.
 </translation>
     </message>
     <message>
-        <source>Aucune commande : --jours-critiques, --image, --importe ou --rappels (voir cyclorelle --help).</source>
-        <translation>Kein Befehl: --jours-critiques, --image, --importe oder --rappels (siehe cyclorelle --help).</translation>
+        <source>Aucune commande : --jours-critiques, --image, --importe, --rappels ou --synchronise (voir cyclorelle --help).</source>
+        <translation>Kein Befehl: --jours-critiques, --image, --importe, --rappels oder --synchronise (siehe cyclorelle --help).</translation>
     </message>
     <message>
-        <source>Une seule commande à la fois : --jours-critiques, --image, --importe ou --rappels.</source>
-        <translation>Nur ein Befehl auf einmal: --jours-critiques, --image, --importe oder --rappels.</translation>
+        <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
+        <translation>Nur ein Befehl auf einmal: --jours-critiques, --image, --importe, --rappels oder --synchronise.</translation>
     </message>
 </context>
 <context>

@@ -638,7 +638,12 @@ Commandes :
   --rappels                  envoie une notification du bureau des jours critiques des
                              personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
                              jours choisis ; avec --personne (plusieurs fois) et --jours,
-                             d&apos;autres personnes ou un autre nombre de jours
+                             d&apos;autres personnes ou un autre nombre de jours ; met aussi à
+                             jour les calendriers tenus (Rappels, Tenir un calendrier à jour)
+  --synchronise              synchronise la liste des prénoms avec le carnet d&apos;adresses du
+                             serveur (CardDAV) du compte réglé, ou de --serveur URL et
+                             --utilisateur NOM ; le mot de passe est lu dans le fichier de
+                             --mot-de-passe-fichier, lisible par vous seul
   -h, --help                 affiche cette aide et termine
   -v, --version              affiche la version et termine
 
@@ -661,9 +666,11 @@ Exemples :
   cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf
   cyclorelle --importe contacts.vcf
   cyclorelle --rappels --personne Paul --personne Julie --jours 3
+  cyclorelle --synchronise --serveur https://dav.exemple.fr --utilisateur paul --mot-de-passe-fichier ~/.mdp
 
 État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
---rappels, si le bureau n&apos;a pas de service de notification), 2 pour une option, un nom, un
+--rappels, si le bureau n&apos;a pas de service de notification ; pour --synchronise, si le serveur
+est injoignable ou refuse le compte), 2 pour une option, un nom, un
 mois ou une année incorrects. En cas d&apos;erreur, rien n&apos;est écrit.
 </source>
         <translation>Usage: cyclorelle [OPTION...]
@@ -685,6 +692,11 @@ Commands:
                              people followed (Options menu, Reminders), from today to the
                              days chosen; with --personne (several times) and --jours,
                              other people or another number of days
+                             it also updates the kept calendars (Reminders, Keep a calendar up to date)
+  --synchronise              synchronises the list of first names with the address book of
+                             the server (CardDAV) of the account set, or of --serveur URL and
+                             --utilisateur NAME; the password is read from the file of
+                             --mot-de-passe-fichier, readable by you alone
   -h, --help                 shows this help and ends
   -v, --version              shows the version and ends
 
@@ -707,19 +719,21 @@ Examples:
   cyclorelle --image affinites --personne Paul --avec Julie --sortie affinities.pdf
   cyclorelle --importe contacts.vcf
   cyclorelle --rappels --personne Paul --personne Julie --jours 3
+  cyclorelle --synchronise --serveur https://dav.example.com --utilisateur paul --mot-de-passe-fichier ~/.pw
 
 Exit status: 0 if all went well, 1 if a file could not be read or written (or, for
---rappels, if the desktop has no notification service), 2 for a wrong option, name,
+--rappels, if the desktop has no notification service; for --synchronise, if the server
+cannot be reached or refuses the account), 2 for a wrong option, name,
 month or year. On an error, nothing is written.
 </translation>
     </message>
     <message>
-        <source>Aucune commande : --jours-critiques, --image, --importe ou --rappels (voir cyclorelle --help).</source>
-        <translation>No command: --jours-critiques, --image, --importe or --rappels (see cyclorelle --help).</translation>
+        <source>Aucune commande : --jours-critiques, --image, --importe, --rappels ou --synchronise (voir cyclorelle --help).</source>
+        <translation>No command: --jours-critiques, --image, --importe, --rappels or --synchronise (see cyclorelle --help).</translation>
     </message>
     <message>
-        <source>Une seule commande à la fois : --jours-critiques, --image, --importe ou --rappels.</source>
-        <translation>One command at a time: --jours-critiques, --image, --importe or --rappels.</translation>
+        <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
+        <translation>One command at a time: --jours-critiques, --image, --importe, --rappels or --synchronise.</translation>
     </message>
 </context>
 <context>

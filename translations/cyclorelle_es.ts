@@ -638,7 +638,12 @@ Commandes :
   --rappels                  envoie une notification du bureau des jours critiques des
                              personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
                              jours choisis ; avec --personne (plusieurs fois) et --jours,
-                             d&apos;autres personnes ou un autre nombre de jours
+                             d&apos;autres personnes ou un autre nombre de jours ; met aussi à
+                             jour les calendriers tenus (Rappels, Tenir un calendrier à jour)
+  --synchronise              synchronise la liste des prénoms avec le carnet d&apos;adresses du
+                             serveur (CardDAV) du compte réglé, ou de --serveur URL et
+                             --utilisateur NOM ; le mot de passe est lu dans le fichier de
+                             --mot-de-passe-fichier, lisible par vous seul
   -h, --help                 affiche cette aide et termine
   -v, --version              affiche la version et termine
 
@@ -661,9 +666,11 @@ Exemples :
   cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf
   cyclorelle --importe contacts.vcf
   cyclorelle --rappels --personne Paul --personne Julie --jours 3
+  cyclorelle --synchronise --serveur https://dav.exemple.fr --utilisateur paul --mot-de-passe-fichier ~/.mdp
 
 État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
---rappels, si le bureau n&apos;a pas de service de notification), 2 pour une option, un nom, un
+--rappels, si le bureau n&apos;a pas de service de notification ; pour --synchronise, si le serveur
+est injoignable ou refuse le compte), 2 pour une option, un nom, un
 mois ou une année incorrects. En cas d&apos;erreur, rien n&apos;est écrit.
 </source>
         <translation>Uso: cyclorelle [OPCIÓN...]
@@ -685,6 +692,11 @@ Sin opciones, Cyclorelle abre su ventana. Con una de las órdenes siguientes, tr
                              las personas seguidas (menú Opciones, Recordatorios), de hoy a
                              los días elegidos; con --personne (varias veces) y --jours,
                              otras personas u otro número de días
+                             también actualiza los calendarios mantenidos (Recordatorios, Mantener un calendario actualizado)
+  --synchronise              sincroniza la lista de nombres con la libreta de direcciones del
+                             servidor (CardDAV) de la cuenta configurada, o de --serveur URL y
+                             --utilisateur NOMBRE; la contraseña se lee del archivo de
+                             --mot-de-passe-fichier, legible solo por usted
   -h, --help                 muestra esta ayuda y termina
   -v, --version              muestra la versión y termina
 
@@ -707,19 +719,21 @@ Ejemplos:
   cyclorelle --image affinites --personne Paul --avec Julie --sortie afinidades.pdf
   cyclorelle --importe contactos.vcf
   cyclorelle --rappels --personne Paul --personne Julie --jours 3
+  cyclorelle --synchronise --serveur https://dav.ejemplo.es --utilisateur paul --mot-de-passe-fichier ~/.pw
 
 Estado de salida: 0 si todo ha ido bien, 1 si no se ha podido leer o escribir un archivo (o, para
---rappels, si el escritorio no tiene servicio de notificaciones), 2 para una opción, un nombre,
+--rappels, si el escritorio no tiene servicio de notificaciones; para --synchronise, si el
+servidor no está accesible o rechaza la cuenta), 2 para una opción, un nombre,
 un mes o un año incorrectos. En caso de error, no se escribe nada.
 </translation>
     </message>
     <message>
-        <source>Aucune commande : --jours-critiques, --image, --importe ou --rappels (voir cyclorelle --help).</source>
-        <translation>Ninguna orden: --jours-critiques, --image, --importe o --rappels (véase cyclorelle --help).</translation>
+        <source>Aucune commande : --jours-critiques, --image, --importe, --rappels ou --synchronise (voir cyclorelle --help).</source>
+        <translation>Ninguna orden: --jours-critiques, --image, --importe, --rappels o --synchronise (vea cyclorelle --help).</translation>
     </message>
     <message>
-        <source>Une seule commande à la fois : --jours-critiques, --image, --importe ou --rappels.</source>
-        <translation>Una sola orden a la vez: --jours-critiques, --image, --importe o --rappels.</translation>
+        <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
+        <translation>Una sola orden a la vez: --jours-critiques, --image, --importe, --rappels o --synchronise.</translation>
     </message>
 </context>
 <context>

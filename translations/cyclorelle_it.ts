@@ -638,7 +638,12 @@ Commandes :
   --rappels                  envoie une notification du bureau des jours critiques des
                              personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
                              jours choisis ; avec --personne (plusieurs fois) et --jours,
-                             d&apos;autres personnes ou un autre nombre de jours
+                             d&apos;autres personnes ou un autre nombre de jours ; met aussi à
+                             jour les calendriers tenus (Rappels, Tenir un calendrier à jour)
+  --synchronise              synchronise la liste des prénoms avec le carnet d&apos;adresses du
+                             serveur (CardDAV) du compte réglé, ou de --serveur URL et
+                             --utilisateur NOM ; le mot de passe est lu dans le fichier de
+                             --mot-de-passe-fichier, lisible par vous seul
   -h, --help                 affiche cette aide et termine
   -v, --version              affiche la version et termine
 
@@ -661,9 +666,11 @@ Exemples :
   cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf
   cyclorelle --importe contacts.vcf
   cyclorelle --rappels --personne Paul --personne Julie --jours 3
+  cyclorelle --synchronise --serveur https://dav.exemple.fr --utilisateur paul --mot-de-passe-fichier ~/.mdp
 
 État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
---rappels, si le bureau n&apos;a pas de service de notification), 2 pour une option, un nom, un
+--rappels, si le bureau n&apos;a pas de service de notification ; pour --synchronise, si le serveur
+est injoignable ou refuse le compte), 2 pour une option, un nom, un
 mois ou une année incorrects. En cas d&apos;erreur, rien n&apos;est écrit.
 </source>
         <translation>Uso: cyclorelle [OPZIONE...]
@@ -685,6 +692,11 @@ Comandi:
                              persone seguite (menu Opzioni, Promemoria), da oggi ai
                              giorni scelti; con --personne (più volte) e --jours,
                              altre persone o un altro numero di giorni
+                             aggiorna anche i calendari mantenuti (Promemoria, Mantieni aggiornato un calendario)
+  --synchronise              sincronizza l&apos;elenco dei nomi con la rubrica del server
+                             (CardDAV) dell&apos;account configurato, o di --serveur URL e
+                             --utilisateur NOME; la password è letta dal file di
+                             --mot-de-passe-fichier, leggibile solo da te
   -h, --help                 mostra questo aiuto ed esce
   -v, --version              mostra la versione ed esce
 
@@ -707,19 +719,21 @@ Esempi:
   cyclorelle --image affinites --personne Paul --avec Julie --sortie affinita.pdf
   cyclorelle --importe contatti.vcf
   cyclorelle --rappels --personne Paul --personne Julie --jours 3
+  cyclorelle --synchronise --serveur https://dav.esempio.it --utilisateur paul --mot-de-passe-fichier ~/.pw
 
 Stato di uscita: 0 se tutto è andato bene, 1 se un file non è stato letto o scritto (o, per
---rappels, se il desktop non ha un servizio di notifica), 2 per un&apos;opzione, un nome, un
+--rappels, se il desktop non ha un servizio di notifica; per --synchronise, se il server
+non è raggiungibile o rifiuta l&apos;account), 2 per un&apos;opzione, un nome, un
 mese o un anno errati. In caso di errore non viene scritto nulla.
 </translation>
     </message>
     <message>
-        <source>Aucune commande : --jours-critiques, --image, --importe ou --rappels (voir cyclorelle --help).</source>
-        <translation>Nessun comando: --jours-critiques, --image, --importe o --rappels (vedi cyclorelle --help).</translation>
+        <source>Aucune commande : --jours-critiques, --image, --importe, --rappels ou --synchronise (voir cyclorelle --help).</source>
+        <translation>Nessun comando: --jours-critiques, --image, --importe, --rappels o --synchronise (vedi cyclorelle --help).</translation>
     </message>
     <message>
-        <source>Une seule commande à la fois : --jours-critiques, --image, --importe ou --rappels.</source>
-        <translation>Un solo comando alla volta: --jours-critiques, --image, --importe o --rappels.</translation>
+        <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
+        <translation>Un solo comando alla volta: --jours-critiques, --image, --importe, --rappels o --synchronise.</translation>
     </message>
 </context>
 <context>
