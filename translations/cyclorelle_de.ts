@@ -52,6 +52,25 @@ Schließen Sie das andere Cyclorelle-Fenster oder warten Sie, bis es geschlossen
     </message>
 </context>
 <context>
+    <name>cyc::CalendriersSuivis</name>
+    <message>
+        <source>Impossible de créer le dossier des calendriers %1.</source>
+        <translation>Der Kalenderordner %1 kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le calendrier %1 : %2</source>
+        <translation>Der Kalender %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Impossible de supprimer le calendrier %1 : %2</source>
+        <translation>Der Kalender %1 kann nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1 : %2</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>cyc::ContactLu</name>
     <message>
         <source>sans date de naissance</source>
@@ -764,6 +783,21 @@ oder die Liste ist leer...</translation>
     </message>
 </context>
 <context>
+    <name>cyc::Modules</name>
+    <message>
+        <source>Le module %1 est introuvable à côté du programme.</source>
+        <translation>Das Modul %1 wurde neben dem Programm nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Le module %1 n&apos;a pas pu être chargé : %2</source>
+        <translation>Das Modul %1 konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>Le module d&apos;impression ne correspond pas à cette version du programme.</source>
+        <translation>Das Druckmodul passt nicht zu dieser Version des Programms.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Nompas</name>
     <message>
         <source>Vos biorythmes, jour après jour</source>
@@ -1451,6 +1485,18 @@ ein Datum angeben...</translation>
     <message>
         <source>Me le rappeler à l&apos;ouverture de &amp;session</source>
         <translation>Beim &amp;Anmelden erinnern</translation>
+    </message>
+    <message>
+        <source>Tenir un &amp;calendrier à jour</source>
+        <translation>&amp;Kalender aktuell halten</translation>
+    </message>
+    <message>
+        <source>Adresse du dossier des calendriers</source>
+        <translation>Adresse des Kalenderordners</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;&amp;adresse</source>
+        <translation>Adresse &amp;kopieren</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,25 @@ Close the other Cyclorelle window, or wait until it has finished closing, then s
     </message>
 </context>
 <context>
+    <name>cyc::CalendriersSuivis</name>
+    <message>
+        <source>Impossible de créer le dossier des calendriers %1.</source>
+        <translation>Cannot create the calendars folder %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le calendrier %1 : %2</source>
+        <translation>Cannot write the calendar %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible de supprimer le calendrier %1 : %2</source>
+        <translation>Cannot delete the calendar %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1 : %2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>cyc::ContactLu</name>
     <message>
         <source>sans date de naissance</source>
@@ -764,6 +783,21 @@ or the list is empty...</translation>
     </message>
 </context>
 <context>
+    <name>cyc::Modules</name>
+    <message>
+        <source>Le module %1 est introuvable à côté du programme.</source>
+        <translation>The module %1 cannot be found beside the program.</translation>
+    </message>
+    <message>
+        <source>Le module %1 n&apos;a pas pu être chargé : %2</source>
+        <translation>The module %1 could not be loaded: %2</translation>
+    </message>
+    <message>
+        <source>Le module d&apos;impression ne correspond pas à cette version du programme.</source>
+        <translation>The printing module does not match this version of the program.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Nompas</name>
     <message>
         <source>Vos biorythmes, jour après jour</source>
@@ -1451,6 +1485,18 @@ before calculating...</translation>
     <message>
         <source>Me le rappeler à l&apos;ouverture de &amp;session</source>
         <translation>Remind me when I log &amp;in</translation>
+    </message>
+    <message>
+        <source>Tenir un &amp;calendrier à jour</source>
+        <translation>Keep a &amp;calendar up to date</translation>
+    </message>
+    <message>
+        <source>Adresse du dossier des calendriers</source>
+        <translation>Address of the calendars folder</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;&amp;adresse</source>
+        <translation>Copy &amp;Address</translation>
     </message>
 </context>
 <context>

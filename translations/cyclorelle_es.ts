@@ -52,6 +52,25 @@ Cierre la otra ventana de Cyclorelle, o espere a que termine de cerrarse, y vuel
     </message>
 </context>
 <context>
+    <name>cyc::CalendriersSuivis</name>
+    <message>
+        <source>Impossible de créer le dossier des calendriers %1.</source>
+        <translation>No se puede crear la carpeta de calendarios %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le calendrier %1 : %2</source>
+        <translation>No se puede escribir el calendario %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible de supprimer le calendrier %1 : %2</source>
+        <translation>No se puede eliminar el calendario %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1 : %2</source>
+        <translation>No se puede escribir el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>cyc::ContactLu</name>
     <message>
         <source>sans date de naissance</source>
@@ -764,6 +783,21 @@ o la lista está vacía...</translation>
     </message>
 </context>
 <context>
+    <name>cyc::Modules</name>
+    <message>
+        <source>Le module %1 est introuvable à côté du programme.</source>
+        <translation>No se encuentra el módulo %1 junto al programa.</translation>
+    </message>
+    <message>
+        <source>Le module %1 n&apos;a pas pu être chargé : %2</source>
+        <translation>No se ha podido cargar el módulo %1: %2</translation>
+    </message>
+    <message>
+        <source>Le module d&apos;impression ne correspond pas à cette version du programme.</source>
+        <translation>El módulo de impresión no corresponde a esta versión del programa.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Nompas</name>
     <message>
         <source>Vos biorythmes, jour après jour</source>
@@ -1451,6 +1485,18 @@ antes del cálculo...</translation>
     <message>
         <source>Me le rappeler à l&apos;ouverture de &amp;session</source>
         <translation>Recordármelo al iniciar &amp;sesión</translation>
+    </message>
+    <message>
+        <source>Tenir un &amp;calendrier à jour</source>
+        <translation>Mantener un &amp;calendario actualizado</translation>
+    </message>
+    <message>
+        <source>Adresse du dossier des calendriers</source>
+        <translation>Dirección de la carpeta de calendarios</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;&amp;adresse</source>
+        <translation>Copiar &amp;dirección</translation>
     </message>
 </context>
 <context>

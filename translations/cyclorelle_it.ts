@@ -52,6 +52,25 @@ Chiudi l&apos;altra finestra di Cyclorelle, o attendi che abbia finito di chiude
     </message>
 </context>
 <context>
+    <name>cyc::CalendriersSuivis</name>
+    <message>
+        <source>Impossible de créer le dossier des calendriers %1.</source>
+        <translation>Impossibile creare la cartella dei calendari %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le calendrier %1 : %2</source>
+        <translation>Impossibile scrivere il calendario %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible de supprimer le calendrier %1 : %2</source>
+        <translation>Impossibile eliminare il calendario %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1 : %2</source>
+        <translation>Impossibile scrivere il file %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>cyc::ContactLu</name>
     <message>
         <source>sans date de naissance</source>
@@ -764,6 +783,21 @@ oppure l&apos;elenco è vuoto...</translation>
     </message>
 </context>
 <context>
+    <name>cyc::Modules</name>
+    <message>
+        <source>Le module %1 est introuvable à côté du programme.</source>
+        <translation>Il modulo %1 non si trova accanto al programma.</translation>
+    </message>
+    <message>
+        <source>Le module %1 n&apos;a pas pu être chargé : %2</source>
+        <translation>Impossibile caricare il modulo %1: %2</translation>
+    </message>
+    <message>
+        <source>Le module d&apos;impression ne correspond pas à cette version du programme.</source>
+        <translation>Il modulo di stampa non corrisponde a questa versione del programma.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Nompas</name>
     <message>
         <source>Vos biorythmes, jour après jour</source>
@@ -1451,6 +1485,18 @@ prima del calcolo...</translation>
     <message>
         <source>Me le rappeler à l&apos;ouverture de &amp;session</source>
         <translation>Ricordamelo all&apos;&amp;accesso</translation>
+    </message>
+    <message>
+        <source>Tenir un &amp;calendrier à jour</source>
+        <translation>Mantieni aggiornato un &amp;calendario</translation>
+    </message>
+    <message>
+        <source>Adresse du dossier des calendriers</source>
+        <translation>Indirizzo della cartella dei calendari</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;&amp;adresse</source>
+        <translation>Copia &amp;indirizzo</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,9 @@ Entree Ouvre(const QString& nom, const char* entree, QString* raison)
     const QString chemin = Chemin(fichier);
     if (chemin.isEmpty()) {
         if (raison)
-            *raison = QStringLiteral("Le module %1 est introuvable à côté du programme.").arg(fichier);
+            *raison = QCoreApplication::translate("cyc::Modules",
+                                                  "Le module %1 est introuvable à côté du programme.")
+                          .arg(fichier);
         return nullptr;
     }
     // Never unloaded: its code and objects live until the program ends.
@@ -38,7 +40,7 @@ Entree Ouvre(const QString& nom, const char* entree, QString* raison)
     bibliotheque->setLoadHints(QLibrary::ResolveAllSymbolsHint);
     const auto fonction = reinterpret_cast<Entree>(bibliotheque->resolve(entree));
     if (!fonction && raison)
-        *raison = QStringLiteral("Le module %1 n'a pas pu être chargé : %2")
+        *raison = QCoreApplication::translate("cyc::Modules", "Le module %1 n'a pas pu être chargé : %2")
                       .arg(QDir::toNativeSeparators(chemin), bibliotheque->errorString());
     return fonction;
 }
@@ -56,7 +58,8 @@ const FonctionsImpression* ModuleImpression(QString* raison)
             Modules::Ouvre(QStringLiteral("cyclorelle-impression"), "cyc_module_impression", &echec);
         const auto* fonctions = entree ? static_cast<const FonctionsImpression*>(entree()) : nullptr;
         if (fonctions && fonctions->version != VersionModuleImpression) {
-            echec = QStringLiteral("Le module d'impression ne correspond pas à cette version du programme.");
+            echec = QCoreApplication::translate(
+                "cyc::Modules", "Le module d'impression ne correspond pas à cette version du programme.");
             return static_cast<const FonctionsImpression*>(nullptr);
         }
         return fonctions;

@@ -52,7 +52,8 @@ TRappels::TRappels(Contexte& contexte, QWidget* parent) : QDialog(parent), ctx(c
         QCoreApplication::translate("cyc::TRappels", "Me le rappeler à l'ouverture de &session"), this);
     Session->setObjectName(QStringLiteral("Session"));
     colonne->addWidget(Session);
-    Calendriers = new QCheckBox(QStringLiteral("Tenir un &calendrier à jour"), this);
+    Calendriers =
+        new QCheckBox(QCoreApplication::translate("cyc::TRappels", "Tenir un &calendrier à jour"), this);
     Calendriers->setObjectName(QStringLiteral("Calendriers"));
     colonne->addWidget(Calendriers);
     Abonnement = new QWidget(this);
@@ -61,9 +62,11 @@ TRappels::TRappels(Contexte& contexte, QWidget* parent) : QDialog(parent), ctx(c
     Adresse = new QLineEdit(Abonnement);
     Adresse->setObjectName(QStringLiteral("Adresse"));
     Adresse->setReadOnly(true);
-    Adresse->setAccessibleName(QStringLiteral("Adresse du dossier des calendriers"));
+    Adresse->setAccessibleName(
+        QCoreApplication::translate("cyc::TRappels", "Adresse du dossier des calendriers"));
     ligne->addWidget(Adresse, 1);
-    CopierAdresse = new QPushButton(QStringLiteral("Copier l'&adresse"), Abonnement);
+    CopierAdresse =
+        new QPushButton(QCoreApplication::translate("cyc::TRappels", "Copier l'&adresse"), Abonnement);
     CopierAdresse->setObjectName(QStringLiteral("CopierAdresse"));
     ligne->addWidget(CopierAdresse);
     colonne->addWidget(Abonnement);

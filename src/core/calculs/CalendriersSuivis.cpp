@@ -1,5 +1,6 @@
 #include "CalendriersSuivis.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -122,7 +123,8 @@ BilanCalendriers MetAJourCalendriersSuivis(const QString& dossier, const Demande
     // old ones it could not remove (a later call tries again).
     QStringList faits = noms;
     if (!noms.isEmpty() && !QDir().mkpath(dossier)) {
-        echec(QStringLiteral("Impossible de créer le dossier des calendriers %1.")
+        echec(QCoreApplication::translate("cyc::CalendriersSuivis",
+                                          "Impossible de créer le dossier des calendriers %1.")
                   .arg(QDir::toNativeSeparators(dossier)));
         return bilan;
     }
@@ -143,7 +145,8 @@ BilanCalendriers MetAJourCalendriersSuivis(const QString& dossier, const Demande
         if (actuel.lue() && SansHorodatage(actuel.octets) == SansHorodatage(contenu))
             continue;
         if (const auto panne = EcritFichierEntier(chemin, contenu)) {
-            echec(QStringLiteral("Impossible d'écrire le calendrier %1 : %2")
+            echec(QCoreApplication::translate("cyc::CalendriersSuivis",
+                                              "Impossible d'écrire le calendrier %1 : %2")
                       .arg(CheminNatif(repertoire, nom), panne->raison));
             continue;
         }
@@ -160,7 +163,8 @@ BilanCalendriers MetAJourCalendriersSuivis(const QString& dossier, const Demande
         // Removed by the user already.
         if (numero == ENOENT)
             continue;
-        echec(QStringLiteral("Impossible de supprimer le calendrier %1 : %2")
+        echec(QCoreApplication::translate("cyc::CalendriersSuivis",
+                                          "Impossible de supprimer le calendrier %1 : %2")
                   .arg(CheminNatif(repertoire, ancien), RaisonSysteme(numero, AccesFichier::Ecriture)));
         faits.append(ancien);
     }
@@ -176,7 +180,8 @@ BilanCalendriers MetAJourCalendriersSuivis(const QString& dossier, const Demande
     const LectureEntiere listeActuelle = LitFichierEntier(cheminListe, TailleMaxListe);
     if (!(listeActuelle.lue() && listeActuelle.octets == liste))
         if (const auto panne = EcritFichierEntier(cheminListe, liste))
-            echec(QStringLiteral("Impossible d'écrire le fichier %1 : %2")
+            echec(QCoreApplication::translate("cyc::CalendriersSuivis",
+                                              "Impossible d'écrire le fichier %1 : %2")
                       .arg(QDir::toNativeSeparators(cheminListe), panne->raison));
     return bilan;
 }
