@@ -71,9 +71,7 @@ public:
     QString fichierEcrit() const override { return fichierEcrit_; }
     void Configure(QWidget* parent) override;
 
-    // The PDF file the next jobs go to (numbered when it exists already); an
-    // empty path brings back the printout's own name in the default folder.
-    void fixeFichierPdf(const QString& chemin) { fichierChoisi_ = chemin; }
+    void fixeFichierPdf(const QString& chemin) override { fichierChoisi_ = chemin; }
     bool versPdf() const { return printer_.outputFormat() == QPrinter::PdfFormat; }
 
 private:

@@ -58,6 +58,11 @@ public:
     // The PDF file the last job wrote; empty when it went to a printer.
     virtual QString fichierEcrit() const = 0;
 
+    // The PDF file the next jobs go to when they go to a file (numbered when
+    // it exists already); an empty path brings back the printout's own name
+    // in the default folder. A printer that writes no file ignores it.
+    virtual void fixeFichierPdf(const QString& chemin) { Q_UNUSED(chemin); }
+
     // The set-up dialog: printer (or PDF file), paper and orientation.
     virtual void Configure(QWidget* parent) = 0;
 

@@ -22,9 +22,9 @@
 #include "app/Uprincipal.h"
 #include "chart/Uperiode.h"
 #include "core/fichiers/NomDeFichier.h"
-#include "impression/ImprimanteQt.h"
 #include "platform/Controles.h"
 #include "platform/Impression.h"
+#include "platform/Imprimante.h"
 #include "platform/ModuleImpression.h"
 #include "yearview/Uannoscop.h"
 
@@ -181,7 +181,7 @@ protected:
     QString maison;
     // The printer of the printing module, every job to a PDF file.
     std::unique_ptr<Imprimante> imprimante{ModuleImpression()->creeImprimante(true)};
-    ImprimanteQt& pdf = static_cast<ImprimanteQt&>(*imprimante);
+    Imprimante& pdf = *imprimante;
 };
 
 TEST_F(ImpressionsPdf, ChartIsOneLandscapePageInTheHomeFolderWithoutDocuments)
