@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <memory>
+#include <vector>
+
 #include "platform/ModuleImpression.h"
 
 namespace cyc::Modules {
@@ -35,13 +38,19 @@ Entree Ouvre(const QString& nom, const char* entree, QString* raison)
                           .arg(fichier);
         return nullptr;
     }
-    // Never unloaded: its code and objects live until the program ends.
-    auto* bibliotheque = new QLibrary(chemin);
+    auto bibliotheque = std::make_unique<QLibrary>(chemin);
     bibliotheque->setLoadHints(QLibrary::ResolveAllSymbolsHint);
     const auto fonction = reinterpret_cast<Entree>(bibliotheque->resolve(entree));
-    if (!fonction && raison)
-        *raison = QCoreApplication::translate("cyc::Modules", "Le module %1 n'a pas pu être chargé : %2")
-                      .arg(QDir::toNativeSeparators(chemin), bibliotheque->errorString());
+    if (!fonction) {
+        if (raison)
+            *raison = QCoreApplication::translate("cyc::Modules", "Le module %1 n'a pas pu être chargé : %2")
+                          .arg(QDir::toNativeSeparators(chemin), bibliotheque->errorString());
+        return nullptr;
+    }
+    // Never unloaded: its code and objects live until the program ends,
+    // and the handles stay reachable from here until then.
+    static auto* const ouverts = new std::vector<std::unique_ptr<QLibrary>>;
+    ouverts->push_back(std::move(bibliotheque));
     return fonction;
 }
 
