@@ -204,12 +204,12 @@ void Application::relie()
         Modal::Montre(*dialogue);
     });
     // The automatic synchronisations, when the account asks for them.
-    new SynchroAutomatique(ctx, Form1);
+    synchroAutomatique_ = new SynchroAutomatique(ctx, Form1);
     // The synchronisation dialog, from the main window's Fichier menu.
     QObject::connect(Form1, &TForm1::SynchronisationDemandee, Form1, [this] {
         if (!synchronisation_) {
             synchronisation_ = new TSynchronisation(ctx, Form1);
-            synchronisation_->automatique = Form1->findChild<SynchroAutomatique*>();
+            synchronisation_->automatique = synchroAutomatique_;
         }
         synchronisation_->montre();
         Modal::Montre(*synchronisation_);

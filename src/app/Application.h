@@ -37,6 +37,7 @@ class TAnnoscop;
 class TPrefer;
 class TRappels;
 class TSynchronisation;
+class SynchroAutomatique;
 class Rappeleur;
 class TenueCalendriers;
 
@@ -138,6 +139,9 @@ private:
     // the main window, which destroys it.
     TRappels* rappels_ = nullptr;
     TSynchronisation* synchronisation_ = nullptr;
+    // The automatic synchronisations (owned by the main window); the dialog
+    // keeps the session's password in it.
+    SynchroAutomatique* synchroAutomatique_ = nullptr;
     // The daily reminder while the window runs.
     std::unique_ptr<Rappeleur> rappeleur_;
     std::unique_ptr<TenueCalendriers> calendriers_;

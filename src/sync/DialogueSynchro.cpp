@@ -190,25 +190,17 @@ void TSynchronisation::OKClick()
 
 void TSynchronisation::MaintenantClick()
 {
-    const auto url = adresse();
-    if (!url)
+    const std::optional<Connexion> connexion = connecte(QStringLiteral("Synchronisation impossible"));
+    if (!connexion)
         return;
-    const QString motDePasse = this->motDePasse();
-    if (motDePasse.isEmpty())
-        return;
-    QString raison;
-    const std::unique_ptr<Transport> transport = OuvreTransport(&raison);
-    if (!transport) {
-        Messages::erreur(QStringLiteral("Synchronisation impossible : %1.").arg(raison));
-        return;
-    }
+    Transport* const transport = connexion->transport.get();
+    const CompteSynchro& compte = connexion->compte;
     // While it runs, only Annuler answers.
-    enCours_ = transport.get();
+    enCours_ = transport;
     Maintenant->setEnabled(false);
     Boutons->setEnabled(false);
     Annuler->setEnabled(true);
     Progression->setRange(0, 0);
-    const CompteSynchro compte{*url, Utilisateur->text(), motDePasse};
     const CollectionsChoisies choix{Carnet->currentData().toString(), Calendrier->currentData().toString()};
     ResultatSynchro resultat = SynchroniseFenetre(ctx, *transport, compte, choix);
     if (resultat.etat == ResultatSynchro::Etat::TropDeSuppressions &&
@@ -251,21 +243,29 @@ QString TSynchronisation::motDePasse()
     return {};
 }
 
-void TSynchronisation::ChercherClick()
+std::optional<TSynchronisation::Connexion> TSynchronisation::connecte(const QString& echec)
 {
     const auto url = adresse();
     if (!url)
-        return;
+        return std::nullopt;
     const QString motDePasse = this->motDePasse();
     if (motDePasse.isEmpty())
-        return;
+        return std::nullopt;
     QString raison;
-    const std::unique_ptr<Transport> transport = OuvreTransport(&raison);
+    std::unique_ptr<Transport> transport = OuvreTransport(&raison);
     if (!transport) {
-        Messages::erreur(QStringLiteral("Recherche impossible : %1.").arg(raison));
-        return;
+        Messages::erreur(QStringLiteral("%1 : %2.").arg(echec, raison));
+        return std::nullopt;
     }
-    const CollectionsServeur trouvees = ListeCollections(*transport, {*url, Utilisateur->text(), motDePasse});
+    return Connexion{{*url, Utilisateur->text(), motDePasse}, std::move(transport)};
+}
+
+void TSynchronisation::ChercherClick()
+{
+    const std::optional<Connexion> connexion = connecte(QStringLiteral("Recherche impossible"));
+    if (!connexion)
+        return;
+    const CollectionsServeur trouvees = ListeCollections(*connexion->transport, connexion->compte);
     if (!trouvees.erreur.isEmpty()) {
         Messages::erreur(QStringLiteral("Recherche impossible : %1.").arg(trouvees.erreur));
         return;

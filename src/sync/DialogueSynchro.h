@@ -10,7 +10,9 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
+#include "sync/Synchroniseur.h"
 #include "sync/Transport.h"
 
 class QCheckBox;
@@ -71,6 +73,14 @@ private:
     // The password typed, kept for the run or in the secret service; empty
     // after saying none is known.
     QString motDePasse();
+    // The account typed, its password and the network's transport, or
+    // nothing after saying why ("<echec> : <reason>.").
+    struct Connexion
+    {
+        CompteSynchro compte;
+        std::unique_ptr<Transport> transport;
+    };
+    std::optional<Connexion> connecte(const QString& echec);
     Coffre* coffre();
     void afficheResultat();
 

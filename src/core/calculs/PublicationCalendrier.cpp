@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "core/calculs/JoursCritiques.h"
+#include "core/fichiers/NomDeFichier.h"
 
 namespace cyc {
 
@@ -99,13 +100,7 @@ std::vector<EvenementAPublier> EvenementsAPublier(const std::vector<PersonneSuiv
 
 QString HrefEvenement(const QString& collection, const QString& uid)
 {
-    QString nom;
-    for (const QChar c : uid)
-        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-            (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-'))
-            nom += c;
-    return collection + nom + QStringLiteral(".ics");
+    return HrefRessource(collection, uid, QStringLiteral(".ics"));
 }
 
 std::vector<ActionCalendrier> PlanifieCalendrier(const std::vector<EvenementAPublier>& voulus,

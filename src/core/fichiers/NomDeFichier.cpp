@@ -26,4 +26,15 @@ QString NomDeFichierSur(const QString& texte, int longueurMax)
     return nom.isEmpty() ? QStringLiteral("Cyclorelle") : nom;
 }
 
+QString HrefRessource(const QString& collection, const QString& uid, const QString& suffixe)
+{
+    QString nom;
+    for (const QChar c : uid)
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+            (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-'))
+            nom += c;
+    return collection + nom + suffixe;
+}
+
 } // namespace cyc

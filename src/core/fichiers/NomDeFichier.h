@@ -17,4 +17,9 @@ inline constexpr int LongueurMaxNomDeFichier = 100;
 // continues after the text asks for less than the whole length.
 QString NomDeFichierSur(const QString& texte, int longueurMax = LongueurMaxNomDeFichier);
 
+// The address of a resource named after uid in a server collection: only
+// ASCII letters, digits and '-' of uid are kept, so the name can neither
+// leave the collection nor need escaping; suffixe is ".vcf" or ".ics".
+QString HrefRessource(const QString& collection, const QString& uid, const QString& suffixe);
+
 } // namespace cyc

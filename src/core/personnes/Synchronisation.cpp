@@ -4,6 +4,7 @@
 
 #include "core/commun/Collation.h"
 #include "core/fichiers/CarteVCard.h"
+#include "core/fichiers/NomDeFichier.h"
 #include "core/personnes/Personne.h"
 #include "core/personnes/Personnes.h"
 #include "core/personnes/VerificationPersonne.h"
@@ -76,13 +77,7 @@ private:
 
 QString HrefNouvelleCarte(const QString& carnet, const QString& uid)
 {
-    QString nom;
-    for (const QChar c : uid)
-        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-            (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-'))
-            nom += c;
-    return carnet + nom + QStringLiteral(".vcf");
+    return HrefRessource(carnet, uid, QStringLiteral(".vcf"));
 }
 
 QStringList CartesALire(const QStringList& entrees, const EtatSynchro& etat,
@@ -213,6 +208,18 @@ PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
             pris.insert(sauf);
         return index.egale(entree, pris).has_value();
     };
+    // A card of the server that becomes a person of the register.
+    auto ajoute = [&](const LienCarte& lien, const QString& etag, const QString& entree) {
+        ActionSynchro a;
+        a.genre = Genre::AjoutePersonne;
+        a.href = lien.href;
+        a.entree = entree;
+        a.lien = lien;
+        a.lien->etag = etag;
+        a.lien->entree = entree;
+        plan.actions.push_back(a);
+        ajoutees.insert(entree);
+    };
 
     QSet<QString> hrefsLies;
     for (const LienCarte& lien : etat.liens) {
@@ -297,15 +304,7 @@ PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
                 plan.laissees.emplace_back(l.qui, TexteMotif(VerdictPersonne::Motif::ExisteDeja));
                 oublie(lien);
             } else {
-                ActionSynchro a;
-                a.genre = Genre::AjoutePersonne;
-                a.href = lien.href;
-                a.entree = l.entree;
-                a.lien = lien;
-                a.lien->etag = etag;
-                a.lien->entree = l.entree;
-                plan.actions.push_back(a);
-                ajoutees.insert(l.entree);
+                ajoute(lien, etag, l.entree);
             }
             plan.conflits.append(nouvelle);
             creeCarte(nouvelle);
@@ -338,15 +337,7 @@ PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
             oublie(lien);
             continue;
         }
-        ActionSynchro a;
-        a.genre = Genre::AjoutePersonne;
-        a.href = lien.href;
-        a.entree = l.entree;
-        a.lien = lien;
-        a.lien->etag = etag;
-        a.lien->entree = l.entree;
-        plan.actions.push_back(a);
-        ajoutees.insert(l.entree);
+        ajoute(lien, etag, l.entree);
     }
 
     // Cards new to this program.
@@ -377,13 +368,7 @@ PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
             plan.laissees.emplace_back(l.qui, TexteMotif(VerdictPersonne::Motif::ExisteDeja));
             continue;
         }
-        ActionSynchro a;
-        a.genre = Genre::AjoutePersonne;
-        a.href = carte.href;
-        a.entree = l.entree;
-        a.lien = lien;
-        plan.actions.push_back(a);
-        ajoutees.insert(l.entree);
+        ajoute(lien, carte.etag, l.entree);
     }
     // Persons new to the server.
     for (const QString& e : std::as_const(nouvelles))
