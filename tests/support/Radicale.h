@@ -43,4 +43,25 @@ int PortLibre();
 // Waits (10 s at most) until something accepts connections on the port.
 bool AttendPort(int port);
 
+// One server for a whole suite of tests (Suite, the fixture itself): started
+// before its first test, stopped after its last. raison_ says why it could
+// not start, and the tests then skip.
+template <class Suite, class Base, int Utilisateurs = 20> class AvecRadicale : public Base
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        serveur_ = new Radicale(false, Utilisateurs);
+        raison_ = serveur_->demarre();
+    }
+    static void TearDownTestSuite()
+    {
+        delete serveur_;
+        serveur_ = nullptr;
+    }
+
+    static inline Radicale* serveur_ = nullptr;
+    static inline QString raison_;
+};
+
 } // namespace cyc::test

@@ -27,19 +27,9 @@ namespace {
 
 using test::Radicale;
 
-class DialogueSynchro : public test::ApplicationTest
+class DialogueSynchro : public test::AvecRadicale<DialogueSynchro, test::ApplicationTest, 4>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        serveur_ = new Radicale(false, 4);
-        raison_ = serveur_->demarre();
-    }
-    static void TearDownTestSuite()
-    {
-        delete serveur_;
-        serveur_ = nullptr;
-    }
     void SetUp() override
     {
         test::ApplicationTest::SetUp();
@@ -56,13 +46,7 @@ protected:
         puis([script](QDialog& d) { script(dynamic_cast<TSynchronisation&>(d)); });
         app->Form1->Synchronisation1->trigger();
     }
-
-    static Radicale* serveur_;
-    static QString raison_;
 };
-
-Radicale* DialogueSynchro::serveur_ = nullptr;
-QString DialogueSynchro::raison_;
 
 TEST_F(DialogueSynchro, LeCompteEstGardeApresOKSansLeMotDePasse)
 {

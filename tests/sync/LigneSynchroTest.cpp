@@ -23,19 +23,9 @@ using test::Radicale;
 
 const QByteArray Personnes = "Zo\xE9 n\xE9(e) le 03/11/1975\r\n";
 
-class LigneSynchro : public ::testing::Test
+class LigneSynchro : public test::AvecRadicale<LigneSynchro, ::testing::Test, 4>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        serveur_ = new Radicale(false, 4);
-        raison_ = serveur_->demarre();
-    }
-    static void TearDownTestSuite()
-    {
-        delete serveur_;
-        serveur_ = nullptr;
-    }
     void SetUp() override
     {
         if (!raison_.isEmpty())
@@ -77,14 +67,9 @@ protected:
 
     static QString adresse() { return serveur_->adresse(); }
 
-    static Radicale* serveur_;
-    static QString raison_;
     QTemporaryDir a, b, mdp;
     QString motDePasse;
 };
-
-Radicale* LigneSynchro::serveur_ = nullptr;
-QString LigneSynchro::raison_;
 
 TEST_F(LigneSynchro, SynchroniseDeuxDossiersSansJamaisEcrireLeMotDePasse)
 {

@@ -100,19 +100,9 @@ public:
     FichierPersonnes fichier;
 };
 
-class Synchro : public ::testing::Test
+class Synchro : public test::AvecRadicale<Synchro, ::testing::Test>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        serveur_ = new Radicale(false);
-        raison_ = serveur_->demarre();
-    }
-    static void TearDownTestSuite()
-    {
-        delete serveur_;
-        serveur_ = nullptr;
-    }
     void SetUp() override
     {
         if (!raison_.isEmpty())
@@ -145,13 +135,8 @@ protected:
         return autreClient()->envoie({methode, QUrl(adresse()).resolved(QUrl(chemin)), entetes, corps});
     }
 
-    static Radicale* serveur_;
-    static QString raison_;
     QString utilisateur;
 };
-
-Radicale* Synchro::serveur_ = nullptr;
-QString Synchro::raison_;
 
 TEST_F(Synchro, UnAjoutSurAArriveSurB)
 {
