@@ -19,14 +19,15 @@ Substituable<ReglagesTransport()> ReglagesReseau([] {
     return ReglagesTransport{DelaiRequeteMs, TailleMaxReponse, {}};
 });
 
-Substituable<QString()> FichierModuleReseau([] {
-    // Where the program's other modules are (platform/Modules.h); the name
-    // alone when it is nowhere, so that the failure names it.
+namespace {
+
+// Where the program's other modules are (platform/Modules.h); the name alone
+// when it is nowhere, so that the failure names it.
+QString FichierModuleReseau()
+{
     const QString chemin = Modules::Chemin(NomModule);
     return chemin.isEmpty() ? NomModule : chemin;
-});
-
-namespace {
+}
 
 // The module, opened once; it stays for the rest of the run.
 QLibrary* Module(QString* raison)

@@ -21,9 +21,6 @@ inline constexpr qint64 TailleMaxReponse = 20 * 1024 * 1024;
 // trust their own certificate authority here, never through an option.
 extern Substituable<ReglagesTransport()> ReglagesReseau;
 
-// The module's file; a test names the one its build made.
-extern Substituable<QString()> FichierModuleReseau;
-
 // A new transport, or nothing with the reason in French.
 std::unique_ptr<Transport> OuvreTransport(QString* raison);
 // The desktop's secret service, or nothing with the reason in French.

@@ -30,16 +30,6 @@ using test::Radicale;
 class DialogueSynchro : public test::AvecRadicale<DialogueSynchro, test::ApplicationTest, 4>
 {
 protected:
-    void SetUp() override
-    {
-        test::ApplicationTest::SetUp();
-        FichierModuleReseau.remplace([] { return QStringLiteral(CYC_MODULE_RESEAU); });
-    }
-    void TearDown() override
-    {
-        FichierModuleReseau.remplace({});
-        test::ApplicationTest::TearDown();
-    }
     // Opens the dialog from the menu and runs the script in it.
     void ouvre(const std::function<void(TSynchronisation&)>& script)
     {

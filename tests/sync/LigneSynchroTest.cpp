@@ -163,9 +163,7 @@ protected:
         if (qEnvironmentVariable("CYC_TROUSSEAU").isEmpty())
             GTEST_SKIP() << "pas de trousseau (lancé par tests/support/avec-trousseau.sh)";
         LigneSynchro::SetUp();
-        FichierModuleReseau.remplace([] { return QStringLiteral(CYC_MODULE_RESEAU); });
     }
-    void TearDown() override { FichierModuleReseau.remplace({}); }
 };
 
 TEST_F(Trousseau, LeMotDePasseEstGardeReluEtEmployeParLaLigneDeCommande)

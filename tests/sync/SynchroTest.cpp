@@ -107,15 +107,10 @@ protected:
     {
         if (!raison_.isEmpty())
             GTEST_SKIP() << raison_.toStdString();
-        FichierModuleReseau.remplace([] { return QStringLiteral(CYC_MODULE_RESEAU); });
         static int suivant = 0;
         utilisateur = QStringLiteral("u%1").arg(++suivant);
     }
-    void TearDown() override
-    {
-        FichierModuleReseau.remplace({});
-        ReglagesReseau.remplace({});
-    }
+    void TearDown() override { ReglagesReseau.remplace({}); }
 
     QString adresse() const { return serveur_->adresse(); }
     ResultatSynchro synchronise(Appareil& a) { return a.synchronise(adresse(), utilisateur); }
@@ -483,13 +478,8 @@ protected:
     {
         if (const QString raison = serveur.demarre(); !raison.isEmpty())
             GTEST_SKIP() << raison.toStdString();
-        FichierModuleReseau.remplace([] { return QStringLiteral(CYC_MODULE_RESEAU); });
     }
-    void TearDown() override
-    {
-        FichierModuleReseau.remplace({});
-        ReglagesReseau.remplace({});
-    }
+    void TearDown() override { ReglagesReseau.remplace({}); }
     Radicale serveur{true, 2};
 };
 
