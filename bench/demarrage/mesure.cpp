@@ -257,13 +257,15 @@ int main(int argc, char** argv)
         std::printf("%-32s %10.1f %7.1f to %6.1f %12.1f\n", c.nom, r.back().ms, r.back().msMin,
                     r.back().msMax, r.back().mo);
     }
-    std::printf("\n1,000 persons / bare Qt:      time %.3f (at most 1.15), memory %.3f (at most 1.10)\n",
+    std::printf("\n1,000 persons / bare Qt:      time %.3f (at most 1.10), memory %.3f (at most 1.10)\n",
                 r[2].ms / r[0].ms, r[2].mo / r[0].mo);
+    std::printf("1,000 persons - bare Qt:      %+.1f ms (under 5)\n", r[2].ms - r[0].ms);
     std::printf("first run / bare Qt:          time %.3f, memory %.3f\n", r[1].ms / r[0].ms,
                 r[1].mo / r[0].mo);
     std::printf("100,000 / 1,000 persons:      time %.3f (at most 1.6), memory %+.1f MB (at most +20)\n",
                 r[3].ms / r[2].ms, r[3].mo - r[2].mo);
-    std::printf("English / bare Qt:             time %.3f (at most 1.15), memory %.3f (at most 1.10)\n",
+    std::printf("English / bare Qt:             time %.3f (at most 1.10), memory %.3f (at most 1.10)\n",
                 r[4].ms / r[0].ms, r[4].mo / r[0].mo);
+    std::printf("English - bare Qt:            %+.1f ms (under 5)\n", r[4].ms - r[0].ms);
     return 0;
 }

@@ -27,6 +27,7 @@
 #include "platform/Messages.h"
 #include "platform/Modal.h"
 #include "platform/Signaux.h"
+#include "platform/Style.h"
 #include "platform/Traduction.h"
 #include "reminders/Rappeleur.h"
 #include "reminders/TenueCalendriers.h"
@@ -385,7 +386,8 @@ void PrepareApplication()
 {
     // The layouts are measured in these faces; Liberation Sans has Arial's metrics.
     SubstituePolices();
-    QFont police(QStringLiteral("MS Sans Serif"));
+    InstalleStyle();
+    QFont police = PoliceDeNom(PoliceDesFenetres);
     police.setPointSize(8);
     QApplication::setFont(police);
     // Every window of the program bears its icon, drawn at the size asked for.

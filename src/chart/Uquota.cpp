@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/calculs/InfosJour.h"
+#include "core/dessin/Canvas.h"
 #include "core/etat/Contexte.h"
 #include "core/fichiers/IniFile.h"
 #include "platform/Aide.h"
@@ -43,7 +44,7 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QRect& place, const QC
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(nom));
     l->setGeometry(place);
-    QFont police(QStringLiteral("MS Sans Serif"));
+    QFont police = PoliceDeNom(PoliceDesFenetres);
     police.setPointSize(TaillePolice);
     police.setBold(true);
     l->setFont(police);

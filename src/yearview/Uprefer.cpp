@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "core/dessin/Canvas.h"
 #include "core/etat/Contexte.h"
 #include "core/fichiers/IniFile.h"
 #include "platform/Aide.h"
@@ -76,7 +77,7 @@ TPrefer::TPrefer(Contexte& contexte) : ctx(contexte)
 
 void TPrefer::construitControles()
 {
-    QFont policeLibelles(QStringLiteral("MS Sans Serif"));
+    QFont policeLibelles = PoliceDeNom(PoliceDesFenetres);
     policeLibelles.setPointSize(8);
     policeLibelles.setBold(true);
     for (size_t i = 0; i < NombreLignes; ++i) {

@@ -523,6 +523,8 @@ TEST_F(LigneDeCommande, EachExportWritesItsFileAndLeavesTheSettingsAlone)
     EXPECT_EQ(QImage(chemin(u"courbes.png"_s)).size(), QSize(800, 400 + bande));
     EXPECT_EQ(QImage(chemin(u"annee.png"_s)).size(), QSize(300, 300 + bande));
     EXPECT_TRUE(litOctets(chemin(u"courbes.svg"_s)).contains("Biorythme de Anne n"));
+    // The picture names the drawing's font, not the face that stands for it here.
+    EXPECT_TRUE(litOctets(chemin(u"courbes.svg"_s)).contains("font-family=\"MS Sans Serif\""));
     EXPECT_EQ(litOctets(ini()), reglages);
     EXPECT_EQ(litOctets(dat()), personnes);
     EXPECT_FALSE(QFile::exists(ini() + u".lock"_s));

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointF>
 #include <QPolygon>
@@ -74,9 +75,14 @@ void CanvasPeintre::appliquePinceau()
     peintre_.setBrush(QBrush(Brush.couleur));
 }
 
-QFont PoliceQt(const Police& police)
+QFont PoliceDeNom(const QString& nom)
 {
-    QFont qt(police.nom);
+    return QFont(QFont::substitute(nom));
+}
+
+QFont PoliceQt(const Police& police, NomDePolice nom)
+{
+    QFont qt = nom == NomDePolice::Substitut ? PoliceDeNom(police.nom) : QFont(police.nom);
     qt.setPointSize(police.taille > 0 ? police.taille : 8);
     qt.setBold(police.gras);
     qt.setItalic(police.italique);
@@ -112,7 +118,11 @@ MesureTexte MesureSur(const QPaintDevice* device, const Police& police)
 
 void CanvasPeintre::appliquePolice()
 {
-    peintre_.setFont(PoliceQt(Font));
+    // A picture in SVG names its font for whoever reads it: the drawing's own
+    // name, as the picture has always said.
+    const QPaintEngine* moteur = peintre_.paintEngine();
+    const bool svg = moteur && moteur->type() == QPaintEngine::SVG;
+    peintre_.setFont(PoliceQt(Font, svg ? NomDePolice::Dessin : NomDePolice::Substitut));
 }
 
 void CanvasPeintre::MoveTo(int x, int y)

@@ -32,9 +32,12 @@ struct Pinceau
     QColor couleur = Qt::white;
 };
 
+// The face of the windows and of the drawings unless they choose another.
+inline const QString PoliceDesFenetres = QStringLiteral("MS Sans Serif");
+
 struct Police
 {
-    QString nom = QStringLiteral("MS Sans Serif");
+    QString nom = PoliceDesFenetres;
     int taille = 8; // points
     bool gras = false;
     bool italique = false;
@@ -48,9 +51,19 @@ struct Police
 // has Arial's metrics. Called once before anything is drawn.
 void SubstituePolices();
 
+// The font of a drawing's face name, asked for by the face that stands for it
+// (SubstituePolices). Asked for by a name it does not have, Qt first sorts the
+// fallbacks of that name and then those of the substitute: a costly search at
+// every start that ends on the same face with the same metrics.
+QFont PoliceDeNom(const QString& nom);
+
+// The name a Qt font is asked for by: the face that stands for the drawing's
+// name (PoliceDeNom), or, for a file that names its fonts, that name itself.
+enum class NomDePolice { Substitut, Dessin };
+
 // The Qt font a painter draws a Police with; the printer measures text with it
 // before a job has a painter.
-QFont PoliceQt(const Police& police);
+QFont PoliceQt(const Police& police, NomDePolice nom = NomDePolice::Substitut);
 
 // The advance and the line height of a text in a font, regular or bold: what
 // TextWidth and TextHeight give on a canvas.
