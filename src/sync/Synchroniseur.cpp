@@ -103,7 +103,9 @@ public:
         }
     }
 
-    Multistatus propfind(const QUrl& url, int profondeur, const QByteArray& proprietes, bool suit = false)
+    // statut, when given, receives the HTTP status of the answer.
+    Multistatus propfind(const QUrl& url, int profondeur, const QByteArray& proprietes, bool suit = false,
+                         int* statut = nullptr)
     {
         const QByteArray corps = EnteteXml +
                                  "<d:propfind xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\" "
@@ -111,6 +113,8 @@ public:
                                  proprietes + "</d:prop></d:propfind>";
         const ReponseHttp r =
             envoie("PROPFIND", url, corps, {{"Depth", QByteArray::number(profondeur)}}, suit);
+        if (statut)
+            *statut = r.statut;
         if (r.statut != 207)
             return Multistatus{{}, {}, QStringLiteral("le serveur a répondu %1").arg(r.statut)};
         return LitMultistatus(r.corps);
@@ -245,10 +249,12 @@ bool MemeChemin(const QUrl& a, const QUrl& b)
 }
 
 // The server's cards: what changed since the token (added to what the state
-// knows), or all of them.
-Liste ListeCartes(Session& session, const QUrl& carnet, const EtatSynchro& etat)
+// knows), or all of them. The sync-collection report is asked only where the
+// server may have it (rapport): a server that gave no token last time is
+// asked for every card's ETag at once, one request when nothing changed.
+Liste ListeCartes(Session& session, const QUrl& carnet, const EtatSynchro& etat, bool rapport)
 {
-    auto rapport = [&](const QString& jeton) {
+    auto demande = [&](const QString& jeton) {
         const QByteArray corps = EnteteXml + "<d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>" +
                                  EchappeXml(jeton) +
                                  "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop>"
@@ -256,12 +262,14 @@ Liste ListeCartes(Session& session, const QUrl& carnet, const EtatSynchro& etat)
         return session.envoie("REPORT", carnet, corps, {{"Depth", "1"}});
     };
     Liste liste;
-    bool delta = !etat.jeton.isEmpty();
-    ReponseHttp r = rapport(etat.jeton);
+    bool delta = rapport && !etat.jeton.isEmpty();
+    ReponseHttp r;
+    if (rapport)
+        r = demande(etat.jeton);
     if (delta && r.statut != 207) {
         // A token the server no longer knows: everything once more.
         delta = false;
-        r = rapport(QString());
+        r = demande(QString());
     }
     Multistatus m;
     if (r.statut == 207) {
@@ -272,8 +280,11 @@ Liste ListeCartes(Session& session, const QUrl& carnet, const EtatSynchro& etat)
     } else if (r.statut >= 500 && r.statut != 501) {
         throw Echec{ErreurServeur(r, QStringLiteral("liste des cartes"))};
     } else {
-        m = Exige(session.propfind(carnet, 1, "<d:getetag/><d:resourcetype/>"),
-                  QStringLiteral("liste des cartes"));
+        int statut = 0;
+        m = session.propfind(carnet, 1, "<d:getetag/><d:resourcetype/>", false, &statut);
+        if (statut == 404)
+            throw CarnetDisparu{};
+        m = Exige(m, QStringLiteral("liste des cartes"));
     }
     QHash<QString, QString> etags;
     QStringList ordre;
@@ -550,7 +561,7 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
         if (!etat.carnet.isEmpty() && MemeOrigine(connu, session.origine()) &&
             (choix.carnet.isEmpty() || choix.carnet == etat.carnet)) {
             try {
-                liste = ListeCartes(session, connu, etat);
+                liste = ListeCartes(session, connu, etat, !etat.jeton.isEmpty());
                 carnet = etat.carnet;
                 liee = true;
             } catch (const CarnetDisparu&) {
@@ -564,7 +575,7 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
                 etat = EtatSynchro{};
                 etat.carnet = carnet;
             }
-            liste = ListeCartes(session, QUrl(carnet), etat);
+            liste = ListeCartes(session, QUrl(carnet), etat, true);
         }
         resultat.carnet = carnet;
         const QUrl urlCarnet(carnet);
@@ -572,7 +583,7 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
         PlanSynchro plan;
         for (int tour = 0;; ++tour) {
             if (tour > 0)
-                liste = ListeCartes(session, urlCarnet, etat);
+                liste = ListeCartes(session, urlCarnet, etat, !liste.jeton.isEmpty());
             const QStringList entrees = registre.liste.entreesTellesQuelles();
             const QHash<QString, QByteArray> cartes =
                 LitCartes(session, urlCarnet, CartesALire(entrees, etat, liste.cartes), liste.cartes);
