@@ -40,6 +40,7 @@ QByteArray EchappeXml(const QString& texte)
 struct Echec
 {
     QString raison;
+    QString empreinte = {}; // of a certificate refused, which the user may trust
 };
 // A card changed by another client since it was read.
 struct Course
@@ -57,6 +58,7 @@ public:
     {
         origine_ = compte.serveur.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
         transport_.fixeCompte(origine_, compte.utilisateur, compte.motDePasse);
+        transport_.accepteCertificat(compte.empreinte);
     }
 
     int requetes() const { return requetes_; }
@@ -84,7 +86,7 @@ public:
             ++requetes_;
             ReponseHttp reponse = transport_.envoie({methode, cible, entetes, corps});
             if (!reponse.recue())
-                throw Echec{reponse.erreur};
+                throw Echec{reponse.erreur, reponse.empreinte};
             if (reponse.statut == 401)
                 throw Echec{QStringLiteral("le serveur refuse le nom d'utilisateur ou le mot de passe")};
             const bool redirection = reponse.statut == 301 || reponse.statut == 302 ||
@@ -516,6 +518,7 @@ CollectionsServeur ListeCollections(Transport& transport, const CompteSynchro& c
         resultat.calendriers = CollectionsDe(session, compte.serveur, false).collections;
     } catch (const Echec& echec) {
         resultat.erreur = echec.raison;
+        resultat.empreinteRefusee = echec.empreinte;
     } catch (const CarnetDisparu&) {
         resultat.erreur = QStringLiteral("le serveur ne répond pas comme un serveur de contacts");
     }
@@ -662,6 +665,7 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
     } catch (const Echec& echec) {
         resultat.etat = ResultatSynchro::Etat::Echec;
         resultat.message = echec.raison;
+        resultat.empreinteRefusee = echec.empreinte;
         // What the server was told stays known.
         if (etatAEcrire)
             (void)EcritEtat(registre.cheminEtat, etat);

@@ -432,6 +432,7 @@ public:
     {
     }
     void fixeCompte(const QUrl& o, const QString& u, const QString& m) override { vrai_.fixeCompte(o, u, m); }
+    void accepteCertificat(const QString& empreinte) override { vrai_.accepteCertificat(empreinte); }
     ReponseHttp envoie(const RequeteHttp& requete) override
     {
         const bool ifMatch = std::any_of(requete.entetes.cbegin(), requete.entetes.cend(),
