@@ -253,13 +253,15 @@ protected:
         return QString::fromLatin1(
             QSslCertificate(serveur.certificatPem()).digest(QCryptographicHash::Sha256).toHex(':').toUpper());
     }
-    // `cyclorelle --synchronise` on the saved account, from the test's folder.
-    std::pair<int, QByteArray> ligneDeCommande()
+    // `cyclorelle --synchronise` from the test's folder, on the saved account
+    // unless the arguments name another.
+    std::pair<int, QByteArray> ligneDeCommande(const QStringList& autres = {})
     {
         QProcess p;
-        p.start(
-            chemin(QStringLiteral("cyclorelle")),
-            {QStringLiteral("--synchronise"), QStringLiteral("--mot-de-passe-fichier"), fichierMotDePasse});
+        p.start(chemin(QStringLiteral("cyclorelle")),
+                QStringList{QStringLiteral("--synchronise"), QStringLiteral("--mot-de-passe-fichier"),
+                            fichierMotDePasse} +
+                    autres);
         EXPECT_TRUE(p.waitForFinished(60000));
         return {p.exitCode(), p.readAllStandardOutput() + p.readAllStandardError()};
     }
@@ -335,6 +337,12 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
     const auto [statut, sortie] = ligneDeCommande();
     EXPECT_EQ(statut, 0) << sortie.constData();
     EXPECT_FALSE(sortie.contains(secret.toUtf8()));
+    // The same server by another name is another server: the certificate is not trusted there.
+    const auto [ailleurs, raisonAilleurs] = ligneDeCommande(
+        {QStringLiteral("--serveur"), QStringLiteral("https://localhost:%1/").arg(serveur.port()),
+         QStringLiteral("--utilisateur"), QStringLiteral("u1")});
+    EXPECT_EQ(ailleurs, 1) << raisonAilleurs.constData();
+    EXPECT_TRUE(raisonAilleurs.contains("autorité inconnue")) << raisonAilleurs.constData();
 
     // Another certificate on the same server: refused, the one kept stays as it was.
     serveur.arrete();
@@ -347,15 +355,19 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
     EXPECT_EQ(test::litOctets(cheminDat()), personnes);
     EXPECT_TRUE(litIni().contains(QStringLiteral("EmpreinteCertificat=") + empreinte));
 
-    // The dialog asks about the new one; another server address forgets the one kept.
+    // The dialog asks about the new one; trusted, it replaces the one kept
+    // at once (the account's own server). Another server address forgets it.
     demarre();
     puis([&](QDialog& d) {
         auto& s = dynamic_cast<TSynchronisation&>(d);
         s.MotDePasse->setText(secret);
+        messages.repondra(Messages::Reponse::Oui);
         s.MaintenantClick();
         ASSERT_EQ(messages.questions.size(), 3);
         EXPECT_TRUE(messages.questions[2].contains(empreinteDuServeur()));
-        EXPECT_EQ(app->ctx.compteSynchro.compte().empreinte, empreinte); // answered no
+        EXPECT_EQ(app->ctx.compteSynchro.compte().empreinte, empreinteDuServeur());
+        EXPECT_TRUE(s.Resultat->toPlainText().startsWith(QStringLiteral("Synchronisée le ")))
+            << s.Resultat->toPlainText().toStdString();
         s.Serveur->setText(QStringLiteral("https://localhost:%1/").arg(serveur.port()));
         s.MotDePasse->clear();
         s.OKClick();
