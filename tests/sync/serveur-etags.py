@@ -264,13 +264,12 @@ class Gestionnaire(http.server.BaseHTTPRequestHandler):
         return trouvees, absentes
 
     def fait_PROPFIND(self, chemin, corps, utilisateur):
-        chemin = chemin if chemin.endswith("/") or "." in chemin.rpartition("/")[2] else chemin + "/"
         principal = "/%s/" % utilisateur
-        if chemin not in ("/", principal) and chemin not in collections_ and not self.coupe(chemin)[1]:
-            return self.repond(404)
+        if chemin + "/" in collections_ or chemin + "/" == principal:
+            chemin += "/"
         if chemin not in ("/", principal) and chemin not in collections_:
             parent, nom = self.coupe(chemin)
-            if nom not in collections_[parent]["ressources"]:
+            if not parent or nom not in collections_[parent]["ressources"]:
                 return self.repond(404)
         prop = ET.fromstring(corps).find(q(DAV, "prop")) if corps else None
         demandees = [e.tag for e in prop] if prop is not None else [q(DAV, "resourcetype"), q(DAV, "getetag")]
