@@ -4,7 +4,9 @@
 // between the read and the write, truncated XML, a 50 MB body, a server that
 // never answers, a certificate of an unknown authority), after each of which
 // the person file and the state file are as they were and the next
-// synchronisation completes.
+// synchronisation completes. The same paths once more against a server
+// without sync-token (serveur-etags.py), and what a synchronisation with
+// nothing changed costs on both.
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
