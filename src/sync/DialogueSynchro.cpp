@@ -188,6 +188,9 @@ void TSynchronisation::OKClick()
     ctx.compteSynchro.fixe({url->toString(), Utilisateur->text(), Automatique->isChecked(),
                             Carnet->currentData().toString(), Calendrier->currentData().toString(),
                             empreinte()});
+    // A new address forgets the certificate trusted for the old one, unless
+    // the user trusted it again here for the new one (the same certificate).
+    ctx.compteSynchro.fixeEmpreinte(empreinte());
     accept();
 }
 

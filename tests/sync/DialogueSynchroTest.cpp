@@ -368,8 +368,25 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
         EXPECT_EQ(app->ctx.compteSynchro.compte().empreinte, empreinteDuServeur());
         EXPECT_TRUE(s.Resultat->toPlainText().startsWith(QStringLiteral("Synchronisée le ")))
             << s.Resultat->toPlainText().toStdString();
+        // The same server by another name: asked again, and trusted for that name on OK.
         s.Serveur->setText(QStringLiteral("https://localhost:%1/").arg(serveur.port()));
+        messages.repondra(Messages::Reponse::Oui);
+        s.MaintenantClick();
+        EXPECT_EQ(messages.questions.size(), 4);
+        EXPECT_TRUE(s.Resultat->toPlainText().startsWith(QStringLiteral("Synchronisée le ")))
+            << s.Resultat->toPlainText().toStdString();
         s.MotDePasse->clear();
+        s.OKClick();
+        EXPECT_FALSE(s.isVisible()) << messages.erreurs.join(u'\n').toStdString();
+    });
+    app->Form1->Synchronisation1->trigger();
+    EXPECT_EQ(app->ctx.compteSynchro.compte().serveur,
+              QStringLiteral("https://localhost:%1/").arg(serveur.port()));
+    EXPECT_EQ(app->ctx.compteSynchro.compte().empreinte, empreinteDuServeur());
+    // Another address, not trusted: forgotten.
+    puis([&](QDialog& d) {
+        auto& s = dynamic_cast<TSynchronisation&>(d);
+        s.Serveur->setText(serveur.adresse());
         s.OKClick();
         EXPECT_FALSE(s.isVisible()) << messages.erreurs.join(u'\n').toStdString();
     });
