@@ -34,6 +34,9 @@ struct ReponseHttp
     QByteArray corps;
     QHash<QByteArray, QByteArray> entetes; // names in lower case
     QString erreur;                        // in French, for the user
+    // A certificate the user may choose to trust refused the connection: its
+    // SHA-256 fingerprint (hex pairs separated by ':'); empty otherwise.
+    QString empreinte = {};
     bool recue() const { return statut != 0; }
 };
 
@@ -51,6 +54,10 @@ public:
     // The account: origin is scheme://host:port, the only place the user's
     // name and password go.
     virtual void fixeCompte(const QUrl& origine, const QString& utilisateur, const QString& motDePasse) = 0;
+    // The one certificate the user chose to trust for the account's origin,
+    // by its fingerprint (as ReponseHttp::empreinte gives it): accepted there
+    // although the system's store does not verify it. Empty: none.
+    virtual void accepteCertificat(const QString& empreinte) = 0;
     virtual ReponseHttp envoie(const RequeteHttp& requete) = 0;
     // Ends the request under way (from a button of the window).
     virtual void annule() = 0;
@@ -116,7 +123,7 @@ inline std::optional<QString> RefusAdresse(const QUrl& url)
 }
 
 // The module's version of this interface: a module of another build is not used.
-inline constexpr int VersionTransport = 2;
+inline constexpr int VersionTransport = 3;
 
 } // namespace cyc
 
