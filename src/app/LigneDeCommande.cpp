@@ -43,12 +43,8 @@ namespace cyc {
 namespace {
 
 // The command line's texts in the language the settings name, before and
-// after the application object exists (the translation tools read them as
-// translate()).
-QString TexteLigne(const char* contexte, const char* source)
-{
-    return Traduction::TexteHorsApplication(contexte, source);
-}
+// after the application object exists.
+using Traduction::TexteLigne;
 
 // The language of the settings file the window uses, read before anything
 // else: the help and the errors of the arguments come first.
