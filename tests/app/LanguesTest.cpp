@@ -199,6 +199,14 @@ TEST_F(Langues, TheCommandLineSpeaksTheLanguageOfTheSettings)
     EXPECT_TRUE(lance({u"--help"_s}).startsWith(u"Aufruf: cyclorelle [OPTION...]\n"_s));
     EXPECT_EQ(lance({u"--inconnue"_s}),
               u"cyclorelle : Unbekannte Option: --inconnue (siehe cyclorelle --help).\n"_s);
+    // The synchronisation's own messages too.
+    EXPECT_EQ(lance({u"--synchronise"_s}),
+              u"cyclorelle : kein Synchronisierungskonto: Geben Sie --serveur und --utilisateur an (oder "
+              u"richten Sie es unter Datei, Synchronisierung ein)\n"_s);
+    EXPECT_EQ(
+        lance({u"--synchronise"_s, u"--serveur"_s, u"http://dav.exemple.fr"_s, u"--utilisateur"_s, u"u"_s}),
+        u"cyclorelle : eine http-Adresse wird nur für diesen Rechner angenommen: "
+        u"Verwenden Sie https: http://dav.exemple.fr\n"_s);
     ecritIni(u"[Langue]\nCode=xx\n"_s);
     EXPECT_EQ(lance({u"--inconnue"_s}),
               u"cyclorelle : Option inconnue : --inconnue (voir cyclorelle --help).\n"_s);
