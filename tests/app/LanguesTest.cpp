@@ -640,5 +640,20 @@ TEST_F(Langues, TheAlreadyOpenMessageIsInTheLanguageOfTheSettings)
     }
 }
 
+TEST_F(Langues, TheKeptCalendarsAreWrittenAgainInTheLanguageChosen)
+{
+    ecritPersonnes({u"Paul né(e) le 03/11/1975"_s});
+    ecritIni(u"[Rappels]\nPersonne1=Paul né(e) le 03/11/1975\nJours=1\nHeure=08:00\nCalendriers=True\n"_s);
+    demarre();
+    QCoreApplication::processEvents();
+    const QString fichier = chemin(u"calendriers/Paul 1975-11-03.ics"_s);
+    const QByteArray francais = litOctets(fichier);
+    ASSERT_TRUE(francais.contains("SUMMARY:Jour critique ")) << francais.constData();
+    choisit(u"de"_s);
+    const QByteArray allemand = litOctets(fichier);
+    EXPECT_TRUE(allemand.contains("SUMMARY:Kritischer Tag (")) << allemand.constData();
+    EXPECT_FALSE(allemand.contains("Jour critique"));
+}
+
 } // namespace
 } // namespace cyc::test
