@@ -880,6 +880,10 @@ falschen Option, einem falschen Namen, Monat oder Jahr. Bei einem Fehler wird ni
         <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
         <translation>Nur ein Befehl auf einmal: --jours-critiques, --image, --importe, --rappels oder --synchronise.</translation>
     </message>
+    <message>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe (voir cyclorelle --help).</source>
+        <translation>das Fenster von Cyclorelle benötigt eine grafische Sitzung (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne sie funktionieren nur die Optionen der Befehlszeile: -h oder --help, -v oder --version, --jours-critiques, --image und --importe (siehe cyclorelle --help).</translation>
+    </message>
 </context>
 <context>
     <name>cyc::ListePersonnes</name>

@@ -880,6 +880,10 @@ month or year. On an error, nothing is written.
         <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
         <translation>One command at a time: --jours-critiques, --image, --importe, --rappels or --synchronise.</translation>
     </message>
+    <message>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe (voir cyclorelle --help).</source>
+        <translation>Cyclorelle&apos;s window needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); without one, only the command line options work: -h or --help, -v or --version, --jours-critiques, --image and --importe (see cyclorelle --help).</translation>
+    </message>
 </context>
 <context>
     <name>cyc::ListePersonnes</name>

@@ -880,6 +880,10 @@ un mes o un año incorrectos. En caso de error, no se escribe nada.
         <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
         <translation>Una sola orden a la vez: --jours-critiques, --image, --importe, --rappels o --synchronise.</translation>
     </message>
+    <message>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe (voir cyclorelle --help).</source>
+        <translation>la ventana de Cyclorelle necesita una sesión gráfica (no está definida ni DISPLAY ni WAYLAND_DISPLAY); sin ella, solo funcionan las opciones de la línea de órdenes: -h o --help, -v o --version, --jours-critiques, --image e --importe (véase cyclorelle --help).</translation>
+    </message>
 </context>
 <context>
     <name>cyc::ListePersonnes</name>

@@ -880,6 +880,10 @@ mese o un anno errati. In caso di errore non viene scritto nulla.
         <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
         <translation>Un solo comando alla volta: --jours-critiques, --image, --importe, --rappels o --synchronise.</translation>
     </message>
+    <message>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe (voir cyclorelle --help).</source>
+        <translation>la finestra di Cyclorelle richiede una sessione grafica (né DISPLAY né WAYLAND_DISPLAY sono definiti); senza di essa funzionano solo le opzioni della riga di comando: -h o --help, -v o --version, --jours-critiques, --image e --importe (vedi cyclorelle --help).</translation>
+    </message>
 </context>
 <context>
     <name>cyc::ListePersonnes</name>

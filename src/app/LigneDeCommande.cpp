@@ -641,6 +641,21 @@ QString TexteAide()
         "mois ou une année incorrects. En cas d'erreur, rien n'est écrit.\n");
 }
 
+int TermineSansSession()
+{
+    LitLangueDesParametres();
+    Ecrit(stderr,
+          QStringLiteral("cyclorelle : ") +
+              TexteLigne(
+                  "cyc::LigneDeCommande",
+                  "la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni "
+                  "WAYLAND_DISPLAY n'est défini) ; sans elle, seules les options de la ligne de commande "
+                  "fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe "
+                  "(voir cyclorelle --help).") +
+              QLatin1Char('\n'));
+    return SortieErreur;
+}
+
 bool DemandeLigneDeCommande(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {

@@ -199,6 +199,18 @@ TEST_F(Langues, TheCommandLineSpeaksTheLanguageOfTheSettings)
     EXPECT_TRUE(lance({u"--help"_s}).startsWith(u"Aufruf: cyclorelle [OPTION...]\n"_s));
     EXPECT_EQ(lance({u"--inconnue"_s}),
               u"cyclorelle : Unbekannte Option: --inconnue (siehe cyclorelle --help).\n"_s);
+    // Without a graphical session, the window's refusal.
+    QProcess sansSession;
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        environnement.remove(variable);
+    sansSession.setProcessEnvironment(environnement);
+    sansSession.start(executable, {});
+    ASSERT_TRUE(sansSession.waitForFinished(30000));
+    EXPECT_TRUE(
+        QString::fromUtf8(sansSession.readAllStandardError())
+            .startsWith(u"cyclorelle : das Fenster von Cyclorelle benötigt eine grafische Sitzung ("_s));
+    EXPECT_EQ(sansSession.exitCode(), 1);
     // The synchronisation's own messages too.
     EXPECT_EQ(lance({u"--synchronise"_s}),
               u"cyclorelle : kein Synchronisierungskonto: Geben Sie --serveur und --utilisateur an (oder "
