@@ -64,7 +64,10 @@ TSynchronisation::TSynchronisation(Contexte& contexte, QWidget* parent) : QDialo
     formulaire->addRow(tr("&Carnet d'adresses :"), Carnet);
     collections->addWidget(Calendrier, 1);
     collections->addWidget(Chercher);
-    formulaire->addRow(tr("Ca&lendrier :"), collections);
+    auto* etiquetteCalendrier = new QLabel(tr("Ca&lendrier :"), this);
+    // Its letter goes to the list (a row of two controls has no buddy of its own).
+    etiquetteCalendrier->setBuddy(Calendrier);
+    formulaire->addRow(etiquetteCalendrier, collections);
     colonne->addLayout(formulaire);
     Trousseau = new QLabel(this);
     Trousseau->setObjectName(QStringLiteral("Trousseau"));

@@ -477,22 +477,25 @@ TEST_F(Langues, TheSynchronisationSpeaksTheLanguageChosenAndFrenchStaysAsItWas)
     {
         const char* code;
         const char16_t* titre;
+        const char16_t* calendrier;
         const char16_t* aucune;
         const char16_t* refus;
         const char16_t* module;
         const char16_t* resultat;
     } cas[] = {
-        {"fr", u"Cyclorelle - Synchronisation", u"Aucune synchronisation depuis l'ouverture de Cyclorelle.",
+        {"fr", u"Cyclorelle - Synchronisation", u"Ca&lendrier :",
+         u"Aucune synchronisation depuis l'ouverture de Cyclorelle.",
          u"l'adresse du serveur doit commencer par https://",
          u"adresse refusée : https://autre.exemple.fr n'est pas le serveur du compte",
          u"1 changement(s) dans la liste des prénoms, 0 sur le serveur.\n"
          u"Zoé : laissée sur le serveur (La date est erronée ou absente.)."},
-        {"en", u"Cyclorelle - Synchronisation", u"No synchronisation since Cyclorelle was opened.",
-         u"the server's address must begin with https://",
+        {"en", u"Cyclorelle - Synchronisation", u"Ca&lendar:",
+         u"No synchronisation since Cyclorelle was opened.", u"the server's address must begin with https://",
          u"address refused: https://autre.exemple.fr is not the account's server",
          u"Changes in the list of first names: 1, on the server: 0.\n"
          u"Zoé: left on the server (The date is wrong or missing.)."},
-        {"de", u"Cyclorelle - Synchronisierung", u"Keine Synchronisierung seit dem Öffnen von Cyclorelle.",
+        {"de", u"Cyclorelle - Synchronisierung", u"&Kalender:",
+         u"Keine Synchronisierung seit dem Öffnen von Cyclorelle.",
          u"die Adresse des Servers muss mit https:// beginnen",
          u"Adresse abgelehnt: https://autre.exemple.fr ist nicht der Server des Kontos",
          u"Änderungen in der Liste der Vornamen: 1, auf dem Server: 0.\n"
@@ -507,6 +510,12 @@ TEST_F(Langues, TheSynchronisationSpeaksTheLanguageChosenAndFrenchStaysAsItWas)
         SCOPED_TRACE(c.code);
         choisit(QString::fromLatin1(c.code));
         EXPECT_EQ(dialogue->windowTitle(), QString::fromUtf16(c.titre));
+        // The label whose letter leads to the calendar list.
+        QString etiquette;
+        for (const QLabel* l : dialogue->findChildren<QLabel*>())
+            if (l->buddy() == dialogue->Calendrier)
+                etiquette = l->text();
+        EXPECT_EQ(etiquette, QString::fromUtf16(c.calendrier));
         // The result made again from the state in the new language.
         EXPECT_EQ(dialogue->Resultat->toPlainText(), QString::fromUtf16(c.aucune));
         EXPECT_EQ(RefusAdresse(QUrl(u"ftp://dav.exemple.fr"_s)).value_or(QString()),
