@@ -58,6 +58,9 @@ TSynchronisation::TSynchronisation(Contexte& contexte, QWidget* parent) : QDialo
     Carnet->setObjectName(QStringLiteral("Carnet"));
     Calendrier = new QComboBox(this);
     Calendrier->setObjectName(QStringLiteral("Calendrier"));
+    // As wide as their texts in the language in use (montre).
+    for (QComboBox* liste : {Carnet, Calendrier})
+        liste->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Chercher = new QPushButton(tr("&Chercher"), this);
     Chercher->setObjectName(QStringLiteral("Chercher"));
     Chercher->setToolTip(tr("Cherche les carnets d'adresses et les calendriers du serveur"));
@@ -139,6 +142,11 @@ void TSynchronisation::montre()
     MotDePasse->clear();
     Trousseau->setText(sansTrousseau_ ? TexteSansTrousseau() : QString());
     afficheResultat();
+    // Wide enough for the texts of the language in use, which may have
+    // changed since the last showing.
+    layout()->invalidate();
+    layout()->activate();
+    resize(size().expandedTo(sizeHint()));
 }
 
 void TSynchronisation::changeEvent(QEvent* evenement)

@@ -500,12 +500,25 @@ TEST_F(Langues, TheSynchronisationSpeaksTheLanguageChosenAndFrenchStaysAsItWas)
          u"Adresse abgelehnt: https://autre.exemple.fr ist nicht der Server des Kontos",
          u"Änderungen in der Liste der Vornamen: 1, auf dem Server: 0.\n"
          u"Zoé: auf dem Server belassen (Das Datum ist falsch oder fehlt.)."},
+        {"es", u"Cyclorelle - Sincronización", u"Cal&endario:",
+         u"Ninguna sincronización desde que se abrió Cyclorelle.",
+         u"la dirección del servidor debe empezar por https://",
+         u"dirección rechazada: https://autre.exemple.fr no es el servidor de la cuenta",
+         u"Cambios en la lista de nombres: 1, en el servidor: 0.\n"
+         u"Zoé: se deja en el servidor (La fecha es incorrecta o falta.)."},
+        {"it", u"Cyclorelle - Sincronizzazione", u"&Calendario:",
+         u"Nessuna sincronizzazione dall'apertura di Cyclorelle.",
+         u"l'indirizzo del server deve iniziare con https://",
+         u"indirizzo rifiutato: https://autre.exemple.fr non è il server dell'account",
+         u"Modifiche nell'elenco dei nomi: 1, sul server: 0.\n"
+         u"Zoé: lasciata sul server (La data è errata o mancante.)."},
     };
     QString raison;
     const std::unique_ptr<Transport> transport = OuvreTransport(&raison);
     ASSERT_TRUE(transport) << raison.toStdString();
     transport->fixeCompte(QUrl(u"https://dav.exemple.fr"_s), u"paul"_s, u"secret"_s);
     TSynchronisation* dialogue = synchronisation();
+    dialogue->show();
     for (const auto& c : cas) {
         SCOPED_TRACE(c.code);
         choisit(QString::fromLatin1(c.code));
@@ -516,6 +529,15 @@ TEST_F(Langues, TheSynchronisationSpeaksTheLanguageChosenAndFrenchStaysAsItWas)
             if (l->buddy() == dialogue->Calendrier)
                 etiquette = l->text();
         EXPECT_EQ(etiquette, QString::fromUtf16(c.calendrier));
+        // Shown again after the change: the lists as wide as their texts.
+        dialogue->montre();
+        dialogue->layout()->activate();
+        for (const QComboBox* liste : {dialogue->Carnet, dialogue->Calendrier}) {
+            QComboBox mesure;
+            mesure.setFont(liste->font());
+            mesure.addItem(liste->itemText(0));
+            EXPECT_GE(liste->width(), mesure.sizeHint().width()) << liste->itemText(0).toStdString();
+        }
         // The result made again from the state in the new language.
         EXPECT_EQ(dialogue->Resultat->toPlainText(), QString::fromUtf16(c.aucune));
         EXPECT_EQ(RefusAdresse(QUrl(u"ftp://dav.exemple.fr"_s)).value_or(QString()),
