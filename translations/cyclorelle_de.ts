@@ -1945,6 +1945,20 @@ ein Datum angeben...</translation>
         <source>Recherche impossible : %1.</source>
         <translation>Suche nicht möglich: %1.</translation>
     </message>
+    <message>
+        <source>Connexion refusée : %1.
+
+Empreinte SHA-256 du certificat du serveur :
+%2
+
+Si celui qui gère le serveur vous confirme cette empreinte, vous pouvez faire confiance à ce certificat pour ce serveur seulement. Lui faire confiance ?</source>
+        <translation>Verbindung abgelehnt: %1.
+
+SHA-256-Fingerabdruck des Serverzertifikats:
+%2
+
+Wenn Ihnen die Person, die den Server betreibt, diesen Fingerabdruck bestätigt, können Sie diesem Zertifikat nur für diesen Server vertrauen. Dem Zertifikat vertrauen?</translation>
+    </message>
 </context>
 <context>
     <name>cyc::Transport</name>

@@ -1945,6 +1945,20 @@ before calculating...</translation>
         <source>Recherche impossible : %1.</source>
         <translation>Cannot search: %1.</translation>
     </message>
+    <message>
+        <source>Connexion refusée : %1.
+
+Empreinte SHA-256 du certificat du serveur :
+%2
+
+Si celui qui gère le serveur vous confirme cette empreinte, vous pouvez faire confiance à ce certificat pour ce serveur seulement. Lui faire confiance ?</source>
+        <translation>Connection refused: %1.
+
+SHA-256 fingerprint of the server&apos;s certificate:
+%2
+
+If the person who runs the server confirms this fingerprint to you, you can trust this certificate for this server only. Trust it?</translation>
+    </message>
 </context>
 <context>
     <name>cyc::Transport</name>

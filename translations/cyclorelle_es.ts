@@ -1945,6 +1945,20 @@ antes del cálculo...</translation>
         <source>Recherche impossible : %1.</source>
         <translation>No se puede buscar: %1.</translation>
     </message>
+    <message>
+        <source>Connexion refusée : %1.
+
+Empreinte SHA-256 du certificat du serveur :
+%2
+
+Si celui qui gère le serveur vous confirme cette empreinte, vous pouvez faire confiance à ce certificat pour ce serveur seulement. Lui faire confiance ?</source>
+        <translation>Conexión rechazada: %1.
+
+Huella SHA-256 del certificado del servidor:
+%2
+
+Si quien administra el servidor le confirma esta huella, puede confiar en este certificado solo para este servidor. ¿Confiar en él?</translation>
+    </message>
 </context>
 <context>
     <name>cyc::Transport</name>

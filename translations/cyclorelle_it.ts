@@ -1945,6 +1945,20 @@ prima del calcolo...</translation>
         <source>Recherche impossible : %1.</source>
         <translation>Impossibile cercare: %1.</translation>
     </message>
+    <message>
+        <source>Connexion refusée : %1.
+
+Empreinte SHA-256 du certificat du serveur :
+%2
+
+Si celui qui gère le serveur vous confirme cette empreinte, vous pouvez faire confiance à ce certificat pour ce serveur seulement. Lui faire confiance ?</source>
+        <translation>Connessione rifiutata: %1.
+
+Impronta SHA-256 del certificato del server:
+%2
+
+Se chi gestisce il server ti conferma questa impronta, puoi considerare attendibile questo certificato solo per questo server. Considerarlo attendibile?</translation>
+    </message>
 </context>
 <context>
     <name>cyc::Transport</name>

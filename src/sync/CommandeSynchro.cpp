@@ -145,8 +145,12 @@ FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
     const bool compteEnregistre = demande.serveur.isEmpty();
     const CollectionsChoisies choix{compteEnregistre ? ctx.compteSynchro.compte().carnet : QString(),
                                     compteEnregistre ? ctx.compteSynchro.compte().calendrier : QString()};
+    // The certificate trusted in the dialog for the saved account's server;
+    // the command line never asks about another.
+    const QString empreinte =
+        serveur == ctx.compteSynchro.compte().serveur ? ctx.compteSynchro.compte().empreinte : QString();
     const ResultatSynchro resultat = SynchroniseCarnet(
-        *transport, CompteSynchro{url, utilisateur, motDePasse.motDePasse}, registre, {}, choix);
+        *transport, CompteSynchro{url, utilisateur, motDePasse.motDePasse, empreinte}, registre, {}, choix);
     if (!resultat.fait())
         return {Etat::Echec,
                 TexteLigne("cyc::CommandeSynchro", "Synchronisation impossible : %1.").arg(resultat.message)};

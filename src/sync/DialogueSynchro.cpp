@@ -139,6 +139,8 @@ void TSynchronisation::montre()
             liste->setCurrentIndex(1);
         }
     }
+    serveurEmpreinte_ = compte.serveur;
+    empreinte_ = compte.empreinte;
     MotDePasse->clear();
     Trousseau->setText(sansTrousseau_ ? TexteSansTrousseau() : QString());
     afficheResultat();
@@ -208,17 +210,21 @@ void TSynchronisation::OKClick()
         }
     }
     ctx.compteSynchro.fixe({url->toString(), Utilisateur->text(), Automatique->isChecked(),
-                            Carnet->currentData().toString(), Calendrier->currentData().toString()});
+                            Carnet->currentData().toString(), Calendrier->currentData().toString(),
+                            empreinte()});
+    // A new address forgets the certificate trusted for the old one, unless
+    // the user trusted it again here for the new one (the same certificate).
+    ctx.compteSynchro.fixeEmpreinte(empreinte());
     accept();
 }
 
 void TSynchronisation::MaintenantClick()
 {
-    const std::optional<Connexion> connexion = connecte(tr("Synchronisation impossible"));
+    std::optional<Connexion> connexion = connecte(tr("Synchronisation impossible"));
     if (!connexion)
         return;
     Transport* const transport = connexion->transport.get();
-    const CompteSynchro& compte = connexion->compte;
+    CompteSynchro& compte = connexion->compte;
     // While it runs, only Annuler answers.
     enCours_ = transport;
     Maintenant->setEnabled(false);
@@ -227,6 +233,10 @@ void TSynchronisation::MaintenantClick()
     Progression->setRange(0, 0);
     const CollectionsChoisies choix{Carnet->currentData().toString(), Calendrier->currentData().toString()};
     ResultatSynchro resultat = SynchroniseFenetre(ctx, *transport, compte, choix);
+    while (!resultat.fait() && faitConfiance(resultat.empreinteRefusee, resultat.message)) {
+        compte.empreinte = empreinte();
+        resultat = SynchroniseFenetre(ctx, *transport, compte, choix);
+    }
     if (resultat.etat == ResultatSynchro::Etat::TropDeSuppressions &&
         Messages::confirme(tr("La synchronisation retirerait %1. Les retirer quand même ? (La liste "
                               "d'avant sera gardée dans une copie datée.)")
@@ -281,15 +291,45 @@ std::optional<TSynchronisation::Connexion> TSynchronisation::connecte(const QStr
         Messages::erreur(tr("%1 : %2.").arg(echec, raison));
         return std::nullopt;
     }
-    return Connexion{{*url, Utilisateur->text(), motDePasse}, std::move(transport)};
+    return Connexion{{*url, Utilisateur->text(), motDePasse, empreinte()}, std::move(transport)};
+}
+
+QString TSynchronisation::empreinte() const
+{
+    return Serveur->text().trimmed() == serveurEmpreinte_ ? empreinte_ : QString();
+}
+
+bool TSynchronisation::faitConfiance(const QString& empreinte, const QString& raison)
+{
+    if (empreinte.isEmpty())
+        return false;
+    const QString serveur = Serveur->text().trimmed();
+    const QString question =
+        tr("Connexion refusée : %1.\n\nEmpreinte SHA-256 du certificat du serveur :\n%2\n\n"
+           "Si celui qui gère le serveur vous confirme cette empreinte, vous pouvez faire confiance à ce "
+           "certificat pour ce serveur seulement. Lui faire confiance ?")
+            .arg(TexteAffichable(raison), empreinte);
+    if (!Messages::confirme(question))
+        return false;
+    serveurEmpreinte_ = serveur;
+    empreinte_ = empreinte;
+    // The account's own server: remembered at once, for the command line and
+    // the automatic synchronisations.
+    if (ctx.compteSynchro.choisi() && ctx.compteSynchro.compte().serveur == serveur)
+        ctx.compteSynchro.fixeEmpreinte(empreinte);
+    return true;
 }
 
 void TSynchronisation::ChercherClick()
 {
-    const std::optional<Connexion> connexion = connecte(tr("Recherche impossible"));
+    std::optional<Connexion> connexion = connecte(tr("Recherche impossible"));
     if (!connexion)
         return;
-    const CollectionsServeur trouvees = ListeCollections(*connexion->transport, connexion->compte);
+    CollectionsServeur trouvees = ListeCollections(*connexion->transport, connexion->compte);
+    while (!trouvees.erreur.isEmpty() && faitConfiance(trouvees.empreinteRefusee, trouvees.erreur)) {
+        connexion->compte.empreinte = empreinte();
+        trouvees = ListeCollections(*connexion->transport, connexion->compte);
+    }
     if (!trouvees.erreur.isEmpty()) {
         Messages::erreur(tr("Recherche impossible : %1.").arg(trouvees.erreur));
         return;

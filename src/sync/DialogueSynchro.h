@@ -4,7 +4,8 @@
 // synchronisation's result. The account goes to its state object on OK
 // (written at the end into [Synchronisation]); the password only to the
 // desktop's secret service, and when there is none the dialog says so and
-// keeps it for this run only.
+// keeps it for this run only. A certificate the system's store refuses may be
+// trusted here, after the user has seen its fingerprint.
 #pragma once
 
 #include <QDialog>
@@ -87,10 +88,20 @@ private:
     std::optional<Connexion> connecte(const QString& echec);
     Coffre* coffre();
     void afficheResultat();
+    // The certificate trusted for the server typed: the account's, or the
+    // one the user trusted in this dialog for that address; empty otherwise.
+    QString empreinte() const;
+    // After a certificate refused that the user may trust: asks, showing the
+    // reason and the fingerprint; true when trusted (remembered for the
+    // server typed, and in the account when it is the account's server).
+    bool faitConfiance(const QString& empreinte, const QString& raison);
 
     std::unique_ptr<Coffre> coffre_;
     bool coffreOuvert_ = false;
     bool sansTrousseau_ = false;
+    // The certificate trusted and the server address it was trusted for.
+    QString serveurEmpreinte_;
+    QString empreinte_;
     Transport* enCours_ = nullptr;
 };
 

@@ -110,8 +110,10 @@ void SynchroAutomatique::synchronise()
     if (!transport)
         return echec(raison);
     enCours_ = true;
-    const ResultatSynchro r = SynchroniseFenetre(ctx_, *transport, {url, compte.utilisateur, motDePasse},
-                                                 {compte.carnet, compte.calendrier});
+    // A certificate the user trusted in the dialog is accepted; no question is asked here.
+    const ResultatSynchro r =
+        SynchroniseFenetre(ctx_, *transport, {url, compte.utilisateur, motDePasse, compte.empreinte},
+                           {compte.carnet, compte.calendrier});
     enCours_ = false;
     QString texte = r.message;
     if (!r.copieDatee.isEmpty())

@@ -41,6 +41,7 @@ QByteArray EchappeXml(const QString& texte)
 struct Echec
 {
     QString raison;
+    QString empreinte = {}; // of a certificate refused, which the user may trust
 };
 // A card changed by another client since it was read.
 struct Course
@@ -58,6 +59,7 @@ public:
     {
         origine_ = compte.serveur.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
         transport_.fixeCompte(origine_, compte.utilisateur, compte.motDePasse);
+        transport_.accepteCertificat(compte.empreinte);
     }
 
     int requetes() const { return requetes_; }
@@ -86,7 +88,7 @@ public:
             ++requetes_;
             ReponseHttp reponse = transport_.envoie({methode, cible, entetes, corps});
             if (!reponse.recue())
-                throw Echec{reponse.erreur};
+                throw Echec{reponse.erreur, reponse.empreinte};
             if (reponse.statut == 401)
                 throw Echec{QCoreApplication::translate(
                     "cyc::Synchroniseur", "le serveur refuse le nom d'utilisateur ou le mot de passe")};
@@ -109,7 +111,9 @@ public:
         }
     }
 
-    Multistatus propfind(const QUrl& url, int profondeur, const QByteArray& proprietes, bool suit = false)
+    // statut, when given, receives the HTTP status of the answer.
+    Multistatus propfind(const QUrl& url, int profondeur, const QByteArray& proprietes, bool suit = false,
+                         int* statut = nullptr)
     {
         const QByteArray corps = EnteteXml +
                                  "<d:propfind xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\" "
@@ -117,6 +121,8 @@ public:
                                  proprietes + "</d:prop></d:propfind>";
         const ReponseHttp r =
             envoie("PROPFIND", url, corps, {{"Depth", QByteArray::number(profondeur)}}, suit);
+        if (statut)
+            *statut = r.statut;
         if (r.statut != 207)
             return Multistatus{
                 {},
@@ -266,10 +272,12 @@ bool MemeChemin(const QUrl& a, const QUrl& b)
 }
 
 // The server's cards: what changed since the token (added to what the state
-// knows), or all of them.
-Liste ListeCartes(Session& session, const QUrl& carnet, const EtatSynchro& etat)
+// knows), or all of them. The sync-collection report is asked only where the
+// server may have it (rapport): a server that gave no token last time is
+// asked for every card's ETag at once, one request when nothing changed.
+Liste ListeCartes(Session& session, const QUrl& carnet, const EtatSynchro& etat, bool rapport)
 {
-    auto rapport = [&](const QString& jeton) {
+    auto demande = [&](const QString& jeton) {
         const QByteArray corps = EnteteXml + "<d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>" +
                                  EchappeXml(jeton) +
                                  "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop>"
@@ -277,12 +285,14 @@ Liste ListeCartes(Session& session, const QUrl& carnet, const EtatSynchro& etat)
         return session.envoie("REPORT", carnet, corps, {{"Depth", "1"}});
     };
     Liste liste;
-    bool delta = !etat.jeton.isEmpty();
-    ReponseHttp r = rapport(etat.jeton);
+    bool delta = rapport && !etat.jeton.isEmpty();
+    ReponseHttp r;
+    if (rapport)
+        r = demande(etat.jeton);
     if (delta && r.statut != 207) {
         // A token the server no longer knows: everything once more.
         delta = false;
-        r = rapport(QString());
+        r = demande(QString());
     }
     Multistatus m;
     if (r.statut == 207) {
@@ -294,8 +304,11 @@ Liste ListeCartes(Session& session, const QUrl& carnet, const EtatSynchro& etat)
     } else if (r.statut >= 500 && r.statut != 501) {
         throw Echec{ErreurServeur(r, QCoreApplication::translate("cyc::Synchroniseur", "liste des cartes"))};
     } else {
-        m = Exige(session.propfind(carnet, 1, "<d:getetag/><d:resourcetype/>"),
-                  QCoreApplication::translate("cyc::Synchroniseur", "liste des cartes"));
+        int statut = 0;
+        m = session.propfind(carnet, 1, "<d:getetag/><d:resourcetype/>", false, &statut);
+        if (statut == 404)
+            throw CarnetDisparu{};
+        m = Exige(m, QCoreApplication::translate("cyc::Synchroniseur", "liste des cartes"));
     }
     QHash<QString, QString> etags;
     QStringList ordre;
@@ -534,6 +547,7 @@ CollectionsServeur ListeCollections(Transport& transport, const CompteSynchro& c
         resultat.calendriers = CollectionsDe(session, compte.serveur, false).collections;
     } catch (const Echec& echec) {
         resultat.erreur = echec.raison;
+        resultat.empreinteRefusee = echec.empreinte;
     } catch (const CarnetDisparu&) {
         resultat.erreur = QCoreApplication::translate(
             "cyc::Synchroniseur", "le serveur ne répond pas comme un serveur de contacts");
@@ -581,7 +595,7 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
         if (!etat.carnet.isEmpty() && MemeOrigine(connu, session.origine()) &&
             (choix.carnet.isEmpty() || choix.carnet == etat.carnet)) {
             try {
-                liste = ListeCartes(session, connu, etat);
+                liste = ListeCartes(session, connu, etat, !etat.jeton.isEmpty());
                 carnet = etat.carnet;
                 liee = true;
             } catch (const CarnetDisparu&) {
@@ -595,7 +609,7 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
                 etat = EtatSynchro{};
                 etat.carnet = carnet;
             }
-            liste = ListeCartes(session, QUrl(carnet), etat);
+            liste = ListeCartes(session, QUrl(carnet), etat, true);
         }
         resultat.carnet = carnet;
         const QUrl urlCarnet(carnet);
@@ -603,7 +617,7 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
         PlanSynchro plan;
         for (int tour = 0;; ++tour) {
             if (tour > 0)
-                liste = ListeCartes(session, urlCarnet, etat);
+                liste = ListeCartes(session, urlCarnet, etat, !liste.jeton.isEmpty());
             const QStringList entrees = registre.liste.entreesTellesQuelles();
             const QHash<QString, QByteArray> cartes =
                 LitCartes(session, urlCarnet, CartesALire(entrees, etat, liste.cartes), liste.cartes);
@@ -687,6 +701,7 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
     } catch (const Echec& echec) {
         resultat.etat = ResultatSynchro::Etat::Echec;
         resultat.message = echec.raison;
+        resultat.empreinteRefusee = echec.empreinte;
         // What the server was told stays known.
         if (etatAEcrire)
             (void)EcritEtat(registre.cheminEtat, etat);

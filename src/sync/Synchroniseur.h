@@ -33,6 +33,8 @@ struct CompteSynchro
     QUrl serveur;
     QString utilisateur;
     QString motDePasse;
+    // The certificate the user trusts for this server (Transport::accepteCertificat).
+    QString empreinte = {};
 };
 
 struct RegistreSynchronise
@@ -65,6 +67,8 @@ struct ResultatSynchro
     int evenementsEcrits = 0;
     QString copieDatee;
     int requetes = 0;
+    // A certificate refused that the user may choose to trust (ReponseHttp::empreinte).
+    QString empreinteRefusee;
     bool fait() const { return etat == Etat::Fait; }
 };
 
@@ -96,6 +100,7 @@ struct CollectionsServeur
     std::vector<Collection> carnets;
     std::vector<Collection> calendriers;
     QString erreur; // for the user; empty when listed
+    QString empreinteRefusee = {};
 };
 CollectionsServeur ListeCollections(Transport& transport, const CompteSynchro& compte);
 

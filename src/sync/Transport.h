@@ -35,6 +35,9 @@ struct ReponseHttp
     QByteArray corps;
     QHash<QByteArray, QByteArray> entetes; // names in lower case
     QString erreur;                        // for the user, in the language in use
+    // A certificate the user may choose to trust refused the connection: its
+    // SHA-256 fingerprint (hex pairs separated by ':'); empty otherwise.
+    QString empreinte = {};
     bool recue() const { return statut != 0; }
 };
 
@@ -52,6 +55,10 @@ public:
     // The account: origin is scheme://host:port, the only place the user's
     // name and password go.
     virtual void fixeCompte(const QUrl& origine, const QString& utilisateur, const QString& motDePasse) = 0;
+    // The one certificate the user chose to trust for the account's origin,
+    // by its fingerprint (as ReponseHttp::empreinte gives it): accepted there
+    // although the system's store does not verify it. Empty: none.
+    virtual void accepteCertificat(const QString& empreinte) = 0;
     virtual ReponseHttp envoie(const RequeteHttp& requete) = 0;
     // Ends the request under way (from a button of the window).
     virtual void annule() = 0;
@@ -120,7 +127,7 @@ inline std::optional<QString> RefusAdresse(const QUrl& url)
 }
 
 // The module's version of this interface: a module of another build is not used.
-inline constexpr int VersionTransport = 2;
+inline constexpr int VersionTransport = 3;
 
 } // namespace cyc
 

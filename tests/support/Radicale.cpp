@@ -72,7 +72,9 @@ QString Radicale::demarre()
         utilisateurs += (nom + QLatin1Char(':') + motDePasse(nom) + QLatin1Char('\n')).toUtf8();
     }
     Ecrit(d.filePath(QStringLiteral("htpasswd")), utilisateurs);
-    port_ = PortLibre();
+    // Started again: the same port and the same storage, a new certificate.
+    if (port_ == 0)
+        port_ = PortLibre();
     QByteArray config = "[server]\nhosts = 127.0.0.1:" + QByteArray::number(port_) + "\n";
     if (tls_) {
         const QString extension = d.filePath(QStringLiteral("ext.cnf"));
@@ -126,6 +128,12 @@ void Radicale::arrete()
         processus_.kill();
         processus_.waitForFinished(5000);
     }
+}
+
+QByteArray Radicale::certificatPem() const
+{
+    QFile f(QDir(dossier_.path()).filePath(QStringLiteral("serveur.pem")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString Radicale::adresse() const

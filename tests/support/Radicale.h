@@ -20,13 +20,17 @@ public:
     Radicale(const Radicale&) = delete;
     Radicale& operator=(const Radicale&) = delete;
 
-    // Empty when running, else why not (the test then skips).
+    // Empty when running, else why not (the test then skips). Started again
+    // after arrete(), it keeps its port and its storage, with a new
+    // certificate (TLS).
     QString demarre();
     void arrete();
 
     QString adresse() const; // "http://127.0.0.1:<port>/"
     int port() const { return port_; }
     QByteArray autoritePem() const { return autorite_; }
+    // The server's own certificate (TLS).
+    QByteArray certificatPem() const;
     static QString motDePasse(const QString& utilisateur) { return QStringLiteral("mdp-") + utilisateur; }
 
 private:

@@ -4,12 +4,15 @@
 // progress and its result shown, a refused password said without a change.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSslCertificate>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -17,7 +20,9 @@
 #include "AppFixture.h"
 #include "Radicale.h"
 #include "app/Uprincipal.h"
+#include "core/etat/EtatCompteSynchro.h"
 #include "core/fichiers/EtatSynchro.h"
+#include "core/fichiers/IniFile.h"
 #include "sync/DialogueSynchro.h"
 #include "sync/ModuleReseau.h"
 #include "sync/SynchroAutomatique.h"
@@ -227,6 +232,198 @@ TEST_F(DialogueSynchro, UnePersonneModifieeDansLaFenetreGardeSaCarte)
     EXPECT_EQ(apres.href, avant.href); // the same card, rewritten
     EXPECT_EQ(apres.entree, QStringLiteral("Zoë né(e) le 04/11/1976"));
     EXPECT_NE(apres.etag, avant.etag);
+}
+
+// A server of the user's own whose certificate the system does not know: the
+// dialog shows the reason and the certificate's fingerprint and asks; trusted,
+// the fingerprint is kept in the account and that one certificate is accepted
+// by the dialog, the automatic synchronisation and the command line; another
+// certificate on the same server is refused again.
+class CertificatDeConfiance : public test::ApplicationTest
+{
+protected:
+    void SetUp() override
+    {
+        test::ApplicationTest::SetUp();
+        if (const QString raison = serveur.demarre(); !raison.isEmpty())
+            GTEST_SKIP() << raison.toStdString();
+    }
+    QString empreinteDuServeur() const
+    {
+        return QString::fromLatin1(
+            QSslCertificate(serveur.certificatPem()).digest(QCryptographicHash::Sha256).toHex(':').toUpper());
+    }
+    // `cyclorelle --synchronise` from the test's folder, on the saved account
+    // unless the arguments name another.
+    std::pair<int, QByteArray> ligneDeCommande(const QStringList& autres = {})
+    {
+        QProcess p;
+        p.start(chemin(QStringLiteral("cyclorelle")),
+                QStringList{QStringLiteral("--synchronise"), QStringLiteral("--mot-de-passe-fichier"),
+                            fichierMotDePasse} +
+                    autres);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return {p.exitCode(), p.readAllStandardOutput() + p.readAllStandardError()};
+    }
+
+    Radicale serveur{true, 1};
+    QTemporaryDir dossierMotDePasse;
+    QString fichierMotDePasse;
+};
+
+TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
+{
+    ecritPersonnes({QStringLiteral("Zoé né(e) le 03/11/1975")});
+    demarre();
+    const QString secret = Radicale::motDePasse(QStringLiteral("u1"));
+    const QString empreinte = empreinteDuServeur();
+    ASSERT_EQ(empreinte.size(), 32 * 3 - 1);
+    const QByteArray avant = test::litOctets(cheminDat());
+    const auto synchro = chemin(QStringLiteral("cyclorelle.sync"));
+    puis([&](QDialog& d) {
+        auto& s = dynamic_cast<TSynchronisation&>(d);
+        s.Serveur->setText(serveur.adresse());
+        s.Utilisateur->setText(QStringLiteral("u1"));
+        s.MotDePasse->setText(secret);
+        // Refused, the question asked with the reason and the fingerprint; answered no.
+        s.MaintenantClick();
+        ASSERT_EQ(messages.questions.size(), 1);
+        EXPECT_TRUE(messages.questions[0].contains(QStringLiteral("autorité inconnue")))
+            << messages.questions[0].toStdString();
+        EXPECT_TRUE(messages.questions[0].contains(empreinte)) << messages.questions[0].toStdString();
+        EXPECT_TRUE(s.Resultat->toPlainText().contains(QStringLiteral("autorité inconnue")));
+        EXPECT_FALSE(QFileInfo::exists(synchro));
+        EXPECT_EQ(test::litOctets(cheminDat()), avant);
+        // Searching asks again; answered yes, the search goes on.
+        messages.repondra(Messages::Reponse::Oui);
+        s.ChercherClick();
+        EXPECT_EQ(messages.questions.size(), 2);
+        EXPECT_TRUE(messages.erreurs.isEmpty()) << messages.erreurs.join(u'\n').toStdString();
+        // Trusted: no question, and the synchronisation completes.
+        s.MaintenantClick();
+        EXPECT_EQ(messages.questions.size(), 2);
+        EXPECT_TRUE(s.Resultat->toPlainText().startsWith(QStringLiteral("Synchronisée le ")))
+            << s.Resultat->toPlainText().toStdString();
+        s.Automatique->setChecked(true);
+        // No secret service here: the automatic synchronisation is given the password below.
+        s.MotDePasse->clear();
+        s.OKClick();
+        EXPECT_FALSE(s.isVisible()) << messages.erreurs.join(u'\n').toStdString();
+    });
+    app->Form1->Synchronisation1->trigger();
+    EXPECT_EQ(app->ctx.compteSynchro.compte().empreinte, empreinte);
+    EXPECT_TRUE(QFileInfo::exists(synchro));
+    // The automatic synchronisation accepts it and never asks.
+    auto* automatique = app->Form1->findChild<SynchroAutomatique*>();
+    ASSERT_NE(automatique, nullptr);
+    automatique->Minuterie->stop();
+    automatique->motDePasseDeLaSession = secret;
+    app->ctx.compteSynchro.fixeResultat({});
+    automatique->synchronise();
+    EXPECT_TRUE(app->ctx.compteSynchro.dernierResultat().quand.isValid());
+    EXPECT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi)
+        << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
+    EXPECT_EQ(messages.questions.size(), 2);
+    arrete();
+    EXPECT_TRUE(litIni().contains(QStringLiteral("EmpreinteCertificat=") + empreinte))
+        << litIni().toStdString();
+
+    // The command line accepts the certificate kept, without a question.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CYC_EXECUTABLE), chemin(QStringLiteral("cyclorelle"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CYC_MODULE_RESEAU), chemin(QStringLiteral("cyclorelle-sync.so"))));
+    fichierMotDePasse = dossierMotDePasse.filePath(QStringLiteral("mdp"));
+    test::ecritOctets(fichierMotDePasse, secret.toUtf8() + "\n");
+    QFile::setPermissions(fichierMotDePasse, QFile::ReadOwner | QFile::WriteOwner);
+    const auto [statut, sortie] = ligneDeCommande();
+    EXPECT_EQ(statut, 0) << sortie.constData();
+    EXPECT_FALSE(sortie.contains(secret.toUtf8()));
+    // The same server by another name is another server: the certificate is not trusted there.
+    const auto [ailleurs, raisonAilleurs] = ligneDeCommande(
+        {QStringLiteral("--serveur"), QStringLiteral("https://localhost:%1/").arg(serveur.port()),
+         QStringLiteral("--utilisateur"), QStringLiteral("u1")});
+    EXPECT_EQ(ailleurs, 1) << raisonAilleurs.constData();
+    EXPECT_TRUE(raisonAilleurs.contains("autorité inconnue")) << raisonAilleurs.constData();
+
+    // Another certificate on the same server: refused, the one kept stays as it was.
+    serveur.arrete();
+    ASSERT_TRUE(serveur.demarre().isEmpty());
+    ASSERT_NE(empreinteDuServeur(), empreinte);
+    const QByteArray personnes = test::litOctets(cheminDat());
+    const auto [refus, raison] = ligneDeCommande();
+    EXPECT_EQ(refus, 1) << raison.constData();
+    EXPECT_TRUE(raison.contains("autorité inconnue")) << raison.constData();
+    EXPECT_EQ(test::litOctets(cheminDat()), personnes);
+    EXPECT_TRUE(litIni().contains(QStringLiteral("EmpreinteCertificat=") + empreinte));
+
+    // The dialog asks about the new one; trusted, it replaces the one kept
+    // at once (the account's own server). Another server address forgets it.
+    demarre();
+    puis([&](QDialog& d) {
+        auto& s = dynamic_cast<TSynchronisation&>(d);
+        s.MotDePasse->setText(secret);
+        messages.repondra(Messages::Reponse::Oui);
+        s.MaintenantClick();
+        ASSERT_EQ(messages.questions.size(), 3);
+        EXPECT_TRUE(messages.questions[2].contains(empreinteDuServeur()));
+        EXPECT_EQ(app->ctx.compteSynchro.compte().empreinte, empreinteDuServeur());
+        EXPECT_TRUE(s.Resultat->toPlainText().startsWith(QStringLiteral("Synchronisée le ")))
+            << s.Resultat->toPlainText().toStdString();
+        // The same server by another name: asked again, and trusted for that name on OK.
+        s.Serveur->setText(QStringLiteral("https://localhost:%1/").arg(serveur.port()));
+        messages.repondra(Messages::Reponse::Oui);
+        s.MaintenantClick();
+        EXPECT_EQ(messages.questions.size(), 4);
+        EXPECT_TRUE(s.Resultat->toPlainText().startsWith(QStringLiteral("Synchronisée le ")))
+            << s.Resultat->toPlainText().toStdString();
+        s.MotDePasse->clear();
+        s.OKClick();
+        EXPECT_FALSE(s.isVisible()) << messages.erreurs.join(u'\n').toStdString();
+    });
+    app->Form1->Synchronisation1->trigger();
+    EXPECT_EQ(app->ctx.compteSynchro.compte().serveur,
+              QStringLiteral("https://localhost:%1/").arg(serveur.port()));
+    EXPECT_EQ(app->ctx.compteSynchro.compte().empreinte, empreinteDuServeur());
+    // Another address, not trusted: forgotten.
+    puis([&](QDialog& d) {
+        auto& s = dynamic_cast<TSynchronisation&>(d);
+        s.Serveur->setText(serveur.adresse());
+        s.OKClick();
+        EXPECT_FALSE(s.isVisible()) << messages.erreurs.join(u'\n').toStdString();
+    });
+    app->Form1->Synchronisation1->trigger();
+    EXPECT_TRUE(app->ctx.compteSynchro.compte().empreinte.isEmpty());
+    arrete();
+    EXPECT_FALSE(litIni().contains(QStringLiteral("EmpreinteCertificat")));
+    // The password in none of the program's files.
+    QDirIterator fichiers(dossier.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (fichiers.hasNext()) {
+        const QString f = fichiers.next();
+        EXPECT_FALSE(test::litOctets(f).contains(secret.toUtf8())) << f.toStdString();
+    }
+}
+
+TEST(CompteSynchro, LeCertificatDeConfianceSuitLeServeurDuCompte)
+{
+    QTemporaryDir dossier;
+    IniFile ini(dossier.filePath(QStringLiteral("cyclorelle.ini")));
+    const QString serveur = QStringLiteral("https://dav.exemple.fr/");
+    const QString empreinte = QStringLiteral("AB:CD:EF");
+    EtatCompteSynchro etat;
+    etat.fixe({serveur, QStringLiteral("paul"), false, {}, {}, empreinte});
+    etat.ecrit(ini);
+    EtatCompteSynchro relu;
+    relu.lit(ini);
+    EXPECT_EQ(relu.compte().empreinte, empreinte);
+    // Another user of the same server keeps it; another server forgets it, in the file too.
+    relu.fixe({serveur, QStringLiteral("pierre"), false, {}, {}, empreinte});
+    EXPECT_EQ(relu.compte().empreinte, empreinte);
+    relu.fixe(
+        {QStringLiteral("https://autre.exemple.fr/"), QStringLiteral("pierre"), false, {}, {}, empreinte});
+    EXPECT_TRUE(relu.compte().empreinte.isEmpty());
+    relu.ecrit(ini);
+    EXPECT_EQ(ini.ReadString(EtatCompteSynchro::Section, QStringLiteral("EmpreinteCertificat"),
+                             QStringLiteral("?")),
+              QStringLiteral("?"));
 }
 
 } // namespace

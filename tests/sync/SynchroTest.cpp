@@ -4,7 +4,10 @@
 // between the read and the write, truncated XML, a 50 MB body, a server that
 // never answers, a certificate of an unknown authority), after each of which
 // the person file and the state file are as they were and the next
-// synchronisation completes.
+// synchronisation completes. The same paths once more against a server
+// without sync-token (serveur-etags.py), and what a synchronisation with
+// nothing changed costs on both.
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -431,6 +434,7 @@ public:
     {
     }
     void fixeCompte(const QUrl& o, const QString& u, const QString& m) override { vrai_.fixeCompte(o, u, m); }
+    void accepteCertificat(const QString& empreinte) override { vrai_.accepteCertificat(empreinte); }
     ReponseHttp envoie(const RequeteHttp& requete) override
     {
         const bool ifMatch = std::any_of(requete.entetes.cbegin(), requete.entetes.cend(),
@@ -502,6 +506,279 @@ TEST_F(SynchroTls, UnCertificatDUneAutoriteInconnueEstRefuse)
     ASSERT_TRUE(b.synchronise(serveur.adresse(), QStringLiteral("u1")).fait());
     EXPECT_EQ(b.liste.entrees(), QStringList{E("Paul", "01/02/1990")});
 }
+
+// A server without sync-token (tests/sync/serveur-etags.py, started on
+// 127.0.0.1 at a free port): the cards' ETags are listed instead, and the
+// server counts the requests it serves.
+class ServeurEtags
+{
+public:
+    ServeurEtags() = default;
+    ServeurEtags(const ServeurEtags&) = delete;
+    ServeurEtags& operator=(const ServeurEtags&) = delete;
+    ~ServeurEtags()
+    {
+        if (processus_.state() != QProcess::NotRunning) {
+            processus_.kill();
+            processus_.waitForFinished(5000);
+        }
+    }
+
+    // Empty when running, else why not.
+    QString demarre()
+    {
+        port_ = test::PortLibre();
+        processus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        processus_.start(QStringLiteral("/usr/bin/python3"),
+                         {QStringLiteral(CYC_SERVEUR_ETAGS), QString::number(port_)});
+        if (!processus_.waitForStarted(10000))
+            return QStringLiteral("python3 n'a pas démarré");
+        const QDeadlineTimer fin(10000);
+        while (!processus_.canReadLine() && !fin.hasExpired() && processus_.state() == QProcess::Running)
+            processus_.waitForReadyRead(200);
+        if (processus_.readLine().trimmed() != "pret")
+            return QStringLiteral("le serveur sans jeton n'a pas démarré");
+        return {};
+    }
+    QString adresse() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
+
+    // The requests served so far with that method ("total": all of them).
+    int requetes(const QByteArray& methode = "total")
+    {
+        auto t = Ouvre();
+        t->fixeCompte(QUrl(adresse()), QStringLiteral("compteur"), QString());
+        const ReponseHttp r = t->envoie({"GET", QUrl(adresse() + QStringLiteral("_requetes")), {}, {}});
+        EXPECT_EQ(r.statut, 200) << r.erreur.toStdString();
+        for (const QByteArray& ligne : r.corps.split('\n'))
+            if (ligne.startsWith(methode + ' '))
+                return ligne.mid(methode.size() + 1).toInt();
+        return 0;
+    }
+
+private:
+    int port_ = 0;
+    QProcess processus_;
+};
+
+class SansJeton : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        serveur_ = new ServeurEtags;
+        raison_ = serveur_->demarre();
+    }
+    static void TearDownTestSuite()
+    {
+        delete serveur_;
+        serveur_ = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!raison_.isEmpty())
+            GTEST_SKIP() << raison_.toStdString();
+        static int suivant = 0;
+        utilisateur = QStringLiteral("u%1").arg(++suivant);
+    }
+
+    ResultatSynchro synchronise(Appareil& a, Transport* transport = nullptr)
+    {
+        return a.synchronise(serveur_->adresse(), utilisateur, transport);
+    }
+    // The resources of a collection of the user's, as another client lists them.
+    QStringList ressources(const QString& collection)
+    {
+        auto t = Ouvre();
+        t->fixeCompte(QUrl(serveur_->adresse()), utilisateur, Radicale::motDePasse(utilisateur));
+        const ReponseHttp r = t->envoie({"PROPFIND",
+                                         QUrl(serveur_->adresse()).resolved(QUrl(collection)),
+                                         {qMakePair(QByteArray("Depth"), QByteArray("1"))},
+                                         "<d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/>"
+                                         "</d:prop></d:propfind>"});
+        EXPECT_EQ(r.statut, 207);
+        QStringList hrefs;
+        for (const ReponseDav& reponse : LitMultistatus(r.corps).reponses)
+            if (!reponse.href.endsWith(QLatin1Char('/')))
+                hrefs.append(reponse.href);
+        return hrefs;
+    }
+
+    static inline ServeurEtags* serveur_ = nullptr;
+    static inline QString raison_;
+    QString utilisateur;
+};
+
+TEST_F(SansJeton, LesAjoutsChangementsEtSuppressionsPassentDUnAppareilALAutre)
+{
+    Appareil a, b;
+    a.ajoute(E("Paul", "01/02/1990"));
+    a.ajoute(E("Anne", "03/04/1985"));
+    const int reportsAvant = serveur_->requetes("REPORT");
+    const ResultatSynchro ra = synchronise(a);
+    ASSERT_TRUE(ra.fait()) << ra.message.toStdString();
+    EXPECT_TRUE(ra.carnet.endsWith(QStringLiteral("/%1/contacts/").arg(utilisateur)))
+        << ra.carnet.toStdString();
+    EXPECT_EQ(ressources(QUrl(ra.carnet).path()).size(), 2);
+    // Added on A: on B, in the same person file.
+    const ResultatSynchro rb = synchronise(b);
+    ASSERT_TRUE(rb.fait()) << rb.message.toStdString();
+    EXPECT_EQ(test::litOctets(b.dat()), test::litOctets(a.dat()));
+    // Each first synchronisation asked once for the report the server does not have, read the
+    // new cards in one multiget, and nothing more.
+    EXPECT_EQ(serveur_->requetes("REPORT") - reportsAvant, 3);
+    // Changed on B: on A.
+    b.modifie(E("Paul", "01/02/1990"), E("Pablo", "01/02/1990"));
+    ASSERT_TRUE(synchronise(b).fait());
+    ASSERT_TRUE(synchronise(a).fait());
+    EXPECT_EQ(a.liste.entrees(), (QStringList{E("Anne", "03/04/1985"), E("Pablo", "01/02/1990")}));
+    // Removed on A: gone from B, the list before kept in a dated copy.
+    const QByteArray avant = test::litOctets(b.dat());
+    a.retire(E("Anne", "03/04/1985"));
+    ASSERT_TRUE(synchronise(a).fait());
+    EXPECT_EQ(ressources(QUrl(ra.carnet).path()).size(), 1);
+    const ResultatSynchro retrait = synchronise(b);
+    ASSERT_TRUE(retrait.fait()) << retrait.message.toStdString();
+    EXPECT_EQ(b.liste.entrees(), QStringList{E("Pablo", "01/02/1990")});
+    ASSERT_FALSE(retrait.copieDatee.isEmpty());
+    EXPECT_EQ(test::litOctets(retrait.copieDatee), avant);
+}
+
+TEST_F(SansJeton, UnChangementDesDeuxCotesGardeLesDeux)
+{
+    Appareil a, b;
+    a.ajoute(E("Paul", "01/02/1990"));
+    ASSERT_TRUE(synchronise(a).fait());
+    ASSERT_TRUE(synchronise(b).fait());
+    a.modifie(E("Paul", "01/02/1990"), E("Pablo", "01/02/1990"));
+    b.modifie(E("Paul", "01/02/1990"), E("Paolo", "01/02/1990"));
+    ASSERT_TRUE(synchronise(a).fait());
+    const ResultatSynchro r = synchronise(b);
+    ASSERT_TRUE(r.fait()) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(QStringLiteral("les deux versions sont gardées")))
+        << r.message.toStdString();
+    const QStringList deux{E("Pablo", "01/02/1990"), E("Paolo", "01/02/1990")};
+    EXPECT_EQ(b.liste.entrees(), deux);
+    ASSERT_TRUE(synchronise(a).fait());
+    EXPECT_EQ(a.liste.entrees(), deux);
+}
+
+TEST_F(SansJeton, UneCarteChangeeEntreLaLectureEtLEcritureEstRelue)
+{
+    Appareil a, b;
+    a.ajoute(E("Paul", "01/02/1990"));
+    ASSERT_TRUE(synchronise(a).fait());
+    ASSERT_TRUE(synchronise(b).fait());
+    a.modifie(E("Paul", "01/02/1990"), E("Pablo", "01/02/1990"));
+    auto vrai = Ouvre();
+    ClientConcurrent concurrent(*vrai, [&] {
+        b.modifie(E("Paul", "01/02/1990"), E("Paolo", "01/02/1990"));
+        ASSERT_TRUE(synchronise(b).fait());
+    });
+    const ResultatSynchro r = synchronise(a, &concurrent);
+    EXPECT_EQ(concurrent.refus, 412);
+    ASSERT_TRUE(r.fait()) << r.message.toStdString();
+    const QStringList deux{E("Pablo", "01/02/1990"), E("Paolo", "01/02/1990")};
+    EXPECT_EQ(a.liste.entrees(), deux);
+    ASSERT_TRUE(synchronise(b).fait());
+    EXPECT_EQ(b.liste.entrees(), deux);
+}
+
+TEST_F(SansJeton, LesJoursCritiquesArriventEtPartent)
+{
+    Appareil a;
+    a.ajoute(E("Paul", "01/02/1990"));
+    const Date naissance{1990, 2, 1};
+    a.suivies = {{QStringLiteral("Paul"), naissance}};
+    const ResultatSynchro r = synchronise(a);
+    ASSERT_TRUE(r.fait()) << r.message.toStdString();
+    ASSERT_FALSE(r.calendrier.isEmpty());
+    const QString calendrier = QUrl(r.calendrier).path();
+    const QDate jour = QDate::currentDate();
+    const auto jours = JoursCritiques(naissance, jour.year(), jour.month(), MoisPublies);
+    ASSERT_FALSE(jours.empty());
+    EXPECT_EQ(ressources(calendrier).size(), qsizetype(jours.size()));
+    // Nothing changed: the address book's ETags and the calendar's, nothing written.
+    const ResultatSynchro encore = synchronise(a);
+    ASSERT_TRUE(encore.fait()) << encore.message.toStdString();
+    EXPECT_EQ(encore.evenementsEcrits, 0);
+    EXPECT_LE(encore.requetes, 2);
+    a.suivies.clear();
+    ASSERT_TRUE(synchronise(a).fait());
+    EXPECT_TRUE(ressources(calendrier).isEmpty());
+}
+
+// A synchronisation with nothing changed costs one request whether the
+// address book holds one card or two hundred, with a sync-token (Radicale)
+// and without (ETags).
+enum class Serveur { Radicale, SansJeton };
+
+class RienDeChange : public ::testing::TestWithParam<Serveur>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        radicale_ = new Radicale(false, 4);
+        etags_ = new ServeurEtags;
+        raison_ = radicale_->demarre();
+        if (raison_.isEmpty())
+            raison_ = etags_->demarre();
+    }
+    static void TearDownTestSuite()
+    {
+        delete radicale_;
+        delete etags_;
+        radicale_ = nullptr;
+        etags_ = nullptr;
+    }
+    static inline Radicale* radicale_ = nullptr;
+    static inline ServeurEtags* etags_ = nullptr;
+    static inline QString raison_;
+};
+
+TEST_P(RienDeChange, UneRequeteQuelleQueSoitLaTailleDuCarnet)
+{
+    if (!raison_.isEmpty())
+        GTEST_SKIP() << raison_.toStdString();
+    const bool sansJeton = GetParam() == Serveur::SansJeton;
+    const QString adresse = sansJeton ? etags_->adresse() : radicale_->adresse();
+    std::vector<int> requetes;
+    int numero = 0;
+    for (const int taille : {1, 200}) {
+        const QString utilisateur = QStringLiteral("u%1").arg(++numero);
+        Appareil a;
+        QStringList entrees;
+        for (int i = 0; i < taille; ++i)
+            entrees.append(
+                QStringLiteral("Personne%1%2").arg(QChar(u'a' + i % 26)).arg(QChar(u'a' + i / 26)) +
+                SeparateurEntree() +
+                QDate(1950, 1, 1).addDays(37 * i).toString(QStringLiteral("dd/MM/yyyy")));
+        a.liste.AddPlusieurs(entrees);
+        ASSERT_EQ(a.liste.count(), taille);
+        a.fichier.enregistre(a.liste.entrees());
+        const ResultatSynchro premiere = a.synchronise(adresse, utilisateur);
+        ASSERT_TRUE(premiere.fait()) << premiere.message.toStdString();
+        const int avant = sansJeton ? etags_->requetes() : 0;
+        const ResultatSynchro r = a.synchronise(adresse, utilisateur);
+        ASSERT_TRUE(r.fait()) << r.message.toStdString();
+        EXPECT_EQ(a.liste.count(), taille);
+        requetes.push_back(r.requetes);
+        // The count is the server's as much as the program's.
+        if (sansJeton) {
+            EXPECT_EQ(etags_->requetes() - avant, r.requetes);
+        }
+        // And every card is there for another device.
+        Appareil b;
+        ASSERT_TRUE(b.synchronise(adresse, utilisateur).fait());
+        EXPECT_EQ(b.liste.entrees(), a.liste.entrees());
+    }
+    // One request: the changes since the token, or every card's ETag.
+    EXPECT_EQ(requetes, (std::vector<int>{1, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Serveurs, RienDeChange, ::testing::Values(Serveur::Radicale, Serveur::SansJeton),
+                         [](const ::testing::TestParamInfo<Serveur>& cas) {
+                             return cas.param == Serveur::Radicale ? "Radicale" : "SansJeton";
+                         });
 
 TEST(AdresseServeur, RefuseCeQuiExposeraitLeMotDePasse)
 {

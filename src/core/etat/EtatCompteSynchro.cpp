@@ -12,6 +12,7 @@ const QString CleUtilisateur = QStringLiteral("Utilisateur");
 const QString CleAutomatique = QStringLiteral("Automatique");
 const QString CleCarnet = QStringLiteral("Carnet");
 const QString CleCalendrier = QStringLiteral("Calendrier");
+const QString CleEmpreinte = QStringLiteral("EmpreinteCertificat");
 } // namespace
 
 void EtatCompteSynchro::lit(const IniFile& ini)
@@ -24,6 +25,7 @@ void EtatCompteSynchro::lit(const IniFile& ini)
     compte_.automatique = ini.ReadBool(Section, CleAutomatique, false);
     compte_.carnet = ini.ReadString(Section, CleCarnet, QString());
     compte_.calendrier = ini.ReadString(Section, CleCalendrier, QString());
+    compte_.empreinte = ini.ReadString(Section, CleEmpreinte, QString());
 }
 
 void EtatCompteSynchro::ecrit(IniFile& ini) const
@@ -35,11 +37,19 @@ void EtatCompteSynchro::ecrit(IniFile& ini) const
     ini.WriteBool(Section, CleAutomatique, compte_.automatique);
     ini.WriteString(Section, CleCarnet, compte_.carnet);
     ini.WriteString(Section, CleCalendrier, compte_.calendrier);
+    // Only while a certificate is trusted.
+    if (compte_.empreinte.isEmpty())
+        ini.DeleteKey(Section, CleEmpreinte);
+    else
+        ini.WriteString(Section, CleEmpreinte, compte_.empreinte);
 }
 
 void EtatCompteSynchro::fixe(Compte compte)
 {
     compte.serveur = compte.serveur.trimmed();
+    // A certificate trusted for one server is never trusted for another.
+    if (choisi_ && compte.serveur != compte_.serveur && compte.empreinte == compte_.empreinte)
+        compte.empreinte.clear();
     const bool nouveau = !choisi_ || !(compte == compte_);
     choisi_ = true;
     compte_ = std::move(compte);
@@ -47,6 +57,14 @@ void EtatCompteSynchro::fixe(Compte compte)
         emit compteChange();
         emit change();
     }
+}
+
+void EtatCompteSynchro::fixeEmpreinte(const QString& empreinte)
+{
+    if (empreinte == compte_.empreinte)
+        return;
+    compte_.empreinte = empreinte;
+    emit change();
 }
 
 void EtatCompteSynchro::fixeResultat(Resultat resultat)

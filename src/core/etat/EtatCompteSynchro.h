@@ -33,6 +33,10 @@ public:
         // when missing).
         QString carnet;
         QString calendrier;
+        // The SHA-256 fingerprint of the one certificate the user chose to
+        // trust for this server although the system's store does not verify
+        // it; forgotten when the server's address changes.
+        QString empreinte = {};
         friend bool operator==(const Compte&, const Compte&) = default;
     };
 
@@ -43,6 +47,8 @@ public:
     void ecrit(IniFile& ini) const;
     // The dialog's OK.
     void fixe(Compte compte);
+    // The certificate the user chose to trust, for the account's server.
+    void fixeEmpreinte(const QString& empreinte);
 
     struct Resultat
     {

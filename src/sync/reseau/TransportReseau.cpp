@@ -1,6 +1,7 @@
 // The transport over Qt Network, built as a module that the program opens at
 // the first synchronisation (Transport.h).
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -16,6 +17,40 @@
 namespace cyc {
 
 namespace {
+
+// The certificate errors a user may overrule by trusting the one certificate
+// (a server of their own): its authority, its name or its dates. Any other
+// (revoked, a bad signature...) refuses the connection in every case.
+bool PeutEtreAccepte(const QList<QSslError>& erreurs)
+{
+    if (erreurs.isEmpty())
+        return false;
+    for (const QSslError& e : erreurs) {
+        switch (e.error()) {
+        case QSslError::UnableToGetLocalIssuerCertificate:
+        case QSslError::UnableToGetIssuerCertificate:
+        case QSslError::SelfSignedCertificate:
+        case QSslError::SelfSignedCertificateInChain:
+        case QSslError::CertificateUntrusted:
+        case QSslError::UnableToVerifyFirstCertificate:
+        case QSslError::CertificateExpired:
+        case QSslError::CertificateNotYetValid:
+        case QSslError::HostNameMismatch:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+// The fingerprint the user is shown and the account remembers.
+QString Empreinte(const QSslCertificate& certificat)
+{
+    if (certificat.isNull())
+        return {};
+    return QString::fromLatin1(certificat.digest(QCryptographicHash::Sha256).toHex(':').toUpper());
+}
 
 QString RaisonCertificat(const QList<QSslError>& erreurs)
 {
@@ -64,6 +99,8 @@ public:
         origine_ = origine;
         autorisation_ = "Basic " + (utilisateur + QLatin1Char(':') + motDePasse).toUtf8().toBase64();
     }
+
+    void accepteCertificat(const QString& empreinte) override { empreinteAcceptee_ = empreinte; }
 
     ReponseHttp envoie(const RequeteHttp& requete) override
     {
@@ -115,8 +152,17 @@ public:
             if (corps.size() > reglages_.tailleMax)
                 arrete(TropGrande());
         });
-        QObject::connect(reponse, &QNetworkReply::sslErrors, &boucle,
-                         [&](const QList<QSslError>& erreurs) { erreursTls = erreurs; });
+        // The server's own certificate (the first of its chain), whatever its errors.
+        QString empreinteServeur;
+        QObject::connect(reponse, &QNetworkReply::sslErrors, &boucle, [&](const QList<QSslError>& erreurs) {
+            erreursTls = erreurs;
+            empreinteServeur = Empreinte(reponse->sslConfiguration().peerCertificate());
+            // The request is on the account's origin (checked above): the one
+            // certificate the user trusts is accepted there, nothing else.
+            if (!empreinteAcceptee_.isEmpty() && empreinteServeur == empreinteAcceptee_ &&
+                PeutEtreAccepte(erreurs))
+                reponse->ignoreSslErrors(erreurs);
+        });
         QObject::connect(reponse, &QNetworkReply::finished, &boucle, &QEventLoop::quit);
         QTimer delai;
         delai.setSingleShot(true);
@@ -147,6 +193,8 @@ public:
             resultat.erreur = arret;
         } else {
             resultat.erreur = RaisonReseau(reponse, erreursTls);
+            if (PeutEtreAccepte(erreursTls))
+                resultat.empreinte = empreinteServeur;
         }
         reponse->deleteLater();
         return resultat;
@@ -201,6 +249,7 @@ private:
     QNetworkAccessManager reseau_;
     QUrl origine_;
     QByteArray autorisation_;
+    QString empreinteAcceptee_;
     QPointer<QNetworkReply> courante_;
     bool annule_ = false;
 };
