@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QFileInfo>
 
-#include <cstdio>
-
 #include "app/Application.h"
 #include "app/LigneDeCommande.h"
 #include "platform/Affichage.h"
@@ -18,14 +16,8 @@ int main(int argc, char** argv)
     if (cyc::DemandeLigneDeCommande(argc, argv))
         return cyc::ExecuteLigneDeCommande(argc, argv);
     // Without a display the toolkit would abort with a message of its own.
-    if (!cyc::AffichageIndique(argc, argv)) {
-        std::fputs("cyclorelle : la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni "
-                   "WAYLAND_DISPLAY n'est défini) ; sans elle, seules les options de la ligne de commande "
-                   "fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe "
-                   "(voir cyclorelle --help).\n",
-                   stderr);
-        return cyc::SortieErreur;
-    }
+    if (!cyc::AffichageIndique(argc, argv))
+        return cyc::TermineSansSession();
     QApplication qapp(argc, argv);
     cyc::PrepareApplication();
     cyc::QuitteSurSignal();

@@ -71,6 +71,74 @@ Schließen Sie das andere Cyclorelle-Fenster oder warten Sie, bis es geschlossen
     </message>
 </context>
 <context>
+    <name>cyc::CoffreKeychain</name>
+    <message>
+        <source>le bureau n&apos;a pas de service de secrets (trousseau) pour garder le mot de passe</source>
+        <translation>der Desktop hat keinen Secret Service (Schlüsselbund), um das Passwort aufzubewahren</translation>
+    </message>
+    <message>
+        <source>le trousseau du bureau refuse l&apos;accès au mot de passe</source>
+        <translation>der Schlüsselbund des Desktops verweigert den Zugriff auf das Passwort</translation>
+    </message>
+    <message>
+        <source>le trousseau du bureau a échoué (%1)</source>
+        <translation>der Schlüsselbund des Desktops ist fehlgeschlagen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::CommandeSynchro</name>
+    <message>
+        <source>le fichier du mot de passe %1 est introuvable</source>
+        <translation>die Passwortdatei %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>le fichier du mot de passe %1 est lisible par d&apos;autres que vous : chmod 600 %1</source>
+        <translation>die Passwortdatei %1 ist auch für andere lesbar: chmod 600 %1</translation>
+    </message>
+    <message>
+        <source>le fichier du mot de passe %1 est illisible</source>
+        <translation>die Passwortdatei %1 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>le fichier du mot de passe %1 est vide</source>
+        <translation>die Passwortdatei %1 ist leer</translation>
+    </message>
+    <message>
+        <source>aucun compte de synchronisation : donnez --serveur et --utilisateur (ou réglez-le dans Fichier, Synchronisation)</source>
+        <translation>kein Synchronisierungskonto: Geben Sie --serveur und --utilisateur an (oder richten Sie es unter Datei, Synchronisierung ein)</translation>
+    </message>
+    <message>
+        <source>la synchronisation demande un nom d&apos;utilisateur (--utilisateur)</source>
+        <translation>die Synchronisierung benötigt einen Benutzernamen (--utilisateur)</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cyclorelle est ouvert avec les mêmes fichiers (%1) : fermez-le avant de synchroniser.</source>
+        <translation>Cyclorelle ist mit denselben Dateien geöffnet (%1): Schließen Sie es vor dem Synchronisieren.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible : %1.</source>
+        <translation>Synchronisierung nicht möglich: %1.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible : le trousseau du bureau n&apos;a pas de mot de passe pour ce compte ; donnez --mot-de-passe-fichier FICHIER.</source>
+        <translation>Synchronisierung nicht möglich: Der Schlüsselbund des Desktops hat kein Passwort für dieses Konto; geben Sie --mot-de-passe-fichier DATEI an.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible : %1 ; donnez --mot-de-passe-fichier FICHIER.</source>
+        <translation>Synchronisierung nicht möglich: %1; geben Sie --mot-de-passe-fichier DATEI an.</translation>
+    </message>
+    <message>
+        <source>
+%1 événement(s) du calendrier publié(s) ou retiré(s).</source>
+        <translation>
+Kalenderereignisse veröffentlicht oder entfernt: %1.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::ContactLu</name>
     <message>
         <source>sans date de naissance</source>
@@ -454,6 +522,16 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Image PNG (*.png);;Image SVG (*.svg);;Document PDF (*.pdf)</source>
         <translation>PNG-Bild (*.png);;SVG-Bild (*.svg);;PDF-Dokument (*.pdf)</translation>
     </message>
+    <message>
+        <source>Biorythme %1 %2-%3</source>
+        <extracomment>the picture&apos;s proposed file name: first name, year-month</extracomment>
+        <translation>Biorhythmus %1 %2-%3</translation>
+    </message>
+    <message>
+        <source>Annorama %1 %2</source>
+        <extracomment>the picture&apos;s proposed file name: first name, year</extracomment>
+        <translation>Annorama %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>cyc::Impression</name>
@@ -474,6 +552,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source> et </source>
         <translation> und </translation>
+    </message>
+    <message>
+        <source>Biorythme %1</source>
+        <translation>Biorhythmus %1</translation>
+    </message>
+    <message>
+        <source>Annorama %1</source>
+        <translation>Annorama %1</translation>
     </message>
 </context>
 <context>
@@ -550,6 +636,46 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Impossible d&apos;écrire le fichier %1 : %2</source>
         <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>physique</source>
+        <translation>körperlich</translation>
+    </message>
+    <message>
+        <source>émotionnel</source>
+        <translation>seelisch</translation>
+    </message>
+    <message>
+        <source>physique et émotionnel</source>
+        <translation>körperlich und seelisch</translation>
+    </message>
+    <message>
+        <source>intellectuel</source>
+        <translation>geistig</translation>
+    </message>
+    <message>
+        <source>physique et intellectuel</source>
+        <translation>körperlich und geistig</translation>
+    </message>
+    <message>
+        <source>émotionnel et intellectuel</source>
+        <translation>seelisch und geistig</translation>
+    </message>
+    <message>
+        <source>physique, émotionnel et intellectuel</source>
+        <translation>körperlich, seelisch und geistig</translation>
+    </message>
+    <message>
+        <source>Jour critique %1 : %2</source>
+        <translation>Kritischer Tag (%1): %2</translation>
+    </message>
+    <message>
+        <source>Jours critiques de %1</source>
+        <translation>Kritische Tage von %1</translation>
+    </message>
+    <message>
+        <source>Jours critiques %1</source>
+        <translation>Kritische Tage %1</translation>
     </message>
 </context>
 <context>
@@ -754,6 +880,10 @@ falschen Option, einem falschen Namen, Monat oder Jahr. Bei einem Fehler wird ni
         <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
         <translation>Nur ein Befehl auf einmal: --jours-critiques, --image, --importe, --rappels oder --synchronise.</translation>
     </message>
+    <message>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe (voir cyclorelle --help).</source>
+        <translation>das Fenster von Cyclorelle benötigt eine grafische Sitzung (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne sie funktionieren nur die Optionen der Befehlszeile: -h oder --help, -v oder --version, --jours-critiques, --image und --importe (siehe cyclorelle --help).</translation>
+    </message>
 </context>
 <context>
     <name>cyc::ListePersonnes</name>
@@ -783,6 +913,17 @@ oder die Liste ist leer...</translation>
     </message>
 </context>
 <context>
+    <name>cyc::ModuleReseau</name>
+    <message>
+        <source>le module réseau de Cyclorelle est introuvable ou illisible (%1)</source>
+        <translation>das Netzwerkmodul von Cyclorelle fehlt oder ist nicht lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>le module réseau de Cyclorelle n&apos;est pas celui de ce programme (%1)</source>
+        <translation>das Netzwerkmodul von Cyclorelle gehört nicht zu diesem Programm (%1)</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Modules</name>
     <message>
         <source>Le module %1 est introuvable à côté du programme.</source>
@@ -795,6 +936,21 @@ oder die Liste ist leer...</translation>
     <message>
         <source>Le module d&apos;impression ne correspond pas à cette version du programme.</source>
         <translation>Das Druckmodul passt nicht zu dieser Version des Programms.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Multistatus</name>
+    <message>
+        <source>le serveur a envoyé une déclaration de type de document, refusée</source>
+        <translation>der Server hat eine Dokumenttyp-Deklaration gesendet; sie wird abgelehnt</translation>
+    </message>
+    <message>
+        <source>la réponse du serveur n&apos;est pas une liste WebDAV</source>
+        <translation>die Antwort des Servers ist keine WebDAV-Liste</translation>
+    </message>
+    <message>
+        <source>la réponse du serveur est illisible (%1)</source>
+        <translation>die Antwort des Servers ist nicht lesbar (%1)</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1046,16 @@ oder die Liste ist leer...</translation>
         <source>Jours critiques</source>
         <translation>Kritische Tage</translation>
     </message>
+    <message>
+        <source>%1 %2 : %3 — %4</source>
+        <extracomment>%1 the day of the week, %2 its date (day and month), %3 the first name, %4 the critical cycles</extracomment>
+        <translation>%1 %2: %3 — %4</translation>
+    </message>
+    <message>
+        <source>dd/MM</source>
+        <comment>day and month of a reminder line</comment>
+        <translation>dd.MM.</translation>
+    </message>
 </context>
 <context>
     <name>cyc::RegistrePersonnes</name>
@@ -924,6 +1090,169 @@ Die Liste dieser Sitzung konnte nicht in %1 gespeichert werden.</translation>
 Le fichier précédent a été conservé.</source>
         <translation>Die Personenliste kann nicht in %1 gespeichert werden.<byte value="xd"/>
 Die bisherige Datei wurde beibehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::SynchroAutomatique</name>
+    <message>
+        <source>le mot de passe n&apos;est pas connu : donnez-le dans Fichier, Synchronisation</source>
+        <translation>das Passwort ist nicht bekannt: Geben Sie es unter Datei, Synchronisierung ein</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Synchronisation</name>
+    <message>
+        <source>(sans nom)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>%1 changement(s) dans la liste des prénoms, %2 sur le serveur.</source>
+        <translation>Änderungen in der Liste der Vornamen: %1, auf dem Server: %2.</translation>
+    </message>
+    <message>
+        <source>%1 : modifiée des deux côtés, les deux versions sont gardées.</source>
+        <translation>%1: auf beiden Seiten geändert, beide Fassungen werden behalten.</translation>
+    </message>
+    <message>
+        <source>%1 : laissée sur le serveur (%2).</source>
+        <translation>%1: auf dem Server belassen (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Synchroniseur</name>
+    <message>
+        <source>
+La liste d&apos;avant est gardée dans %1.</source>
+        <translation>
+Die bisherige Liste wird in %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>le serveur renvoie vers une autre adresse (%1), refusée</source>
+        <translation>der Server verweist auf eine andere Adresse (%1); sie wird abgelehnt</translation>
+    </message>
+    <message>
+        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
+        <translation>der Server lehnt den Benutzernamen oder das Passwort ab</translation>
+    </message>
+    <message>
+        <source>le serveur redirige sans fin</source>
+        <translation>der Server leitet endlos weiter</translation>
+    </message>
+    <message>
+        <source>le serveur redirige vers une autre adresse (%1), refusée</source>
+        <translation>der Server leitet auf eine andere Adresse weiter (%1); sie wird abgelehnt</translation>
+    </message>
+    <message>
+        <source>le serveur a répondu %1</source>
+        <translation>der Server hat mit %1 geantwortet</translation>
+    </message>
+    <message>
+        <source>le serveur refuse l&apos;accès (%1)</source>
+        <translation>der Server verweigert den Zugriff (%1)</translation>
+    </message>
+    <message>
+        <source>le serveur a répondu par une erreur %1 (%2)</source>
+        <translation>der Server hat mit dem Fehler %1 geantwortet (%2)</translation>
+    </message>
+    <message>
+        <source>réponse inattendue du serveur : %1 (%2)</source>
+        <translation>unerwartete Antwort des Servers: %1 (%2)</translation>
+    </message>
+    <message>
+        <source> (recherche du compte)</source>
+        <translation> (Suche nach dem Konto)</translation>
+    </message>
+    <message>
+        <source>le serveur ne donne pas le dossier de l&apos;utilisateur (current-user-principal)</source>
+        <translation>der Server nennt den Ordner des Benutzers nicht (current-user-principal)</translation>
+    </message>
+    <message>
+        <source>recherche des carnets d&apos;adresses</source>
+        <translation>Suche nach den Adressbüchern</translation>
+    </message>
+    <message>
+        <source>recherche des calendriers</source>
+        <translation>Suche nach den Kalendern</translation>
+    </message>
+    <message>
+        <source>le serveur n&apos;a pas de carnet d&apos;adresses pour ce compte (CardDAV)</source>
+        <translation>der Server hat kein Adressbuch für dieses Konto (CardDAV)</translation>
+    </message>
+    <message>
+        <source>le serveur n&apos;a pas de calendrier pour ce compte (CalDAV)</source>
+        <translation>der Server hat keinen Kalender für dieses Konto (CalDAV)</translation>
+    </message>
+    <message>
+        <source>liste des carnets d&apos;adresses</source>
+        <translation>Auflisten der Adressbücher</translation>
+    </message>
+    <message>
+        <source>liste des calendriers</source>
+        <translation>Auflisten der Kalender</translation>
+    </message>
+    <message>
+        <source>création du carnet d&apos;adresses</source>
+        <translation>Anlegen des Adressbuchs</translation>
+    </message>
+    <message>
+        <source>liste des cartes</source>
+        <translation>Auflisten der Kontaktkarten</translation>
+    </message>
+    <message>
+        <source>lecture des cartes</source>
+        <translation>Lesen der Kontaktkarten</translation>
+    </message>
+    <message>
+        <source>écriture d&apos;une carte</source>
+        <translation>Schreiben einer Kontaktkarte</translation>
+    </message>
+    <message>
+        <source>création du calendrier</source>
+        <translation>Anlegen des Kalenders</translation>
+    </message>
+    <message>
+        <source>liste du calendrier</source>
+        <translation>Auflisten des Kalenders</translation>
+    </message>
+    <message>
+        <source>écriture du calendrier</source>
+        <translation>Schreiben des Kalenders</translation>
+    </message>
+    <message>
+        <source>le calendrier change sur le serveur pendant la synchronisation ; réessayez plus tard</source>
+        <translation>der Kalender ändert sich während der Synchronisierung auf dem Server; versuchen Sie es später erneut</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire %1 (%2)</source>
+        <translation>%1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>le serveur ne répond pas comme un serveur de contacts</source>
+        <translation>der Server antwortet nicht wie ein Kontaktserver</translation>
+    </message>
+    <message>
+        <source>le fichier %1 est illisible ; mettez-le de côté pour repartir de zéro (les personnes et les cartes égales seront reliées)</source>
+        <translation>die Datei %1 ist nicht lesbar; legen Sie sie beiseite, um neu zu beginnen (gleiche Personen und Kontaktkarten werden verknüpft)</translation>
+    </message>
+    <message>
+        <source>la synchronisation retirerait %1 personnes de la liste des prénoms ; rien n&apos;a été fait</source>
+        <translation>die Synchronisierung würde %1 Personen aus der Liste der Vornamen entfernen; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>les cartes changent sur le serveur pendant la synchronisation ; réessayez plus tard</source>
+        <translation>die Kontaktkarten ändern sich während der Synchronisierung auf dem Server; versuchen Sie es später erneut</translation>
+    </message>
+    <message>
+        <source>impossible de garder une copie de %1</source>
+        <translation>von %1 kann keine Kopie aufbewahrt werden</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;enregistrer la liste des prénoms (%1)</source>
+        <translation>die Liste der Vornamen kann nicht gespeichert werden (%1)</translation>
+    </message>
+    <message>
+        <source>le carnet d&apos;adresses n&apos;existe plus sur le serveur</source>
+        <translation>das Adressbuch ist auf dem Server nicht mehr vorhanden</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1588,10 @@ vor dem Geburtsdatum:<byte value="xd"/>
         <source>Le catalogue de cette langue est introuvable : Cyclorelle reste dans la langue actuelle.</source>
         <translation>Der Katalog dieser Sprache wurde nicht gefunden: Cyclorelle bleibt in der aktuellen Sprache.</translation>
     </message>
+    <message>
+        <source>S&amp;ynchronisation...</source>
+        <translation>S&amp;ynchronisierung...</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TFperiode</name>
@@ -1497,6 +1830,224 @@ ein Datum angeben...</translation>
     <message>
         <source>Copier l&apos;&amp;adresse</source>
         <translation>Adresse &amp;kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TSynchronisation</name>
+    <message>
+        <source>Le bureau n&apos;a pas de trousseau (service de secrets) : le mot de passe ne sera gardé que jusqu&apos;à la fermeture de Cyclorelle, jamais écrit.</source>
+        <translation>Der Desktop hat keinen Schlüsselbund (Secret Service): Das Passwort wird nur bis zum Schließen von Cyclorelle aufbewahrt und nie gespeichert.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Synchronisation</source>
+        <translation>Cyclorelle - Synchronisierung</translation>
+    </message>
+    <message>
+        <source>&amp;Adresse du serveur :</source>
+        <translation>&amp;Serveradresse:</translation>
+    </message>
+    <message>
+        <source>&amp;Utilisateur :</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>&amp;Mot de passe :</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;Chercher</source>
+        <translation>Su&amp;chen</translation>
+    </message>
+    <message>
+        <source>Cherche les carnets d&apos;adresses et les calendriers du serveur</source>
+        <translation>Adressbücher und Kalender des Servers suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Carnet d&apos;adresses :</source>
+        <translation>&amp;Adressbuch:</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lendrier :</source>
+        <translation>&amp;Kalender:</translation>
+    </message>
+    <message>
+        <source>Synchroniser a&amp;utomatiquement</source>
+        <translation>Au&amp;tomatisch synchronisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Synchroniser maintenant</source>
+        <translation>&amp;Jetzt synchronisieren</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler</source>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+    <message>
+        <source>« Cyclorelle » (créé au besoin)</source>
+        <translation>„Cyclorelle“ (bei Bedarf angelegt)</translation>
+    </message>
+    <message>
+        <source>Aucune synchronisation depuis l&apos;ouverture de Cyclorelle.</source>
+        <translation>Keine Synchronisierung seit dem Öffnen von Cyclorelle.</translation>
+    </message>
+    <message>
+        <source>%1 le %2 :
+%3</source>
+        <translation>%1 am %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Synchronisée</source>
+        <translation>Synchronisiert</translation>
+    </message>
+    <message>
+        <source>Échec</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy à HH:mm</source>
+        <comment>date and time of the last synchronisation</comment>
+        <translation>dd.MM.yyyy &apos;um&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Adresse du serveur refusée : %1.</source>
+        <translation>Serveradresse abgelehnt: %1.</translation>
+    </message>
+    <message>
+        <source>Donnez le nom d&apos;utilisateur du compte.</source>
+        <translation>Geben Sie den Benutzernamen des Kontos ein.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe n&apos;a pas été gardé : %1.</source>
+        <translation>Das Passwort wurde nicht aufbewahrt: %1.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible</source>
+        <translation>Synchronisierung nicht möglich</translation>
+    </message>
+    <message>
+        <source>La synchronisation retirerait %1. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
+        <translation>Die Synchronisierung würde %1 entfernen. Trotzdem entfernen? (Die bisherige Liste wird in einer datierten Kopie aufbewahrt.)</translation>
+    </message>
+    <message>
+        <source>Donnez le mot de passe du compte.</source>
+        <translation>Geben Sie das Passwort des Kontos ein.</translation>
+    </message>
+    <message>
+        <source>%1 : %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Recherche impossible</source>
+        <translation>Suche nicht möglich</translation>
+    </message>
+    <message>
+        <source>Recherche impossible : %1.</source>
+        <translation>Suche nicht möglich: %1.</translation>
+    </message>
+    <message>
+        <source>Connexion refusée : %1.
+
+Empreinte SHA-256 du certificat du serveur :
+%2
+
+Si celui qui gère le serveur vous confirme cette empreinte, vous pouvez faire confiance à ce certificat pour ce serveur seulement. Lui faire confiance ?</source>
+        <translation>Verbindung abgelehnt: %1.
+
+SHA-256-Fingerabdruck des Serverzertifikats:
+%2
+
+Wenn Ihnen die Person, die den Server betreibt, diesen Fingerabdruck bestätigt, können Sie diesem Zertifikat nur für diesen Server vertrauen. Dem Zertifikat vertrauen?</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Transport</name>
+    <message>
+        <source>l&apos;adresse du serveur est incorrecte</source>
+        <translation>die Adresse des Servers ist ungültig</translation>
+    </message>
+    <message>
+        <source>l&apos;adresse du serveur ne doit contenir ni nom ni mot de passe (donnez-les à part)</source>
+        <translation>die Adresse des Servers darf weder Namen noch Passwort enthalten (geben Sie diese getrennt an)</translation>
+    </message>
+    <message>
+        <source>une adresse http n&apos;est acceptée que vers cette machine : employez https</source>
+        <translation>eine http-Adresse wird nur für diesen Rechner angenommen: Verwenden Sie https</translation>
+    </message>
+    <message>
+        <source>l&apos;adresse du serveur doit commencer par https://</source>
+        <translation>die Adresse des Servers muss mit https:// beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TransportReseau</name>
+    <message>
+        <source>le certificat du serveur vient d&apos;une autorité inconnue de cette machine</source>
+        <translation>das Zertifikat des Servers stammt von einer Stelle, die dieser Rechner nicht kennt</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur a expiré</source>
+        <translation>das Zertifikat des Servers ist abgelaufen</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur n&apos;est pas encore valable</source>
+        <translation>das Zertifikat des Servers ist noch nicht gültig</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur est celui d&apos;un autre nom</source>
+        <translation>das Zertifikat des Servers gilt für einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur a été révoqué</source>
+        <translation>das Zertifikat des Servers wurde widerrufen</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur est refusé (%1)</source>
+        <translation>das Zertifikat des Servers wird abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>échec de la négociation TLS</source>
+        <translation>TLS-Aushandlung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>adresse refusée : %1 n&apos;est pas le serveur du compte</source>
+        <translation>Adresse abgelehnt: %1 ist nicht der Server des Kontos</translation>
+    </message>
+    <message>
+        <source>le serveur n&apos;a pas répondu en %1 s</source>
+        <translation>der Server hat nicht innerhalb von %1 s geantwortet</translation>
+    </message>
+    <message>
+        <source>synchronisation annulée</source>
+        <translation>Synchronisierung abgebrochen</translation>
+    </message>
+    <message>
+        <source>la réponse du serveur dépasse %1 Mo</source>
+        <translation>die Antwort des Servers überschreitet %1 MB</translation>
+    </message>
+    <message>
+        <source>le serveur %1 refuse la connexion (est-il arrêté ?)</source>
+        <translation>der Server %1 verweigert die Verbindung (ist er angehalten?)</translation>
+    </message>
+    <message>
+        <source>le serveur %1 est introuvable</source>
+        <translation>der Server %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>le serveur %1 a fermé la connexion</source>
+        <translation>der Server %1 hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>le serveur %1 n&apos;a pas répondu</source>
+        <translation>der Server %1 hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
+        <translation>der Server lehnt den Benutzernamen oder das Passwort ab</translation>
+    </message>
+    <message>
+        <source>échec de la connexion à %1 (%2)</source>
+        <translation>Verbindung zu %1 fehlgeschlagen (%2)</translation>
     </message>
 </context>
 <context>

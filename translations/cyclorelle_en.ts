@@ -71,6 +71,74 @@ Close the other Cyclorelle window, or wait until it has finished closing, then s
     </message>
 </context>
 <context>
+    <name>cyc::CoffreKeychain</name>
+    <message>
+        <source>le bureau n&apos;a pas de service de secrets (trousseau) pour garder le mot de passe</source>
+        <translation>the desktop has no secret service (keyring) to keep the password</translation>
+    </message>
+    <message>
+        <source>le trousseau du bureau refuse l&apos;accès au mot de passe</source>
+        <translation>the desktop&apos;s keyring denies access to the password</translation>
+    </message>
+    <message>
+        <source>le trousseau du bureau a échoué (%1)</source>
+        <translation>the desktop&apos;s keyring failed (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::CommandeSynchro</name>
+    <message>
+        <source>le fichier du mot de passe %1 est introuvable</source>
+        <translation>the password file %1 cannot be found</translation>
+    </message>
+    <message>
+        <source>le fichier du mot de passe %1 est lisible par d&apos;autres que vous : chmod 600 %1</source>
+        <translation>the password file %1 can be read by others than you: chmod 600 %1</translation>
+    </message>
+    <message>
+        <source>le fichier du mot de passe %1 est illisible</source>
+        <translation>the password file %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>le fichier du mot de passe %1 est vide</source>
+        <translation>the password file %1 is empty</translation>
+    </message>
+    <message>
+        <source>aucun compte de synchronisation : donnez --serveur et --utilisateur (ou réglez-le dans Fichier, Synchronisation)</source>
+        <translation>no synchronisation account: give --serveur and --utilisateur (or set one up in File, Synchronisation)</translation>
+    </message>
+    <message>
+        <source>la synchronisation demande un nom d&apos;utilisateur (--utilisateur)</source>
+        <translation>the synchronisation needs a user name (--utilisateur)</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cyclorelle est ouvert avec les mêmes fichiers (%1) : fermez-le avant de synchroniser.</source>
+        <translation>Cyclorelle is open with the same files (%1): close it before synchronising.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible : %1.</source>
+        <translation>Cannot synchronise: %1.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible : le trousseau du bureau n&apos;a pas de mot de passe pour ce compte ; donnez --mot-de-passe-fichier FICHIER.</source>
+        <translation>Cannot synchronise: the desktop&apos;s keyring has no password for this account; give --mot-de-passe-fichier FILE.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible : %1 ; donnez --mot-de-passe-fichier FICHIER.</source>
+        <translation>Cannot synchronise: %1; give --mot-de-passe-fichier FILE.</translation>
+    </message>
+    <message>
+        <source>
+%1 événement(s) du calendrier publié(s) ou retiré(s).</source>
+        <translation>
+%1 calendar event(s) published or removed.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::ContactLu</name>
     <message>
         <source>sans date de naissance</source>
@@ -454,6 +522,16 @@ Do you want to replace it?</translation>
         <source>Image PNG (*.png);;Image SVG (*.svg);;Document PDF (*.pdf)</source>
         <translation>PNG image (*.png);;SVG image (*.svg);;PDF document (*.pdf)</translation>
     </message>
+    <message>
+        <source>Biorythme %1 %2-%3</source>
+        <extracomment>the picture&apos;s proposed file name: first name, year-month</extracomment>
+        <translation>Biorhythm %1 %2-%3</translation>
+    </message>
+    <message>
+        <source>Annorama %1 %2</source>
+        <extracomment>the picture&apos;s proposed file name: first name, year</extracomment>
+        <translation>Annorama %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>cyc::Impression</name>
@@ -474,6 +552,14 @@ Do you want to replace it?</translation>
     <message>
         <source> et </source>
         <translation> and </translation>
+    </message>
+    <message>
+        <source>Biorythme %1</source>
+        <translation>Biorhythm %1</translation>
+    </message>
+    <message>
+        <source>Annorama %1</source>
+        <translation>Annorama %1</translation>
     </message>
 </context>
 <context>
@@ -550,6 +636,46 @@ Do you want to replace it?</translation>
     <message>
         <source>Impossible d&apos;écrire le fichier %1 : %2</source>
         <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>physique</source>
+        <translation>physical</translation>
+    </message>
+    <message>
+        <source>émotionnel</source>
+        <translation>emotional</translation>
+    </message>
+    <message>
+        <source>physique et émotionnel</source>
+        <translation>physical and emotional</translation>
+    </message>
+    <message>
+        <source>intellectuel</source>
+        <translation>intellectual</translation>
+    </message>
+    <message>
+        <source>physique et intellectuel</source>
+        <translation>physical and intellectual</translation>
+    </message>
+    <message>
+        <source>émotionnel et intellectuel</source>
+        <translation>emotional and intellectual</translation>
+    </message>
+    <message>
+        <source>physique, émotionnel et intellectuel</source>
+        <translation>physical, emotional and intellectual</translation>
+    </message>
+    <message>
+        <source>Jour critique %1 : %2</source>
+        <translation>Critical day (%1): %2</translation>
+    </message>
+    <message>
+        <source>Jours critiques de %1</source>
+        <translation>Critical days for %1</translation>
+    </message>
+    <message>
+        <source>Jours critiques %1</source>
+        <translation>Critical days %1</translation>
     </message>
 </context>
 <context>
@@ -754,6 +880,10 @@ month or year. On an error, nothing is written.
         <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
         <translation>One command at a time: --jours-critiques, --image, --importe, --rappels or --synchronise.</translation>
     </message>
+    <message>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe (voir cyclorelle --help).</source>
+        <translation>Cyclorelle&apos;s window needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); without one, only the command line options work: -h or --help, -v or --version, --jours-critiques, --image and --importe (see cyclorelle --help).</translation>
+    </message>
 </context>
 <context>
     <name>cyc::ListePersonnes</name>
@@ -783,6 +913,17 @@ or the list is empty...</translation>
     </message>
 </context>
 <context>
+    <name>cyc::ModuleReseau</name>
+    <message>
+        <source>le module réseau de Cyclorelle est introuvable ou illisible (%1)</source>
+        <translation>Cyclorelle&apos;s network module is missing or cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>le module réseau de Cyclorelle n&apos;est pas celui de ce programme (%1)</source>
+        <translation>Cyclorelle&apos;s network module does not belong to this program (%1)</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Modules</name>
     <message>
         <source>Le module %1 est introuvable à côté du programme.</source>
@@ -795,6 +936,21 @@ or the list is empty...</translation>
     <message>
         <source>Le module d&apos;impression ne correspond pas à cette version du programme.</source>
         <translation>The printing module does not match this version of the program.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Multistatus</name>
+    <message>
+        <source>le serveur a envoyé une déclaration de type de document, refusée</source>
+        <translation>the server sent a document type declaration, which is refused</translation>
+    </message>
+    <message>
+        <source>la réponse du serveur n&apos;est pas une liste WebDAV</source>
+        <translation>the server&apos;s response is not a WebDAV list</translation>
+    </message>
+    <message>
+        <source>la réponse du serveur est illisible (%1)</source>
+        <translation>the server&apos;s response cannot be read (%1)</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1046,16 @@ or the list is empty...</translation>
         <source>Jours critiques</source>
         <translation>Critical Days</translation>
     </message>
+    <message>
+        <source>%1 %2 : %3 — %4</source>
+        <extracomment>%1 the day of the week, %2 its date (day and month), %3 the first name, %4 the critical cycles</extracomment>
+        <translation>%1 %2: %3 — %4</translation>
+    </message>
+    <message>
+        <source>dd/MM</source>
+        <comment>day and month of a reminder line</comment>
+        <translation>dd/MM</translation>
+    </message>
 </context>
 <context>
     <name>cyc::RegistrePersonnes</name>
@@ -924,6 +1090,169 @@ This session&apos;s list could not be saved in %1.</translation>
 Le fichier précédent a été conservé.</source>
         <translation>Cannot save the list of people in %1.<byte value="xd"/>
 The previous file was kept.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::SynchroAutomatique</name>
+    <message>
+        <source>le mot de passe n&apos;est pas connu : donnez-le dans Fichier, Synchronisation</source>
+        <translation>the password is not known: enter it in File, Synchronisation</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Synchronisation</name>
+    <message>
+        <source>(sans nom)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>%1 changement(s) dans la liste des prénoms, %2 sur le serveur.</source>
+        <translation>Changes in the list of first names: %1, on the server: %2.</translation>
+    </message>
+    <message>
+        <source>%1 : modifiée des deux côtés, les deux versions sont gardées.</source>
+        <translation>%1: changed on both sides, both versions are kept.</translation>
+    </message>
+    <message>
+        <source>%1 : laissée sur le serveur (%2).</source>
+        <translation>%1: left on the server (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Synchroniseur</name>
+    <message>
+        <source>
+La liste d&apos;avant est gardée dans %1.</source>
+        <translation>
+The previous list is kept in %1.</translation>
+    </message>
+    <message>
+        <source>le serveur renvoie vers une autre adresse (%1), refusée</source>
+        <translation>the server points to another address (%1), which is refused</translation>
+    </message>
+    <message>
+        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
+        <translation>the server refuses the user name or the password</translation>
+    </message>
+    <message>
+        <source>le serveur redirige sans fin</source>
+        <translation>the server redirects endlessly</translation>
+    </message>
+    <message>
+        <source>le serveur redirige vers une autre adresse (%1), refusée</source>
+        <translation>the server redirects to another address (%1), which is refused</translation>
+    </message>
+    <message>
+        <source>le serveur a répondu %1</source>
+        <translation>the server responded %1</translation>
+    </message>
+    <message>
+        <source>le serveur refuse l&apos;accès (%1)</source>
+        <translation>the server denies access (%1)</translation>
+    </message>
+    <message>
+        <source>le serveur a répondu par une erreur %1 (%2)</source>
+        <translation>the server responded with error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>réponse inattendue du serveur : %1 (%2)</source>
+        <translation>unexpected response from the server: %1 (%2)</translation>
+    </message>
+    <message>
+        <source> (recherche du compte)</source>
+        <translation> (looking for the account)</translation>
+    </message>
+    <message>
+        <source>le serveur ne donne pas le dossier de l&apos;utilisateur (current-user-principal)</source>
+        <translation>the server does not give the user&apos;s folder (current-user-principal)</translation>
+    </message>
+    <message>
+        <source>recherche des carnets d&apos;adresses</source>
+        <translation>looking for the address books</translation>
+    </message>
+    <message>
+        <source>recherche des calendriers</source>
+        <translation>looking for the calendars</translation>
+    </message>
+    <message>
+        <source>le serveur n&apos;a pas de carnet d&apos;adresses pour ce compte (CardDAV)</source>
+        <translation>the server has no address book for this account (CardDAV)</translation>
+    </message>
+    <message>
+        <source>le serveur n&apos;a pas de calendrier pour ce compte (CalDAV)</source>
+        <translation>the server has no calendar for this account (CalDAV)</translation>
+    </message>
+    <message>
+        <source>liste des carnets d&apos;adresses</source>
+        <translation>listing the address books</translation>
+    </message>
+    <message>
+        <source>liste des calendriers</source>
+        <translation>listing the calendars</translation>
+    </message>
+    <message>
+        <source>création du carnet d&apos;adresses</source>
+        <translation>creating the address book</translation>
+    </message>
+    <message>
+        <source>liste des cartes</source>
+        <translation>listing the cards</translation>
+    </message>
+    <message>
+        <source>lecture des cartes</source>
+        <translation>reading the cards</translation>
+    </message>
+    <message>
+        <source>écriture d&apos;une carte</source>
+        <translation>writing a card</translation>
+    </message>
+    <message>
+        <source>création du calendrier</source>
+        <translation>creating the calendar</translation>
+    </message>
+    <message>
+        <source>liste du calendrier</source>
+        <translation>listing the calendar</translation>
+    </message>
+    <message>
+        <source>écriture du calendrier</source>
+        <translation>writing the calendar</translation>
+    </message>
+    <message>
+        <source>le calendrier change sur le serveur pendant la synchronisation ; réessayez plus tard</source>
+        <translation>the calendar changes on the server during the synchronisation; try again later</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire %1 (%2)</source>
+        <translation>cannot write %1 (%2)</translation>
+    </message>
+    <message>
+        <source>le serveur ne répond pas comme un serveur de contacts</source>
+        <translation>the server does not respond like a contacts server</translation>
+    </message>
+    <message>
+        <source>le fichier %1 est illisible ; mettez-le de côté pour repartir de zéro (les personnes et les cartes égales seront reliées)</source>
+        <translation>the file %1 cannot be read; move it aside to start from scratch (equal people and cards will be linked)</translation>
+    </message>
+    <message>
+        <source>la synchronisation retirerait %1 personnes de la liste des prénoms ; rien n&apos;a été fait</source>
+        <translation>the synchronisation would remove %1 people from the list of first names; nothing was done</translation>
+    </message>
+    <message>
+        <source>les cartes changent sur le serveur pendant la synchronisation ; réessayez plus tard</source>
+        <translation>the cards change on the server during the synchronisation; try again later</translation>
+    </message>
+    <message>
+        <source>impossible de garder une copie de %1</source>
+        <translation>cannot keep a copy of %1</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;enregistrer la liste des prénoms (%1)</source>
+        <translation>cannot save the list of first names (%1)</translation>
+    </message>
+    <message>
+        <source>le carnet d&apos;adresses n&apos;existe plus sur le serveur</source>
+        <translation>the address book no longer exists on the server</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1588,10 @@ than the date of birth:<byte value="xd"/>
         <source>Le catalogue de cette langue est introuvable : Cyclorelle reste dans la langue actuelle.</source>
         <translation>The catalogue of this language cannot be found: Cyclorelle keeps the current language.</translation>
     </message>
+    <message>
+        <source>S&amp;ynchronisation...</source>
+        <translation>S&amp;ynchronisation...</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TFperiode</name>
@@ -1497,6 +1830,224 @@ before calculating...</translation>
     <message>
         <source>Copier l&apos;&amp;adresse</source>
         <translation>Copy &amp;Address</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TSynchronisation</name>
+    <message>
+        <source>Le bureau n&apos;a pas de trousseau (service de secrets) : le mot de passe ne sera gardé que jusqu&apos;à la fermeture de Cyclorelle, jamais écrit.</source>
+        <translation>The desktop has no keyring (secret service): the password will only be kept until Cyclorelle is closed, and never written.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Synchronisation</source>
+        <translation>Cyclorelle - Synchronisation</translation>
+    </message>
+    <message>
+        <source>&amp;Adresse du serveur :</source>
+        <translation>&amp;Server address:</translation>
+    </message>
+    <message>
+        <source>&amp;Utilisateur :</source>
+        <translation>&amp;User name:</translation>
+    </message>
+    <message>
+        <source>&amp;Mot de passe :</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>&amp;Chercher</source>
+        <translation>Sea&amp;rch</translation>
+    </message>
+    <message>
+        <source>Cherche les carnets d&apos;adresses et les calendriers du serveur</source>
+        <translation>Looks for the server&apos;s address books and calendars</translation>
+    </message>
+    <message>
+        <source>&amp;Carnet d&apos;adresses :</source>
+        <translation>&amp;Address book:</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lendrier :</source>
+        <translation>Ca&amp;lendar:</translation>
+    </message>
+    <message>
+        <source>Synchroniser a&amp;utomatiquement</source>
+        <translation>Synchronise au&amp;tomatically</translation>
+    </message>
+    <message>
+        <source>&amp;Synchroniser maintenant</source>
+        <translation>Synchronise &amp;Now</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>« Cyclorelle » (créé au besoin)</source>
+        <translation>&quot;Cyclorelle&quot; (created if needed)</translation>
+    </message>
+    <message>
+        <source>Aucune synchronisation depuis l&apos;ouverture de Cyclorelle.</source>
+        <translation>No synchronisation since Cyclorelle was opened.</translation>
+    </message>
+    <message>
+        <source>%1 le %2 :
+%3</source>
+        <translation>%1 on %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Synchronisée</source>
+        <translation>Synchronised</translation>
+    </message>
+    <message>
+        <source>Échec</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy à HH:mm</source>
+        <comment>date and time of the last synchronisation</comment>
+        <translation>dd/MM/yyyy &apos;at&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Adresse du serveur refusée : %1.</source>
+        <translation>Server address refused: %1.</translation>
+    </message>
+    <message>
+        <source>Donnez le nom d&apos;utilisateur du compte.</source>
+        <translation>Enter the account&apos;s user name.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe n&apos;a pas été gardé : %1.</source>
+        <translation>The password was not kept: %1.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible</source>
+        <translation>Cannot synchronise</translation>
+    </message>
+    <message>
+        <source>La synchronisation retirerait %1. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
+        <translation>The synchronisation would remove %1. Remove them anyway? (The previous list will be kept in a dated copy.)</translation>
+    </message>
+    <message>
+        <source>Donnez le mot de passe du compte.</source>
+        <translation>Enter the account&apos;s password.</translation>
+    </message>
+    <message>
+        <source>%1 : %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Recherche impossible</source>
+        <translation>Cannot search</translation>
+    </message>
+    <message>
+        <source>Recherche impossible : %1.</source>
+        <translation>Cannot search: %1.</translation>
+    </message>
+    <message>
+        <source>Connexion refusée : %1.
+
+Empreinte SHA-256 du certificat du serveur :
+%2
+
+Si celui qui gère le serveur vous confirme cette empreinte, vous pouvez faire confiance à ce certificat pour ce serveur seulement. Lui faire confiance ?</source>
+        <translation>Connection refused: %1.
+
+SHA-256 fingerprint of the server&apos;s certificate:
+%2
+
+If the person who runs the server confirms this fingerprint to you, you can trust this certificate for this server only. Trust it?</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Transport</name>
+    <message>
+        <source>l&apos;adresse du serveur est incorrecte</source>
+        <translation>the server&apos;s address is incorrect</translation>
+    </message>
+    <message>
+        <source>l&apos;adresse du serveur ne doit contenir ni nom ni mot de passe (donnez-les à part)</source>
+        <translation>the server&apos;s address must contain neither a name nor a password (give them separately)</translation>
+    </message>
+    <message>
+        <source>une adresse http n&apos;est acceptée que vers cette machine : employez https</source>
+        <translation>an http address is only accepted for this machine: use https</translation>
+    </message>
+    <message>
+        <source>l&apos;adresse du serveur doit commencer par https://</source>
+        <translation>the server&apos;s address must begin with https://</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TransportReseau</name>
+    <message>
+        <source>le certificat du serveur vient d&apos;une autorité inconnue de cette machine</source>
+        <translation>the server&apos;s certificate comes from an authority this machine does not know</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur a expiré</source>
+        <translation>the server&apos;s certificate has expired</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur n&apos;est pas encore valable</source>
+        <translation>the server&apos;s certificate is not valid yet</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur est celui d&apos;un autre nom</source>
+        <translation>the server&apos;s certificate is for another name</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur a été révoqué</source>
+        <translation>the server&apos;s certificate has been revoked</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur est refusé (%1)</source>
+        <translation>the server&apos;s certificate is refused (%1)</translation>
+    </message>
+    <message>
+        <source>échec de la négociation TLS</source>
+        <translation>the TLS handshake failed</translation>
+    </message>
+    <message>
+        <source>adresse refusée : %1 n&apos;est pas le serveur du compte</source>
+        <translation>address refused: %1 is not the account&apos;s server</translation>
+    </message>
+    <message>
+        <source>le serveur n&apos;a pas répondu en %1 s</source>
+        <translation>the server did not respond within %1 s</translation>
+    </message>
+    <message>
+        <source>synchronisation annulée</source>
+        <translation>synchronisation cancelled</translation>
+    </message>
+    <message>
+        <source>la réponse du serveur dépasse %1 Mo</source>
+        <translation>the server&apos;s response exceeds %1 MB</translation>
+    </message>
+    <message>
+        <source>le serveur %1 refuse la connexion (est-il arrêté ?)</source>
+        <translation>the server %1 refuses the connection (is it stopped?)</translation>
+    </message>
+    <message>
+        <source>le serveur %1 est introuvable</source>
+        <translation>the server %1 cannot be found</translation>
+    </message>
+    <message>
+        <source>le serveur %1 a fermé la connexion</source>
+        <translation>the server %1 closed the connection</translation>
+    </message>
+    <message>
+        <source>le serveur %1 n&apos;a pas répondu</source>
+        <translation>the server %1 did not respond</translation>
+    </message>
+    <message>
+        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
+        <translation>the server refuses the user name or the password</translation>
+    </message>
+    <message>
+        <source>échec de la connexion à %1 (%2)</source>
+        <translation>connection to %1 failed (%2)</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,74 @@ Cierre la otra ventana de Cyclorelle, o espere a que termine de cerrarse, y vuel
     </message>
 </context>
 <context>
+    <name>cyc::CoffreKeychain</name>
+    <message>
+        <source>le bureau n&apos;a pas de service de secrets (trousseau) pour garder le mot de passe</source>
+        <translation>el escritorio no tiene servicio de secretos (depósito de claves) para guardar la contraseña</translation>
+    </message>
+    <message>
+        <source>le trousseau du bureau refuse l&apos;accès au mot de passe</source>
+        <translation>el depósito de claves del escritorio deniega el acceso a la contraseña</translation>
+    </message>
+    <message>
+        <source>le trousseau du bureau a échoué (%1)</source>
+        <translation>el depósito de claves del escritorio ha fallado (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::CommandeSynchro</name>
+    <message>
+        <source>le fichier du mot de passe %1 est introuvable</source>
+        <translation>no se encuentra el archivo de la contraseña %1</translation>
+    </message>
+    <message>
+        <source>le fichier du mot de passe %1 est lisible par d&apos;autres que vous : chmod 600 %1</source>
+        <translation>el archivo de la contraseña %1 lo pueden leer otros usuarios: chmod 600 %1</translation>
+    </message>
+    <message>
+        <source>le fichier du mot de passe %1 est illisible</source>
+        <translation>el archivo de la contraseña %1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>le fichier du mot de passe %1 est vide</source>
+        <translation>el archivo de la contraseña %1 está vacío</translation>
+    </message>
+    <message>
+        <source>aucun compte de synchronisation : donnez --serveur et --utilisateur (ou réglez-le dans Fichier, Synchronisation)</source>
+        <translation>no hay ninguna cuenta de sincronización: indique --serveur y --utilisateur (o configúrela en Archivo, Sincronización)</translation>
+    </message>
+    <message>
+        <source>la synchronisation demande un nom d&apos;utilisateur (--utilisateur)</source>
+        <translation>la sincronización necesita un nombre de usuario (--utilisateur)</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cyclorelle est ouvert avec les mêmes fichiers (%1) : fermez-le avant de synchroniser.</source>
+        <translation>Cyclorelle está abierto con los mismos archivos (%1): ciérrelo antes de sincronizar.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible : %1.</source>
+        <translation>No se puede sincronizar: %1.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible : le trousseau du bureau n&apos;a pas de mot de passe pour ce compte ; donnez --mot-de-passe-fichier FICHIER.</source>
+        <translation>No se puede sincronizar: el depósito de claves del escritorio no tiene contraseña para esta cuenta; indique --mot-de-passe-fichier ARCHIVO.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible : %1 ; donnez --mot-de-passe-fichier FICHIER.</source>
+        <translation>No se puede sincronizar: %1; indique --mot-de-passe-fichier ARCHIVO.</translation>
+    </message>
+    <message>
+        <source>
+%1 événement(s) du calendrier publié(s) ou retiré(s).</source>
+        <translation>
+Eventos del calendario publicados o eliminados: %1.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::ContactLu</name>
     <message>
         <source>sans date de naissance</source>
@@ -454,6 +522,16 @@ Voulez-vous l&apos;écraser ?</source>
         <source>Image PNG (*.png);;Image SVG (*.svg);;Document PDF (*.pdf)</source>
         <translation>Imagen PNG (*.png);;Imagen SVG (*.svg);;Documento PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Biorythme %1 %2-%3</source>
+        <extracomment>the picture&apos;s proposed file name: first name, year-month</extracomment>
+        <translation>Biorritmo %1 %2-%3</translation>
+    </message>
+    <message>
+        <source>Annorama %1 %2</source>
+        <extracomment>the picture&apos;s proposed file name: first name, year</extracomment>
+        <translation>Annorama %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>cyc::Impression</name>
@@ -474,6 +552,14 @@ Voulez-vous l&apos;écraser ?</source>
     <message>
         <source> et </source>
         <translation> y </translation>
+    </message>
+    <message>
+        <source>Biorythme %1</source>
+        <translation>Biorritmo %1</translation>
+    </message>
+    <message>
+        <source>Annorama %1</source>
+        <translation>Annorama %1</translation>
     </message>
 </context>
 <context>
@@ -550,6 +636,46 @@ Voulez-vous l&apos;écraser ?</source>
     <message>
         <source>Impossible d&apos;écrire le fichier %1 : %2</source>
         <translation>No se puede escribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>physique</source>
+        <translation>físico</translation>
+    </message>
+    <message>
+        <source>émotionnel</source>
+        <translation>emocional</translation>
+    </message>
+    <message>
+        <source>physique et émotionnel</source>
+        <translation>físico y emocional</translation>
+    </message>
+    <message>
+        <source>intellectuel</source>
+        <translation>intelectual</translation>
+    </message>
+    <message>
+        <source>physique et intellectuel</source>
+        <translation>físico e intelectual</translation>
+    </message>
+    <message>
+        <source>émotionnel et intellectuel</source>
+        <translation>emocional e intelectual</translation>
+    </message>
+    <message>
+        <source>physique, émotionnel et intellectuel</source>
+        <translation>físico, emocional e intelectual</translation>
+    </message>
+    <message>
+        <source>Jour critique %1 : %2</source>
+        <translation>Día crítico %1: %2</translation>
+    </message>
+    <message>
+        <source>Jours critiques de %1</source>
+        <translation>Días críticos de %1</translation>
+    </message>
+    <message>
+        <source>Jours critiques %1</source>
+        <translation>Días críticos %1</translation>
     </message>
 </context>
 <context>
@@ -754,6 +880,10 @@ un mes o un año incorrectos. En caso de error, no se escribe nada.
         <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
         <translation>Una sola orden a la vez: --jours-critiques, --image, --importe, --rappels o --synchronise.</translation>
     </message>
+    <message>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe (voir cyclorelle --help).</source>
+        <translation>la ventana de Cyclorelle necesita una sesión gráfica (no está definida ni DISPLAY ni WAYLAND_DISPLAY); sin ella, solo funcionan las opciones de la línea de órdenes: -h o --help, -v o --version, --jours-critiques, --image e --importe (véase cyclorelle --help).</translation>
+    </message>
 </context>
 <context>
     <name>cyc::ListePersonnes</name>
@@ -783,6 +913,17 @@ o la lista está vacía...</translation>
     </message>
 </context>
 <context>
+    <name>cyc::ModuleReseau</name>
+    <message>
+        <source>le module réseau de Cyclorelle est introuvable ou illisible (%1)</source>
+        <translation>el módulo de red de Cyclorelle no se encuentra o no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>le module réseau de Cyclorelle n&apos;est pas celui de ce programme (%1)</source>
+        <translation>el módulo de red de Cyclorelle no corresponde a este programa (%1)</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Modules</name>
     <message>
         <source>Le module %1 est introuvable à côté du programme.</source>
@@ -795,6 +936,21 @@ o la lista está vacía...</translation>
     <message>
         <source>Le module d&apos;impression ne correspond pas à cette version du programme.</source>
         <translation>El módulo de impresión no corresponde a esta versión del programa.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Multistatus</name>
+    <message>
+        <source>le serveur a envoyé une déclaration de type de document, refusée</source>
+        <translation>el servidor ha enviado una declaración de tipo de documento, que se rechaza</translation>
+    </message>
+    <message>
+        <source>la réponse du serveur n&apos;est pas une liste WebDAV</source>
+        <translation>la respuesta del servidor no es una lista WebDAV</translation>
+    </message>
+    <message>
+        <source>la réponse du serveur est illisible (%1)</source>
+        <translation>la respuesta del servidor no se puede leer (%1)</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1046,16 @@ o la lista está vacía...</translation>
         <source>Jours critiques</source>
         <translation>Días críticos</translation>
     </message>
+    <message>
+        <source>%1 %2 : %3 — %4</source>
+        <extracomment>%1 the day of the week, %2 its date (day and month), %3 the first name, %4 the critical cycles</extracomment>
+        <translation>%1 %2: %3 — %4</translation>
+    </message>
+    <message>
+        <source>dd/MM</source>
+        <comment>day and month of a reminder line</comment>
+        <translation>dd/MM</translation>
+    </message>
 </context>
 <context>
     <name>cyc::RegistrePersonnes</name>
@@ -924,6 +1090,169 @@ No se ha podido guardar la lista de esta sesión en %1.</translation>
 Le fichier précédent a été conservé.</source>
         <translation>No se puede guardar la lista de personas en %1.<byte value="xd"/>
 Se ha conservado el archivo anterior.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::SynchroAutomatique</name>
+    <message>
+        <source>le mot de passe n&apos;est pas connu : donnez-le dans Fichier, Synchronisation</source>
+        <translation>la contraseña no se conoce: indíquela en Archivo, Sincronización</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Synchronisation</name>
+    <message>
+        <source>(sans nom)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>%1 changement(s) dans la liste des prénoms, %2 sur le serveur.</source>
+        <translation>Cambios en la lista de nombres: %1, en el servidor: %2.</translation>
+    </message>
+    <message>
+        <source>%1 : modifiée des deux côtés, les deux versions sont gardées.</source>
+        <translation>%1: modificada en ambos lados, se conservan las dos versiones.</translation>
+    </message>
+    <message>
+        <source>%1 : laissée sur le serveur (%2).</source>
+        <translation>%1: se deja en el servidor (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Synchroniseur</name>
+    <message>
+        <source>
+La liste d&apos;avant est gardée dans %1.</source>
+        <translation>
+La lista anterior se guarda en %1.</translation>
+    </message>
+    <message>
+        <source>le serveur renvoie vers une autre adresse (%1), refusée</source>
+        <translation>el servidor remite a otra dirección (%1), que se rechaza</translation>
+    </message>
+    <message>
+        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
+        <translation>el servidor rechaza el nombre de usuario o la contraseña</translation>
+    </message>
+    <message>
+        <source>le serveur redirige sans fin</source>
+        <translation>el servidor redirige sin fin</translation>
+    </message>
+    <message>
+        <source>le serveur redirige vers une autre adresse (%1), refusée</source>
+        <translation>el servidor redirige a otra dirección (%1), que se rechaza</translation>
+    </message>
+    <message>
+        <source>le serveur a répondu %1</source>
+        <translation>el servidor ha respondido %1</translation>
+    </message>
+    <message>
+        <source>le serveur refuse l&apos;accès (%1)</source>
+        <translation>el servidor deniega el acceso (%1)</translation>
+    </message>
+    <message>
+        <source>le serveur a répondu par une erreur %1 (%2)</source>
+        <translation>el servidor ha respondido con un error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>réponse inattendue du serveur : %1 (%2)</source>
+        <translation>respuesta inesperada del servidor: %1 (%2)</translation>
+    </message>
+    <message>
+        <source> (recherche du compte)</source>
+        <translation> (búsqueda de la cuenta)</translation>
+    </message>
+    <message>
+        <source>le serveur ne donne pas le dossier de l&apos;utilisateur (current-user-principal)</source>
+        <translation>el servidor no indica la carpeta del usuario (current-user-principal)</translation>
+    </message>
+    <message>
+        <source>recherche des carnets d&apos;adresses</source>
+        <translation>búsqueda de las libretas de direcciones</translation>
+    </message>
+    <message>
+        <source>recherche des calendriers</source>
+        <translation>búsqueda de los calendarios</translation>
+    </message>
+    <message>
+        <source>le serveur n&apos;a pas de carnet d&apos;adresses pour ce compte (CardDAV)</source>
+        <translation>el servidor no tiene libreta de direcciones para esta cuenta (CardDAV)</translation>
+    </message>
+    <message>
+        <source>le serveur n&apos;a pas de calendrier pour ce compte (CalDAV)</source>
+        <translation>el servidor no tiene calendario para esta cuenta (CalDAV)</translation>
+    </message>
+    <message>
+        <source>liste des carnets d&apos;adresses</source>
+        <translation>lista de las libretas de direcciones</translation>
+    </message>
+    <message>
+        <source>liste des calendriers</source>
+        <translation>lista de los calendarios</translation>
+    </message>
+    <message>
+        <source>création du carnet d&apos;adresses</source>
+        <translation>creación de la libreta de direcciones</translation>
+    </message>
+    <message>
+        <source>liste des cartes</source>
+        <translation>lista de las tarjetas</translation>
+    </message>
+    <message>
+        <source>lecture des cartes</source>
+        <translation>lectura de las tarjetas</translation>
+    </message>
+    <message>
+        <source>écriture d&apos;une carte</source>
+        <translation>escritura de una tarjeta</translation>
+    </message>
+    <message>
+        <source>création du calendrier</source>
+        <translation>creación del calendario</translation>
+    </message>
+    <message>
+        <source>liste du calendrier</source>
+        <translation>lista del calendario</translation>
+    </message>
+    <message>
+        <source>écriture du calendrier</source>
+        <translation>escritura del calendario</translation>
+    </message>
+    <message>
+        <source>le calendrier change sur le serveur pendant la synchronisation ; réessayez plus tard</source>
+        <translation>el calendario cambia en el servidor durante la sincronización; vuelva a intentarlo más tarde</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire %1 (%2)</source>
+        <translation>no se puede escribir %1 (%2)</translation>
+    </message>
+    <message>
+        <source>le serveur ne répond pas comme un serveur de contacts</source>
+        <translation>el servidor no responde como un servidor de contactos</translation>
+    </message>
+    <message>
+        <source>le fichier %1 est illisible ; mettez-le de côté pour repartir de zéro (les personnes et les cartes égales seront reliées)</source>
+        <translation>el archivo %1 no se puede leer; apártelo para empezar de cero (las personas y tarjetas iguales se enlazarán)</translation>
+    </message>
+    <message>
+        <source>la synchronisation retirerait %1 personnes de la liste des prénoms ; rien n&apos;a été fait</source>
+        <translation>la sincronización eliminaría %1 personas de la lista de nombres; no se ha hecho nada</translation>
+    </message>
+    <message>
+        <source>les cartes changent sur le serveur pendant la synchronisation ; réessayez plus tard</source>
+        <translation>las tarjetas cambian en el servidor durante la sincronización; vuelva a intentarlo más tarde</translation>
+    </message>
+    <message>
+        <source>impossible de garder une copie de %1</source>
+        <translation>no se puede guardar una copia de %1</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;enregistrer la liste des prénoms (%1)</source>
+        <translation>no se puede guardar la lista de nombres (%1)</translation>
+    </message>
+    <message>
+        <source>le carnet d&apos;adresses n&apos;existe plus sur le serveur</source>
+        <translation>la libreta de direcciones ya no existe en el servidor</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1588,10 @@ a la fecha de nacimiento:<byte value="xd"/>
         <source>Le catalogue de cette langue est introuvable : Cyclorelle reste dans la langue actuelle.</source>
         <translation>No se encuentra el catálogo de este idioma: Cyclorelle mantiene el idioma actual.</translation>
     </message>
+    <message>
+        <source>S&amp;ynchronisation...</source>
+        <translation>Si&amp;ncronización...</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TFperiode</name>
@@ -1497,6 +1830,224 @@ antes del cálculo...</translation>
     <message>
         <source>Copier l&apos;&amp;adresse</source>
         <translation>Copiar &amp;dirección</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TSynchronisation</name>
+    <message>
+        <source>Le bureau n&apos;a pas de trousseau (service de secrets) : le mot de passe ne sera gardé que jusqu&apos;à la fermeture de Cyclorelle, jamais écrit.</source>
+        <translation>El escritorio no tiene depósito de claves (Secret Service): la contraseña solo se conservará hasta que se cierre Cyclorelle y nunca se escribirá.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Synchronisation</source>
+        <translation>Cyclorelle - Sincronización</translation>
+    </message>
+    <message>
+        <source>&amp;Adresse du serveur :</source>
+        <translation>&amp;Dirección del servidor:</translation>
+    </message>
+    <message>
+        <source>&amp;Utilisateur :</source>
+        <translation>&amp;Usuario:</translation>
+    </message>
+    <message>
+        <source>&amp;Mot de passe :</source>
+        <translation>&amp;Contraseña:</translation>
+    </message>
+    <message>
+        <source>&amp;Chercher</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Cherche les carnets d&apos;adresses et les calendriers du serveur</source>
+        <translation>Busca las libretas de direcciones y los calendarios del servidor</translation>
+    </message>
+    <message>
+        <source>&amp;Carnet d&apos;adresses :</source>
+        <translation>&amp;Libreta de direcciones:</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lendrier :</source>
+        <translation>Cal&amp;endario:</translation>
+    </message>
+    <message>
+        <source>Synchroniser a&amp;utomatiquement</source>
+        <translation>Sincronizar &amp;automáticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Synchroniser maintenant</source>
+        <translation>&amp;Sincronizar ahora</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler</source>
+        <translation>Ca&amp;ncelar</translation>
+    </message>
+    <message>
+        <source>« Cyclorelle » (créé au besoin)</source>
+        <translation>«Cyclorelle» (se crea si hace falta)</translation>
+    </message>
+    <message>
+        <source>Aucune synchronisation depuis l&apos;ouverture de Cyclorelle.</source>
+        <translation>Ninguna sincronización desde que se abrió Cyclorelle.</translation>
+    </message>
+    <message>
+        <source>%1 le %2 :
+%3</source>
+        <translation>%1 el %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Synchronisée</source>
+        <translation>Sincronizada</translation>
+    </message>
+    <message>
+        <source>Échec</source>
+        <translation>Fallida</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy à HH:mm</source>
+        <comment>date and time of the last synchronisation</comment>
+        <translation>dd/MM/yyyy &apos;a las&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Adresse du serveur refusée : %1.</source>
+        <translation>Dirección del servidor rechazada: %1.</translation>
+    </message>
+    <message>
+        <source>Donnez le nom d&apos;utilisateur du compte.</source>
+        <translation>Indique el nombre de usuario de la cuenta.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe n&apos;a pas été gardé : %1.</source>
+        <translation>La contraseña no se ha guardado: %1.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible</source>
+        <translation>No se puede sincronizar</translation>
+    </message>
+    <message>
+        <source>La synchronisation retirerait %1. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
+        <translation>La sincronización eliminaría %1. ¿Eliminarlos de todos modos? (La lista anterior se guardará en una copia fechada.)</translation>
+    </message>
+    <message>
+        <source>Donnez le mot de passe du compte.</source>
+        <translation>Indique la contraseña de la cuenta.</translation>
+    </message>
+    <message>
+        <source>%1 : %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Recherche impossible</source>
+        <translation>No se puede buscar</translation>
+    </message>
+    <message>
+        <source>Recherche impossible : %1.</source>
+        <translation>No se puede buscar: %1.</translation>
+    </message>
+    <message>
+        <source>Connexion refusée : %1.
+
+Empreinte SHA-256 du certificat du serveur :
+%2
+
+Si celui qui gère le serveur vous confirme cette empreinte, vous pouvez faire confiance à ce certificat pour ce serveur seulement. Lui faire confiance ?</source>
+        <translation>Conexión rechazada: %1.
+
+Huella SHA-256 del certificado del servidor:
+%2
+
+Si quien administra el servidor le confirma esta huella, puede confiar en este certificado solo para este servidor. ¿Confiar en él?</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Transport</name>
+    <message>
+        <source>l&apos;adresse du serveur est incorrecte</source>
+        <translation>la dirección del servidor es incorrecta</translation>
+    </message>
+    <message>
+        <source>l&apos;adresse du serveur ne doit contenir ni nom ni mot de passe (donnez-les à part)</source>
+        <translation>la dirección del servidor no debe contener nombre ni contraseña (indíquelos aparte)</translation>
+    </message>
+    <message>
+        <source>une adresse http n&apos;est acceptée que vers cette machine : employez https</source>
+        <translation>una dirección http solo se acepta hacia este equipo: use https</translation>
+    </message>
+    <message>
+        <source>l&apos;adresse du serveur doit commencer par https://</source>
+        <translation>la dirección del servidor debe empezar por https://</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TransportReseau</name>
+    <message>
+        <source>le certificat du serveur vient d&apos;une autorité inconnue de cette machine</source>
+        <translation>el certificado del servidor procede de una autoridad desconocida para este equipo</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur a expiré</source>
+        <translation>el certificado del servidor ha caducado</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur n&apos;est pas encore valable</source>
+        <translation>el certificado del servidor aún no es válido</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur est celui d&apos;un autre nom</source>
+        <translation>el certificado del servidor corresponde a otro nombre</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur a été révoqué</source>
+        <translation>el certificado del servidor ha sido revocado</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur est refusé (%1)</source>
+        <translation>el certificado del servidor se rechaza (%1)</translation>
+    </message>
+    <message>
+        <source>échec de la négociation TLS</source>
+        <translation>fallo en la negociación TLS</translation>
+    </message>
+    <message>
+        <source>adresse refusée : %1 n&apos;est pas le serveur du compte</source>
+        <translation>dirección rechazada: %1 no es el servidor de la cuenta</translation>
+    </message>
+    <message>
+        <source>le serveur n&apos;a pas répondu en %1 s</source>
+        <translation>el servidor no ha respondido en %1 s</translation>
+    </message>
+    <message>
+        <source>synchronisation annulée</source>
+        <translation>sincronización cancelada</translation>
+    </message>
+    <message>
+        <source>la réponse du serveur dépasse %1 Mo</source>
+        <translation>la respuesta del servidor supera %1 MB</translation>
+    </message>
+    <message>
+        <source>le serveur %1 refuse la connexion (est-il arrêté ?)</source>
+        <translation>el servidor %1 rechaza la conexión (¿está detenido?)</translation>
+    </message>
+    <message>
+        <source>le serveur %1 est introuvable</source>
+        <translation>no se encuentra el servidor %1</translation>
+    </message>
+    <message>
+        <source>le serveur %1 a fermé la connexion</source>
+        <translation>el servidor %1 ha cerrado la conexión</translation>
+    </message>
+    <message>
+        <source>le serveur %1 n&apos;a pas répondu</source>
+        <translation>el servidor %1 no ha respondido</translation>
+    </message>
+    <message>
+        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
+        <translation>el servidor rechaza el nombre de usuario o la contraseña</translation>
+    </message>
+    <message>
+        <source>échec de la connexion à %1 (%2)</source>
+        <translation>fallo en la conexión con %1 (%2)</translation>
     </message>
 </context>
 <context>

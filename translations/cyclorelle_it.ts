@@ -71,6 +71,74 @@ Chiudi l&apos;altra finestra di Cyclorelle, o attendi che abbia finito di chiude
     </message>
 </context>
 <context>
+    <name>cyc::CoffreKeychain</name>
+    <message>
+        <source>le bureau n&apos;a pas de service de secrets (trousseau) pour garder le mot de passe</source>
+        <translation>il desktop non ha un Secret Service (portachiavi) per conservare la password</translation>
+    </message>
+    <message>
+        <source>le trousseau du bureau refuse l&apos;accès au mot de passe</source>
+        <translation>il portachiavi del desktop nega l&apos;accesso alla password</translation>
+    </message>
+    <message>
+        <source>le trousseau du bureau a échoué (%1)</source>
+        <translation>il portachiavi del desktop non è riuscito (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::CommandeSynchro</name>
+    <message>
+        <source>le fichier du mot de passe %1 est introuvable</source>
+        <translation>il file della password %1 non è stato trovato</translation>
+    </message>
+    <message>
+        <source>le fichier du mot de passe %1 est lisible par d&apos;autres que vous : chmod 600 %1</source>
+        <translation>il file della password %1 è leggibile da altri: chmod 600 %1</translation>
+    </message>
+    <message>
+        <source>le fichier du mot de passe %1 est illisible</source>
+        <translation>il file della password %1 non è leggibile</translation>
+    </message>
+    <message>
+        <source>le fichier du mot de passe %1 est vide</source>
+        <translation>il file della password %1 è vuoto</translation>
+    </message>
+    <message>
+        <source>aucun compte de synchronisation : donnez --serveur et --utilisateur (ou réglez-le dans Fichier, Synchronisation)</source>
+        <translation>nessun account di sincronizzazione: indica --serveur e --utilisateur (oppure configuralo in File, Sincronizzazione)</translation>
+    </message>
+    <message>
+        <source>la synchronisation demande un nom d&apos;utilisateur (--utilisateur)</source>
+        <translation>la sincronizzazione richiede un nome utente (--utilisateur)</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cyclorelle est ouvert avec les mêmes fichiers (%1) : fermez-le avant de synchroniser.</source>
+        <translation>Cyclorelle è aperto con gli stessi file (%1): chiudilo prima di sincronizzare.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible : %1.</source>
+        <translation>Impossibile sincronizzare: %1.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible : le trousseau du bureau n&apos;a pas de mot de passe pour ce compte ; donnez --mot-de-passe-fichier FICHIER.</source>
+        <translation>Impossibile sincronizzare: il portachiavi del desktop non ha una password per questo account; indica --mot-de-passe-fichier FILE.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible : %1 ; donnez --mot-de-passe-fichier FICHIER.</source>
+        <translation>Impossibile sincronizzare: %1; indica --mot-de-passe-fichier FILE.</translation>
+    </message>
+    <message>
+        <source>
+%1 événement(s) du calendrier publié(s) ou retiré(s).</source>
+        <translation>
+Eventi del calendario pubblicati o rimossi: %1.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::ContactLu</name>
     <message>
         <source>sans date de naissance</source>
@@ -454,6 +522,16 @@ Vuoi sostituirlo?</translation>
         <source>Image PNG (*.png);;Image SVG (*.svg);;Document PDF (*.pdf)</source>
         <translation>Immagine PNG (*.png);;Immagine SVG (*.svg);;Documento PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Biorythme %1 %2-%3</source>
+        <extracomment>the picture&apos;s proposed file name: first name, year-month</extracomment>
+        <translation>Bioritmo %1 %2-%3</translation>
+    </message>
+    <message>
+        <source>Annorama %1 %2</source>
+        <extracomment>the picture&apos;s proposed file name: first name, year</extracomment>
+        <translation>Annorama %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>cyc::Impression</name>
@@ -474,6 +552,14 @@ Vuoi sostituirlo?</translation>
     <message>
         <source> et </source>
         <translation> e </translation>
+    </message>
+    <message>
+        <source>Biorythme %1</source>
+        <translation>Bioritmo %1</translation>
+    </message>
+    <message>
+        <source>Annorama %1</source>
+        <translation>Annorama %1</translation>
     </message>
 </context>
 <context>
@@ -550,6 +636,46 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Impossible d&apos;écrire le fichier %1 : %2</source>
         <translation>Impossibile scrivere il file %1: %2</translation>
+    </message>
+    <message>
+        <source>physique</source>
+        <translation>fisico</translation>
+    </message>
+    <message>
+        <source>émotionnel</source>
+        <translation>emotivo</translation>
+    </message>
+    <message>
+        <source>physique et émotionnel</source>
+        <translation>fisico ed emotivo</translation>
+    </message>
+    <message>
+        <source>intellectuel</source>
+        <translation>intellettuale</translation>
+    </message>
+    <message>
+        <source>physique et intellectuel</source>
+        <translation>fisico e intellettuale</translation>
+    </message>
+    <message>
+        <source>émotionnel et intellectuel</source>
+        <translation>emotivo e intellettuale</translation>
+    </message>
+    <message>
+        <source>physique, émotionnel et intellectuel</source>
+        <translation>fisico, emotivo e intellettuale</translation>
+    </message>
+    <message>
+        <source>Jour critique %1 : %2</source>
+        <translation>Giorno critico %1: %2</translation>
+    </message>
+    <message>
+        <source>Jours critiques de %1</source>
+        <translation>Giorni critici di %1</translation>
+    </message>
+    <message>
+        <source>Jours critiques %1</source>
+        <translation>Giorni critici %1</translation>
     </message>
 </context>
 <context>
@@ -754,6 +880,10 @@ mese o un anno errati. In caso di errore non viene scritto nulla.
         <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
         <translation>Un solo comando alla volta: --jours-critiques, --image, --importe, --rappels o --synchronise.</translation>
     </message>
+    <message>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe (voir cyclorelle --help).</source>
+        <translation>la finestra di Cyclorelle richiede una sessione grafica (né DISPLAY né WAYLAND_DISPLAY sono definiti); senza di essa funzionano solo le opzioni della riga di comando: -h o --help, -v o --version, --jours-critiques, --image e --importe (vedi cyclorelle --help).</translation>
+    </message>
 </context>
 <context>
     <name>cyc::ListePersonnes</name>
@@ -783,6 +913,17 @@ oppure l&apos;elenco è vuoto...</translation>
     </message>
 </context>
 <context>
+    <name>cyc::ModuleReseau</name>
+    <message>
+        <source>le module réseau de Cyclorelle est introuvable ou illisible (%1)</source>
+        <translation>il modulo di rete di Cyclorelle manca o non è leggibile (%1)</translation>
+    </message>
+    <message>
+        <source>le module réseau de Cyclorelle n&apos;est pas celui de ce programme (%1)</source>
+        <translation>il modulo di rete di Cyclorelle non appartiene a questo programma (%1)</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Modules</name>
     <message>
         <source>Le module %1 est introuvable à côté du programme.</source>
@@ -795,6 +936,21 @@ oppure l&apos;elenco è vuoto...</translation>
     <message>
         <source>Le module d&apos;impression ne correspond pas à cette version du programme.</source>
         <translation>Il modulo di stampa non corrisponde a questa versione del programma.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Multistatus</name>
+    <message>
+        <source>le serveur a envoyé une déclaration de type de document, refusée</source>
+        <translation>il server ha inviato una dichiarazione del tipo di documento, che viene rifiutata</translation>
+    </message>
+    <message>
+        <source>la réponse du serveur n&apos;est pas une liste WebDAV</source>
+        <translation>la risposta del server non è un elenco WebDAV</translation>
+    </message>
+    <message>
+        <source>la réponse du serveur est illisible (%1)</source>
+        <translation>la risposta del server non è leggibile (%1)</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1046,16 @@ oppure l&apos;elenco è vuoto...</translation>
         <source>Jours critiques</source>
         <translation>Giorni critici</translation>
     </message>
+    <message>
+        <source>%1 %2 : %3 — %4</source>
+        <extracomment>%1 the day of the week, %2 its date (day and month), %3 the first name, %4 the critical cycles</extracomment>
+        <translation>%1 %2: %3 — %4</translation>
+    </message>
+    <message>
+        <source>dd/MM</source>
+        <comment>day and month of a reminder line</comment>
+        <translation>dd/MM</translation>
+    </message>
 </context>
 <context>
     <name>cyc::RegistrePersonnes</name>
@@ -924,6 +1090,169 @@ Impossibile salvare l&apos;elenco di questa sessione in %1.</translation>
 Le fichier précédent a été conservé.</source>
         <translation>Impossibile salvare l&apos;elenco delle persone in %1.<byte value="xd"/>
 Il file precedente è stato conservato.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::SynchroAutomatique</name>
+    <message>
+        <source>le mot de passe n&apos;est pas connu : donnez-le dans Fichier, Synchronisation</source>
+        <translation>la password non è nota: inseriscila in File, Sincronizzazione</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Synchronisation</name>
+    <message>
+        <source>(sans nom)</source>
+        <translation>(senza nome)</translation>
+    </message>
+    <message>
+        <source>%1 changement(s) dans la liste des prénoms, %2 sur le serveur.</source>
+        <translation>Modifiche nell&apos;elenco dei nomi: %1, sul server: %2.</translation>
+    </message>
+    <message>
+        <source>%1 : modifiée des deux côtés, les deux versions sont gardées.</source>
+        <translation>%1: modificata da entrambe le parti, sono conservate entrambe le versioni.</translation>
+    </message>
+    <message>
+        <source>%1 : laissée sur le serveur (%2).</source>
+        <translation>%1: lasciata sul server (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Synchroniseur</name>
+    <message>
+        <source>
+La liste d&apos;avant est gardée dans %1.</source>
+        <translation>
+L&apos;elenco precedente è conservato in %1.</translation>
+    </message>
+    <message>
+        <source>le serveur renvoie vers une autre adresse (%1), refusée</source>
+        <translation>il server rimanda a un altro indirizzo (%1), che viene rifiutato</translation>
+    </message>
+    <message>
+        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
+        <translation>il server rifiuta il nome utente o la password</translation>
+    </message>
+    <message>
+        <source>le serveur redirige sans fin</source>
+        <translation>il server reindirizza all&apos;infinito</translation>
+    </message>
+    <message>
+        <source>le serveur redirige vers une autre adresse (%1), refusée</source>
+        <translation>il server reindirizza a un altro indirizzo (%1), che viene rifiutato</translation>
+    </message>
+    <message>
+        <source>le serveur a répondu %1</source>
+        <translation>il server ha risposto %1</translation>
+    </message>
+    <message>
+        <source>le serveur refuse l&apos;accès (%1)</source>
+        <translation>il server nega l&apos;accesso (%1)</translation>
+    </message>
+    <message>
+        <source>le serveur a répondu par une erreur %1 (%2)</source>
+        <translation>il server ha risposto con un errore %1 (%2)</translation>
+    </message>
+    <message>
+        <source>réponse inattendue du serveur : %1 (%2)</source>
+        <translation>risposta inattesa del server: %1 (%2)</translation>
+    </message>
+    <message>
+        <source> (recherche du compte)</source>
+        <translation> (ricerca dell&apos;account)</translation>
+    </message>
+    <message>
+        <source>le serveur ne donne pas le dossier de l&apos;utilisateur (current-user-principal)</source>
+        <translation>il server non indica la cartella dell&apos;utente (current-user-principal)</translation>
+    </message>
+    <message>
+        <source>recherche des carnets d&apos;adresses</source>
+        <translation>ricerca delle rubriche</translation>
+    </message>
+    <message>
+        <source>recherche des calendriers</source>
+        <translation>ricerca dei calendari</translation>
+    </message>
+    <message>
+        <source>le serveur n&apos;a pas de carnet d&apos;adresses pour ce compte (CardDAV)</source>
+        <translation>il server non ha una rubrica per questo account (CardDAV)</translation>
+    </message>
+    <message>
+        <source>le serveur n&apos;a pas de calendrier pour ce compte (CalDAV)</source>
+        <translation>il server non ha un calendario per questo account (CalDAV)</translation>
+    </message>
+    <message>
+        <source>liste des carnets d&apos;adresses</source>
+        <translation>elenco delle rubriche</translation>
+    </message>
+    <message>
+        <source>liste des calendriers</source>
+        <translation>elenco dei calendari</translation>
+    </message>
+    <message>
+        <source>création du carnet d&apos;adresses</source>
+        <translation>creazione della rubrica</translation>
+    </message>
+    <message>
+        <source>liste des cartes</source>
+        <translation>elenco delle schede</translation>
+    </message>
+    <message>
+        <source>lecture des cartes</source>
+        <translation>lettura delle schede</translation>
+    </message>
+    <message>
+        <source>écriture d&apos;une carte</source>
+        <translation>scrittura di una scheda</translation>
+    </message>
+    <message>
+        <source>création du calendrier</source>
+        <translation>creazione del calendario</translation>
+    </message>
+    <message>
+        <source>liste du calendrier</source>
+        <translation>elenco del calendario</translation>
+    </message>
+    <message>
+        <source>écriture du calendrier</source>
+        <translation>scrittura del calendario</translation>
+    </message>
+    <message>
+        <source>le calendrier change sur le serveur pendant la synchronisation ; réessayez plus tard</source>
+        <translation>il calendario cambia sul server durante la sincronizzazione; riprova più tardi</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire %1 (%2)</source>
+        <translation>impossibile scrivere %1 (%2)</translation>
+    </message>
+    <message>
+        <source>le serveur ne répond pas comme un serveur de contacts</source>
+        <translation>il server non risponde come un server di contatti</translation>
+    </message>
+    <message>
+        <source>le fichier %1 est illisible ; mettez-le de côté pour repartir de zéro (les personnes et les cartes égales seront reliées)</source>
+        <translation>il file %1 non è leggibile; spostalo altrove per ripartire da zero (le persone e le schede uguali saranno collegate)</translation>
+    </message>
+    <message>
+        <source>la synchronisation retirerait %1 personnes de la liste des prénoms ; rien n&apos;a été fait</source>
+        <translation>la sincronizzazione rimuoverebbe %1 persone dall&apos;elenco dei nomi; non è stato fatto nulla</translation>
+    </message>
+    <message>
+        <source>les cartes changent sur le serveur pendant la synchronisation ; réessayez plus tard</source>
+        <translation>le schede cambiano sul server durante la sincronizzazione; riprova più tardi</translation>
+    </message>
+    <message>
+        <source>impossible de garder une copie de %1</source>
+        <translation>impossibile conservare una copia di %1</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;enregistrer la liste des prénoms (%1)</source>
+        <translation>impossibile salvare l&apos;elenco dei nomi (%1)</translation>
+    </message>
+    <message>
+        <source>le carnet d&apos;adresses n&apos;existe plus sur le serveur</source>
+        <translation>la rubrica non esiste più sul server</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1588,10 @@ alla data di nascita:<byte value="xd"/>
         <source>Le catalogue de cette langue est introuvable : Cyclorelle reste dans la langue actuelle.</source>
         <translation>Impossibile trovare il catalogo di questa lingua: Cyclorelle mantiene la lingua attuale.</translation>
     </message>
+    <message>
+        <source>S&amp;ynchronisation...</source>
+        <translation>Si&amp;ncronizzazione...</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TFperiode</name>
@@ -1497,6 +1830,224 @@ prima del calcolo...</translation>
     <message>
         <source>Copier l&apos;&amp;adresse</source>
         <translation>Copia &amp;indirizzo</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TSynchronisation</name>
+    <message>
+        <source>Le bureau n&apos;a pas de trousseau (service de secrets) : le mot de passe ne sera gardé que jusqu&apos;à la fermeture de Cyclorelle, jamais écrit.</source>
+        <translation>Il desktop non ha un portachiavi (Secret Service): la password sarà conservata solo fino alla chiusura di Cyclorelle e mai scritta.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Synchronisation</source>
+        <translation>Cyclorelle - Sincronizzazione</translation>
+    </message>
+    <message>
+        <source>&amp;Adresse du serveur :</source>
+        <translation>&amp;Indirizzo del server:</translation>
+    </message>
+    <message>
+        <source>&amp;Utilisateur :</source>
+        <translation>&amp;Utente:</translation>
+    </message>
+    <message>
+        <source>&amp;Mot de passe :</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>&amp;Chercher</source>
+        <translation>C&amp;erca</translation>
+    </message>
+    <message>
+        <source>Cherche les carnets d&apos;adresses et les calendriers du serveur</source>
+        <translation>Cerca le rubriche e i calendari del server</translation>
+    </message>
+    <message>
+        <source>&amp;Carnet d&apos;adresses :</source>
+        <translation>&amp;Rubrica:</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lendrier :</source>
+        <translation>&amp;Calendario:</translation>
+    </message>
+    <message>
+        <source>Synchroniser a&amp;utomatiquement</source>
+        <translation>Sincronizza &amp;automaticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Synchroniser maintenant</source>
+        <translation>&amp;Sincronizza ora</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler</source>
+        <translation>A&amp;nnulla</translation>
+    </message>
+    <message>
+        <source>« Cyclorelle » (créé au besoin)</source>
+        <translation>«Cyclorelle» (creato se serve)</translation>
+    </message>
+    <message>
+        <source>Aucune synchronisation depuis l&apos;ouverture de Cyclorelle.</source>
+        <translation>Nessuna sincronizzazione dall&apos;apertura di Cyclorelle.</translation>
+    </message>
+    <message>
+        <source>%1 le %2 :
+%3</source>
+        <translation>%1 il %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Synchronisée</source>
+        <translation>Sincronizzata</translation>
+    </message>
+    <message>
+        <source>Échec</source>
+        <translation>Non riuscita</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy à HH:mm</source>
+        <comment>date and time of the last synchronisation</comment>
+        <translation>dd/MM/yyyy &apos;alle&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Adresse du serveur refusée : %1.</source>
+        <translation>Indirizzo del server rifiutato: %1.</translation>
+    </message>
+    <message>
+        <source>Donnez le nom d&apos;utilisateur du compte.</source>
+        <translation>Inserisci il nome utente dell&apos;account.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe n&apos;a pas été gardé : %1.</source>
+        <translation>La password non è stata conservata: %1.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible</source>
+        <translation>Impossibile sincronizzare</translation>
+    </message>
+    <message>
+        <source>La synchronisation retirerait %1. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
+        <translation>La sincronizzazione rimuoverebbe %1. Rimuoverli comunque? (L&apos;elenco precedente sarà conservato in una copia datata.)</translation>
+    </message>
+    <message>
+        <source>Donnez le mot de passe du compte.</source>
+        <translation>Inserisci la password dell&apos;account.</translation>
+    </message>
+    <message>
+        <source>%1 : %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Recherche impossible</source>
+        <translation>Impossibile cercare</translation>
+    </message>
+    <message>
+        <source>Recherche impossible : %1.</source>
+        <translation>Impossibile cercare: %1.</translation>
+    </message>
+    <message>
+        <source>Connexion refusée : %1.
+
+Empreinte SHA-256 du certificat du serveur :
+%2
+
+Si celui qui gère le serveur vous confirme cette empreinte, vous pouvez faire confiance à ce certificat pour ce serveur seulement. Lui faire confiance ?</source>
+        <translation>Connessione rifiutata: %1.
+
+Impronta SHA-256 del certificato del server:
+%2
+
+Se chi gestisce il server ti conferma questa impronta, puoi considerare attendibile questo certificato solo per questo server. Considerarlo attendibile?</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::Transport</name>
+    <message>
+        <source>l&apos;adresse du serveur est incorrecte</source>
+        <translation>l&apos;indirizzo del server non è corretto</translation>
+    </message>
+    <message>
+        <source>l&apos;adresse du serveur ne doit contenir ni nom ni mot de passe (donnez-les à part)</source>
+        <translation>l&apos;indirizzo del server non deve contenere né nome né password (indicali a parte)</translation>
+    </message>
+    <message>
+        <source>une adresse http n&apos;est acceptée que vers cette machine : employez https</source>
+        <translation>un indirizzo http è accettato solo verso questo computer: usa https</translation>
+    </message>
+    <message>
+        <source>l&apos;adresse du serveur doit commencer par https://</source>
+        <translation>l&apos;indirizzo del server deve iniziare con https://</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::TransportReseau</name>
+    <message>
+        <source>le certificat du serveur vient d&apos;une autorité inconnue de cette machine</source>
+        <translation>il certificato del server proviene da un&apos;autorità sconosciuta a questo computer</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur a expiré</source>
+        <translation>il certificato del server è scaduto</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur n&apos;est pas encore valable</source>
+        <translation>il certificato del server non è ancora valido</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur est celui d&apos;un autre nom</source>
+        <translation>il certificato del server è intestato a un altro nome</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur a été révoqué</source>
+        <translation>il certificato del server è stato revocato</translation>
+    </message>
+    <message>
+        <source>le certificat du serveur est refusé (%1)</source>
+        <translation>il certificato del server è rifiutato (%1)</translation>
+    </message>
+    <message>
+        <source>échec de la négociation TLS</source>
+        <translation>negoziazione TLS non riuscita</translation>
+    </message>
+    <message>
+        <source>adresse refusée : %1 n&apos;est pas le serveur du compte</source>
+        <translation>indirizzo rifiutato: %1 non è il server dell&apos;account</translation>
+    </message>
+    <message>
+        <source>le serveur n&apos;a pas répondu en %1 s</source>
+        <translation>il server non ha risposto entro %1 s</translation>
+    </message>
+    <message>
+        <source>synchronisation annulée</source>
+        <translation>sincronizzazione annullata</translation>
+    </message>
+    <message>
+        <source>la réponse du serveur dépasse %1 Mo</source>
+        <translation>la risposta del server supera %1 MB</translation>
+    </message>
+    <message>
+        <source>le serveur %1 refuse la connexion (est-il arrêté ?)</source>
+        <translation>il server %1 rifiuta la connessione (è fermo?)</translation>
+    </message>
+    <message>
+        <source>le serveur %1 est introuvable</source>
+        <translation>il server %1 non è stato trovato</translation>
+    </message>
+    <message>
+        <source>le serveur %1 a fermé la connexion</source>
+        <translation>il server %1 ha chiuso la connessione</translation>
+    </message>
+    <message>
+        <source>le serveur %1 n&apos;a pas répondu</source>
+        <translation>il server %1 non ha risposto</translation>
+    </message>
+    <message>
+        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
+        <translation>il server rifiuta il nome utente o la password</translation>
+    </message>
+    <message>
+        <source>échec de la connexion à %1 (%2)</source>
+        <translation>connessione a %1 non riuscita (%2)</translation>
     </message>
 </context>
 <context>

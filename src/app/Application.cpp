@@ -344,6 +344,11 @@ Application::Demarrage Application::verrouille()
         std::this_thread::sleep_for(PauseEntreEssais);
     }
     verrou_.reset();
+    // Said in the language the user chose. This run ends here, so this is
+    // its one reading of the settings file (a run that goes on reads it only
+    // once it holds the files, never before the other run has written them).
+    ctx.langue.lit(ctx.parametres());
+    Traduction::Applique(ctx.langue.code());
     Messages::information(
         QCoreApplication::translate(
             "cyc::Application",

@@ -43,12 +43,8 @@ namespace cyc {
 namespace {
 
 // The command line's texts in the language the settings name, before and
-// after the application object exists (the translation tools read them as
-// translate()).
-QString TexteLigne(const char* contexte, const char* source)
-{
-    return Traduction::TexteHorsApplication(contexte, source);
-}
+// after the application object exists.
+using Traduction::TexteLigne;
 
 // The language of the settings file the window uses, read before anything
 // else: the help and the errors of the arguments come first.
@@ -643,6 +639,21 @@ QString TexteAide()
         "--rappels, si le bureau n'a pas de service de notification ; pour --synchronise, si le serveur\n"
         "est injoignable ou refuse le compte), 2 pour une option, un nom, un\n"
         "mois ou une année incorrects. En cas d'erreur, rien n'est écrit.\n");
+}
+
+int TermineSansSession()
+{
+    LitLangueDesParametres();
+    Ecrit(stderr,
+          QStringLiteral("cyclorelle : ") +
+              TexteLigne(
+                  "cyc::LigneDeCommande",
+                  "la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni "
+                  "WAYLAND_DISPLAY n'est défini) ; sans elle, seules les options de la ligne de commande "
+                  "fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe "
+                  "(voir cyclorelle --help).") +
+              QLatin1Char('\n'));
+    return SortieErreur;
 }
 
 bool DemandeLigneDeCommande(int argc, char** argv)

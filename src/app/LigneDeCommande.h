@@ -21,6 +21,10 @@ bool DemandeLigneDeCommande(int argc, char** argv);
 // the user's data folder, as the windows find them.
 int ExecuteLigneDeCommande(int argc, char** argv);
 
+// A window asked for without a graphical session: says so on the error
+// output, in the language of the settings, and returns the exit status.
+int TermineSansSession();
+
 // The text of --help.
 QString TexteAide();
 QString TexteVersion();

@@ -275,8 +275,8 @@ void TForm1::construitMenus()
     EnregistrerImage1 =
         action(Fichier1, tr("&Enregistrer l'image..."), AideImage, &TForm1::EnregistrerImage1Click);
     EnregistrerImage1->setObjectName(QStringLiteral("EnregistrerImage1"));
-    Synchronisation1 = action(Fichier1, QStringLiteral("S&ynchronisation..."), AideSynchronisation,
-                              &TForm1::Synchronisation1Click);
+    Synchronisation1 =
+        action(Fichier1, tr("S&ynchronisation..."), AideSynchronisation, &TForm1::Synchronisation1Click);
     Synchronisation1->setObjectName(QStringLiteral("Synchronisation1"));
 
     MnuImpress = menuBar()->addMenu(tr("&Impression"));

@@ -284,7 +284,8 @@ DessinImage DessinAffinites(const TextesAffinites& resultats)
 
 QString NomImageCourbes(const TCalculCourant& calcul)
 {
-    return QStringLiteral("Biorythme %1 %2-%3")
+    //: the picture's proposed file name: first name, year-month
+    return QCoreApplication::translate("cyc::ImageVue", "Biorythme %1 %2-%3")
         .arg(calcul.Prenom)
         .arg(calcul.DateCalcul.annee)
         .arg(calcul.DateCalcul.mois, 2, 10, QLatin1Char('0'));
@@ -292,7 +293,8 @@ QString NomImageCourbes(const TCalculCourant& calcul)
 
 QString NomImageAnnee(const QString& prenom, int annee)
 {
-    return QStringLiteral("Annorama %1 %2").arg(prenom).arg(annee);
+    //: the picture's proposed file name: first name, year
+    return QCoreApplication::translate("cyc::ImageVue", "Annorama %1 %2").arg(prenom).arg(annee);
 }
 
 } // namespace cyc

@@ -166,7 +166,7 @@ void ImprimeCourbes(QWidget* fenetre, const QList<CommandeImpression>& commandes
     const TCalculCourant donnees = calcul;
     GeometrieCourbes geometrie;
     TravailImpression travail;
-    travail.nom = QStringLiteral("Biorythme ") + donnees.Prenom;
+    travail.nom = QCoreApplication::translate("cyc::Impression", "Biorythme %1").arg(donnees.Prenom);
     travail.mesure = [&geometrie](PageImprimee& p) {
         geometrie = MesureCourbes(p.canvas, p.page.width(), p.page.height());
     };
@@ -187,7 +187,7 @@ void ImprimeAnnee(QWidget* fenetre, const QList<CommandeImpression>& commandes, 
     const ResultatAnnee donnees = annorama.resultat();
     const QString texteTitre = annorama.Titre();
     TravailImpression travail;
-    travail.nom = QStringLiteral("Annorama ") + prenom;
+    travail.nom = QCoreApplication::translate("cyc::Impression", "Annorama %1").arg(prenom);
     travail.mesure = [](PageImprimee&) {};
     travail.dessine = [&donnees, &texteTitre](PageImprimee& p) {
         PageAnnee(p.canvas, p.page.width(), p.page.height(), donnees, texteTitre, p.sauve, p.accepte);

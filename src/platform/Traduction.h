@@ -43,5 +43,11 @@ void Ajuste(QWidget* fenetre);
 // TexteHorsApplication translates through it; French gives the source.
 void ChargeHorsApplication(const QString& code);
 QString TexteHorsApplication(const char* contexte, const char* source);
+// The name the command line's texts are written with (the translation tools
+// read it as translate()).
+inline QString TexteLigne(const char* contexte, const char* source)
+{
+    return TexteHorsApplication(contexte, source);
+}
 
 } // namespace cyc::Traduction

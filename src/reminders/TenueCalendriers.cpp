@@ -30,6 +30,8 @@ TenueCalendriers::TenueCalendriers(Contexte& contexte, QObject* parent) : QObjec
     // Applying the weights changes no critical day today: the files are
     // only checked, as after every setting the views of the days follow.
     connect(&ctx_.poids, &PoidsAnnee::appliques, this, &TenueCalendriers::metAJour);
+    // The events' titles are in the language chosen.
+    connect(&ctx_.langue, &EtatLangue::change, this, &TenueCalendriers::metAJour);
 }
 
 void TenueCalendriers::metAJour()

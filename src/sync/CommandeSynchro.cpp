@@ -9,12 +9,15 @@
 #include "core/etat/Contexte.h"
 #include "core/fichiers/LectureEntiere.h"
 #include "core/fichiers/Verrou.h"
+#include "platform/Traduction.h"
 #include "sync/ModuleReseau.h"
 #include "sync/Synchroniseur.h"
 
 namespace cyc {
 
 namespace {
+
+using Traduction::TexteLigne;
 
 // A password is a line, not a file.
 constexpr qint64 TailleMaxMotDePasse = 4096;
@@ -29,18 +32,21 @@ LectureMotDePasse LitFichierMotDePasse(const QString& chemin)
     };
     const QByteArray local = QFile::encodeName(chemin);
     if (::stat(local.constData(), &etat) != 0 || !S_ISREG(etat.st_mode)) {
-        lecture.erreur = QStringLiteral("le fichier du mot de passe %1 est introuvable").arg(chemin);
+        lecture.erreur =
+            TexteLigne("cyc::CommandeSynchro", "le fichier du mot de passe %1 est introuvable").arg(chemin);
         return lecture;
     }
     if ((etat.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        lecture.erreur = QStringLiteral("le fichier du mot de passe %1 est lisible par d'autres que vous : "
-                                        "chmod 600 %1")
+        lecture.erreur = TexteLigne("cyc::CommandeSynchro",
+                                    "le fichier du mot de passe %1 est lisible par d'autres que vous : "
+                                    "chmod 600 %1")
                              .arg(chemin);
         return lecture;
     }
     const LectureEntiere octets = LitFichierEntier(chemin, TailleMaxMotDePasse);
     if (!octets.lue()) {
-        lecture.erreur = QStringLiteral("le fichier du mot de passe %1 est illisible").arg(chemin);
+        lecture.erreur =
+            TexteLigne("cyc::CommandeSynchro", "le fichier du mot de passe %1 est illisible").arg(chemin);
         return lecture;
     }
     QByteArray ligne = octets.octets;
@@ -51,7 +57,8 @@ LectureMotDePasse LitFichierMotDePasse(const QString& chemin)
         ligne.chop(1);
     lecture.motDePasse = QString::fromUtf8(ligne);
     if (lecture.motDePasse.isEmpty())
-        lecture.erreur = QStringLiteral("le fichier du mot de passe %1 est vide").arg(chemin);
+        lecture.erreur =
+            TexteLigne("cyc::CommandeSynchro", "le fichier du mot de passe %1 est vide").arg(chemin);
     return lecture;
 }
 
@@ -64,16 +71,16 @@ FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
     const QString utilisateur =
         demande.utilisateur.isEmpty() ? ctx.compteSynchro.compte().utilisateur : demande.utilisateur;
     if (serveur.isEmpty())
-        return {Etat::Usage,
-                QStringLiteral("aucun compte de synchronisation : donnez --serveur et --utilisateur "
-                               "(ou réglez-le dans Fichier, Synchronisation)")};
+        return {Etat::Usage, TexteLigne("cyc::CommandeSynchro",
+                                        "aucun compte de synchronisation : donnez --serveur et --utilisateur "
+                                        "(ou réglez-le dans Fichier, Synchronisation)")};
     if (utilisateur.isEmpty())
-        return {Etat::Usage,
-                QStringLiteral("la synchronisation demande un nom d'utilisateur (--utilisateur)")};
+        return {Etat::Usage, TexteLigne("cyc::CommandeSynchro",
+                                        "la synchronisation demande un nom d'utilisateur (--utilisateur)")};
     const QUrl url(serveur, QUrl::StrictMode);
     if (const auto refus = RefusAdresse(url))
-        return {Etat::Usage,
-                QStringLiteral("%1 : %2").arg(*refus, url.toDisplayString(QUrl::RemoveUserInfo))};
+        return {Etat::Usage, TexteLigne("cyc::CommandeSynchro", "%1 : %2")
+                                 .arg(*refus, url.toDisplayString(QUrl::RemoveUserInfo))};
     LectureMotDePasse motDePasse;
     if (!demande.fichierMotDePasse.isEmpty()) {
         motDePasse = LitFichierMotDePasse(demande.fichierMotDePasse);
@@ -84,13 +91,15 @@ FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
     // A running window would overwrite the synchronisation with its own list.
     Verrou verrou(ctx.cheminIni() + QStringLiteral(".lock"));
     if (verrou.prend() == Verrou::Resultat::DejaPris)
-        return {Etat::Echec, QStringLiteral("Cyclorelle est ouvert avec les mêmes fichiers (%1) : fermez-le "
-                                            "avant de synchroniser.")
+        return {Etat::Echec, TexteLigne("cyc::CommandeSynchro",
+                                        "Cyclorelle est ouvert avec les mêmes fichiers (%1) : fermez-le "
+                                        "avant de synchroniser.")
                                  .arg(QDir::toNativeSeparators(ctx.cheminDat()))};
     const ChargementPersonnes chargement = ctx.fichierPersonnes.charge();
     if (chargement.etat == ChargementPersonnes::Etat::Illisible)
-        return {Etat::Echec, QStringLiteral("Impossible de lire le fichier des personnes %1.")
-                                 .arg(QDir::toNativeSeparators(ctx.cheminDat()))};
+        return {Etat::Echec,
+                TexteLigne("cyc::LigneDeCommande", "Impossible de lire le fichier des personnes %1.")
+                    .arg(QDir::toNativeSeparators(ctx.cheminDat()))};
     if (chargement.etat == ChargementPersonnes::Etat::Lu)
         ctx.personnes.remplaceParContenu(chargement.octets);
 
@@ -98,21 +107,22 @@ FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
     QString raison;
     const std::unique_ptr<Transport> transport = OuvreTransport(&raison);
     if (!transport)
-        return {Etat::Echec, QStringLiteral("Synchronisation impossible : %1.").arg(raison)};
+        return {Etat::Echec,
+                TexteLigne("cyc::CommandeSynchro", "Synchronisation impossible : %1.").arg(raison)};
     if (demande.fichierMotDePasse.isEmpty()) {
         // The one the dialog kept in the desktop's secret service.
         const std::unique_ptr<Coffre> coffre = OuvreCoffre(&raison);
         const ResultatCoffre lu = coffre ? coffre->lit(CleCoffre(url, utilisateur)) : ResultatCoffre{};
         if (lu.etat == ResultatCoffre::Etat::Absent)
-            return {Etat::Echec,
-                    QStringLiteral("Synchronisation impossible : le trousseau du bureau n'a pas de "
-                                   "mot de passe pour ce compte ; donnez --mot-de-passe-fichier "
-                                   "FICHIER.")};
+            return {Etat::Echec, TexteLigne("cyc::CommandeSynchro",
+                                            "Synchronisation impossible : le trousseau du bureau n'a pas de "
+                                            "mot de passe pour ce compte ; donnez --mot-de-passe-fichier "
+                                            "FICHIER.")};
         if (lu.etat != ResultatCoffre::Etat::Lu)
-            return {Etat::Echec,
-                    QStringLiteral("Synchronisation impossible : %1 ; donnez --mot-de-passe-fichier "
-                                   "FICHIER.")
-                        .arg(coffre ? lu.erreur : raison)};
+            return {Etat::Echec, TexteLigne("cyc::CommandeSynchro",
+                                            "Synchronisation impossible : %1 ; donnez --mot-de-passe-fichier "
+                                            "FICHIER.")
+                                     .arg(coffre ? lu.erreur : raison)};
         motDePasse.motDePasse = lu.motDePasse;
     }
     RegistreSynchronise registre{ctx.personnes,
@@ -142,13 +152,14 @@ FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
     const ResultatSynchro resultat = SynchroniseCarnet(
         *transport, CompteSynchro{url, utilisateur, motDePasse.motDePasse, empreinte}, registre, {}, choix);
     if (!resultat.fait())
-        return {Etat::Echec, QStringLiteral("Synchronisation impossible : %1.").arg(resultat.message)};
+        return {Etat::Echec,
+                TexteLigne("cyc::CommandeSynchro", "Synchronisation impossible : %1.").arg(resultat.message)};
     QString texte = resultat.message;
     if (resultat.evenementsEcrits > 0)
-        texte += QStringLiteral("\n%1 événement(s) du calendrier publié(s) ou retiré(s).")
+        texte += TexteLigne("cyc::CommandeSynchro", "\n%1 événement(s) du calendrier publié(s) ou retiré(s).")
                      .arg(resultat.evenementsEcrits);
     if (!resultat.copieDatee.isEmpty())
-        texte += QStringLiteral("\nLa liste d'avant est gardée dans %1.")
+        texte += TexteLigne("cyc::Synchroniseur", "\nLa liste d'avant est gardée dans %1.")
                      .arg(QDir::toNativeSeparators(resultat.copieDatee));
     return {Etat::Faite, texte};
 }

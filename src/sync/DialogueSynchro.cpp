@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/commun/Langues.h"
 #include "core/etat/Contexte.h"
 #include "core/personnes/Synchronisation.h"
 #include "platform/Aide.h"
@@ -25,53 +27,62 @@ namespace cyc {
 
 namespace {
 
-const QString TexteSansTrousseau = QStringLiteral(
-    "Le bureau n'a pas de trousseau (service de secrets) : le mot de passe ne sera gardé que jusqu'à la "
-    "fermeture de Cyclorelle, jamais écrit.");
+QString TexteSansTrousseau()
+{
+    return TSynchronisation::tr(
+        "Le bureau n'a pas de trousseau (service de secrets) : le mot de passe ne sera gardé que jusqu'à la "
+        "fermeture de Cyclorelle, jamais écrit.");
+}
 
 } // namespace
 
 TSynchronisation::TSynchronisation(Contexte& contexte, QWidget* parent) : QDialog(parent), ctx(contexte)
 {
-    setWindowTitle(QStringLiteral("Cyclorelle - Synchronisation"));
+    setWindowTitle(tr("Cyclorelle - Synchronisation"));
     Aide::fixeContexte(this, AideSynchronisation);
     auto* colonne = new QVBoxLayout(this);
     auto* formulaire = new QFormLayout;
     Serveur = new QLineEdit(this);
     Serveur->setObjectName(QStringLiteral("Serveur"));
     Serveur->setPlaceholderText(QStringLiteral("https://dav.exemple.fr/"));
-    formulaire->addRow(QStringLiteral("&Adresse du serveur :"), Serveur);
+    formulaire->addRow(tr("&Adresse du serveur :"), Serveur);
     Utilisateur = new QLineEdit(this);
     Utilisateur->setObjectName(QStringLiteral("Utilisateur"));
-    formulaire->addRow(QStringLiteral("&Utilisateur :"), Utilisateur);
+    formulaire->addRow(tr("&Utilisateur :"), Utilisateur);
     MotDePasse = new QLineEdit(this);
     MotDePasse->setObjectName(QStringLiteral("MotDePasse"));
     MotDePasse->setEchoMode(QLineEdit::Password);
-    formulaire->addRow(QStringLiteral("&Mot de passe :"), MotDePasse);
+    formulaire->addRow(tr("&Mot de passe :"), MotDePasse);
     auto* collections = new QHBoxLayout;
     Carnet = new QComboBox(this);
     Carnet->setObjectName(QStringLiteral("Carnet"));
     Calendrier = new QComboBox(this);
     Calendrier->setObjectName(QStringLiteral("Calendrier"));
-    Chercher = new QPushButton(QStringLiteral("&Chercher"), this);
+    // As wide as their texts in the language in use (montre).
+    for (QComboBox* liste : {Carnet, Calendrier})
+        liste->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    Chercher = new QPushButton(tr("&Chercher"), this);
     Chercher->setObjectName(QStringLiteral("Chercher"));
-    Chercher->setToolTip(QStringLiteral("Cherche les carnets d'adresses et les calendriers du serveur"));
-    formulaire->addRow(QStringLiteral("&Carnet d'adresses :"), Carnet);
+    Chercher->setToolTip(tr("Cherche les carnets d'adresses et les calendriers du serveur"));
+    formulaire->addRow(tr("&Carnet d'adresses :"), Carnet);
     collections->addWidget(Calendrier, 1);
     collections->addWidget(Chercher);
-    formulaire->addRow(QStringLiteral("Ca&lendrier :"), collections);
+    auto* etiquetteCalendrier = new QLabel(tr("Ca&lendrier :"), this);
+    // Its letter goes to the list (a row of two controls has no buddy of its own).
+    etiquetteCalendrier->setBuddy(Calendrier);
+    formulaire->addRow(etiquetteCalendrier, collections);
     colonne->addLayout(formulaire);
     Trousseau = new QLabel(this);
     Trousseau->setObjectName(QStringLiteral("Trousseau"));
     Trousseau->setWordWrap(true);
     Trousseau->setTextFormat(Qt::PlainText);
     colonne->addWidget(Trousseau);
-    Automatique = new QCheckBox(QStringLiteral("Synchroniser a&utomatiquement"), this);
+    Automatique = new QCheckBox(tr("Synchroniser a&utomatiquement"), this);
     Automatique->setObjectName(QStringLiteral("Automatique"));
     colonne->addWidget(Automatique);
 
     auto* ligne = new QHBoxLayout;
-    Maintenant = new QPushButton(QStringLiteral("&Synchroniser maintenant"), this);
+    Maintenant = new QPushButton(tr("&Synchroniser maintenant"), this);
     Maintenant->setObjectName(QStringLiteral("Maintenant"));
     ligne->addWidget(Maintenant);
     Progression = new QProgressBar(this);
@@ -80,7 +91,7 @@ TSynchronisation::TSynchronisation(Contexte& contexte, QWidget* parent) : QDialo
     Progression->setValue(0);
     Progression->setTextVisible(false);
     ligne->addWidget(Progression);
-    Annuler = new QPushButton(QStringLiteral("A&nnuler"), this);
+    Annuler = new QPushButton(tr("A&nnuler"), this);
     Annuler->setObjectName(QStringLiteral("Annuler"));
     Annuler->setEnabled(false);
     ligne->addWidget(Annuler);
@@ -122,7 +133,7 @@ void TSynchronisation::montre()
     for (auto [liste, choisie] :
          {std::pair{Carnet, compte.carnet}, std::pair{Calendrier, compte.calendrier}}) {
         liste->clear();
-        liste->addItem(QStringLiteral("« Cyclorelle » (créé au besoin)"), QString());
+        liste->addItem(tr("« Cyclorelle » (créé au besoin)"), QString());
         if (!choisie.isEmpty()) {
             liste->addItem(choisie, choisie);
             liste->setCurrentIndex(1);
@@ -131,21 +142,34 @@ void TSynchronisation::montre()
     serveurEmpreinte_ = compte.serveur;
     empreinte_ = compte.empreinte;
     MotDePasse->clear();
-    Trousseau->setText(sansTrousseau_ ? TexteSansTrousseau : QString());
+    Trousseau->setText(sansTrousseau_ ? TexteSansTrousseau() : QString());
     afficheResultat();
+    // Wide enough for the texts of the language in use, which may have
+    // changed since the last showing.
+    layout()->invalidate();
+    layout()->activate();
+    resize(size().expandedTo(sizeHint()));
+}
+
+void TSynchronisation::changeEvent(QEvent* evenement)
+{
+    QDialog::changeEvent(evenement);
+    if (evenement->type() == QEvent::LanguageChange)
+        afficheResultat();
 }
 
 void TSynchronisation::afficheResultat()
 {
     const EtatCompteSynchro::Resultat& r = ctx.compteSynchro.dernierResultat();
     if (!r.quand.isValid()) {
-        Resultat->setPlainText(QStringLiteral("Aucune synchronisation depuis l'ouverture de Cyclorelle."));
+        Resultat->setPlainText(tr("Aucune synchronisation depuis l'ouverture de Cyclorelle."));
         return;
     }
     Resultat->setPlainText(
-        QStringLiteral("%1 le %2 :\n%3")
-            .arg(r.reussi ? QStringLiteral("Synchronisée") : QStringLiteral("Échec"),
-                 QLocale(QLocale::French).toString(r.quand, QStringLiteral("dd/MM/yyyy à HH:mm")),
+        tr("%1 le %2 :\n%3")
+            .arg(r.reussi ? tr("Synchronisée") : tr("Échec"),
+                 Langues::LocaleAffichage().toString(
+                     r.quand, tr("dd/MM/yyyy à HH:mm", "date and time of the last synchronisation")),
                  TexteAffichable(r.texte).replace(QChar::ReplacementCharacter, QLatin1Char(' '))));
 }
 
@@ -153,12 +177,12 @@ std::optional<QUrl> TSynchronisation::adresse()
 {
     const QUrl url(Serveur->text().trimmed(), QUrl::StrictMode);
     if (const auto refus = RefusAdresse(url)) {
-        Messages::erreur(QStringLiteral("Adresse du serveur refusée : %1.").arg(*refus));
+        Messages::erreur(tr("Adresse du serveur refusée : %1.").arg(*refus));
         Serveur->setFocus();
         return std::nullopt;
     }
     if (Utilisateur->text().isEmpty()) {
-        Messages::erreur(QStringLiteral("Donnez le nom d'utilisateur du compte."));
+        Messages::erreur(tr("Donnez le nom d'utilisateur du compte."));
         Utilisateur->setFocus();
         return std::nullopt;
     }
@@ -179,9 +203,9 @@ void TSynchronisation::OKClick()
             sansTrousseau_ = true;
             if (automatique)
                 automatique->motDePasseDeLaSession = MotDePasse->text();
-            Trousseau->setText(TexteSansTrousseau);
+            Trousseau->setText(TexteSansTrousseau());
         } else if (r.etat != ResultatCoffre::Etat::Ecrit) {
-            Messages::erreur(QStringLiteral("Le mot de passe n'a pas été gardé : %1.").arg(r.erreur));
+            Messages::erreur(tr("Le mot de passe n'a pas été gardé : %1.").arg(r.erreur));
             return;
         }
     }
@@ -196,7 +220,7 @@ void TSynchronisation::OKClick()
 
 void TSynchronisation::MaintenantClick()
 {
-    std::optional<Connexion> connexion = connecte(QStringLiteral("Synchronisation impossible"));
+    std::optional<Connexion> connexion = connecte(tr("Synchronisation impossible"));
     if (!connexion)
         return;
     Transport* const transport = connexion->transport.get();
@@ -214,10 +238,9 @@ void TSynchronisation::MaintenantClick()
         resultat = SynchroniseFenetre(ctx, *transport, compte, choix);
     }
     if (resultat.etat == ResultatSynchro::Etat::TropDeSuppressions &&
-        Messages::confirme(
-            QStringLiteral("La synchronisation retirerait %1. Les retirer quand même ? (La liste "
-                           "d'avant sera gardée dans une copie datée.)")
-                .arg(resultat.message.section(QLatin1Char(';'), 0, 0))))
+        Messages::confirme(tr("La synchronisation retirerait %1. Les retirer quand même ? (La liste "
+                              "d'avant sera gardée dans une copie datée.)")
+                               .arg(resultat.message.section(QLatin1Char(';'), 0, 0))))
         resultat = SynchroniseFenetre(ctx, *transport, compte, choix, true);
     enCours_ = nullptr;
     Progression->setRange(0, 1);
@@ -227,7 +250,8 @@ void TSynchronisation::MaintenantClick()
     Boutons->setEnabled(true);
     QString texte = resultat.message;
     if (!resultat.copieDatee.isEmpty())
-        texte += QStringLiteral("\nLa liste d'avant est gardée dans %1.").arg(resultat.copieDatee);
+        texte += QCoreApplication::translate("cyc::Synchroniseur", "\nLa liste d'avant est gardée dans %1.")
+                     .arg(resultat.copieDatee);
     ctx.compteSynchro.fixeResultat({QDateTime::currentDateTime(), resultat.fait(), texte});
     afficheResultat();
 }
@@ -246,9 +270,9 @@ QString TSynchronisation::motDePasse()
         return lu.motDePasse;
     if (!c || lu.etat == ResultatCoffre::Etat::SansService) {
         sansTrousseau_ = true;
-        Trousseau->setText(TexteSansTrousseau);
+        Trousseau->setText(TexteSansTrousseau());
     }
-    Messages::erreur(QStringLiteral("Donnez le mot de passe du compte."));
+    Messages::erreur(tr("Donnez le mot de passe du compte."));
     MotDePasse->setFocus();
     return {};
 }
@@ -264,7 +288,7 @@ std::optional<TSynchronisation::Connexion> TSynchronisation::connecte(const QStr
     QString raison;
     std::unique_ptr<Transport> transport = OuvreTransport(&raison);
     if (!transport) {
-        Messages::erreur(QStringLiteral("%1 : %2.").arg(echec, raison));
+        Messages::erreur(tr("%1 : %2.").arg(echec, raison));
         return std::nullopt;
     }
     return Connexion{{*url, Utilisateur->text(), motDePasse, empreinte()}, std::move(transport)};
@@ -298,7 +322,7 @@ bool TSynchronisation::faitConfiance(const QString& empreinte, const QString& ra
 
 void TSynchronisation::ChercherClick()
 {
-    std::optional<Connexion> connexion = connecte(QStringLiteral("Recherche impossible"));
+    std::optional<Connexion> connexion = connecte(tr("Recherche impossible"));
     if (!connexion)
         return;
     CollectionsServeur trouvees = ListeCollections(*connexion->transport, connexion->compte);
@@ -307,14 +331,14 @@ void TSynchronisation::ChercherClick()
         trouvees = ListeCollections(*connexion->transport, connexion->compte);
     }
     if (!trouvees.erreur.isEmpty()) {
-        Messages::erreur(QStringLiteral("Recherche impossible : %1.").arg(trouvees.erreur));
+        Messages::erreur(tr("Recherche impossible : %1.").arg(trouvees.erreur));
         return;
     }
     for (auto [liste, collections] :
          {std::pair{Carnet, &trouvees.carnets}, std::pair{Calendrier, &trouvees.calendriers}}) {
         const QString choisie = liste->currentData().toString();
         liste->clear();
-        liste->addItem(QStringLiteral("« Cyclorelle » (créé au besoin)"), QString());
+        liste->addItem(tr("« Cyclorelle » (créé au besoin)"), QString());
         for (const Collection& c : *collections) {
             // A server's names are plain text.
             const QString nom = TexteAffichable(c.nom.isEmpty() ? QUrl(c.url).path() : c.nom);

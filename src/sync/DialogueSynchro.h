@@ -68,6 +68,10 @@ public:
     void AnnulerClick();
     void ChercherClick();
 
+protected:
+    // The last result is made again in the new language.
+    void changeEvent(QEvent* evenement) override;
+
 private:
     // The account as typed, or nothing after saying what is wrong.
     std::optional<QUrl> adresse();

@@ -36,8 +36,10 @@ QLibrary* Module(QString* raison)
     if (!module) {
         auto* l = new QLibrary(FichierModuleReseau());
         if (!l->load()) {
-            *raison = QStringLiteral("le module réseau de Cyclorelle est introuvable ou illisible (%1)")
-                          .arg(QDir::toNativeSeparators(l->fileName()));
+            *raison =
+                QCoreApplication::translate(
+                    "cyc::ModuleReseau", "le module réseau de Cyclorelle est introuvable ou illisible (%1)")
+                    .arg(QDir::toNativeSeparators(l->fileName()));
             delete l;
             return nullptr;
         }
@@ -45,8 +47,10 @@ QLibrary* Module(QString* raison)
     }
     const auto version = reinterpret_cast<CycVersionTransport>(module->resolve("cyc_version_transport"));
     if (!version || version() != VersionTransport) {
-        *raison = QStringLiteral("le module réseau de Cyclorelle n'est pas celui de ce programme (%1)")
-                      .arg(QDir::toNativeSeparators(module->fileName()));
+        *raison =
+            QCoreApplication::translate("cyc::ModuleReseau",
+                                        "le module réseau de Cyclorelle n'est pas celui de ce programme (%1)")
+                .arg(QDir::toNativeSeparators(module->fileName()));
         return nullptr;
     }
     return module;

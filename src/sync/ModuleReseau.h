@@ -21,9 +21,9 @@ inline constexpr qint64 TailleMaxReponse = 20 * 1024 * 1024;
 // trust their own certificate authority here, never through an option.
 extern Substituable<ReglagesTransport()> ReglagesReseau;
 
-// A new transport, or nothing with the reason in French.
+// A new transport, or nothing with the reason for the user.
 std::unique_ptr<Transport> OuvreTransport(QString* raison);
-// The desktop's secret service, or nothing with the reason in French.
+// The desktop's secret service, or nothing with the reason for the user.
 std::unique_ptr<Coffre> OuvreCoffre(QString* raison);
 
 } // namespace cyc

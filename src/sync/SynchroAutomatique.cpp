@@ -101,8 +101,9 @@ void SynchroAutomatique::synchronise()
         const std::unique_ptr<Coffre> coffre = OuvreCoffre(&raison);
         const ResultatCoffre lu = coffre ? coffre->lit(CleCoffre(url, compte.utilisateur)) : ResultatCoffre{};
         if (lu.etat != ResultatCoffre::Etat::Lu)
-            return echec(QStringLiteral("le mot de passe n'est pas connu : donnez-le dans Fichier, "
-                                        "Synchronisation"));
+            return echec(QCoreApplication::translate(
+                "cyc::SynchroAutomatique", "le mot de passe n'est pas connu : donnez-le dans Fichier, "
+                                           "Synchronisation"));
         motDePasse = lu.motDePasse;
     }
     const std::unique_ptr<Transport> transport = OuvreTransport(&raison);
@@ -116,7 +117,8 @@ void SynchroAutomatique::synchronise()
     enCours_ = false;
     QString texte = r.message;
     if (!r.copieDatee.isEmpty())
-        texte += QStringLiteral("\nLa liste d'avant est gardée dans %1.").arg(r.copieDatee);
+        texte += QCoreApplication::translate("cyc::Synchroniseur", "\nLa liste d'avant est gardée dans %1.")
+                     .arg(r.copieDatee);
     ctx_.compteSynchro.fixeResultat({QDateTime::currentDateTime(), r.fait(), texte});
 }
 

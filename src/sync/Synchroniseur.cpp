@@ -1,5 +1,6 @@
 #include "Synchroniseur.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -70,7 +71,8 @@ public:
         const QUrl url = origine_.resolved(QUrl(href));
         if (!MemeOrigine(url, origine_))
             throw Echec{
-                QStringLiteral("le serveur renvoie vers une autre adresse (%1), refusée")
+                QCoreApplication::translate("cyc::Synchroniseur",
+                                            "le serveur renvoie vers une autre adresse (%1), refusée")
                     .arg(url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery))};
         return url;
     }
@@ -88,18 +90,22 @@ public:
             if (!reponse.recue())
                 throw Echec{reponse.erreur, reponse.empreinte};
             if (reponse.statut == 401)
-                throw Echec{QStringLiteral("le serveur refuse le nom d'utilisateur ou le mot de passe")};
+                throw Echec{QCoreApplication::translate(
+                    "cyc::Synchroniseur", "le serveur refuse le nom d'utilisateur ou le mot de passe")};
             const bool redirection = reponse.statut == 301 || reponse.statut == 302 ||
                                      reponse.statut == 303 || reponse.statut == 307 || reponse.statut == 308;
             if (!redirection || !suitRedirections)
                 return reponse;
             if (i >= RedirectionsMax)
-                throw Echec{QStringLiteral("le serveur redirige sans fin")};
+                throw Echec{
+                    QCoreApplication::translate("cyc::Synchroniseur", "le serveur redirige sans fin")};
             const QUrl suivante = cible.resolved(QUrl::fromEncoded(reponse.entetes.value("location")));
             if (!MemeOrigine(suivante, origine_))
-                throw Echec{QStringLiteral("le serveur redirige vers une autre adresse (%1), refusée")
-                                .arg(suivante.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemovePath |
-                                                              QUrl::RemoveQuery))};
+                throw Echec{
+                    QCoreApplication::translate("cyc::Synchroniseur",
+                                                "le serveur redirige vers une autre adresse (%1), refusée")
+                        .arg(suivante.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemovePath |
+                                                      QUrl::RemoveQuery))};
             cible = suivante;
             entetes.removeIf([](const auto& e) { return e.first == "Content-Type"; });
         }
@@ -118,7 +124,10 @@ public:
         if (statut)
             *statut = r.statut;
         if (r.statut != 207)
-            return Multistatus{{}, {}, QStringLiteral("le serveur a répondu %1").arg(r.statut)};
+            return Multistatus{
+                {},
+                {},
+                QCoreApplication::translate("cyc::Synchroniseur", "le serveur a répondu %1").arg(r.statut)};
         return LitMultistatus(r.corps);
     }
 
@@ -131,10 +140,15 @@ private:
 QString ErreurServeur(const ReponseHttp& r, const QString& quoi)
 {
     if (r.statut == 403)
-        return QStringLiteral("le serveur refuse l'accès (%1)").arg(quoi);
+        return QCoreApplication::translate("cyc::Synchroniseur", "le serveur refuse l'accès (%1)").arg(quoi);
     if (r.statut >= 500)
-        return QStringLiteral("le serveur a répondu par une erreur %1 (%2)").arg(r.statut).arg(quoi);
-    return QStringLiteral("réponse inattendue du serveur : %1 (%2)").arg(r.statut).arg(quoi);
+        return QCoreApplication::translate("cyc::Synchroniseur",
+                                           "le serveur a répondu par une erreur %1 (%2)")
+            .arg(r.statut)
+            .arg(quoi);
+    return QCoreApplication::translate("cyc::Synchroniseur", "réponse inattendue du serveur : %1 (%2)")
+        .arg(r.statut)
+        .arg(quoi);
 }
 
 Multistatus Exige(Multistatus m, const QString& quoi)
@@ -164,9 +178,11 @@ QString Principal(Session& session, const QUrl& adresseDonnee, const QString& se
                 principal = r.principal;
     }
     if (principal.isEmpty())
-        throw Echec{m.erreur ? *m.erreur + QStringLiteral(" (recherche du compte)")
-                             : QStringLiteral("le serveur ne donne pas le dossier de l'utilisateur "
-                                              "(current-user-principal)")};
+        throw Echec{
+            m.erreur ? *m.erreur + QCoreApplication::translate("cyc::Synchroniseur", " (recherche du compte)")
+                     : QCoreApplication::translate("cyc::Synchroniseur",
+                                                   "le serveur ne donne pas le dossier de l'utilisateur "
+                                                   "(current-user-principal)")};
     return principal;
 }
 
@@ -181,11 +197,12 @@ Maison CollectionsDe(Session& session, const QUrl& adresseDonnee, bool carnets)
 {
     const QString principal =
         Principal(session, adresseDonnee, carnets ? QStringLiteral("carddav") : QStringLiteral("caldav"));
-    Multistatus m = Exige(session.propfind(session.adresse(principal), 0,
-                                           carnets ? QByteArray("<c:addressbook-home-set/>")
-                                                   : QByteArray("<cal:calendar-home-set/>")),
-                          carnets ? QStringLiteral("recherche des carnets d'adresses")
-                                  : QStringLiteral("recherche des calendriers"));
+    Multistatus m =
+        Exige(session.propfind(session.adresse(principal), 0,
+                               carnets ? QByteArray("<c:addressbook-home-set/>")
+                                       : QByteArray("<cal:calendar-home-set/>")),
+              carnets ? QCoreApplication::translate("cyc::Synchroniseur", "recherche des carnets d'adresses")
+                      : QCoreApplication::translate("cyc::Synchroniseur", "recherche des calendriers"));
     QString maison;
     for (const ReponseDav& r : m.reponses) {
         if (carnets && !r.maisonCarnets.isEmpty())
@@ -194,13 +211,16 @@ Maison CollectionsDe(Session& session, const QUrl& adresseDonnee, bool carnets)
             maison = r.maisonCalendriers;
     }
     if (maison.isEmpty())
-        throw Echec{carnets
-                        ? QStringLiteral("le serveur n'a pas de carnet d'adresses pour ce compte (CardDAV)")
-                        : QStringLiteral("le serveur n'a pas de calendrier pour ce compte (CalDAV)")};
+        throw Echec{
+            carnets ? QCoreApplication::translate(
+                          "cyc::Synchroniseur",
+                          "le serveur n'a pas de carnet d'adresses pour ce compte (CardDAV)")
+                    : QCoreApplication::translate(
+                          "cyc::Synchroniseur", "le serveur n'a pas de calendrier pour ce compte (CalDAV)")};
     Maison resultat{session.adresse(maison), {}};
     m = Exige(session.propfind(resultat.url, 1, "<d:resourcetype/><d:displayname/>"),
-              carnets ? QStringLiteral("liste des carnets d'adresses")
-                      : QStringLiteral("liste des calendriers"));
+              carnets ? QCoreApplication::translate("cyc::Synchroniseur", "liste des carnets d'adresses")
+                      : QCoreApplication::translate("cyc::Synchroniseur", "liste des calendriers"));
     for (const ReponseDav& r : m.reponses)
         if (carnets ? r.carnet : r.calendrier)
             resultat.collections.push_back({session.adresse(r.href).toString(), r.nom});
@@ -234,7 +254,8 @@ QString TrouveCarnet(Session& session, const QUrl& adresseDonnee, const QString&
         EchappeXml(NomCollection()) + "</d:displayname></d:prop></d:set></d:mkcol>";
     const ReponseHttp r = session.envoie("MKCOL", nouveau, corps);
     if (r.statut != 201 && r.statut != 200)
-        throw Echec{ErreurServeur(r, QStringLiteral("création du carnet d'adresses"))};
+        throw Echec{ErreurServeur(
+            r, QCoreApplication::translate("cyc::Synchroniseur", "création du carnet d'adresses"))};
     return nouveau.toString();
 }
 
@@ -275,18 +296,19 @@ Liste ListeCartes(Session& session, const QUrl& carnet, const EtatSynchro& etat,
     }
     Multistatus m;
     if (r.statut == 207) {
-        m = Exige(LitMultistatus(r.corps), QStringLiteral("liste des cartes"));
+        m = Exige(LitMultistatus(r.corps),
+                  QCoreApplication::translate("cyc::Synchroniseur", "liste des cartes"));
         liste.jeton = m.jetonSync;
     } else if (r.statut == 404) {
         throw CarnetDisparu{};
     } else if (r.statut >= 500 && r.statut != 501) {
-        throw Echec{ErreurServeur(r, QStringLiteral("liste des cartes"))};
+        throw Echec{ErreurServeur(r, QCoreApplication::translate("cyc::Synchroniseur", "liste des cartes"))};
     } else {
         int statut = 0;
         m = session.propfind(carnet, 1, "<d:getetag/><d:resourcetype/>", false, &statut);
         if (statut == 404)
             throw CarnetDisparu{};
-        m = Exige(m, QStringLiteral("liste des cartes"));
+        m = Exige(m, QCoreApplication::translate("cyc::Synchroniseur", "liste des cartes"));
     }
     QHash<QString, QString> etags;
     QStringList ordre;
@@ -329,8 +351,10 @@ QHash<QString, QByteArray> LitCartes(Session& session, const QUrl& carnet, const
         corps += "</c:addressbook-multiget>";
         const ReponseHttp r = session.envoie("REPORT", carnet, corps, {{"Depth", "1"}});
         if (r.statut != 207)
-            throw Echec{ErreurServeur(r, QStringLiteral("lecture des cartes"))};
-        const Multistatus m = Exige(LitMultistatus(r.corps), QStringLiteral("lecture des cartes"));
+            throw Echec{
+                ErreurServeur(r, QCoreApplication::translate("cyc::Synchroniseur", "lecture des cartes"))};
+        const Multistatus m = Exige(LitMultistatus(r.corps),
+                                    QCoreApplication::translate("cyc::Synchroniseur", "lecture des cartes"));
         for (const ReponseDav& reponse : m.reponses) {
             const QString href = session.adresse(reponse.href).path(QUrl::FullyEncoded);
             if (reponse.statut == 404 || reponse.donnees.isEmpty())
@@ -365,7 +389,8 @@ QString EcritAuServeur(Session& session, const ActionSynchro& action)
     if (r.statut == 412)
         throw Course{};
     if (r.statut < 200 || r.statut > 299)
-        throw Echec{ErreurServeur(r, QStringLiteral("écriture d'une carte"))};
+        throw Echec{
+            ErreurServeur(r, QCoreApplication::translate("cyc::Synchroniseur", "écriture d'une carte"))};
     return QString::fromUtf8(r.entetes.value("etag"));
 }
 
@@ -390,7 +415,8 @@ QString TrouveCalendrier(Session& session, const QUrl& adresseDonnee, const QStr
         "</cal:supported-calendar-component-set></d:prop></d:set></cal:mkcalendar>";
     const ReponseHttp r = session.envoie("MKCALENDAR", nouveau, corps);
     if (r.statut != 201 && r.statut != 200)
-        throw Echec{ErreurServeur(r, QStringLiteral("création du calendrier"))};
+        throw Echec{
+            ErreurServeur(r, QCoreApplication::translate("cyc::Synchroniseur", "création du calendrier"))};
     return nouveau.toString();
 }
 
@@ -400,7 +426,8 @@ std::vector<RessourceListee> ListeCalendrier(Session& session, const QUrl& calen
     if (m.erreur && m.reponses.empty() && m.erreur->endsWith(QStringLiteral("404")))
         throw CarnetDisparu{};
     std::vector<RessourceListee> liste;
-    for (const ReponseDav& r : Exige(m, QStringLiteral("liste du calendrier")).reponses) {
+    for (const ReponseDav& r :
+         Exige(m, QCoreApplication::translate("cyc::Synchroniseur", "liste du calendrier")).reponses) {
         const QUrl url = session.adresse(r.href);
         if (MemeChemin(url, calendrier) || r.collection)
             continue;
@@ -473,7 +500,8 @@ void PublieCalendrier(Session& session, const QUrl& adresseDonnee, RegistreSynch
                 break;
             }
             if (r.statut != 404 && (r.statut < 200 || r.statut > 299))
-                throw Echec{ErreurServeur(r, QStringLiteral("écriture du calendrier"))};
+                throw Echec{ErreurServeur(
+                    r, QCoreApplication::translate("cyc::Synchroniseur", "écriture du calendrier"))};
             oublie();
             if (a.genre != ActionCalendrier::Genre::Supprime) {
                 EvenementPublie apres = a.apres;
@@ -485,15 +513,16 @@ void PublieCalendrier(Session& session, const QUrl& adresseDonnee, RegistreSynch
         if (!course)
             break;
         if (tour + 1 >= ToursMax)
-            throw Echec{QStringLiteral("le calendrier change sur le serveur pendant la synchronisation ; "
-                                       "réessayez plus tard")};
+            throw Echec{QCoreApplication::translate(
+                "cyc::Synchroniseur", "le calendrier change sur le serveur pendant la synchronisation ; "
+                                      "réessayez plus tard")};
     }
 }
 
 std::optional<QString> EcritEtat(const QString& chemin, const EtatSynchro& etat)
 {
     if (const auto echec = EcritFichierEntier(chemin, OctetsEtatSynchro(etat)))
-        return QStringLiteral("impossible d'écrire %1 (%2)")
+        return QCoreApplication::translate("cyc::Synchroniseur", "impossible d'écrire %1 (%2)")
             .arg(QDir::toNativeSeparators(chemin), echec->raison);
     return std::nullopt;
 }
@@ -520,7 +549,8 @@ CollectionsServeur ListeCollections(Transport& transport, const CompteSynchro& c
         resultat.erreur = echec.raison;
         resultat.empreinteRefusee = echec.empreinte;
     } catch (const CarnetDisparu&) {
-        resultat.erreur = QStringLiteral("le serveur ne répond pas comme un serveur de contacts");
+        resultat.erreur = QCoreApplication::translate(
+            "cyc::Synchroniseur", "le serveur ne répond pas comme un serveur de contacts");
     }
     return resultat;
 }
@@ -544,8 +574,9 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
         const auto lu = lecture.lue() ? LitEtatSynchro(lecture.octets) : std::nullopt;
         if (!lu) {
             resultat.message =
-                QStringLiteral("le fichier %1 est illisible ; mettez-le de côté pour repartir de "
-                               "zéro (les personnes et les cartes égales seront reliées)")
+                QCoreApplication::translate(
+                    "cyc::Synchroniseur", "le fichier %1 est illisible ; mettez-le de côté pour repartir de "
+                                          "zéro (les personnes et les cartes égales seront reliées)")
                     .arg(QDir::toNativeSeparators(registre.cheminEtat));
             return resultat;
         }
@@ -594,8 +625,9 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
             if (plan.tropDeSuppressions && !registre.suppressionsAcceptees) {
                 resultat.etat = ResultatSynchro::Etat::TropDeSuppressions;
                 resultat.message =
-                    QStringLiteral("la synchronisation retirerait %1 personnes de la liste des "
-                                   "prénoms ; rien n'a été fait")
+                    QCoreApplication::translate("cyc::Synchroniseur",
+                                                "la synchronisation retirerait %1 personnes de la liste des "
+                                                "prénoms ; rien n'a été fait")
                         .arg(plan.suppressionsRegistre);
                 resultat.requetes = session.requetes();
                 return resultat;
@@ -615,8 +647,9 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
             if (!course)
                 break;
             if (tour + 1 >= ToursMax)
-                throw Echec{QStringLiteral("les cartes changent sur le serveur pendant la synchronisation ; "
-                                           "réessayez plus tard")};
+                throw Echec{QCoreApplication::translate(
+                    "cyc::Synchroniseur", "les cartes changent sur le serveur pendant la synchronisation ; "
+                                          "réessayez plus tard")};
         }
         // The register's side: a dated copy first when persons leave it.
         if (plan.suppressionsRegistre > 0 && QFileInfo::exists(registre.cheminPersonnes)) {
@@ -624,8 +657,9 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
                 LitFichierEntier(registre.cheminPersonnes, std::numeric_limits<qint64>::max());
             resultat.copieDatee = CheminDate(registre.cheminPersonnes, QDateTime::currentDateTime());
             if (!copie.lue() || EcritFichierEntier(resultat.copieDatee, copie.octets))
-                throw Echec{QStringLiteral("impossible de garder une copie de %1")
-                                .arg(QDir::toNativeSeparators(registre.cheminPersonnes))};
+                throw Echec{
+                    QCoreApplication::translate("cyc::Synchroniseur", "impossible de garder une copie de %1")
+                        .arg(QDir::toNativeSeparators(registre.cheminPersonnes))};
         }
         bool changeRegistre = false;
         for (const ActionSynchro& action : plan.actions) {
@@ -647,7 +681,9 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
         }
         QString raison;
         if (changeRegistre && !registre.enregistre(&raison))
-            throw Echec{QStringLiteral("impossible d'enregistrer la liste des prénoms (%1)").arg(raison)};
+            throw Echec{QCoreApplication::translate("cyc::Synchroniseur",
+                                                    "impossible d'enregistrer la liste des prénoms (%1)")
+                            .arg(raison)};
         for (const ActionSynchro& action : plan.actions)
             if (!action.surServeur())
                 AppliqueAuLien(etat, action);
@@ -671,7 +707,8 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
             (void)EcritEtat(registre.cheminEtat, etat);
     } catch (const CarnetDisparu&) {
         resultat.etat = ResultatSynchro::Etat::Echec;
-        resultat.message = QStringLiteral("le carnet d'adresses n'existe plus sur le serveur");
+        resultat.message = QCoreApplication::translate("cyc::Synchroniseur",
+                                                       "le carnet d'adresses n'existe plus sur le serveur");
     }
     resultat.requetes = session.requetes();
     return resultat;

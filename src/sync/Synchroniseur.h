@@ -61,7 +61,7 @@ struct ResultatSynchro
 {
     enum class Etat { Fait, Echec, TropDeSuppressions };
     Etat etat = Etat::Echec;
-    QString message;    // the failure's reason, or what changed, in French
+    QString message;    // the failure's reason, or what changed, in the language in use
     QString carnet;     // the address book's address
     QString calendrier; // the calendar's, when events were published
     int evenementsEcrits = 0;
@@ -99,7 +99,7 @@ struct CollectionsServeur
 {
     std::vector<Collection> carnets;
     std::vector<Collection> calendriers;
-    QString erreur; // in French; empty when listed
+    QString erreur; // for the user; empty when listed
     QString empreinteRefusee = {};
 };
 CollectionsServeur ListeCollections(Transport& transport, const CompteSynchro& compte);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -33,7 +34,7 @@ struct ReponseHttp
     int statut = 0; // 0 when no HTTP answer came: erreur says why
     QByteArray corps;
     QHash<QByteArray, QByteArray> entetes; // names in lower case
-    QString erreur;                        // in French, for the user
+    QString erreur;                        // for the user, in the language in use
     // A certificate the user may choose to trust refused the connection: its
     // SHA-256 fingerprint (hex pairs separated by ':'); empty otherwise.
     QString empreinte = {};
@@ -71,7 +72,7 @@ struct ResultatCoffre
     enum class Etat { Lu, Ecrit, Absent, SansService, Erreur };
     Etat etat = Etat::Erreur;
     QString motDePasse;
-    QString erreur; // in French
+    QString erreur; // in the language in use
 };
 
 class Coffre
@@ -107,18 +108,21 @@ inline bool EstLocale(const QUrl& url)
            hote == QStringLiteral("::1");
 }
 
-// Why the server's address cannot be an account's, in French; nothing when it can.
+// Why the server's address cannot be an account's, for the user; nothing when it can.
 inline std::optional<QString> RefusAdresse(const QUrl& url)
 {
     if (!url.isValid() || url.host().isEmpty())
-        return QStringLiteral("l'adresse du serveur est incorrecte");
+        return QCoreApplication::translate("cyc::Transport", "l'adresse du serveur est incorrecte");
     if (!url.userInfo().isEmpty())
-        return QStringLiteral("l'adresse du serveur ne doit contenir ni nom ni mot de passe "
-                              "(donnez-les à part)");
+        return QCoreApplication::translate("cyc::Transport",
+                                           "l'adresse du serveur ne doit contenir ni nom ni mot de passe "
+                                           "(donnez-les à part)");
     if (url.scheme() == QStringLiteral("http") && !EstLocale(url))
-        return QStringLiteral("une adresse http n'est acceptée que vers cette machine : employez https");
+        return QCoreApplication::translate(
+            "cyc::Transport", "une adresse http n'est acceptée que vers cette machine : employez https");
     if (url.scheme() != QStringLiteral("https") && url.scheme() != QStringLiteral("http"))
-        return QStringLiteral("l'adresse du serveur doit commencer par https://");
+        return QCoreApplication::translate("cyc::Transport",
+                                           "l'adresse du serveur doit commencer par https://");
     return std::nullopt;
 }
 

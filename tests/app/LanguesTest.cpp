@@ -9,10 +9,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -25,14 +29,22 @@
 #include "chart/Uperiode.h"
 #include "chart/Uquota.h"
 #include "core/calculs/Affinites.h"
+#include "core/calculs/JoursCritiques.h"
+#include "core/calculs/Rappels.h"
 #include "core/commun/Langues.h"
 #include "core/etat/Contexte.h"
+#include "core/fichiers/Verrou.h"
+#include "core/personnes/Synchronisation.h"
+#include "core/personnes/VerificationPersonne.h"
 #include "persons/ListeNoms.h"
 #include "persons/Uajout.h"
 #include "persons/Umodif.h"
 #include "persons/Uselect.h"
+#include "platform/ImageVue.h"
 #include "platform/Traduction.h"
 #include "reminders/Urappels.h"
+#include "sync/DialogueSynchro.h"
+#include "sync/ModuleReseau.h"
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"
 
@@ -93,12 +105,23 @@ protected:
                 a->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
-    // Every window of the program, its reminders dialog included.
+    // Every window of the program, its reminders and synchronisation dialogs included.
     QList<QWidget*> fenetres()
     {
-        return {app->Form1,  app->Fselect, app->FAjout,   app->Fmodif, app->Fperiode, app->Faffinite,
-                app->Faprop, app->Fquota,  app->Annoscop, app->Prefer, app->Rappels()};
+        return {app->Form1,  app->Fselect, app->FAjout,   app->Fmodif, app->Fperiode,  app->Faffinite,
+                app->Faprop, app->Fquota,  app->Annoscop, app->Prefer, app->Rappels(), synchronisation()};
     }
+    // The synchronisation dialog as the Fichier menu shows it (a child of the
+    // main window, which destroys it).
+    TSynchronisation* synchronisation()
+    {
+        if (!synchronisation_) {
+            synchronisation_ = new TSynchronisation(app->ctx, app->Form1);
+            synchronisation_->montre();
+        }
+        return synchronisation_;
+    }
+    QPointer<TSynchronisation> synchronisation_;
     // The texts a user reads on a window's labels, buttons, menus and titles.
     static QStringList textes(QWidget* fenetre)
     {
@@ -176,6 +199,26 @@ TEST_F(Langues, TheCommandLineSpeaksTheLanguageOfTheSettings)
     EXPECT_TRUE(lance({u"--help"_s}).startsWith(u"Aufruf: cyclorelle [OPTION...]\n"_s));
     EXPECT_EQ(lance({u"--inconnue"_s}),
               u"cyclorelle : Unbekannte Option: --inconnue (siehe cyclorelle --help).\n"_s);
+    // Without a graphical session, the window's refusal.
+    QProcess sansSession;
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        environnement.remove(variable);
+    sansSession.setProcessEnvironment(environnement);
+    sansSession.start(executable, {});
+    ASSERT_TRUE(sansSession.waitForFinished(30000));
+    EXPECT_TRUE(
+        QString::fromUtf8(sansSession.readAllStandardError())
+            .startsWith(u"cyclorelle : das Fenster von Cyclorelle benötigt eine grafische Sitzung ("_s));
+    EXPECT_EQ(sansSession.exitCode(), 1);
+    // The synchronisation's own messages too.
+    EXPECT_EQ(lance({u"--synchronise"_s}),
+              u"cyclorelle : kein Synchronisierungskonto: Geben Sie --serveur und --utilisateur an (oder "
+              u"richten Sie es unter Datei, Synchronisierung ein)\n"_s);
+    EXPECT_EQ(
+        lance({u"--synchronise"_s, u"--serveur"_s, u"http://dav.exemple.fr"_s, u"--utilisateur"_s, u"u"_s}),
+        u"cyclorelle : eine http-Adresse wird nur für diesen Rechner angenommen: "
+        u"Verwenden Sie https: http://dav.exemple.fr\n"_s);
     ecritIni(u"[Langue]\nCode=xx\n"_s);
     EXPECT_EQ(lance({u"--inconnue"_s}),
               u"cyclorelle : Option inconnue : --inconnue (voir cyclorelle --help).\n"_s);
@@ -351,6 +394,308 @@ TEST_F(Langues, LabelsAndButtonsHoldTheirTextsInEveryLanguageAndFrenchKeepsItsGe
     choisit(u"fr"_s);
     for (auto i = francais.cbegin(); i != francais.cend(); ++i)
         EXPECT_EQ(i.key()->geometry(), i.value()) << i.key()->objectName().toStdString();
+}
+
+// The controls of one panel (a window, a group, a plain frame) whose places
+// overlap, as "window: a / b". Qt's compound controls place their own parts.
+QStringList Chevauchements(QWidget* fenetre)
+{
+    const auto nom = [](const QWidget* w) {
+        if (!w->objectName().isEmpty())
+            return w->objectName();
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            return l->text();
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            return b->text();
+        return QString::fromLatin1(w->metaObject()->className());
+    };
+    QList<QWidget*> panneaux{fenetre};
+    panneaux += fenetre->findChildren<QWidget*>();
+    // Places laid out now, outer layouts first, as a showing would.
+    for (QWidget* w : std::as_const(panneaux))
+        if (w->layout())
+            w->layout()->activate();
+    QStringList trouves;
+    for (QWidget* panneau : std::as_const(panneaux)) {
+        // A window not shown yet is hidden; a panel of it only when hidden itself.
+        if (panneau->window() != fenetre || (panneau != fenetre && panneau->isHidden()))
+            continue;
+        if (panneau != fenetre && !qobject_cast<QGroupBox*>(panneau) &&
+            panneau->metaObject() != &QFrame::staticMetaObject &&
+            panneau->metaObject() != &QWidget::staticMetaObject)
+            continue;
+        QList<QWidget*> enfants;
+        for (QWidget* w : panneau->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!w->isWindow() && !w->isHidden())
+                enfants << w;
+        for (qsizetype i = 0; i < enfants.size(); ++i)
+            for (qsizetype j = i + 1; j < enfants.size(); ++j)
+                if (enfants[i]->geometry().intersects(enfants[j]->geometry()))
+                    trouves << QStringLiteral("%1: %2 / %3")
+                                   .arg(QString::fromLatin1(fenetre->metaObject()->className()),
+                                        nom(enfants[i]), nom(enfants[j]));
+    }
+    return trouves;
+}
+
+TEST_F(Langues, LabelsAndButtonsAndTheOtherControlsOfAPanelNeverOverlap)
+{
+    demarre();
+    // Shown, as the user sees them: a showing gives a label never sized its text's size.
+    for (QWidget* fenetre : fenetres())
+        fenetre->show();
+    const auto tous = [this] {
+        QStringList liste;
+        for (QWidget* fenetre : fenetres())
+            liste += Chevauchements(fenetre);
+        return liste;
+    };
+    // A button moved onto its neighbour is seen.
+    const QRect place = app->Fselect->Supprimer->geometry();
+    app->Fselect->Supprimer->setGeometry(app->Fselect->Ajout->geometry().translated(4, 0));
+    EXPECT_EQ(Chevauchements(app->Fselect), QStringList{u"cyc::TFselect: Ajout / Supprimer"_s});
+    app->Fselect->Supprimer->setGeometry(place);
+    // French keeps its designed places, none over another.
+    const QStringList francais = tous();
+    EXPECT_TRUE(francais.isEmpty()) << francais.join(u"\n"_s).toStdString();
+    for (const QString& code : Codes) {
+        choisit(code);
+        for (const QString& chevauchement : tous())
+            EXPECT_TRUE(francais.contains(chevauchement))
+                << code.toStdString() << " " << chevauchement.toStdString();
+    }
+}
+
+TEST_F(Langues, TheSynchronisationSpeaksTheLanguageChosenAndFrenchStaysAsItWas)
+{
+    demarre();
+    PlanSynchro plan;
+    plan.actions.resize(1);
+    plan.actions[0].genre = ActionSynchro::Genre::AjoutePersonne;
+    plan.laissees.emplace_back(u"Zoé"_s, TexteMotif(VerdictPersonne::Motif::DateErronee));
+    const struct
+    {
+        const char* code;
+        const char16_t* titre;
+        const char16_t* calendrier;
+        const char16_t* aucune;
+        const char16_t* refus;
+        const char16_t* module;
+        const char16_t* resultat;
+    } cas[] = {
+        {"fr", u"Cyclorelle - Synchronisation", u"Ca&lendrier :",
+         u"Aucune synchronisation depuis l'ouverture de Cyclorelle.",
+         u"l'adresse du serveur doit commencer par https://",
+         u"adresse refusée : https://autre.exemple.fr n'est pas le serveur du compte",
+         u"1 changement(s) dans la liste des prénoms, 0 sur le serveur.\n"
+         u"Zoé : laissée sur le serveur (La date est erronée ou absente.)."},
+        {"en", u"Cyclorelle - Synchronisation", u"Ca&lendar:",
+         u"No synchronisation since Cyclorelle was opened.", u"the server's address must begin with https://",
+         u"address refused: https://autre.exemple.fr is not the account's server",
+         u"Changes in the list of first names: 1, on the server: 0.\n"
+         u"Zoé: left on the server (The date is wrong or missing.)."},
+        {"de", u"Cyclorelle - Synchronisierung", u"&Kalender:",
+         u"Keine Synchronisierung seit dem Öffnen von Cyclorelle.",
+         u"die Adresse des Servers muss mit https:// beginnen",
+         u"Adresse abgelehnt: https://autre.exemple.fr ist nicht der Server des Kontos",
+         u"Änderungen in der Liste der Vornamen: 1, auf dem Server: 0.\n"
+         u"Zoé: auf dem Server belassen (Das Datum ist falsch oder fehlt.)."},
+        {"es", u"Cyclorelle - Sincronización", u"Cal&endario:",
+         u"Ninguna sincronización desde que se abrió Cyclorelle.",
+         u"la dirección del servidor debe empezar por https://",
+         u"dirección rechazada: https://autre.exemple.fr no es el servidor de la cuenta",
+         u"Cambios en la lista de nombres: 1, en el servidor: 0.\n"
+         u"Zoé: se deja en el servidor (La fecha es incorrecta o falta.)."},
+        {"it", u"Cyclorelle - Sincronizzazione", u"&Calendario:",
+         u"Nessuna sincronizzazione dall'apertura di Cyclorelle.",
+         u"l'indirizzo del server deve iniziare con https://",
+         u"indirizzo rifiutato: https://autre.exemple.fr non è il server dell'account",
+         u"Modifiche nell'elenco dei nomi: 1, sul server: 0.\n"
+         u"Zoé: lasciata sul server (La data è errata o mancante.)."},
+    };
+    QString raison;
+    const std::unique_ptr<Transport> transport = OuvreTransport(&raison);
+    ASSERT_TRUE(transport) << raison.toStdString();
+    transport->fixeCompte(QUrl(u"https://dav.exemple.fr"_s), u"paul"_s, u"secret"_s);
+    TSynchronisation* dialogue = synchronisation();
+    dialogue->show();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        choisit(QString::fromLatin1(c.code));
+        EXPECT_EQ(dialogue->windowTitle(), QString::fromUtf16(c.titre));
+        // The label whose letter leads to the calendar list.
+        QString etiquette;
+        for (const QLabel* l : dialogue->findChildren<QLabel*>())
+            if (l->buddy() == dialogue->Calendrier)
+                etiquette = l->text();
+        EXPECT_EQ(etiquette, QString::fromUtf16(c.calendrier));
+        // Shown again after the change: the lists as wide as their texts.
+        dialogue->montre();
+        dialogue->layout()->activate();
+        for (const QComboBox* liste : {dialogue->Carnet, dialogue->Calendrier}) {
+            QComboBox mesure;
+            mesure.setFont(liste->font());
+            mesure.addItem(liste->itemText(0));
+            EXPECT_GE(liste->width(), mesure.sizeHint().width()) << liste->itemText(0).toStdString();
+        }
+        // The result made again from the state in the new language.
+        EXPECT_EQ(dialogue->Resultat->toPlainText(), QString::fromUtf16(c.aucune));
+        EXPECT_EQ(RefusAdresse(QUrl(u"ftp://dav.exemple.fr"_s)).value_or(QString()),
+                  QString::fromUtf16(c.refus));
+        // The network module's own words reach the user in the program's language.
+        EXPECT_EQ(transport->envoie({"GET", QUrl(u"https://autre.exemple.fr/carnet/"_s), {}, {}}).erreur,
+                  QString::fromUtf16(c.module));
+        plan.laissees[0].second = TexteMotif(VerdictPersonne::Motif::DateErronee);
+        EXPECT_EQ(TexteResultat(plan), QString::fromUtf16(c.resultat));
+    }
+}
+
+TEST_F(Langues, CalendarTitlesAndRemindersTakeTheLanguageAndTheUidsNeverChange)
+{
+    demarre();
+    // 4 May 2004 for a person born 3 November 1975: physical and intellectual critical.
+    JourCritique jour;
+    jour.date = {2004, 5, 4};
+    jour.etats = {EtatCourbe::Critique, EtatCourbe::Haute, EtatCourbe::Critique};
+    const LigneRappel ligne{jour.date, u"Paul"_s, {}};
+    const struct
+    {
+        const char* code;
+        const char16_t* resume;
+        const char16_t* rappel;
+        const char16_t* titreRappel;
+        const char16_t* fichier;
+        const char16_t* image;
+        const char16_t* nomCalendrier;
+    } cas[] = {
+        {"fr", u"Jour critique physique et intellectuel : Paul",
+         u"mardi 04/05 : Paul — physique et intellectuel", u"Jours critiques", u"Jours critiques Paul.ics",
+         u"Biorythme Paul 2004-05", u"Jours critiques de Paul"},
+        {"en", u"Critical day (physical and intellectual): Paul",
+         u"Tuesday 04/05: Paul — physical and intellectual", u"Critical Days", u"Critical days Paul.ics",
+         u"Biorhythm Paul 2004-05", u"Critical days for Paul"},
+        {"de", u"Kritischer Tag (körperlich und geistig): Paul",
+         u"Dienstag 04.05.: Paul — körperlich und geistig", u"Kritische Tage", u"Kritische Tage Paul.ics",
+         u"Biorhythmus Paul 2004-05", u"Kritische Tage von Paul"},
+        {"es", u"Día crítico físico e intelectual: Paul", u"martes 04/05: Paul — físico e intelectual",
+         u"Días críticos", u"Días críticos Paul.ics", u"Biorritmo Paul 2004-05", u"Días críticos de Paul"},
+        {"it", u"Giorno critico fisico e intellettuale: Paul",
+         u"martedì 04/05: Paul — fisico e intellettuale", u"Giorni critici", u"Giorni critici Paul.ics",
+         u"Bioritmo Paul 2004-05", u"Giorni critici di Paul"},
+    };
+    // The lines of a field in the calendar of May 2004 ("UID", "SUMMARY"...).
+    const DemandeJoursCritiques demande{u"Paul"_s, {1975, 11, 3}, 2004, 5, 1};
+    const QDateTime horodatage(QDate(2004, 5, 1), QTime(12, 0), Qt::UTC);
+    const auto champs = [&](const QByteArray& nom) {
+        QStringList valeurs;
+        for (const QByteArray& l : CalendrierJoursCritiques(demande, horodatage).split('\n'))
+            if (l.startsWith(nom + ':'))
+                valeurs << QString::fromUtf8(l.mid(nom.size() + 1)).remove(u'\r');
+        return valeurs;
+    };
+    const QStringList uids = champs("UID");
+    ASSERT_FALSE(uids.isEmpty());
+    const JourCritique premier = JoursCritiques(demande.naissance, 2004, 5, 1).front();
+    QStringList resumesVus;
+    TCalculCourant calcul;
+    calcul.Prenom = u"Paul"_s;
+    calcul.DateCalcul = {2004, 5, 1};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        choisit(QString::fromLatin1(c.code));
+        EXPECT_EQ(ResumeJourCritique(jour, u"Paul"_s), QString::fromUtf16(c.resume));
+        LigneRappel l = ligne;
+        l.cycles = CyclesCritiques(jour);
+        EXPECT_EQ(TexteLigneRappel(l), QString::fromUtf16(c.rappel));
+        EXPECT_EQ(TitreRappel(), QString::fromUtf16(c.titreRappel));
+        EXPECT_EQ(NomFichierJoursCritiques(u"Paul"_s), QString::fromUtf16(c.fichier));
+        EXPECT_EQ(NomImageCourbes(calcul), QString::fromUtf16(c.image));
+        // The calendar: its name and titles in the language, the same UIDs.
+        EXPECT_EQ(champs("X-WR-CALNAME"), QStringList{QString::fromUtf16(c.nomCalendrier)});
+        EXPECT_EQ(champs("UID"), uids);
+        const QStringList resumes = champs("SUMMARY");
+        ASSERT_EQ(resumes.size(), uids.size());
+        EXPECT_EQ(resumes[0], ResumeJourCritique(premier, u"Paul"_s));
+        EXPECT_FALSE(resumesVus.contains(resumes[0])) << resumes[0].toStdString();
+        resumesVus << resumes[0];
+    }
+}
+
+TEST_F(Langues, PrintJobsAreNamedInTheLanguageChosen)
+{
+    ecritPersonnes({u"Paul né(e) le 03/11/1975"_s});
+    demarre();
+    TCalculCourant calcul;
+    calcul.DateCalcul = {2004, 5, 1};
+    calcul.DateIndividu = {1975, 11, 3};
+    calcul.fixePrenom(u"Paul"_s);
+    calcul.fixeLeMois(u"de mai 2004"_s);
+    app->ctx.calcul.fixe(calcul);
+    const struct
+    {
+        const char* code;
+        const char16_t* nom;
+    } cas[] = {{"fr", u"Biorythme Paul"},
+               {"en", u"Biorhythm Paul"},
+               {"de", u"Biorhythmus Paul"},
+               {"es", u"Biorritmo Paul"},
+               {"it", u"Bioritmo Paul"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        choisit(QString::fromLatin1(c.code));
+        imprimante.travaux.clear();
+        app->Form1->ImprimerBiorythmes1Click();
+        ASSERT_EQ(imprimante.travaux.size(), 1);
+        EXPECT_EQ(imprimante.travaux[0].nomDocument, QString::fromUtf16(c.nom));
+    }
+}
+
+// A second start while the first holds the files and no longer answers: the
+// message in the language the settings name, read once, and nothing written.
+TEST_F(Langues, TheAlreadyOpenMessageIsInTheLanguageOfTheSettings)
+{
+    const struct
+    {
+        const char16_t* ini;
+        const char16_t* debut;
+    } cas[] = {
+        {u"", u"Cyclorelle est déjà ouvert avec les mêmes fichiers ("},
+        {u"[Langue]\nCode=de\n", u"Cyclorelle ist bereits mit denselben Dateien geöffnet ("},
+        {u"[Langue]\nCode=it\n", u"Cyclorelle è già aperto con gli stessi file ("},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(QString::fromUtf16(c.ini).toStdString());
+        QFile::remove(cheminIni());
+        if (!QString::fromUtf16(c.ini).isEmpty())
+            ecritIni(QString::fromUtf16(c.ini));
+        const QByteArray ini = litOctets(cheminIni());
+        Verrou autre(cheminIni() + u".lock"_s);
+        ASSERT_EQ(autre.prend(), Verrou::Resultat::Pris);
+        messages.vide();
+        app = std::make_unique<Application>(dossier.path());
+        EXPECT_EQ(app->verrouille(), Application::Demarrage::Refusee);
+        ASSERT_EQ(messages.informations.size(), 1);
+        EXPECT_TRUE(messages.informations[0].startsWith(QString::fromUtf16(c.debut)))
+            << messages.informations[0].toStdString();
+        app.reset();
+        EXPECT_EQ(litOctets(cheminIni()), ini);
+        Traduction::Applique(u"fr"_s);
+    }
+}
+
+TEST_F(Langues, TheKeptCalendarsAreWrittenAgainInTheLanguageChosen)
+{
+    ecritPersonnes({u"Paul né(e) le 03/11/1975"_s});
+    ecritIni(u"[Rappels]\nPersonne1=Paul né(e) le 03/11/1975\nJours=1\nHeure=08:00\nCalendriers=True\n"_s);
+    demarre();
+    QCoreApplication::processEvents();
+    const QString fichier = chemin(u"calendriers/Paul 1975-11-03.ics"_s);
+    const QByteArray francais = litOctets(fichier);
+    ASSERT_TRUE(francais.contains("SUMMARY:Jour critique ")) << francais.constData();
+    choisit(u"de"_s);
+    const QByteArray allemand = litOctets(fichier);
+    EXPECT_TRUE(allemand.contains("SUMMARY:Kritischer Tag (")) << allemand.constData();
+    EXPECT_FALSE(allemand.contains("Jour critique"));
 }
 
 } // namespace

@@ -18,31 +18,19 @@ namespace {
 
 constexpr std::array<Cycle, 3> Cycles{Cycle::Physique, Cycle::Emotionnel, Cycle::Intellectuel};
 
-QString Utf8(std::string_view texte)
-{
-    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
-}
-
-QString NomCycle(Cycle cycle)
-{
-    switch (cycle) {
-    case Cycle::Physique:
-        return QStringLiteral("physique");
-    case Cycle::Emotionnel:
-        return QStringLiteral("émotionnel");
-    case Cycle::Intellectuel:
-        return QStringLiteral("intellectuel");
-    }
-    return {};
-}
-
-// "a", "a et b", "a, b et c".
-QString Enumeration(const QStringList& mots)
-{
-    if (mots.size() <= 1)
-        return mots.value(0);
-    return mots.mid(0, mots.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + mots.last();
-}
+// The critical cycles of a day in words, by the set of them (bit 0 the
+// physical, bit 1 the emotional, bit 2 the intellectual): each language words
+// the whole list its own way ("a, b et c", Spanish "e" before "i"...).
+constexpr const char* CombinaisonsCycles[8] = {
+    "",
+    QT_TRANSLATE_NOOP("cyc::JoursCritiques", "physique"),
+    QT_TRANSLATE_NOOP("cyc::JoursCritiques", "émotionnel"),
+    QT_TRANSLATE_NOOP("cyc::JoursCritiques", "physique et émotionnel"),
+    QT_TRANSLATE_NOOP("cyc::JoursCritiques", "intellectuel"),
+    QT_TRANSLATE_NOOP("cyc::JoursCritiques", "physique et intellectuel"),
+    QT_TRANSLATE_NOOP("cyc::JoursCritiques", "émotionnel et intellectuel"),
+    QT_TRANSLATE_NOOP("cyc::JoursCritiques", "physique, émotionnel et intellectuel"),
+};
 
 icaltimetype JourIcal(const Ical::Fonctions& ical, const Date& date)
 {
@@ -93,25 +81,31 @@ std::vector<JourCritique> JoursCritiques(const Date& naissance, int32_t annee, i
 
 QString CyclesCritiques(const JourCritique& jour)
 {
-    QStringList cycles;
+    size_t ensemble = 0;
     for (Cycle cycle : Cycles)
         if (jour.critique(cycle))
-            cycles.append(NomCycle(cycle));
-    return Enumeration(cycles);
+            ensemble |= size_t{1} << static_cast<size_t>(cycle);
+    if (ensemble == 0)
+        return {};
+    return QCoreApplication::translate("cyc::JoursCritiques", CombinaisonsCycles[ensemble]);
 }
 
 QString ResumeJourCritique(const JourCritique& jour, const QString& prenom)
 {
-    return QStringLiteral("Jour critique ") + CyclesCritiques(jour) + QStringLiteral(" : ") + prenom;
+    return QCoreApplication::translate("cyc::JoursCritiques", "Jour critique %1 : %2")
+        .arg(CyclesCritiques(jour), prenom);
 }
 
 QString DescriptionJourCritique(const JourCritique& jour)
 {
     QStringList lignes;
-    lignes.append(QStringLiteral("Indice général de forme pour la journée (de 1 à 10) : ") +
-                  QString::number(jour.indice) + QStringLiteral("/10"));
+    // The day information window's own words.
+    lignes.append(QCoreApplication::translate("cyc::InfosJour",
+                                              "Indice général de forme pour la journée (de 1 à 10) : %1/10")
+                      .arg(jour.indice));
     for (Cycle cycle : Cycles)
-        lignes.append(Utf8(TexteEtat(cycle, jour.etats[static_cast<size_t>(cycle)])));
+        lignes.append(QCoreApplication::translate(
+            "cyc::Cycles", TexteEtat(cycle, jour.etats[static_cast<size_t>(cycle)]).data()));
     return lignes.join(QLatin1Char('\n'));
 }
 
@@ -170,7 +164,10 @@ QByteArray CalendrierJoursCritiques(const DemandeJoursCritiques& demande, const 
     ical->icalcomponent_add_property(calendrier.get(),
                                      ical->icalproperty_new_prodid("-//Cyclorelle//Cyclorelle 2.0//FR"));
     ical->icalcomponent_add_property(calendrier.get(), ical->icalproperty_new_calscale("GREGORIAN"));
-    const QByteArray nomCalendrier = (QStringLiteral("Jours critiques de ") + demande.prenom).toUtf8();
+    const QByteArray nomCalendrier =
+        QCoreApplication::translate("cyc::JoursCritiques", "Jours critiques de %1")
+            .arg(demande.prenom)
+            .toUtf8();
     icalproperty* nom = ical->icalproperty_new_x(nomCalendrier.constData());
     ical->icalproperty_set_x_name(nom, "X-WR-CALNAME");
     ical->icalcomponent_add_property(calendrier.get(), nom);
@@ -238,7 +235,9 @@ bool ExporteJoursCritiques(const DemandeJoursCritiques& demande, const QString& 
 QString NomFichierJoursCritiques(const QString& prenom)
 {
     // A name may hold characters a file name cannot.
-    return NomDeFichierSur(QStringLiteral("Jours critiques ") + prenom) + QStringLiteral(".ics");
+    return NomDeFichierSur(
+               QCoreApplication::translate("cyc::JoursCritiques", "Jours critiques %1").arg(prenom)) +
+           QStringLiteral(".ics");
 }
 
 } // namespace cyc

@@ -42,9 +42,11 @@ struct JourCritique
 std::vector<JourCritique> JoursCritiques(const Date& naissance, int32_t annee, int32_t mois,
                                          int32_t nombreMois);
 
-// The critical cycles of the day in words: "physique et intellectuel".
+// The critical cycles of the day in words, in the language in use:
+// "physique et intellectuel".
 QString CyclesCritiques(const JourCritique& jour);
-// "Jour critique physique et intellectuel : Paul".
+// "Jour critique physique et intellectuel : Paul" (the event's title, in the
+// language in use; its UID never changes with the language).
 QString ResumeJourCritique(const JourCritique& jour, const QString& prenom);
 // The form index and the three states, one per line, as the day information
 // window words them.
@@ -91,7 +93,7 @@ QByteArray CalendrierJoursCritiques(const DemandeJoursCritiques& demande, const 
 bool ExporteJoursCritiques(const DemandeJoursCritiques& demande, const QString& chemin,
                            const QDateTime& horodatage, QString* raison);
 
-// "Jours critiques Paul.ics".
+// "Jours critiques Paul.ics", in the language in use.
 QString NomFichierJoursCritiques(const QString& prenom);
 
 } // namespace cyc

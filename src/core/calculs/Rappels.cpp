@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/calculs/JoursCritiques.h"
+#include "core/commun/Langues.h"
 #include "core/fichiers/EcritureSure.h"
 #include "core/fichiers/LectureEntiere.h"
 #include "core/personnes/Personne.h"
@@ -73,11 +74,17 @@ std::vector<LigneRappel> LignesRappel(const std::vector<PersonneSuivie>& personn
 
 QString TexteLigneRappel(const LigneRappel& ligne)
 {
-    const QLocale francais(QLocale::French, QLocale::France);
+    // French as it always was, whatever the user's own French locale.
+    const QLocale locale = Langues::EstFrancais(QLatin1String(Langues::EnCours().code))
+                               ? QLocale(QLocale::French, QLocale::France)
+                               : Langues::LocaleAffichage();
     const QDate date(ligne.date.annee, ligne.date.mois, ligne.date.jour);
-    return francais.dayName(date.dayOfWeek(), QLocale::LongFormat) + u' ' +
-           date.toString(QStringLiteral("dd/MM")) + QStringLiteral(" : ") + ligne.prenom +
-           QStringLiteral(" \u2014 ") + ligne.cycles;
+    //: %1 the day of the week, %2 its date (day and month), %3 the first name, %4 the critical cycles
+    return QCoreApplication::translate("cyc::Rappels", "%1 %2 : %3 — %4")
+        .arg(locale.dayName(date.dayOfWeek(), QLocale::LongFormat),
+             date.toString(
+                 QCoreApplication::translate("cyc::Rappels", "dd/MM", "day and month of a reminder line")),
+             ligne.prenom, ligne.cycles);
 }
 
 namespace {

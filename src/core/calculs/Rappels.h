@@ -36,7 +36,7 @@ struct LigneRappel
 std::vector<LigneRappel> LignesRappel(const std::vector<PersonneSuivie>& personnes, const Date& aujourdhui,
                                       int jours);
 
-// "samedi 19/12 : Paul — physique et intellectuel".
+// "samedi 19/12 : Paul — physique et intellectuel", in the language in use.
 QString TexteLigneRappel(const LigneRappel& ligne);
 
 // The lines one under the other, with "&", "<" and ">" escaped: notification

@@ -1,5 +1,6 @@
 #include "Multistatus.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 namespace cyc {
@@ -125,7 +126,8 @@ Multistatus LitMultistatus(const QByteArray& octets)
     while (!xml.atEnd()) {
         const auto jeton = xml.readNext();
         if (jeton == QXmlStreamReader::DTD) {
-            m.erreur = QStringLiteral("le serveur a envoyé une déclaration de type de document, refusée");
+            m.erreur = QCoreApplication::translate(
+                "cyc::Multistatus", "le serveur a envoyé une déclaration de type de document, refusée");
             m.reponses.clear();
             return m;
         }
@@ -133,7 +135,8 @@ Multistatus LitMultistatus(const QByteArray& octets)
             continue;
         if (!racine) {
             if (!Est(xml, Dav, "multistatus")) {
-                m.erreur = QStringLiteral("la réponse du serveur n'est pas une liste WebDAV");
+                m.erreur = QCoreApplication::translate("cyc::Multistatus",
+                                                       "la réponse du serveur n'est pas une liste WebDAV");
                 return m;
             }
             racine = true;
@@ -160,10 +163,12 @@ Multistatus LitMultistatus(const QByteArray& octets)
         }
     }
     if (xml.hasError()) {
-        m.erreur = QStringLiteral("la réponse du serveur est illisible (%1)").arg(xml.errorString());
+        m.erreur = QCoreApplication::translate("cyc::Multistatus", "la réponse du serveur est illisible (%1)")
+                       .arg(xml.errorString());
         m.reponses.clear();
     } else if (!racine) {
-        m.erreur = QStringLiteral("la réponse du serveur n'est pas une liste WebDAV");
+        m.erreur = QCoreApplication::translate("cyc::Multistatus",
+                                               "la réponse du serveur n'est pas une liste WebDAV");
     }
     return m;
 }

@@ -32,7 +32,7 @@ struct Multistatus
 {
     std::vector<ReponseDav> reponses;
     QString jetonSync;             // the sync-collection report's new token
-    std::optional<QString> erreur; // why the bytes are not a multistatus, in French
+    std::optional<QString> erreur; // why the bytes are not a multistatus, for the user
 };
 
 Multistatus LitMultistatus(const QByteArray& octets);

@@ -1,5 +1,6 @@
 #include "Synchronisation.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include "core/commun/Collation.h"
@@ -27,7 +28,8 @@ LectureCarte LitCarte(const QByteArray& octets)
 {
     const Contact contact = ContactCarte(octets);
     LectureCarte lecture;
-    lecture.qui = contact.prenom.isEmpty() ? QStringLiteral("(sans nom)") : contact.prenom;
+    lecture.qui = contact.prenom.isEmpty() ? QCoreApplication::translate("cyc::Synchronisation", "(sans nom)")
+                                           : contact.prenom;
     if (!contact.raison.isEmpty()) {
         lecture.raison = contact.raison;
         return lecture;
@@ -416,13 +418,18 @@ QString TexteResultat(const PlanSynchro& plan)
         else if (a.genre != Genre::Lie)
             ++personnes;
     }
-    lignes.append(QStringLiteral("%1 changement(s) dans la liste des prénoms, %2 sur le serveur.")
-                      .arg(personnes)
-                      .arg(cartes));
+    lignes.append(
+        QCoreApplication::translate("cyc::Synchronisation",
+                                    "%1 changement(s) dans la liste des prénoms, %2 sur le serveur.")
+            .arg(personnes)
+            .arg(cartes));
     for (const QString& c : plan.conflits)
-        lignes.append(QStringLiteral("%1 : modifiée des deux côtés, les deux versions sont gardées.").arg(c));
+        lignes.append(
+            QCoreApplication::translate("cyc::Synchronisation",
+                                        "%1 : modifiée des deux côtés, les deux versions sont gardées.")
+                .arg(c));
     for (const auto& [qui, raison] : plan.laissees)
-        lignes.append(QStringLiteral("%1 : laissée sur le serveur (%2).")
+        lignes.append(QCoreApplication::translate("cyc::Synchronisation", "%1 : laissée sur le serveur (%2).")
                           .arg(TexteAffichable(qui), TexteAffichable(raison)));
     return lignes.join(QLatin1Char('\n'));
 }

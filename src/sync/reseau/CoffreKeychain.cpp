@@ -1,4 +1,5 @@
 // The account's password in the desktop's secret service, through QtKeychain.
+#include <QCoreApplication>
 #include <QEventLoop>
 
 #include <qt6keychain/keychain.h>
@@ -31,15 +32,18 @@ ResultatCoffre Attend(QKeychain::Job& tache)
     case QKeychain::NoBackendAvailable:
     case QKeychain::NotImplemented:
         r.etat = ResultatCoffre::Etat::SansService;
-        r.erreur =
-            QStringLiteral("le bureau n'a pas de service de secrets (trousseau) pour garder le mot de passe");
+        r.erreur = QCoreApplication::translate(
+            "cyc::CoffreKeychain",
+            "le bureau n'a pas de service de secrets (trousseau) pour garder le mot de passe");
         break;
     case QKeychain::AccessDeniedByUser:
     case QKeychain::AccessDenied:
-        r.erreur = QStringLiteral("le trousseau du bureau refuse l'accès au mot de passe");
+        r.erreur = QCoreApplication::translate("cyc::CoffreKeychain",
+                                               "le trousseau du bureau refuse l'accès au mot de passe");
         break;
     default:
-        r.erreur = QStringLiteral("le trousseau du bureau a échoué (%1)").arg(tache.errorString());
+        r.erreur = QCoreApplication::translate("cyc::CoffreKeychain", "le trousseau du bureau a échoué (%1)")
+                       .arg(tache.errorString());
         break;
     }
     return r;

@@ -1,5 +1,6 @@
 // The transport over Qt Network, built as a module that the program opens at
 // the first synchronisation (Transport.h).
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -61,22 +62,28 @@ QString RaisonCertificat(const QList<QSslError>& erreurs)
         case QSslError::SelfSignedCertificateInChain:
         case QSslError::CertificateUntrusted:
         case QSslError::UnableToVerifyFirstCertificate:
-            return QStringLiteral("le certificat du serveur vient d'une autorité inconnue de cette machine");
+            return QCoreApplication::translate(
+                "cyc::TransportReseau",
+                "le certificat du serveur vient d'une autorité inconnue de cette machine");
         case QSslError::CertificateExpired:
-            return QStringLiteral("le certificat du serveur a expiré");
+            return QCoreApplication::translate("cyc::TransportReseau", "le certificat du serveur a expiré");
         case QSslError::CertificateNotYetValid:
-            return QStringLiteral("le certificat du serveur n'est pas encore valable");
+            return QCoreApplication::translate("cyc::TransportReseau",
+                                               "le certificat du serveur n'est pas encore valable");
         case QSslError::HostNameMismatch:
-            return QStringLiteral("le certificat du serveur est celui d'un autre nom");
+            return QCoreApplication::translate("cyc::TransportReseau",
+                                               "le certificat du serveur est celui d'un autre nom");
         case QSslError::CertificateRevoked:
-            return QStringLiteral("le certificat du serveur a été révoqué");
+            return QCoreApplication::translate("cyc::TransportReseau",
+                                               "le certificat du serveur a été révoqué");
         default:
             break;
         }
     }
-    return QStringLiteral("le certificat du serveur est refusé (%1)")
-        .arg(erreurs.isEmpty() ? QStringLiteral("échec de la négociation TLS")
-                               : erreurs.first().errorString());
+    return QCoreApplication::translate("cyc::TransportReseau", "le certificat du serveur est refusé (%1)")
+        .arg(erreurs.isEmpty()
+                 ? QCoreApplication::translate("cyc::TransportReseau", "échec de la négociation TLS")
+                 : erreurs.first().errorString());
 }
 
 class TransportReseau final : public Transport
@@ -99,9 +106,11 @@ public:
     {
         ReponseHttp resultat;
         if (!MemeOrigine(requete.url, origine_) || RefusAdresse(requete.url)) {
-            resultat.erreur = QStringLiteral("adresse refusée : %1 n'est pas le serveur du compte")
-                                  .arg(requete.url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemovePath |
-                                                                   QUrl::RemoveQuery));
+            resultat.erreur =
+                QCoreApplication::translate("cyc::TransportReseau",
+                                            "adresse refusée : %1 n'est pas le serveur du compte")
+                    .arg(requete.url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemovePath |
+                                                     QUrl::RemoveQuery));
             return resultat;
         }
         QNetworkRequest demande(requete.url);
@@ -158,8 +167,8 @@ public:
         QTimer delai;
         delai.setSingleShot(true);
         QObject::connect(&delai, &QTimer::timeout, &boucle, [&] {
-            arrete(
-                QStringLiteral("le serveur n'a pas répondu en %1 s").arg((reglages_.delaiMs + 999) / 1000));
+            arrete(QCoreApplication::translate("cyc::TransportReseau", "le serveur n'a pas répondu en %1 s")
+                       .arg((reglages_.delaiMs + 999) / 1000));
         });
         delai.start(reglages_.delaiMs);
         annule_ = false;
@@ -173,7 +182,7 @@ public:
         else if (arret.isEmpty())
             arret = TropGrande();
         if (annule_ && arret.isEmpty())
-            arret = QStringLiteral("synchronisation annulée");
+            arret = QCoreApplication::translate("cyc::TransportReseau", "synchronisation annulée");
         const QVariant statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (arret.isEmpty() && statut.isValid()) {
             resultat.statut = statut.toInt();
@@ -201,7 +210,8 @@ public:
 private:
     QString TropGrande() const
     {
-        return QStringLiteral("la réponse du serveur dépasse %1 Mo").arg(reglages_.tailleMax / (1024 * 1024));
+        return QCoreApplication::translate("cyc::TransportReseau", "la réponse du serveur dépasse %1 Mo")
+            .arg(reglages_.tailleMax / (1024 * 1024));
     }
 
     QString RaisonReseau(QNetworkReply* reponse, const QList<QSslError>& erreursTls) const
@@ -209,22 +219,29 @@ private:
         const QString hote = reponse->url().host();
         switch (reponse->error()) {
         case QNetworkReply::ConnectionRefusedError:
-            return QStringLiteral("le serveur %1 refuse la connexion (est-il arrêté ?)").arg(hote);
+            return QCoreApplication::translate("cyc::TransportReseau",
+                                               "le serveur %1 refuse la connexion (est-il arrêté ?)")
+                .arg(hote);
         case QNetworkReply::HostNotFoundError:
-            return QStringLiteral("le serveur %1 est introuvable").arg(hote);
+            return QCoreApplication::translate("cyc::TransportReseau", "le serveur %1 est introuvable")
+                .arg(hote);
         case QNetworkReply::RemoteHostClosedError:
-            return QStringLiteral("le serveur %1 a fermé la connexion").arg(hote);
+            return QCoreApplication::translate("cyc::TransportReseau", "le serveur %1 a fermé la connexion")
+                .arg(hote);
         case QNetworkReply::TimeoutError:
         case QNetworkReply::OperationCanceledError:
-            return QStringLiteral("le serveur %1 n'a pas répondu").arg(hote);
+            return QCoreApplication::translate("cyc::TransportReseau", "le serveur %1 n'a pas répondu")
+                .arg(hote);
         case QNetworkReply::SslHandshakeFailedError:
             return RaisonCertificat(erreursTls);
         case QNetworkReply::AuthenticationRequiredError:
-            return QStringLiteral("le serveur refuse le nom d'utilisateur ou le mot de passe");
+            return QCoreApplication::translate("cyc::TransportReseau",
+                                               "le serveur refuse le nom d'utilisateur ou le mot de passe");
         default:
             if (!erreursTls.isEmpty())
                 return RaisonCertificat(erreursTls);
-            return QStringLiteral("échec de la connexion à %1 (%2)").arg(hote, reponse->errorString());
+            return QCoreApplication::translate("cyc::TransportReseau", "échec de la connexion à %1 (%2)")
+                .arg(hote, reponse->errorString());
         }
     }
 
