@@ -836,8 +836,8 @@ Befehle:
   --rappels                  sendet eine Desktop-Benachrichtigung mit den kritischen Tagen der
                              beobachteten Personen (Menü Einstellungen, Erinnerungen), von heute
                              bis zu den gewählten Tagen; mit --personne (mehrmals) und --jours
-                             andere Personen oder eine andere Anzahl von Tagen
-                             aktualisiert auch die geführten Kalender (Erinnerungen, Kalender aktuell halten)
+                             andere Personen oder eine andere Anzahl von Tagen; aktualisiert
+                             auch die geführten Kalender (Erinnerungen, Kalender aktuell halten)
   --synchronise              gleicht die Liste der Vornamen mit dem Adressbuch des Servers
                              (CardDAV) des eingerichteten Kontos ab, oder mit --serveur URL und
                              --utilisateur NAME; das Passwort wird aus der Datei von
@@ -1926,10 +1926,6 @@ ein Datum angeben...</translation>
         <translation>Synchronisierung nicht möglich</translation>
     </message>
     <message>
-        <source>La synchronisation retirerait %1. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
-        <translation>Die Synchronisierung würde %1 entfernen. Trotzdem entfernen? (Die bisherige Liste wird in einer datierten Kopie aufbewahrt.)</translation>
-    </message>
-    <message>
         <source>Donnez le mot de passe du compte.</source>
         <translation>Geben Sie das Passwort des Kontos ein.</translation>
     </message>
@@ -1958,6 +1954,10 @@ SHA-256-Fingerabdruck des Serverzertifikats:
 %2
 
 Wenn Ihnen die Person, die den Server betreibt, diesen Fingerabdruck bestätigt, können Sie diesem Zertifikat nur für diesen Server vertrauen. Dem Zertifikat vertrauen?</translation>
+    </message>
+    <message>
+        <source>La synchronisation retirerait %1 personnes de la liste des prénoms. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
+        <translation>Die Synchronisierung würde %1 Personen aus der Liste der Vornamen entfernen. Trotzdem entfernen? (Die bisherige Liste wird in einer datierten Kopie aufbewahrt.)</translation>
     </message>
 </context>
 <context>

@@ -836,8 +836,8 @@ Commands:
   --rappels                  sends a desktop notification of the critical days of the
                              people followed (Options menu, Reminders), from today to the
                              days chosen; with --personne (several times) and --jours,
-                             other people or another number of days
-                             it also updates the kept calendars (Reminders, Keep a calendar up to date)
+                             other people or another number of days; it also updates the kept
+                             calendars (Reminders, Keep a calendar up to date)
   --synchronise              synchronises the list of first names with the address book of
                              the server (CardDAV) of the account set, or of --serveur URL and
                              --utilisateur NAME; the password is read from the file of
@@ -1926,10 +1926,6 @@ before calculating...</translation>
         <translation>Cannot synchronise</translation>
     </message>
     <message>
-        <source>La synchronisation retirerait %1. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
-        <translation>The synchronisation would remove %1. Remove them anyway? (The previous list will be kept in a dated copy.)</translation>
-    </message>
-    <message>
         <source>Donnez le mot de passe du compte.</source>
         <translation>Enter the account&apos;s password.</translation>
     </message>
@@ -1958,6 +1954,10 @@ SHA-256 fingerprint of the server&apos;s certificate:
 %2
 
 If the person who runs the server confirms this fingerprint to you, you can trust this certificate for this server only. Trust it?</translation>
+    </message>
+    <message>
+        <source>La synchronisation retirerait %1 personnes de la liste des prénoms. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
+        <translation>The synchronisation would remove %1 people from the list of first names. Remove them anyway? (The previous list will be kept in a dated copy.)</translation>
     </message>
 </context>
 <context>

@@ -836,8 +836,9 @@ Sin opciones, Cyclorelle abre su ventana. Con una de las órdenes siguientes, tr
   --rappels                  envía una notificación del escritorio con los días críticos de
                              las personas seguidas (menú Opciones, Recordatorios), de hoy a
                              los días elegidos; con --personne (varias veces) y --jours,
-                             otras personas u otro número de días
-                             también actualiza los calendarios mantenidos (Recordatorios, Mantener un calendario actualizado)
+                             otras personas u otro número de días; también actualiza los
+                             calendarios mantenidos (Recordatorios, Mantener un calendario
+                             actualizado)
   --synchronise              sincroniza la lista de nombres con la libreta de direcciones del
                              servidor (CardDAV) de la cuenta configurada, o de --serveur URL y
                              --utilisateur NOMBRE; la contraseña se lee del archivo de
@@ -1926,10 +1927,6 @@ antes del cálculo...</translation>
         <translation>No se puede sincronizar</translation>
     </message>
     <message>
-        <source>La synchronisation retirerait %1. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
-        <translation>La sincronización eliminaría %1. ¿Eliminarlos de todos modos? (La lista anterior se guardará en una copia fechada.)</translation>
-    </message>
-    <message>
         <source>Donnez le mot de passe du compte.</source>
         <translation>Indique la contraseña de la cuenta.</translation>
     </message>
@@ -1958,6 +1955,10 @@ Huella SHA-256 del certificado del servidor:
 %2
 
 Si quien administra el servidor le confirma esta huella, puede confiar en este certificado solo para este servidor. ¿Confiar en él?</translation>
+    </message>
+    <message>
+        <source>La synchronisation retirerait %1 personnes de la liste des prénoms. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
+        <translation>La sincronización eliminaría %1 personas de la lista de nombres. ¿Eliminarlas de todos modos? (La lista anterior se guardará en una copia fechada.)</translation>
     </message>
 </context>
 <context>

@@ -836,8 +836,8 @@ Comandi:
   --rappels                  invia una notifica del desktop con i giorni critici delle
                              persone seguite (menu Opzioni, Promemoria), da oggi ai
                              giorni scelti; con --personne (più volte) e --jours,
-                             altre persone o un altro numero di giorni
-                             aggiorna anche i calendari mantenuti (Promemoria, Mantieni aggiornato un calendario)
+                             altre persone o un altro numero di giorni; aggiorna anche i
+                             calendari mantenuti (Promemoria, Mantieni aggiornato un calendario)
   --synchronise              sincronizza l&apos;elenco dei nomi con la rubrica del server
                              (CardDAV) dell&apos;account configurato, o di --serveur URL e
                              --utilisateur NOME; la password è letta dal file di
@@ -1926,10 +1926,6 @@ prima del calcolo...</translation>
         <translation>Impossibile sincronizzare</translation>
     </message>
     <message>
-        <source>La synchronisation retirerait %1. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
-        <translation>La sincronizzazione rimuoverebbe %1. Rimuoverli comunque? (L&apos;elenco precedente sarà conservato in una copia datata.)</translation>
-    </message>
-    <message>
         <source>Donnez le mot de passe du compte.</source>
         <translation>Inserisci la password dell&apos;account.</translation>
     </message>
@@ -1958,6 +1954,10 @@ Impronta SHA-256 del certificato del server:
 %2
 
 Se chi gestisce il server ti conferma questa impronta, puoi considerare attendibile questo certificato solo per questo server. Considerarlo attendibile?</translation>
+    </message>
+    <message>
+        <source>La synchronisation retirerait %1 personnes de la liste des prénoms. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
+        <translation>La sincronizzazione rimuoverebbe %1 persone dall&apos;elenco dei nomi. Rimuoverle comunque? (L&apos;elenco precedente sarà conservato in una copia datata.)</translation>
     </message>
 </context>
 <context>

@@ -238,9 +238,9 @@ void TSynchronisation::MaintenantClick()
         resultat = SynchroniseFenetre(ctx, *transport, compte, choix);
     }
     if (resultat.etat == ResultatSynchro::Etat::TropDeSuppressions &&
-        Messages::confirme(tr("La synchronisation retirerait %1. Les retirer quand même ? (La liste "
-                              "d'avant sera gardée dans une copie datée.)")
-                               .arg(resultat.message.section(QLatin1Char(';'), 0, 0))))
+        Messages::confirme(tr("La synchronisation retirerait %1 personnes de la liste des prénoms. Les "
+                              "retirer quand même ? (La liste d'avant sera gardée dans une copie datée.)")
+                               .arg(resultat.suppressions)))
         resultat = SynchroniseFenetre(ctx, *transport, compte, choix, true);
     enCours_ = nullptr;
     Progression->setRange(0, 1);

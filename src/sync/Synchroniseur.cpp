@@ -624,6 +624,7 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
             plan = PlanifieSynchro(entrees, etat, liste.cartes, cartes, cheminCarnet, nouvelUid);
             if (plan.tropDeSuppressions && !registre.suppressionsAcceptees) {
                 resultat.etat = ResultatSynchro::Etat::TropDeSuppressions;
+                resultat.suppressions = plan.suppressionsRegistre;
                 resultat.message =
                     QCoreApplication::translate("cyc::Synchroniseur",
                                                 "la synchronisation retirerait %1 personnes de la liste des "

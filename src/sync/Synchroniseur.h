@@ -65,6 +65,8 @@ struct ResultatSynchro
     QString carnet;     // the address book's address
     QString calendrier; // the calendar's, when events were published
     int evenementsEcrits = 0;
+    // The persons it would remove from the register (TropDeSuppressions).
+    int suppressions = 0;
     QString copieDatee;
     int requetes = 0;
     // A certificate refused that the user may choose to trust (ReponseHttp::empreinte).

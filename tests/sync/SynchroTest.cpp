@@ -90,13 +90,15 @@ public:
                                      1,
                                      QTime(8, 0),
                                      QDate::currentDate(),
-                                     false};
+                                     suppressionsAcceptees};
         return SynchroniseCarnet(
             *transport, {QUrl(serveur), utilisateur, motDePasse.value_or(Radicale::motDePasse(utilisateur))},
             registre);
     }
 
     QTemporaryDir dossier;
+    // Whether the user accepted to remove many persons at once.
+    bool suppressionsAcceptees = false;
     // The persons whose critical days are published.
     std::vector<PersonneSuivie> suivies;
     ListePersonnes liste;
@@ -201,6 +203,35 @@ TEST_F(Synchro, UneSuppressionSurBArriveSurAAvecLaCopieDatee)
     EXPECT_TRUE(QFileInfo(r.copieDatee).fileName().startsWith(QStringLiteral("cyclorelle-")));
     EXPECT_EQ(QFileInfo(r.copieDatee).dir(), QFileInfo(a.dat()).dir());
     EXPECT_EQ(test::litOctets(r.copieDatee), avant);
+}
+
+// More than ten persons and more than a quarter of the register removed by
+// the server: nothing is removed until the user accepts, then all of them,
+// with the dated copy.
+TEST_F(Synchro, TropDeSuppressionsAttendentLAccord)
+{
+    Appareil a, b;
+    QStringList douze;
+    for (int i = 1; i <= 12; ++i)
+        douze.append(E(QStringLiteral("P%1").arg(i).toUtf8().constData(), "01/02/1990"));
+    for (const QString& e : douze)
+        a.ajoute(e);
+    ASSERT_TRUE(synchronise(a).fait());
+    ASSERT_TRUE(synchronise(b).fait());
+    for (const QString& e : douze)
+        b.retire(e);
+    ASSERT_TRUE(synchronise(b).fait());
+    const QByteArray avant = test::litOctets(a.dat());
+    const ResultatSynchro arret = synchronise(a);
+    EXPECT_EQ(arret.etat, ResultatSynchro::Etat::TropDeSuppressions);
+    EXPECT_EQ(arret.suppressions, 12);
+    EXPECT_EQ(test::litOctets(a.dat()), avant);
+    EXPECT_EQ(a.liste.count(), 12);
+    a.suppressionsAcceptees = true;
+    const ResultatSynchro accord = synchronise(a);
+    ASSERT_TRUE(accord.fait()) << accord.message.toStdString();
+    EXPECT_EQ(a.liste.count(), 0);
+    EXPECT_EQ(test::litOctets(accord.copieDatee), avant);
 }
 
 TEST_F(Synchro, UnChangementDesDeuxCotesGardeLesDeux)
