@@ -32,7 +32,7 @@ namespace {
 
 using test::Radicale;
 
-class DialogueSynchro : public test::AvecRadicale<DialogueSynchro, test::ApplicationTest, 4>
+class DialogueSynchro : public test::AvecRadicale<DialogueSynchro, test::ApplicationTest, 5>
 {
 protected:
     // Opens the dialog from the menu and runs the script in it.
@@ -200,6 +200,80 @@ TEST_F(DialogueSynchro, AutomatiqueAuDemarrageEtApresLesChangementsGroupes)
                                   registre)
                     .fait());
     EXPECT_EQ(liste.count(), 3);
+}
+
+// The server removed more persons than a synchronisation removes without
+// asking: the dialog asks, naming how many; refused, nothing is removed;
+// accepted, they all go and the list before is kept in a dated copy.
+TEST_F(DialogueSynchro, BeaucoupDeSuppressionsSontDemandeesAvant)
+{
+    if (!raison_.isEmpty())
+        GTEST_SKIP() << raison_.toStdString();
+    QStringList douze;
+    for (int i = 1; i <= 12; ++i)
+        douze.append(QStringLiteral("P%1 né(e) le 01/02/1990").arg(i));
+    ecritPersonnes(douze);
+    demarre();
+    const QString utilisateur = QStringLiteral("u5");
+    const auto synchroniseMaintenant = [&] {
+        ouvre([&](TSynchronisation& d) {
+            d.Serveur->setText(serveur_->adresse());
+            d.Utilisateur->setText(utilisateur);
+            d.MotDePasse->setText(Radicale::motDePasse(utilisateur));
+            d.MaintenantClick();
+            d.reject();
+        });
+    };
+    synchroniseMaintenant();
+    ASSERT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi)
+        << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
+    EXPECT_TRUE(messages.questions.isEmpty());
+
+    // Another device removes all twelve.
+    QString raison;
+    auto transport = OuvreTransport(&raison);
+    ASSERT_TRUE(transport) << raison.toStdString();
+    ListePersonnes liste;
+    QTemporaryDir autre;
+    FichierPersonnes fichier(autre.filePath(QStringLiteral("cyclorelle.DAT")));
+    RegistreSynchronise registre{liste,
+                                 fichier.chemin(),
+                                 [&](QString*) {
+                                     return fichier.enregistre(liste.entrees()).etat ==
+                                            FichierPersonnes::Resultat::Etat::Enregistre;
+                                 },
+                                 autre.filePath(QStringLiteral("cyclorelle.sync")),
+                                 {},
+                                 1,
+                                 QTime(8, 0),
+                                 QDate::currentDate(),
+                                 false};
+    const CompteSynchro compte{QUrl(serveur_->adresse()), utilisateur, Radicale::motDePasse(utilisateur)};
+    ASSERT_TRUE(SynchroniseCarnet(*transport, compte, registre).fait());
+    ASSERT_EQ(liste.count(), 12);
+    while (liste.count() > 0)
+        liste.Delete(0);
+    ASSERT_TRUE(SynchroniseCarnet(*transport, compte, registre).fait());
+
+    const QByteArray avant = test::litOctets(chemin(QStringLiteral("cyclorelle.DAT")));
+    synchroniseMaintenant(); // the question gets no scripted answer: "Non"
+    ASSERT_EQ(messages.questions.size(), 1);
+    EXPECT_TRUE(messages.questions.first().contains(QStringLiteral(
+        "La synchronisation retirerait 12 personnes de la liste des prénoms. Les retirer quand "
+        "même ? (La liste d'avant sera gardée dans une copie datée.)")))
+        << messages.questions.first().toStdString();
+    EXPECT_EQ(app->ctx.personnes.count(), 12);
+    EXPECT_EQ(test::litOctets(chemin(QStringLiteral("cyclorelle.DAT"))), avant);
+
+    messages.repondra(Messages::Reponse::Oui);
+    synchroniseMaintenant();
+    EXPECT_EQ(messages.questions.size(), 2);
+    ASSERT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi)
+        << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
+    EXPECT_EQ(app->ctx.personnes.count(), 0);
+    const QStringList copies = QDir(dossier.path()).entryList({QStringLiteral("cyclorelle-*")}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString();
+    EXPECT_EQ(test::litOctets(dossier.filePath(copies.first())), avant);
 }
 
 TEST_F(DialogueSynchro, UnePersonneModifieeDansLaFenetreGardeSaCarte)
