@@ -32,6 +32,32 @@ namespace {
 
 using test::Radicale;
 
+// Another device: its own person list, person file and state file,
+// synchronised through the core as the command line does.
+struct AutreAppareil
+{
+    ListePersonnes liste;
+    QTemporaryDir dossier;
+    FichierPersonnes fichier{dossier.filePath(QStringLiteral("cyclorelle.DAT"))};
+
+    ResultatSynchro synchronise(Transport& transport, const CompteSynchro& compte)
+    {
+        RegistreSynchronise registre{liste,
+                                     fichier.chemin(),
+                                     [this](QString*) {
+                                         return fichier.enregistre(liste.entrees()).etat ==
+                                                FichierPersonnes::Resultat::Etat::Enregistre;
+                                     },
+                                     dossier.filePath(QStringLiteral("cyclorelle.sync")),
+                                     {},
+                                     1,
+                                     QTime(8, 0),
+                                     QDate::currentDate(),
+                                     false};
+        return SynchroniseCarnet(transport, compte, registre);
+    }
+};
+
 class DialogueSynchro : public test::AvecRadicale<DialogueSynchro, test::ApplicationTest, 5>
 {
 protected:
@@ -179,27 +205,12 @@ TEST_F(DialogueSynchro, AutomatiqueAuDemarrageEtApresLesChangementsGroupes)
     QString raison;
     auto transport = OuvreTransport(&raison);
     ASSERT_TRUE(transport);
-    ListePersonnes liste;
-    QTemporaryDir autre;
-    FichierPersonnes fichier(autre.filePath(QStringLiteral("cyclorelle.DAT")));
-    RegistreSynchronise registre{liste,
-                                 fichier.chemin(),
-                                 [&](QString*) {
-                                     return fichier.enregistre(liste.entrees()).etat ==
-                                            FichierPersonnes::Resultat::Etat::Enregistre;
-                                 },
-                                 autre.filePath(QStringLiteral("cyclorelle.sync")),
-                                 {},
-                                 1,
-                                 QTime(8, 0),
-                                 QDate::currentDate(),
-                                 false};
-    ASSERT_TRUE(SynchroniseCarnet(*transport,
-                                  {QUrl(serveur_->adresse()), QStringLiteral("u3"),
-                                   Radicale::motDePasse(QStringLiteral("u3"))},
-                                  registre)
+    AutreAppareil autre;
+    ASSERT_TRUE(autre
+                    .synchronise(*transport, {QUrl(serveur_->adresse()), QStringLiteral("u3"),
+                                              Radicale::motDePasse(QStringLiteral("u3"))})
                     .fait());
-    EXPECT_EQ(liste.count(), 3);
+    EXPECT_EQ(autre.liste.count(), 3);
 }
 
 // The server removed more persons than a synchronisation removes without
@@ -233,27 +244,13 @@ TEST_F(DialogueSynchro, BeaucoupDeSuppressionsSontDemandeesAvant)
     QString raison;
     auto transport = OuvreTransport(&raison);
     ASSERT_TRUE(transport) << raison.toStdString();
-    ListePersonnes liste;
-    QTemporaryDir autre;
-    FichierPersonnes fichier(autre.filePath(QStringLiteral("cyclorelle.DAT")));
-    RegistreSynchronise registre{liste,
-                                 fichier.chemin(),
-                                 [&](QString*) {
-                                     return fichier.enregistre(liste.entrees()).etat ==
-                                            FichierPersonnes::Resultat::Etat::Enregistre;
-                                 },
-                                 autre.filePath(QStringLiteral("cyclorelle.sync")),
-                                 {},
-                                 1,
-                                 QTime(8, 0),
-                                 QDate::currentDate(),
-                                 false};
+    AutreAppareil autre;
     const CompteSynchro compte{QUrl(serveur_->adresse()), utilisateur, Radicale::motDePasse(utilisateur)};
-    ASSERT_TRUE(SynchroniseCarnet(*transport, compte, registre).fait());
-    ASSERT_EQ(liste.count(), 12);
-    while (liste.count() > 0)
-        liste.Delete(0);
-    ASSERT_TRUE(SynchroniseCarnet(*transport, compte, registre).fait());
+    ASSERT_TRUE(autre.synchronise(*transport, compte).fait());
+    ASSERT_EQ(autre.liste.count(), 12);
+    while (autre.liste.count() > 0)
+        autre.liste.Delete(0);
+    ASSERT_TRUE(autre.synchronise(*transport, compte).fait());
 
     const QByteArray avant = test::litOctets(chemin(QStringLiteral("cyclorelle.DAT")));
     synchroniseMaintenant(); // the question gets no scripted answer: "Non"
