@@ -35,12 +35,12 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYP
     -DCYC_TESTS=OFF -DCYC_BENCH=OFF
 cmake --build build/fuzz -j2 --target fuzz_fichiers fuzz_contacts fuzz_synchro
 mkdir -p build/fuzz/corpus build/fuzz/corpus-contacts build/fuzz/corpus-synchro
-ASAN_OPTIONS=detect_leaks=1 ./build/fuzz/fuzz/fuzz_fichiers -max_total_time=30 -print_final_stats=1 \
+ASAN_OPTIONS=detect_leaks=1 ./build/fuzz/fuzz/fuzz_fichiers -max_total_time=30 -timeout=60 -print_final_stats=1 \
     build/fuzz/corpus 2>&1 | tail -n 15
 # The contact readers (vCard and CSV) share the minute.
-ASAN_OPTIONS=detect_leaks=1 ./build/fuzz/fuzz/fuzz_contacts -max_total_time=15 -print_final_stats=1 \
+ASAN_OPTIONS=detect_leaks=1 ./build/fuzz/fuzz/fuzz_contacts -max_total_time=15 -timeout=60 -print_final_stats=1 \
     build/fuzz/corpus-contacts 2>&1 | tail -n 15
 # What the synchronisation reads: its state file, the server's answers, the cards.
-ASAN_OPTIONS=detect_leaks=1 ./build/fuzz/fuzz/fuzz_synchro -max_total_time=15 -print_final_stats=1 \
+ASAN_OPTIONS=detect_leaks=1 ./build/fuzz/fuzz/fuzz_synchro -max_total_time=15 -timeout=60 -print_final_stats=1 \
     build/fuzz/corpus-synchro 2>&1 | tail -n 15
 echo "Tous les tests sont passés. / All tests passed."

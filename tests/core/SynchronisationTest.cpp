@@ -392,6 +392,26 @@ TEST(CarteVCardTest, NouvelleCarteSeRelitEtSePlie)
     EXPECT_EQ(UidCarte(carte), QStringLiteral("u-1"));
 }
 
+// A card from elsewhere whose line holds bytes that are not UTF-8 (here a long
+// run of continuation bytes, where no character starts) is still folded into
+// short lines that unfold to the same bytes; the fold used to loop forever.
+TEST(CarteVCardTest, LigneQuiNEstPasDeLUtf8SePlieQuandMeme)
+{
+    for (const qsizetype longueur : {3, 74, 75, 76, 200}) {
+        const QByteArray suite(longueur, '\x82');
+        const QByteArray note = "NOTE:x" + suite;
+        const QByteArray carte = "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Paul\r\n" + note + "\r\nEND:VCARD\r\n";
+        const QByteArray modifiee =
+            ModifieCarte(carte, QStringLiteral("Paul"), QStringLiteral("Zoé"), QStringLiteral("05/06/2001"));
+        for (const QByteArray& ligne : modifiee.split('\n'))
+            EXPECT_LE(ligne.size(), 76) << longueur;
+        QByteArray depliee = modifiee;
+        depliee.replace("\r\n ", "");
+        EXPECT_TRUE(depliee.contains("\r\n" + note + "\r\n")) << longueur;
+        EXPECT_EQ(ContactCarte(modifiee).dateTexte, QStringLiteral("05/06/2001")) << longueur;
+    }
+}
+
 TEST(CarteVCardTest, HrefNeNommeQueDesLettresEtChiffres)
 {
     EXPECT_EQ(HrefNouvelleCarte(Carnet, QStringLiteral("../../etc/x y-1")),

@@ -14,6 +14,8 @@ const QByteArray FinLigne = "\r\n";
 const QByteArray Producteur = "-//Cyclorelle//Cyclorelle 2.0//FR";
 // RFC 6350: lines longer than 75 octets are folded.
 constexpr qsizetype LongueurMaxLigne = 75;
+// A UTF-8 character is a lead byte and at most three continuation bytes.
+constexpr qsizetype LongueurMaxSuiteUtf8 = 3;
 
 QByteArray Plie(const QByteArray& ligne)
 {
@@ -22,9 +24,15 @@ QByteArray Plie(const QByteArray& ligne)
     qsizetype limite = LongueurMaxLigne;
     while (ligne.size() - debut > limite) {
         qsizetype fin = debut + limite;
-        // Never cut inside a UTF-8 character.
-        while (fin > debut && (static_cast<unsigned char>(ligne[fin]) & 0xC0) == 0x80)
+        // Never cut inside a UTF-8 character: step back over at most the three
+        // continuation bytes one character can have. A server's card may hold
+        // longer runs of them (not UTF-8 at all); those are cut where they are,
+        // so every fold moves on.
+        const qsizetype plusTot = fin - LongueurMaxSuiteUtf8;
+        while (fin > plusTot && (static_cast<unsigned char>(ligne[fin]) & 0xC0) == 0x80)
             --fin;
+        if ((static_cast<unsigned char>(ligne[fin]) & 0xC0) == 0x80)
+            fin = debut + limite;
         sortie += ligne.mid(debut, fin - debut) + FinLigne + ' ';
         debut = fin;
         limite = LongueurMaxLigne - 1;
