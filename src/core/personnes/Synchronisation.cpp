@@ -180,15 +180,22 @@ PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
         a.lien = LienCarte{a.href, uid, {}, entree, true};
         plan.actions.push_back(a);
     };
-    auto lie = [&](const LienCarte& lien, const QString& etag, const QString& entree) {
+    // An action after which the card stays linked, at the etag the server
+    // gave, to the entry named.
+    auto lieeA = [&](Genre genre, const LienCarte& lien, const QString& etag,
+                     const QString& entree) -> ActionSynchro& {
         ActionSynchro a;
-        a.genre = Genre::Lie;
+        a.genre = genre;
         a.href = lien.href;
         a.entree = entree;
         a.lien = lien;
         a.lien->etag = etag;
         a.lien->entree = entree;
         plan.actions.push_back(a);
+        return plan.actions.back();
+    };
+    auto lie = [&](const LienCarte& lien, const QString& etag, const QString& entree) {
+        lieeA(Genre::Lie, lien, etag, entree);
     };
     auto oublie = [&](const LienCarte& lien) {
         ActionSynchro a;
@@ -212,14 +219,7 @@ PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
     };
     // A card of the server that becomes a person of the register.
     auto ajoute = [&](const LienCarte& lien, const QString& etag, const QString& entree) {
-        ActionSynchro a;
-        a.genre = Genre::AjoutePersonne;
-        a.href = lien.href;
-        a.entree = entree;
-        a.lien = lien;
-        a.lien->etag = etag;
-        a.lien->entree = entree;
-        plan.actions.push_back(a);
+        lieeA(Genre::AjoutePersonne, lien, etag, entree);
         ajoutees.insert(entree);
     };
 
@@ -264,15 +264,7 @@ PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
                     plan.laissees.emplace_back(l.qui, TexteMotif(VerdictPersonne::Motif::ExisteDeja));
                 lie(lien, etag, lien.entree);
             } else {
-                ActionSynchro a;
-                a.genre = Genre::ModifiePersonne;
-                a.href = lien.href;
-                a.ancienne = lien.entree;
-                a.entree = l.entree;
-                a.lien = lien;
-                a.lien->etag = etag;
-                a.lien->entree = l.entree;
-                plan.actions.push_back(a);
+                lieeA(Genre::ModifiePersonne, lien, etag, l.entree).ancienne = lien.entree;
             }
             continue;
         }
@@ -281,15 +273,11 @@ PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
             const Personne avant = Personne::depuisEntree(lien.entree);
             const Personne apres = Personne::depuisEntree(nouvelle);
             if (!changeServeur) {
-                ActionSynchro a;
-                a.genre = Genre::ModifieCarte;
-                a.href = lien.href;
+                // Written only if the card is still the one read; the link then
+                // takes the etag the server answers with.
+                ActionSynchro& a = lieeA(Genre::ModifieCarte, lien, lien.etag, nouvelle);
                 a.etag = lien.etag;
                 a.carte = ModifieCarte(corps, avant.prenom, apres.prenom, apres.dateTexte);
-                a.entree = nouvelle;
-                a.lien = lien;
-                a.lien->entree = nouvelle;
-                plan.actions.push_back(a);
                 continue;
             }
             // Changed on both sides: the card stays what it says, the

@@ -18,6 +18,33 @@ namespace cyc {
 
 namespace {
 
+// What a certificate error means to the user; one list, read both to decide
+// whether the user may overrule it and to say why it was refused.
+enum class DefautCertificat { Autorite, Expire, PasEncoreValable, AutreNom, Revoque, Autre };
+
+DefautCertificat Defaut(const QSslError& erreur)
+{
+    switch (erreur.error()) {
+    case QSslError::UnableToGetLocalIssuerCertificate:
+    case QSslError::UnableToGetIssuerCertificate:
+    case QSslError::SelfSignedCertificate:
+    case QSslError::SelfSignedCertificateInChain:
+    case QSslError::CertificateUntrusted:
+    case QSslError::UnableToVerifyFirstCertificate:
+        return DefautCertificat::Autorite;
+    case QSslError::CertificateExpired:
+        return DefautCertificat::Expire;
+    case QSslError::CertificateNotYetValid:
+        return DefautCertificat::PasEncoreValable;
+    case QSslError::HostNameMismatch:
+        return DefautCertificat::AutreNom;
+    case QSslError::CertificateRevoked:
+        return DefautCertificat::Revoque;
+    default:
+        return DefautCertificat::Autre;
+    }
+}
+
 // The certificate errors a user may overrule by trusting the one certificate
 // (a server of their own): its authority, its name or its dates. Any other
 // (revoked, a bad signature...) refuses the connection in every case.
@@ -25,22 +52,10 @@ bool PeutEtreAccepte(const QList<QSslError>& erreurs)
 {
     if (erreurs.isEmpty())
         return false;
-    for (const QSslError& e : erreurs) {
-        switch (e.error()) {
-        case QSslError::UnableToGetLocalIssuerCertificate:
-        case QSslError::UnableToGetIssuerCertificate:
-        case QSslError::SelfSignedCertificate:
-        case QSslError::SelfSignedCertificateInChain:
-        case QSslError::CertificateUntrusted:
-        case QSslError::UnableToVerifyFirstCertificate:
-        case QSslError::CertificateExpired:
-        case QSslError::CertificateNotYetValid:
-        case QSslError::HostNameMismatch:
-            break;
-        default:
+    for (const QSslError& e : erreurs)
+        if (const DefautCertificat d = Defaut(e);
+            d == DefautCertificat::Revoque || d == DefautCertificat::Autre)
             return false;
-        }
-    }
     return true;
 }
 
@@ -55,28 +70,23 @@ QString Empreinte(const QSslCertificate& certificat)
 QString RaisonCertificat(const QList<QSslError>& erreurs)
 {
     for (const QSslError& e : erreurs) {
-        switch (e.error()) {
-        case QSslError::UnableToGetLocalIssuerCertificate:
-        case QSslError::UnableToGetIssuerCertificate:
-        case QSslError::SelfSignedCertificate:
-        case QSslError::SelfSignedCertificateInChain:
-        case QSslError::CertificateUntrusted:
-        case QSslError::UnableToVerifyFirstCertificate:
+        switch (Defaut(e)) {
+        case DefautCertificat::Autorite:
             return QCoreApplication::translate(
                 "cyc::TransportReseau",
                 "le certificat du serveur vient d'une autorité inconnue de cette machine");
-        case QSslError::CertificateExpired:
+        case DefautCertificat::Expire:
             return QCoreApplication::translate("cyc::TransportReseau", "le certificat du serveur a expiré");
-        case QSslError::CertificateNotYetValid:
+        case DefautCertificat::PasEncoreValable:
             return QCoreApplication::translate("cyc::TransportReseau",
                                                "le certificat du serveur n'est pas encore valable");
-        case QSslError::HostNameMismatch:
+        case DefautCertificat::AutreNom:
             return QCoreApplication::translate("cyc::TransportReseau",
                                                "le certificat du serveur est celui d'un autre nom");
-        case QSslError::CertificateRevoked:
+        case DefautCertificat::Revoque:
             return QCoreApplication::translate("cyc::TransportReseau",
                                                "le certificat du serveur a été révoqué");
-        default:
+        case DefautCertificat::Autre:
             break;
         }
     }
