@@ -213,14 +213,6 @@ template <typename T> bool EstEchec(const std::variant<T, Echec>& v)
     return std::holds_alternative<Echec>(v);
 }
 
-// The commands compute only for a person whose birth date is read.
-struct PersonneDatee
-{
-    QString prenom;
-    Date naissance;
-    QString entree;
-};
-
 // By first name (letter case aside), or by the whole entry when several
 // persons share the first name.
 std::variant<PersonneDatee, Echec> TrouvePersonne(const QStringList& entrees, const QString& nom)
@@ -238,12 +230,13 @@ std::variant<PersonneDatee, Echec> TrouvePersonne(const QStringList& entrees, co
                                 "Plusieurs personnes se prénomment « %1 » : nommez-la en entier, par exemple "
                                 "« %2 ».")
                          .arg(cherche, trouvee.entree)};
+    // The commands compute only for a person whose birth date is read.
     const Personne personne = Personne::depuisEntree(trouvee.entree);
-    if (!personne.naissance)
-        return Echec{SortieErreur,
-                     TexteLigne("cyc::LigneDeCommande", "La date de naissance de « %1 » est illisible.")
-                         .arg(personne.entree)};
-    return PersonneDatee{personne.prenom, *personne.naissance, personne.entree};
+    if (const auto datee = PersonneDatee::depuis(personne))
+        return *datee;
+    return Echec{SortieErreur,
+                 TexteLigne("cyc::LigneDeCommande", "La date de naissance de « %1 » est illisible.")
+                     .arg(personne.entree)};
 }
 
 std::variant<Date, Echec> LitDepuis(const Commande& commande)
@@ -529,14 +522,13 @@ int RappelsEnLigne(Contexte& ctx, const Commande& commande)
     const auto entrees = EntreesPersonnes(ctx);
     if (EstEchec(entrees))
         return Termine(std::get<Echec>(entrees));
-    std::vector<PersonneSuivie> suivies;
+    std::vector<PersonneDatee> suivies;
     if (!commande.personnes().isEmpty()) {
         for (const QString& nom : commande.personnes()) {
             const auto personne = PersonneNommee(entrees, nom);
             if (EstEchec(personne))
                 return Termine(std::get<Echec>(personne));
-            const PersonneDatee& p = std::get<PersonneDatee>(personne);
-            suivies.push_back({p.prenom, p.naissance});
+            suivies.push_back(std::get<PersonneDatee>(personne));
         }
     } else {
         suivies = PersonnesSuivies(ctx.rappels.choix().personnes, std::get<QStringList>(entrees));

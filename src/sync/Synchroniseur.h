@@ -48,7 +48,7 @@ struct RegistreSynchronise
     // The calendar: the persons followed and the reminders' alarm. Nothing
     // is asked of the server's calendars while none is followed and none
     // was published.
-    std::vector<PersonneSuivie> suivies;
+    std::vector<PersonneDatee> suivies;
     int joursAvant = 1;
     QTime heure = QTime(8, 0);
     QDate aujourdhui = QDate::currentDate();

@@ -164,7 +164,7 @@ TEST_F(Rappels, TheServerReceivesTheCriticalDaysOfTheModel)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         ecritPersonnes(c.personnes);
-        std::vector<PersonneSuivie> suivies;
+        std::vector<PersonneDatee> suivies;
         for (const auto& [prenom, naissance] : c.personnes)
             suivies.push_back({prenom, naissance});
         const auto lignes = LignesRappel(suivies, aujourdhui(), c.jours);

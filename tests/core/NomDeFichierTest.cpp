@@ -53,7 +53,7 @@ TEST(NomDeFichier, KeptCalendarsHaveOneSafeFileEach)
     const struct
     {
         const char* cas;
-        std::vector<PersonneSuivie> personnes;
+        std::vector<PersonneDatee> personnes;
         QStringList attendus;
     } cas[] = {
         {"ParentFolders", {{u"../../x"_s, {1990, 2, 1}}}, {u"_.._x 1990-02-01.ics"_s}},

@@ -22,11 +22,11 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const PersonneSuivie Paul{u"Paul"_s, Date{1975, 11, 3}};
-const PersonneSuivie Anne{u"Anne"_s, Date{1990, 2, 1}};
+const PersonneDatee Paul{u"Paul"_s, Date{1975, 11, 3}};
+const PersonneDatee Anne{u"Anne"_s, Date{1990, 2, 1}};
 
 // The model's critical days of a person between two days included.
-std::vector<Date> joursDuModele(const PersonneSuivie& p, const Date& debut, const Date& fin)
+std::vector<Date> joursDuModele(const PersonneDatee& p, const Date& debut, const Date& fin)
 {
     std::vector<Date> jours;
     for (const JourCritique& j : JoursCritiques(p.naissance, debut.annee, debut.mois, 3))
@@ -36,7 +36,7 @@ std::vector<Date> joursDuModele(const PersonneSuivie& p, const Date& debut, cons
 }
 
 // The first critical day of the person on or after a day.
-Date premierJourCritique(const PersonneSuivie& p, const Date& depuis)
+Date premierJourCritique(const PersonneDatee& p, const Date& depuis)
 {
     for (const JourCritique& j : JoursCritiques(p.naissance, depuis.annee, depuis.mois, 3))
         if (Quantieme(j.date) >= Quantieme(depuis))
@@ -46,7 +46,7 @@ Date premierJourCritique(const PersonneSuivie& p, const Date& depuis)
 }
 
 // A day without any critical day for the person.
-Date jourSansCritique(const PersonneSuivie& p, const Date& depuis)
+Date jourSansCritique(const PersonneDatee& p, const Date& depuis)
 {
     for (Date d = depuis;; d = DecaleJours(d, 1))
         if (joursDuModele(p, d, d).empty())
@@ -69,7 +69,7 @@ TEST(Rappels, LinesAreTheModelsCriticalDaysOfTheSpan)
     struct Cas
     {
         const char* nom;
-        std::vector<PersonneSuivie> personnes;
+        std::vector<PersonneDatee> personnes;
         Date aujourdhui;
         int jours;
     };
@@ -85,7 +85,7 @@ TEST(Rappels, LinesAreTheModelsCriticalDaysOfTheSpan)
         SCOPED_TRACE(c.nom);
         const Date fin = DecaleJours(c.aujourdhui, c.jours);
         std::vector<std::pair<int32_t, QString>> attendu;
-        for (const PersonneSuivie& p : c.personnes)
+        for (const PersonneDatee& p : c.personnes)
             for (const Date& d : joursDuModele(p, c.aujourdhui, fin))
                 attendu.emplace_back(Quantieme(d), p.prenom);
         std::stable_sort(attendu.begin(), attendu.end(),
@@ -101,7 +101,7 @@ TEST(Rappels, LinesAreTheModelsCriticalDaysOfTheSpan)
 
 TEST(Rappels, TwoPersonsBornTheSameDayGiveTwoLinesInTheirOrder)
 {
-    const PersonneSuivie jumeau{u"Pierre"_s, Paul.naissance};
+    const PersonneDatee jumeau{u"Pierre"_s, Paul.naissance};
     const Date jour = premierJourCritique(Paul, Date{2027, 1, 1});
     const auto lignes = LignesRappel({Paul, jumeau}, jour, 0);
     ASSERT_EQ(lignes.size(), 2u);

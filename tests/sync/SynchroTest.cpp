@@ -100,7 +100,7 @@ public:
     // Whether the user accepted to remove many persons at once.
     bool suppressionsAcceptees = false;
     // The persons whose critical days are published.
-    std::vector<PersonneSuivie> suivies;
+    std::vector<PersonneDatee> suivies;
     ListePersonnes liste;
     FichierPersonnes fichier;
 };

@@ -83,13 +83,13 @@ QString DossierCalendriersSuivis(const QString& cheminPersonnes)
     return QDir(QFileInfo(cheminPersonnes).absolutePath()).filePath(QStringLiteral("calendriers"));
 }
 
-QStringList NomsCalendriersSuivis(const std::vector<PersonneSuivie>& personnes)
+QStringList NomsCalendriersSuivis(const std::vector<PersonneDatee>& personnes)
 {
     QStringList noms;
     // Letter case aside: a folder on a memory stick or shared with another
     // system may not tell "paul" from "Paul".
     QSet<QString> pris;
-    for (const PersonneSuivie& personne : personnes) {
+    for (const PersonneDatee& personne : personnes) {
         const QString base = NomDeFichierSur(personne.prenom, LongueurMaxNomDeFichier - PlaceApresPrenom) +
                              QLatin1Char(' ') + DateIso(personne.naissance);
         QString nom = base + Suffixe;
@@ -111,7 +111,7 @@ BilanCalendriers MetAJourCalendriersSuivis(const QString& dossier, const Demande
     const QDir repertoire(dossier);
     const QString cheminListe = repertoire.filePath(NomListe);
 
-    std::vector<PersonneSuivie> personnes;
+    std::vector<PersonneDatee> personnes;
     if (demande.tenus)
         personnes = PersonnesSuivies(demande.suivies, demande.registre);
     const QStringList noms = NomsCalendriersSuivis(personnes);

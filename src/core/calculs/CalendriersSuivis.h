@@ -30,7 +30,7 @@ QString DossierCalendriersSuivis(const QString& cheminPersonnes);
 // the first name made safe as every file name made from a name, cut so the
 // date always stays; a name another person took already (the same first name
 // and date, or two names made safe alike) gets " (2)", " (3)"...
-QStringList NomsCalendriersSuivis(const std::vector<PersonneSuivie>& personnes);
+QStringList NomsCalendriersSuivis(const std::vector<PersonneDatee>& personnes);
 
 struct DemandeCalendriersSuivis
 {

@@ -52,13 +52,13 @@ QByteArray DeclencheurAlarme(int joursAvant, const QTime& heure)
     return duree;
 }
 
-std::vector<EvenementAPublier> EvenementsAPublier(const std::vector<PersonneSuivie>& suivies,
+std::vector<EvenementAPublier> EvenementsAPublier(const std::vector<PersonneDatee>& suivies,
                                                   const Date& aujourdhui, int joursAvant, const QTime& heure,
                                                   const QDateTime& horodatage, QString* raison)
 {
     std::vector<EvenementAPublier> evenements;
     const QByteArray declencheur = DeclencheurAlarme(joursAvant, heure);
-    for (const PersonneSuivie& p : suivies) {
+    for (const PersonneDatee& p : suivies) {
         // The export's calendar, cut into one resource per event (CalDAV
         // keeps one event per resource).
         DemandeJoursCritiques demande{p.prenom, p.naissance, aujourdhui.annee, aujourdhui.mois, MoisPublies};

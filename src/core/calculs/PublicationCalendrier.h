@@ -32,7 +32,7 @@ struct EvenementAPublier
 };
 
 // Empty, with the reason, when libical cannot be opened.
-std::vector<EvenementAPublier> EvenementsAPublier(const std::vector<PersonneSuivie>& suivies,
+std::vector<EvenementAPublier> EvenementsAPublier(const std::vector<PersonneDatee>& suivies,
                                                   const Date& aujourdhui, int joursAvant, const QTime& heure,
                                                   const QDateTime& horodatage, QString* raison);
 

@@ -50,7 +50,7 @@ Date DecaleJours(const Date& jour, int jours)
     return d;
 }
 
-std::vector<LigneRappel> LignesRappel(const std::vector<PersonneSuivie>& personnes, const Date& aujourdhui,
+std::vector<LigneRappel> LignesRappel(const std::vector<PersonneDatee>& personnes, const Date& aujourdhui,
                                       int jours)
 {
     const Date dernier = DecaleJours(aujourdhui, std::max(jours, 0));
@@ -59,7 +59,7 @@ std::vector<LigneRappel> LignesRappel(const std::vector<PersonneSuivie>& personn
     // The months from today's to the last day's (two at most for a week).
     const int32_t nombreMois = (dernier.annee - aujourdhui.annee) * 12 + dernier.mois - aujourdhui.mois + 1;
     std::vector<LigneRappel> lignes;
-    for (const PersonneSuivie& personne : personnes)
+    for (const PersonneDatee& personne : personnes)
         for (const JourCritique& jour :
              JoursCritiques(personne.naissance, aujourdhui.annee, aujourdhui.mois, nombreMois)) {
             const int32_t q = Quantieme(jour.date);
@@ -118,16 +118,15 @@ QString CorpsRappel(const std::vector<LigneRappel>& lignes)
 
 namespace cyc {
 
-std::vector<PersonneSuivie> PersonnesSuivies(const QStringList& suivies, const QStringList& registre)
+std::vector<PersonneDatee> PersonnesSuivies(const QStringList& suivies, const QStringList& registre)
 {
     const QSet<QString> presentes(registre.cbegin(), registre.cend());
-    std::vector<PersonneSuivie> personnes;
+    std::vector<PersonneDatee> personnes;
     for (const QString& entree : suivies) {
         if (!presentes.contains(entree))
             continue;
-        const Personne personne = Personne::depuisEntree(entree);
-        if (personne.naissance)
-            personnes.push_back({personne.prenom, *personne.naissance});
+        if (auto personne = PersonneDatee::depuis(Personne::depuisEntree(entree)))
+            personnes.push_back(std::move(*personne));
     }
     return personnes;
 }

@@ -12,17 +12,12 @@
 #include <vector>
 
 #include "calendar/Quantiem.h"
+#include "core/personnes/Personne.h"
 
 namespace cyc {
 
 // The notification's summary.
 QString TitreRappel();
-
-struct PersonneSuivie
-{
-    QString prenom;
-    Date naissance;
-};
 
 struct LigneRappel
 {
@@ -33,7 +28,7 @@ struct LigneRappel
 
 // The critical days from aujourdhui to aujourdhui + jours included, by date,
 // and for one date in the order of the persons.
-std::vector<LigneRappel> LignesRappel(const std::vector<PersonneSuivie>& personnes, const Date& aujourdhui,
+std::vector<LigneRappel> LignesRappel(const std::vector<PersonneDatee>& personnes, const Date& aujourdhui,
                                       int jours);
 
 // "samedi 19/12 : Paul — physique et intellectuel", in the language in use.
@@ -45,7 +40,7 @@ QString CorpsRappel(const std::vector<LigneRappel>& lignes);
 
 // The persons of a list of entries that are in the register (others are left
 // out) and have a valid birth date.
-std::vector<PersonneSuivie> PersonnesSuivies(const QStringList& suivies, const QStringList& registre);
+std::vector<PersonneDatee> PersonnesSuivies(const QStringList& suivies, const QStringList& registre);
 
 // When the daily reminder is due: today at heure, unless today's was given
 // already (dernier), then tomorrow at heure. A time already past today whose

@@ -17,6 +17,13 @@ Personne Personne::depuisEntree(const QString& entree)
     return personne;
 }
 
+std::optional<PersonneDatee> PersonneDatee::depuis(const Personne& personne)
+{
+    if (!personne.naissance)
+        return std::nullopt;
+    return PersonneDatee{personne.prenom, *personne.naissance, personne.entree};
+}
+
 bool CommenceAvantNaissance(const Date& premierJour, const Date& naissance)
 {
     return Quantieme(premierJour) < Quantieme(naissance);

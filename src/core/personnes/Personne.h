@@ -26,6 +26,18 @@ struct Personne
     static Personne depuisEntree(const QString& entree);
 };
 
+// A person whose birth date is valid: what the computations take (critical
+// days, reminders, kept calendars, the command line's answers).
+struct PersonneDatee
+{
+    QString prenom;
+    Date naissance;
+    QString entree = {};
+
+    // The person, when its birth date is valid.
+    static std::optional<PersonneDatee> depuis(const Personne& personne);
+};
+
 // True when a period whose first day is premierJour starts before the birth
 // date: no cycle has begun, so nothing is computed for it.
 bool CommenceAvantNaissance(const Date& premierJour, const Date& naissance);
