@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 
 #include "platform/Modules.h"
 
@@ -11,7 +9,8 @@ namespace cyc {
 
 namespace {
 
-const QString NomModule = QStringLiteral("cyclorelle-sync.so");
+const QString NomModule = QStringLiteral("cyclorelle-sync");
+const QString FichierModule = NomModule + QStringLiteral(".so");
 
 } // namespace
 
@@ -21,61 +20,49 @@ Substituable<ReglagesTransport()> ReglagesReseau([] {
 
 namespace {
 
-// Where the program's other modules are (platform/Modules.h); the name alone
-// when it is nowhere, so that the failure names it.
-QString FichierModuleReseau()
+// The module's table, opened once (platform/Modules.h); a failure is said
+// again at each use.
+const FonctionsReseau* Module(QString* raison)
 {
-    const QString chemin = Modules::Chemin(NomModule);
-    return chemin.isEmpty() ? NomModule : chemin;
-}
-
-// The module, opened once; it stays for the rest of the run.
-QLibrary* Module(QString* raison)
-{
-    static QLibrary* module = nullptr;
-    if (!module) {
-        auto* l = new QLibrary(FichierModuleReseau());
-        if (!l->load()) {
-            *raison =
-                QCoreApplication::translate(
-                    "cyc::ModuleReseau", "le module réseau de Cyclorelle est introuvable ou illisible (%1)")
-                    .arg(QDir::toNativeSeparators(l->fileName()));
-            delete l;
-            return nullptr;
-        }
-        module = l;
-    }
-    const auto version = reinterpret_cast<CycVersionTransport>(module->resolve("cyc_version_transport"));
-    if (!version || version() != VersionTransport) {
-        *raison =
-            QCoreApplication::translate("cyc::ModuleReseau",
-                                        "le module réseau de Cyclorelle n'est pas celui de ce programme (%1)")
-                .arg(QDir::toNativeSeparators(module->fileName()));
+    static const FonctionsReseau* const module = [] {
+        const auto entree = Modules::Ouvre(NomModule, "cyc_module_reseau", nullptr);
+        return entree ? static_cast<const FonctionsReseau*>(entree()) : nullptr;
+    }();
+    if (module && module->version == VersionModuleReseau)
+        return module;
+    // The file's path, or its name alone when it is nowhere, so that the
+    // failure names it.
+    const QString chemin = Modules::Chemin(FichierModule);
+    const QString nomme = QDir::toNativeSeparators(chemin.isEmpty() ? FichierModule : chemin);
+    if (!raison)
         return nullptr;
-    }
-    return module;
+    *raison =
+        module
+            ? QCoreApplication::translate(
+                  "cyc::ModuleReseau", "le module réseau de Cyclorelle n'est pas celui de ce programme (%1)")
+                  .arg(nomme)
+            : QCoreApplication::translate("cyc::ModuleReseau",
+                                          "le module réseau de Cyclorelle est introuvable ou illisible (%1)")
+                  .arg(nomme);
+    return nullptr;
 }
 
 } // namespace
 
 std::unique_ptr<Transport> OuvreTransport(QString* raison)
 {
-    QLibrary* module = Module(raison);
-    const auto cree =
-        module ? reinterpret_cast<CycCreeTransport>(module->resolve("cyc_cree_transport")) : nullptr;
-    if (!cree)
+    const FonctionsReseau* module = Module(raison);
+    if (!module)
         return nullptr;
-    const ReglagesTransport reglages = ReglagesReseau();
-    return std::unique_ptr<Transport>(cree(&reglages));
+    return std::unique_ptr<Transport>(module->creeTransport(ReglagesReseau()));
 }
 
 std::unique_ptr<Coffre> OuvreCoffre(QString* raison)
 {
-    QLibrary* module = Module(raison);
-    const auto cree = module ? reinterpret_cast<CycCreeCoffre>(module->resolve("cyc_cree_coffre")) : nullptr;
-    if (!cree)
+    const FonctionsReseau* module = Module(raison);
+    if (!module)
         return nullptr;
-    return std::unique_ptr<Coffre>(cree());
+    return std::unique_ptr<Coffre>(module->creeCoffre());
 }
 
 } // namespace cyc

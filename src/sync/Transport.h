@@ -126,14 +126,17 @@ inline std::optional<QString> RefusAdresse(const QUrl& url)
     return std::nullopt;
 }
 
-// The module's version of this interface: a module of another build is not used.
-inline constexpr int VersionTransport = 3;
+// What the network module gives the program, through its one entry function
+// "cyc_module_reseau" (platform/Modules.h).
+struct FonctionsReseau
+{
+    // Changed whenever this table or the interfaces above change: a module of
+    // another build is refused.
+    int version;
+    Transport* (*creeTransport)(const ReglagesTransport& reglages);
+    // The desktop's secret service.
+    Coffre* (*creeCoffre)();
+};
+inline constexpr int VersionModuleReseau = 4;
 
 } // namespace cyc
-
-// What the module exports.
-extern "C" {
-using CycVersionTransport = int (*)();
-using CycCreeTransport = cyc::Transport* (*)(const cyc::ReglagesTransport*);
-using CycCreeCoffre = cyc::Coffre* (*)();
-}

@@ -5,6 +5,7 @@
 #include <qt6keychain/keychain.h>
 
 #include "sync/Transport.h"
+#include "sync/reseau/Fabriques.h"
 
 namespace cyc {
 
@@ -75,9 +76,9 @@ public:
 
 } // namespace
 
-} // namespace cyc
-
-extern "C" Q_DECL_EXPORT cyc::Coffre* cyc_cree_coffre()
+Coffre* CreeCoffreKeychain()
 {
-    return new cyc::CoffreKeychain;
+    return new CoffreKeychain;
 }
+
+} // namespace cyc

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "sync/Transport.h"
+#include "sync/reseau/Fabriques.h"
 
 namespace cyc {
 
@@ -266,14 +267,9 @@ private:
 
 } // namespace
 
+Transport* CreeTransportReseau(const ReglagesTransport& reglages)
+{
+    return new TransportReseau(reglages);
+}
+
 } // namespace cyc
-
-extern "C" Q_DECL_EXPORT int cyc_version_transport()
-{
-    return cyc::VersionTransport;
-}
-
-extern "C" Q_DECL_EXPORT cyc::Transport* cyc_cree_transport(const cyc::ReglagesTransport* reglages)
-{
-    return new cyc::TransportReseau(*reglages);
-}
