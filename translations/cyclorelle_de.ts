@@ -1959,6 +1959,10 @@ Wenn Ihnen die Person, die den Server betreibt, diesen Fingerabdruck bestätigt,
         <source>La synchronisation retirerait %1 personnes de la liste des prénoms. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
         <translation>Die Synchronisierung würde %1 Personen aus der Liste der Vornamen entfernen. Trotzdem entfernen? (Die bisherige Liste wird in einer datierten Kopie aufbewahrt.)</translation>
     </message>
+    <message>
+        <source>https://dav.exemple.fr/</source>
+        <translation>https://dav.beispiel.de/</translation>
+    </message>
 </context>
 <context>
     <name>cyc::Transport</name>

@@ -1959,6 +1959,10 @@ If the person who runs the server confirms this fingerprint to you, you can trus
         <source>La synchronisation retirerait %1 personnes de la liste des prénoms. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
         <translation>The synchronisation would remove %1 people from the list of first names. Remove them anyway? (The previous list will be kept in a dated copy.)</translation>
     </message>
+    <message>
+        <source>https://dav.exemple.fr/</source>
+        <translation>https://dav.example.com/</translation>
+    </message>
 </context>
 <context>
     <name>cyc::Transport</name>

@@ -1960,6 +1960,10 @@ Si quien administra el servidor le confirma esta huella, puede confiar en este c
         <source>La synchronisation retirerait %1 personnes de la liste des prénoms. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
         <translation>La sincronización eliminaría %1 personas de la lista de nombres. ¿Eliminarlas de todos modos? (La lista anterior se guardará en una copia fechada.)</translation>
     </message>
+    <message>
+        <source>https://dav.exemple.fr/</source>
+        <translation>https://dav.ejemplo.es/</translation>
+    </message>
 </context>
 <context>
     <name>cyc::Transport</name>

@@ -1959,6 +1959,10 @@ Se chi gestisce il server ti conferma questa impronta, puoi considerare attendib
         <source>La synchronisation retirerait %1 personnes de la liste des prénoms. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
         <translation>La sincronizzazione rimuoverebbe %1 persone dall&apos;elenco dei nomi. Rimuoverle comunque? (L&apos;elenco precedente sarà conservato in una copia datata.)</translation>
     </message>
+    <message>
+        <source>https://dav.exemple.fr/</source>
+        <translation>https://dav.esempio.it/</translation>
+    </message>
 </context>
 <context>
     <name>cyc::Transport</name>

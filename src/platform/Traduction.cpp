@@ -131,7 +131,7 @@ std::optional<QString> traduit(const QString& texte, const QObject* objet)
 // The properties of Qt's controls that hold a text the user reads.
 constexpr const char* Proprietes[] = {"text",      "toolTip",        "windowTitle",
                                       "title",     "accessibleName", "accessibleDescription",
-                                      "statusTip", "whatsThis"};
+                                      "statusTip", "whatsThis",      "placeholderText"};
 
 void retraduitObjet(QObject* objet)
 {

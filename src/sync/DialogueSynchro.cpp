@@ -44,7 +44,8 @@ TSynchronisation::TSynchronisation(Contexte& contexte, QWidget* parent) : QDialo
     auto* formulaire = new QFormLayout;
     Serveur = new QLineEdit(this);
     Serveur->setObjectName(QStringLiteral("Serveur"));
-    Serveur->setPlaceholderText(QStringLiteral("https://dav.exemple.fr/"));
+    // An example address in the language's own form.
+    Serveur->setPlaceholderText(tr("https://dav.exemple.fr/"));
     formulaire->addRow(tr("&Adresse du serveur :"), Serveur);
     Utilisateur = new QLineEdit(this);
     Utilisateur->setObjectName(QStringLiteral("Utilisateur"));

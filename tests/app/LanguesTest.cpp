@@ -482,36 +482,42 @@ TEST_F(Langues, TheSynchronisationSpeaksTheLanguageChosenAndFrenchStaysAsItWas)
         const char16_t* refus;
         const char16_t* module;
         const char16_t* resultat;
+        const char16_t* exemple;
     } cas[] = {
         {"fr", u"Cyclorelle - Synchronisation", u"Ca&lendrier :",
          u"Aucune synchronisation depuis l'ouverture de Cyclorelle.",
          u"l'adresse du serveur doit commencer par https://",
          u"adresse refusée : https://autre.exemple.fr n'est pas le serveur du compte",
          u"1 changement(s) dans la liste des prénoms, 0 sur le serveur.\n"
-         u"Zoé : laissée sur le serveur (La date est erronée ou absente.)."},
+         u"Zoé : laissée sur le serveur (La date est erronée ou absente.).",
+         u"https://dav.exemple.fr/"},
         {"en", u"Cyclorelle - Synchronisation", u"Ca&lendar:",
          u"No synchronisation since Cyclorelle was opened.", u"the server's address must begin with https://",
          u"address refused: https://autre.exemple.fr is not the account's server",
          u"Changes in the list of first names: 1, on the server: 0.\n"
-         u"Zoé: left on the server (The date is wrong or missing.)."},
+         u"Zoé: left on the server (The date is wrong or missing.).",
+         u"https://dav.example.com/"},
         {"de", u"Cyclorelle - Synchronisierung", u"&Kalender:",
          u"Keine Synchronisierung seit dem Öffnen von Cyclorelle.",
          u"die Adresse des Servers muss mit https:// beginnen",
          u"Adresse abgelehnt: https://autre.exemple.fr ist nicht der Server des Kontos",
          u"Änderungen in der Liste der Vornamen: 1, auf dem Server: 0.\n"
-         u"Zoé: auf dem Server belassen (Das Datum ist falsch oder fehlt.)."},
+         u"Zoé: auf dem Server belassen (Das Datum ist falsch oder fehlt.).",
+         u"https://dav.beispiel.de/"},
         {"es", u"Cyclorelle - Sincronización", u"Cal&endario:",
          u"Ninguna sincronización desde que se abrió Cyclorelle.",
          u"la dirección del servidor debe empezar por https://",
          u"dirección rechazada: https://autre.exemple.fr no es el servidor de la cuenta",
          u"Cambios en la lista de nombres: 1, en el servidor: 0.\n"
-         u"Zoé: se deja en el servidor (La fecha es incorrecta o falta.)."},
+         u"Zoé: se deja en el servidor (La fecha es incorrecta o falta.).",
+         u"https://dav.ejemplo.es/"},
         {"it", u"Cyclorelle - Sincronizzazione", u"&Calendario:",
          u"Nessuna sincronizzazione dall'apertura di Cyclorelle.",
          u"l'indirizzo del server deve iniziare con https://",
          u"indirizzo rifiutato: https://autre.exemple.fr non è il server dell'account",
          u"Modifiche nell'elenco dei nomi: 1, sul server: 0.\n"
-         u"Zoé: lasciata sul server (La data è errata o mancante.)."},
+         u"Zoé: lasciata sul server (La data è errata o mancante.).",
+         u"https://dav.esempio.it/"},
     };
     QString raison;
     const std::unique_ptr<Transport> transport = OuvreTransport(&raison);
@@ -529,6 +535,8 @@ TEST_F(Langues, TheSynchronisationSpeaksTheLanguageChosenAndFrenchStaysAsItWas)
             if (l->buddy() == dialogue->Calendrier)
                 etiquette = l->text();
         EXPECT_EQ(etiquette, QString::fromUtf16(c.calendrier));
+        // The example in the empty address field, in the language's own form.
+        EXPECT_EQ(dialogue->Serveur->placeholderText(), QString::fromUtf16(c.exemple));
         // Shown again after the change: the lists as wide as their texts.
         dialogue->montre();
         dialogue->layout()->activate();
