@@ -90,6 +90,9 @@ void AjoutDUnePersonne(benchmark::State& etat)
     Registre registre(fichierDe(100000));
     registre.app = std::make_unique<cyc::Application>(registre.dossier.path());
     registre.app->cree();
+    // Its controls are built at its first showing: built once here, as the
+    // first "Ajouter" would, and not counted.
+    registre.app->FAjout->construit();
     int n = 0;
     for (auto _ : etat) {
         cyc::TFAjout& ajout = *registre.app->FAjout;
@@ -97,7 +100,7 @@ void AjoutDUnePersonne(benchmark::State& etat)
         ajout.MaskAjout->setTexte(QStringLiteral("14/07/1989"));
         ajout.ValiderClick();
     }
-    etat.counters["personnes"] = registre.app->Fselect->ListeNoms->Count();
+    etat.counters["personnes"] = registre.app->ctx.personnes.count();
 }
 BENCHMARK(AjoutDUnePersonne)
     ->Unit(benchmark::kMillisecond)
