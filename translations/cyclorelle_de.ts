@@ -164,13 +164,13 @@ Kalenderereignisse veröffentlicht oder entfernt: %1.</translation>
         <source>Le fichier ne contient aucun contact.</source>
         <translation>Die Datei enthält keine Kontakte.</translation>
     </message>
-</context>
-<context>
-    <name>cyc::Contacts</name>
     <message>
         <source>(sans nom)</source>
         <translation>(ohne Namen)</translation>
     </message>
+</context>
+<context>
+    <name>cyc::Contacts</name>
     <message>
         <source>Aucune personne n&apos;a été ajoutée.</source>
         <translation>Es wurde keine Person hinzugefügt.</translation>
@@ -1102,10 +1102,6 @@ Die bisherige Datei wurde beibehalten.</translation>
 <context>
     <name>cyc::Synchronisation</name>
     <message>
-        <source>(sans nom)</source>
-        <translation>(ohne Namen)</translation>
-    </message>
-    <message>
         <source>%1 changement(s) dans la liste des prénoms, %2 sur le serveur.</source>
         <translation>Änderungen in der Liste der Vornamen: %1, auf dem Server: %2.</translation>
     </message>
@@ -1129,10 +1125,6 @@ Die bisherige Liste wird in %1 aufbewahrt.</translation>
     <message>
         <source>le serveur renvoie vers une autre adresse (%1), refusée</source>
         <translation>der Server verweist auf eine andere Adresse (%1); sie wird abgelehnt</translation>
-    </message>
-    <message>
-        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
-        <translation>der Server lehnt den Benutzernamen oder das Passwort ab</translation>
     </message>
     <message>
         <source>le serveur redirige sans fin</source>
@@ -1982,6 +1974,10 @@ Wenn Ihnen die Person, die den Server betreibt, diesen Fingerabdruck bestätigt,
         <source>l&apos;adresse du serveur doit commencer par https://</source>
         <translation>die Adresse des Servers muss mit https:// beginnen</translation>
     </message>
+    <message>
+        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
+        <translation>der Server lehnt den Benutzernamen oder das Passwort ab</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TransportReseau</name>
@@ -2044,10 +2040,6 @@ Wenn Ihnen die Person, die den Server betreibt, diesen Fingerabdruck bestätigt,
     <message>
         <source>le serveur %1 n&apos;a pas répondu</source>
         <translation>der Server %1 hat nicht geantwortet</translation>
-    </message>
-    <message>
-        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
-        <translation>der Server lehnt den Benutzernamen oder das Passwort ab</translation>
     </message>
     <message>
         <source>échec de la connexion à %1 (%2)</source>

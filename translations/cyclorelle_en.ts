@@ -164,13 +164,13 @@ Close the other Cyclorelle window, or wait until it has finished closing, then s
         <source>Le fichier ne contient aucun contact.</source>
         <translation>The file contains no contacts.</translation>
     </message>
-</context>
-<context>
-    <name>cyc::Contacts</name>
     <message>
         <source>(sans nom)</source>
         <translation>(no name)</translation>
     </message>
+</context>
+<context>
+    <name>cyc::Contacts</name>
     <message>
         <source>Aucune personne n&apos;a été ajoutée.</source>
         <translation>No person was added.</translation>
@@ -1102,10 +1102,6 @@ The previous file was kept.</translation>
 <context>
     <name>cyc::Synchronisation</name>
     <message>
-        <source>(sans nom)</source>
-        <translation>(no name)</translation>
-    </message>
-    <message>
         <source>%1 changement(s) dans la liste des prénoms, %2 sur le serveur.</source>
         <translation>Changes in the list of first names: %1, on the server: %2.</translation>
     </message>
@@ -1129,10 +1125,6 @@ The previous list is kept in %1.</translation>
     <message>
         <source>le serveur renvoie vers une autre adresse (%1), refusée</source>
         <translation>the server points to another address (%1), which is refused</translation>
-    </message>
-    <message>
-        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
-        <translation>the server refuses the user name or the password</translation>
     </message>
     <message>
         <source>le serveur redirige sans fin</source>
@@ -1982,6 +1974,10 @@ If the person who runs the server confirms this fingerprint to you, you can trus
         <source>l&apos;adresse du serveur doit commencer par https://</source>
         <translation>the server&apos;s address must begin with https://</translation>
     </message>
+    <message>
+        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
+        <translation>the server refuses the user name or the password</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TransportReseau</name>
@@ -2044,10 +2040,6 @@ If the person who runs the server confirms this fingerprint to you, you can trus
     <message>
         <source>le serveur %1 n&apos;a pas répondu</source>
         <translation>the server %1 did not respond</translation>
-    </message>
-    <message>
-        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
-        <translation>the server refuses the user name or the password</translation>
     </message>
     <message>
         <source>échec de la connexion à %1 (%2)</source>

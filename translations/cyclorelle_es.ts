@@ -164,13 +164,13 @@ Eventos del calendario publicados o eliminados: %1.</translation>
         <source>Le fichier ne contient aucun contact.</source>
         <translation>El archivo no contiene ningún contacto.</translation>
     </message>
-</context>
-<context>
-    <name>cyc::Contacts</name>
     <message>
         <source>(sans nom)</source>
         <translation>(sin nombre)</translation>
     </message>
+</context>
+<context>
+    <name>cyc::Contacts</name>
     <message>
         <source>Aucune personne n&apos;a été ajoutée.</source>
         <translation>No se ha añadido ninguna persona.</translation>
@@ -1103,10 +1103,6 @@ Se ha conservado el archivo anterior.</translation>
 <context>
     <name>cyc::Synchronisation</name>
     <message>
-        <source>(sans nom)</source>
-        <translation>(sin nombre)</translation>
-    </message>
-    <message>
         <source>%1 changement(s) dans la liste des prénoms, %2 sur le serveur.</source>
         <translation>Cambios en la lista de nombres: %1, en el servidor: %2.</translation>
     </message>
@@ -1130,10 +1126,6 @@ La lista anterior se guarda en %1.</translation>
     <message>
         <source>le serveur renvoie vers une autre adresse (%1), refusée</source>
         <translation>el servidor remite a otra dirección (%1), que se rechaza</translation>
-    </message>
-    <message>
-        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
-        <translation>el servidor rechaza el nombre de usuario o la contraseña</translation>
     </message>
     <message>
         <source>le serveur redirige sans fin</source>
@@ -1983,6 +1975,10 @@ Si quien administra el servidor le confirma esta huella, puede confiar en este c
         <source>l&apos;adresse du serveur doit commencer par https://</source>
         <translation>la dirección del servidor debe empezar por https://</translation>
     </message>
+    <message>
+        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
+        <translation>el servidor rechaza el nombre de usuario o la contraseña</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TransportReseau</name>
@@ -2045,10 +2041,6 @@ Si quien administra el servidor le confirma esta huella, puede confiar en este c
     <message>
         <source>le serveur %1 n&apos;a pas répondu</source>
         <translation>el servidor %1 no ha respondido</translation>
-    </message>
-    <message>
-        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
-        <translation>el servidor rechaza el nombre de usuario o la contraseña</translation>
     </message>
     <message>
         <source>échec de la connexion à %1 (%2)</source>

@@ -164,13 +164,13 @@ Eventi del calendario pubblicati o rimossi: %1.</translation>
         <source>Le fichier ne contient aucun contact.</source>
         <translation>Il file non contiene alcun contatto.</translation>
     </message>
-</context>
-<context>
-    <name>cyc::Contacts</name>
     <message>
         <source>(sans nom)</source>
         <translation>(senza nome)</translation>
     </message>
+</context>
+<context>
+    <name>cyc::Contacts</name>
     <message>
         <source>Aucune personne n&apos;a été ajoutée.</source>
         <translation>Nessuna persona è stata aggiunta.</translation>
@@ -1102,10 +1102,6 @@ Il file precedente è stato conservato.</translation>
 <context>
     <name>cyc::Synchronisation</name>
     <message>
-        <source>(sans nom)</source>
-        <translation>(senza nome)</translation>
-    </message>
-    <message>
         <source>%1 changement(s) dans la liste des prénoms, %2 sur le serveur.</source>
         <translation>Modifiche nell&apos;elenco dei nomi: %1, sul server: %2.</translation>
     </message>
@@ -1129,10 +1125,6 @@ L&apos;elenco precedente è conservato in %1.</translation>
     <message>
         <source>le serveur renvoie vers une autre adresse (%1), refusée</source>
         <translation>il server rimanda a un altro indirizzo (%1), che viene rifiutato</translation>
-    </message>
-    <message>
-        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
-        <translation>il server rifiuta il nome utente o la password</translation>
     </message>
     <message>
         <source>le serveur redirige sans fin</source>
@@ -1982,6 +1974,10 @@ Se chi gestisce il server ti conferma questa impronta, puoi considerare attendib
         <source>l&apos;adresse du serveur doit commencer par https://</source>
         <translation>l&apos;indirizzo del server deve iniziare con https://</translation>
     </message>
+    <message>
+        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
+        <translation>il server rifiuta il nome utente o la password</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TransportReseau</name>
@@ -2044,10 +2040,6 @@ Se chi gestisce il server ti conferma questa impronta, puoi considerare attendib
     <message>
         <source>le serveur %1 n&apos;a pas répondu</source>
         <translation>il server %1 non ha risposto</translation>
-    </message>
-    <message>
-        <source>le serveur refuse le nom d&apos;utilisateur ou le mot de passe</source>
-        <translation>il server rifiuta il nome utente o la password</translation>
     </message>
     <message>
         <source>échec de la connexion à %1 (%2)</source>

@@ -158,9 +158,7 @@ FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
     if (resultat.evenementsEcrits > 0)
         texte += TexteLigne("cyc::CommandeSynchro", "\n%1 événement(s) du calendrier publié(s) ou retiré(s).")
                      .arg(resultat.evenementsEcrits);
-    if (!resultat.copieDatee.isEmpty())
-        texte += TexteLigne("cyc::Synchroniseur", "\nLa liste d'avant est gardée dans %1.")
-                     .arg(QDir::toNativeSeparators(resultat.copieDatee));
+    texte += LigneCopieDatee(resultat);
     return {Etat::Faite, texte};
 }
 

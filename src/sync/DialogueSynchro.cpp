@@ -249,10 +249,7 @@ void TSynchronisation::MaintenantClick()
     Annuler->setEnabled(false);
     Maintenant->setEnabled(true);
     Boutons->setEnabled(true);
-    QString texte = resultat.message;
-    if (!resultat.copieDatee.isEmpty())
-        texte += QCoreApplication::translate("cyc::Synchroniseur", "\nLa liste d'avant est gardée dans %1.")
-                     .arg(resultat.copieDatee);
+    const QString texte = resultat.message + LigneCopieDatee(resultat);
     ctx.compteSynchro.fixeResultat({QDateTime::currentDateTime(), resultat.fait(), texte});
     afficheResultat();
 }

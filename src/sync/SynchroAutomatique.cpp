@@ -115,10 +115,7 @@ void SynchroAutomatique::synchronise()
         SynchroniseFenetre(ctx_, *transport, {url, compte.utilisateur, motDePasse, compte.empreinte},
                            {compte.carnet, compte.calendrier});
     enCours_ = false;
-    QString texte = r.message;
-    if (!r.copieDatee.isEmpty())
-        texte += QCoreApplication::translate("cyc::Synchroniseur", "\nLa liste d'avant est gardée dans %1.")
-                     .arg(r.copieDatee);
+    const QString texte = r.message + LigneCopieDatee(r);
     ctx_.compteSynchro.fixeResultat({QDateTime::currentDateTime(), r.fait(), texte});
 }
 

@@ -17,6 +17,7 @@
 #include "core/fichiers/LectureEntiere.h"
 #include "core/fichiers/Multistatus.h"
 #include "core/personnes/Personnes.h"
+#include "platform/Traduction.h"
 
 namespace cyc {
 
@@ -90,8 +91,7 @@ public:
             if (!reponse.recue())
                 throw Echec{reponse.erreur, reponse.empreinte};
             if (reponse.statut == 401)
-                throw Echec{QCoreApplication::translate(
-                    "cyc::Synchroniseur", "le serveur refuse le nom d'utilisateur ou le mot de passe")};
+                throw Echec{TexteIdentifiantsRefuses()};
             const bool redirection = reponse.statut == 301 || reponse.statut == 302 ||
                                      reponse.statut == 303 || reponse.statut == 307 || reponse.statut == 308;
             if (!redirection || !suitRedirections)
@@ -422,8 +422,9 @@ QString TrouveCalendrier(Session& session, const QUrl& adresseDonnee, const QStr
 
 std::vector<RessourceListee> ListeCalendrier(Session& session, const QUrl& calendrier)
 {
-    const Multistatus m = session.propfind(calendrier, 1, "<d:getetag/><d:resourcetype/>");
-    if (m.erreur && m.reponses.empty() && m.erreur->endsWith(QStringLiteral("404")))
+    int statut = 0;
+    const Multistatus m = session.propfind(calendrier, 1, "<d:getetag/><d:resourcetype/>", false, &statut);
+    if (statut == 404)
         throw CarnetDisparu{};
     std::vector<RessourceListee> liste;
     for (const ReponseDav& r :
@@ -518,6 +519,19 @@ void PublieCalendrier(Session& session, const QUrl& adresseDonnee, RegistreSynch
                                       "réessayez plus tard")};
     }
 }
+
+} // namespace
+
+QString LigneCopieDatee(const ResultatSynchro& resultat)
+{
+    if (resultat.copieDatee.isEmpty())
+        return {};
+    // The command line's reports too, before or after its application object exists.
+    return Traduction::TexteLigne("cyc::Synchroniseur", "\nLa liste d'avant est gardée dans %1.")
+        .arg(QDir::toNativeSeparators(resultat.copieDatee));
+}
+
+namespace {
 
 std::optional<QString> EcritEtat(const QString& chemin, const EtatSynchro& etat)
 {

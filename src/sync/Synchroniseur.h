@@ -74,6 +74,11 @@ struct ResultatSynchro
     bool fait() const { return etat == Etat::Fait; }
 };
 
+// "\nLa liste d'avant est gardée dans <file>." when the synchronisation kept
+// a dated copy of the person file, empty otherwise: the end of every report
+// of a result (window, automatic synchronisation, command line).
+QString LigneCopieDatee(const ResultatSynchro& resultat);
+
 // The name of the collections the program creates.
 QString NomCollection();
 

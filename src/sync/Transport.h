@@ -108,6 +108,14 @@ inline bool EstLocale(const QUrl& url)
            hote == QStringLiteral("::1");
 }
 
+// The server refused the account's user name or password (a 401, whichever
+// layer sees it first).
+inline QString TexteIdentifiantsRefuses()
+{
+    return QCoreApplication::translate("cyc::Transport",
+                                       "le serveur refuse le nom d'utilisateur ou le mot de passe");
+}
+
 // Why the server's address cannot be an account's, for the user; nothing when it can.
 inline std::optional<QString> RefusAdresse(const QUrl& url)
 {

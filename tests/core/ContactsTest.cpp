@@ -147,6 +147,23 @@ TEST_P(ImportContacts, AddsThePersonsThatPassTheChecksAndSaysWhyOthersAreSkipped
 INSTANTIATE_TEST_SUITE_P(Table, ImportContacts, ::testing::ValuesIn(Table()),
                          [](const auto& cas) { return std::string(cas.param.nom); });
 
+// A skipped contact is named in the summary by its entry when it has a date,
+// by its first name without one, and as nameless without either.
+TEST(ImportContacts, SkippedContactsAreNamedByWhatTheyHave)
+{
+    ListePersonnes liste;
+    const std::vector<Contact> contacts{{QString(), QString(), RaisonSansPrenom()},
+                                        {QStringLiteral("Marc"), QString(), RaisonSansAnnee()},
+                                        {QStringLiteral("Luc"), QStringLiteral("02/11/1980"), QString()},
+                                        {QStringLiteral("Luc"), QStringLiteral("02/11/1980"), QString()}};
+    const BilanImport bilan = ImporteContacts(liste, contacts);
+    QStringList qui;
+    for (const auto& [nom, pourquoi] : bilan.ignores)
+        qui.append(nom);
+    EXPECT_EQ(qui,
+              (QStringList{QStringLiteral("(sans nom)"), QStringLiteral("Marc"), E("Luc", "02/11/1980")}));
+}
+
 TEST(ImportContacts, ListChangesOnceForTheWholeImport)
 {
     ListePersonnes liste;

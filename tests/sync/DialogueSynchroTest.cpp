@@ -271,6 +271,10 @@ TEST_F(DialogueSynchro, BeaucoupDeSuppressionsSontDemandeesAvant)
     const QStringList copies = QDir(dossier.path()).entryList({QStringLiteral("cyclorelle-*")}, QDir::Files);
     ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString();
     EXPECT_EQ(test::litOctets(dossier.filePath(copies.first())), avant);
+    // The report ends by naming the copy.
+    EXPECT_TRUE(app->ctx.compteSynchro.dernierResultat().texte.endsWith(
+        QStringLiteral("\nLa liste d'avant est gardée dans %1.").arg(dossier.filePath(copies.first()))))
+        << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
 }
 
 TEST_F(DialogueSynchro, UnePersonneModifieeDansLaFenetreGardeSaCarte)

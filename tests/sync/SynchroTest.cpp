@@ -347,6 +347,38 @@ TEST_F(Synchro, LeCalendrierTientLesJoursCritiquesDesPersonnesSuivies)
     EXPECT_EQ(evenements(), QStringList{calendrier + QStringLiteral("rendez-vous.ics")});
 }
 
+// A calendar deleted on the server (another program, the user on its web
+// page) is made again and filled at the next synchronisation.
+TEST_F(Synchro, UnCalendrierSupprimeSurLeServeurEstRefait)
+{
+    Appareil a;
+    a.ajoute(E("Paul", "01/02/1990"));
+    const Date naissance{1990, 2, 1};
+    a.suivies = {{QStringLiteral("Paul"), naissance}};
+    const ResultatSynchro r = synchronise(a);
+    ASSERT_TRUE(r.fait()) << r.message.toStdString();
+    const QString calendrier = QUrl(r.calendrier).path();
+    ASSERT_FALSE(calendrier.isEmpty());
+    ASSERT_EQ(requete("DELETE", calendrier).statut / 100, 2);
+    ASSERT_EQ(requete("PROPFIND", calendrier, {}, {qMakePair(QByteArray("Depth"), QByteArray("0"))}).statut,
+              404);
+
+    const ResultatSynchro apres = synchronise(a);
+    ASSERT_TRUE(apres.fait()) << apres.message.toStdString();
+    ASSERT_FALSE(apres.calendrier.isEmpty());
+    const QDate jour = QDate::currentDate();
+    const auto jours = JoursCritiques(naissance, jour.year(), jour.month(), MoisPublies);
+    const ReponseHttp liste =
+        requete("PROPFIND", QUrl(apres.calendrier).path(),
+                "<d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/></d:prop></d:propfind>",
+                {qMakePair(QByteArray("Depth"), QByteArray("1"))});
+    ASSERT_EQ(liste.statut, 207);
+    qsizetype evenements = 0;
+    for (const ReponseDav& reponse : LitMultistatus(liste.corps).reponses)
+        evenements += reponse.href.endsWith(QStringLiteral(".ics"));
+    EXPECT_EQ(evenements, qsizetype(jours.size()));
+}
+
 // The state of a device's files, to compare before and after a fault.
 struct Photo
 {

@@ -30,6 +30,12 @@ QString RaisonSansPrenom()
     return QCoreApplication::translate("cyc::ContactLu", "sans prénom");
 }
 
+QString NomContact(const Contact& contact)
+{
+    return contact.prenom.isEmpty() ? QCoreApplication::translate("cyc::ContactLu", "(sans nom)")
+                                    : contact.prenom;
+}
+
 QString RaisonDateIllisible(const QString& texte)
 {
     return QCoreApplication::translate("cyc::ContactLu", "date de naissance illisible (%1)")

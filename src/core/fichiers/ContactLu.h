@@ -39,6 +39,10 @@ QString RaisonSansPrenom(); // "sans prénom"
 // "date de naissance illisible (<the text as written, 40 characters at most>)".
 QString RaisonDateIllisible(const QString& texte);
 
+// How a left-out contact is named to the user: its first name, or "(sans
+// nom)" when it has none.
+QString NomContact(const Contact& contact);
+
 // A birth date as contacts write it ("1990-02-01", "19900201", "01/02/1990",
 // with a time or not) into "dd/mm/yyyy"; the reason in raison otherwise.
 QString DateContact(const QString& texte, QString* raison);

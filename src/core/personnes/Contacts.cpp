@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "core/commun/Collation.h"
+#include "core/fichiers/ContactLu.h"
 #include "core/personnes/Personnes.h"
 #include "core/personnes/VerificationPersonne.h"
 
@@ -134,11 +135,9 @@ BilanImport ImporteContacts(ListePersonnes& liste, const std::vector<Contact>& c
             bilan.ajoutees.append(candidat->entree);
             continue;
         }
-        const QString qui =
-            contact.dateTexte.isEmpty()
-                ? (contact.prenom.isEmpty() ? QCoreApplication::translate("cyc::Contacts", "(sans nom)")
-                                            : contact.prenom)
-                : contact.prenom + SeparateurEntree() + contact.dateTexte;
+        const QString qui = contact.dateTexte.isEmpty()
+                                ? NomContact(contact)
+                                : contact.prenom + SeparateurEntree() + contact.dateTexte;
         bilan.ignores.emplace_back(qui, raisons[i]);
     }
     liste.AddPlusieurs(bilan.ajoutees);

@@ -28,8 +28,7 @@ LectureCarte LitCarte(const QByteArray& octets)
 {
     const Contact contact = ContactCarte(octets);
     LectureCarte lecture;
-    lecture.qui = contact.prenom.isEmpty() ? QCoreApplication::translate("cyc::Synchronisation", "(sans nom)")
-                                           : contact.prenom;
+    lecture.qui = NomContact(contact);
     if (!contact.raison.isEmpty()) {
         lecture.raison = contact.raison;
         return lecture;

@@ -246,8 +246,7 @@ private:
         case QNetworkReply::SslHandshakeFailedError:
             return RaisonCertificat(erreursTls);
         case QNetworkReply::AuthenticationRequiredError:
-            return QCoreApplication::translate("cyc::TransportReseau",
-                                               "le serveur refuse le nom d'utilisateur ou le mot de passe");
+            return TexteIdentifiantsRefuses();
         default:
             if (!erreursTls.isEmpty())
                 return RaisonCertificat(erreursTls);
