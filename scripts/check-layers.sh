@@ -61,5 +61,12 @@ fi
 if grep -rnE '#include <(QtWidgets|QtPrintSupport|QWidget|QDialog|QPrinter|QMessageBox|QApplication)' src/core src/calendar; then
     fautes=1
 fi
+# The run's files have one owner (core/personnes/RegistrePersonnes): the person
+# file's reader and writer and the lock are named nowhere else.
+if grep -rnwE 'FichierPersonnes|Verrou' src --include='*.cpp' --include='*.h' |
+    grep -vE '^src/core/(personnes|fichiers)/'; then
+    echo "interdit : le fichier des personnes et le verrou ne se touchent que par RegistrePersonnes"
+    fautes=1
+fi
 [ "$fautes" -eq 0 ] && echo "Couches : aucune inclusion latérale ni montante."
 exit "$fautes"

@@ -120,9 +120,6 @@ TFaffinite::TFaffinite(Contexte& contexte) : ctx(contexte)
     setFixedSize(LargeurClient, HauteurClient);
     Aide::fixeContexte(this, Aide::Contexte::Affinites);
     move(GaucheDessin, HautDessin);
-    // A change of the master list clears both choices: an index would now
-    // point at another person.
-    connect(&ctx.personnes, &ListePersonnes::listeChangee, &ctx.affinites, &EtatAffinites::oublieChoix);
     FormCreate();
 }
 
@@ -224,7 +221,6 @@ void TFaffinite::construitControles()
     // state's changes show on the controls.
     for (QComboBox* liste : {ListeNoms1, ListeNoms2})
         connect(liste, &QComboBox::currentIndexChanged, this, &TFaffinite::prendChoix);
-    connect(&ctx.personnes, &ListePersonnes::listeChangee, this, &TFaffinite::RemplitListes);
     connect(&ctx.affinites, &EtatAffinites::textesChanges, this, &TFaffinite::montreTextes);
     connect(&ctx.affinites, &EtatAffinites::choixChanges, this, &TFaffinite::montreChoix);
 }
@@ -269,6 +265,14 @@ void TFaffinite::montreChoix()
 void TFaffinite::prendChoix()
 {
     ctx.affinites.fixeChoix(ListeNoms1->currentIndex(), ListeNoms2->currentIndex());
+}
+
+void TFaffinite::suitLeRegistre()
+{
+    // Both choices are cleared: an index would now point at another person.
+    ctx.affinites.oublieChoix();
+    if (estConstruit())
+        RemplitListes();
 }
 
 void TFaffinite::RemplitListes()

@@ -64,6 +64,8 @@ public:
     // Refills both lists from the master list; neither keeps a selection (an
     // index would now point at another person).
     void RemplitListes();
+    // After a change of the register: the choices forgotten, the lists shown again.
+    void suitLeRegistre();
 
     void FormCreate();
     void FormShow() override;

@@ -149,17 +149,17 @@ void Application::cree()
     // told, even while the program ends.
     ajoute(Annoscop, new TAnnoscop(ctx), true);
     ajoute(Prefer, new TPrefer(ctx), true);
+    rappeleur_ = std::make_unique<Rappeleur>(ctx);
+    calendriers_ = std::make_unique<TenueCalendriers>(ctx);
+    // The automatic synchronisations, when the account asks for them.
+    synchroAutomatique_ = new SynchroAutomatique(ctx, Form1);
     relie();
     for (const Fenetre& f : fenetres_)
         Traduction::Ajuste(f.fenetre);
-    rappeleur_ = std::make_unique<Rappeleur>(ctx);
-    // The kept calendars: brought up to date once the window is up (writing
-    // a year of days for each person followed does not delay it), then at
-    // every change of what they show and when the reminder's clock finds a
-    // new month.
-    calendriers_ = std::make_unique<TenueCalendriers>(ctx);
     QObject::connect(rappeleur_.get(), &Rappeleur::heureLue, calendriers_.get(),
                      &TenueCalendriers::suitLHorloge);
+    // The kept calendars are brought up to date once the window is up
+    // (writing a year of days for each person followed does not delay it).
     QTimer::singleShot(0, calendriers_.get(), &TenueCalendriers::metAJour);
     // The calculation restored at start gives the caption and the day step.
     Form1->TraceCourbes();
@@ -186,11 +186,7 @@ void Application::relie()
     QObject::connect(Fselect, &Dialogue::Ferme, Form1, &TForm1::actualiseBoutonsListe);
     QObject::connect(Fperiode, &Dialogue::Ferme, Form1,
                      [this] { Form1->ToolButton8->setEnabled(Form1->conditionP()); });
-    // A person the user confirmed is on disk at once: a crash, a kill or a
-    // power cut loses nothing. A failure is told at once, and again at the end.
-    ctx.registre.enregistreApresChaqueChange(true);
-    QObject::connect(&ctx.registre, &RegistrePersonnes::echecEnregistrement, Fselect,
-                     [this](const QString& message) { signaleEchecPersonnes(message); });
+    relieRegistre();
     // The session manager asks to save before the session ends.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, Form1, [this](QSessionManager&) {
         marqueFinDemandeeParLeSysteme();
@@ -204,13 +200,11 @@ void Application::relie()
         dialogue->montre();
         Modal::Montre(*dialogue);
     });
-    // The automatic synchronisations, when the account asks for them.
-    synchroAutomatique_ = new SynchroAutomatique(ctx, Form1);
     // The synchronisation dialog, from the main window's Fichier menu.
     QObject::connect(Form1, &TForm1::SynchronisationDemandee, Form1, [this] {
         if (!synchronisation_) {
             synchronisation_ = new TSynchronisation(ctx, Form1);
-            synchronisation_->automatique = synchroAutomatique_;
+            synchronisation_->fixeAutomatique(synchroAutomatique_);
         }
         synchronisation_->montre();
         Modal::Montre(*synchronisation_);
@@ -225,6 +219,34 @@ void Application::relie()
     });
     // The affinity window asks for its printout.
     QObject::connect(Faffinite, &TFaffinite::ImprimerDemande, Faffinite, [this] { imprimeAffinites(); });
+}
+
+void Application::relieRegistre()
+{
+    // Every change of the register, the user's or the server's, reaches the
+    // person file before anything below hears of it (RegistrePersonnes). A
+    // failed save is told once no person dialog is open, and again at the end.
+    QObject::connect(&ctx.registre, &RegistrePersonnes::echecEnregistrement, Fselect,
+                     [this](const QString& message) { signaleEchecPersonnes(message); });
+    // What follows a change, in this order:
+    QObject::connect(&ctx.registre, &RegistrePersonnes::change, Form1, [this](const ChangementRegistre& c) {
+        using Genre = ChangementRegistre::Genre;
+        // the persons the reminders follow keep following a modified person
+        // and forget a removed one;
+        if (c.genre == Genre::Modification)
+            ctx.rappels.suitModification(c.ancienne, c.nouvelle);
+        else if (c.genre == Genre::Suppression)
+            ctx.rappels.suitSuppression(c.ancienne);
+        // the kept calendars are written again;
+        calendriers_->metAJour();
+        // the user's changes go to the contacts server a few seconds later
+        // (the server's own are already there);
+        if (c.origine == OrigineChangement::Utilisateur)
+            synchroAutomatique_->demande();
+        // the affinity window forgets a choice the list no longer has, and
+        // shows the list again.
+        Faffinite->suitLeRegistre();
+    });
 }
 
 TRappels* Application::Rappels()
@@ -299,7 +321,7 @@ void Application::enregistreTout()
 {
     if (fenetres_.empty())
         return;
-    ctx.fichierPersonnes.enregistre(ctx.personnes.entrees());
+    ctx.registre.enregistre(RegistrePersonnes::Signalement::ParLAppelant);
     ecritParametres(false);
 }
 
@@ -315,35 +337,30 @@ constexpr std::chrono::milliseconds PauseEntreEssais{50};
 
 Application::Demarrage Application::verrouille()
 {
-    verrou_ = std::make_unique<Verrou>(ctx.cheminIni() + QStringLiteral(".lock"));
     const QString socket = CheminInstance(ctx.cheminDat());
     const auto debut = std::chrono::steady_clock::now();
     for (;;) {
-        switch (verrou_->prend()) {
-        case Verrou::Resultat::Pris:
+        switch (ctx.registre.verrouille()) {
+        case RegistrePersonnes::Verrouillage::Pris:
             if (!socket.isEmpty())
                 instance_ = std::make_unique<Instance>(socket, [this] { AmeneDevant(Form1); });
             return Demarrage::Libre;
-        case Verrou::Resultat::Impossible:
+        case RegistrePersonnes::Verrouillage::Impossible:
             // The folder takes no lock file (read-only), or its file system has
             // no locks: as before locks existed, the run goes on unguarded;
             // in a read-only folder neither run can write anyway.
-            verrou_.reset();
             return Demarrage::Libre;
-        case Verrou::Resultat::DejaPris:
+        case RegistrePersonnes::Verrouillage::DejaPris:
             break;
         }
-        if (!socket.isEmpty() && DemandeDeMontrer(socket, AttenteReponse)) {
-            verrou_.reset();
+        if (!socket.isEmpty() && DemandeDeMontrer(socket, AttenteReponse))
             return Demarrage::Montree;
-        }
         // Nobody answers: the other run is ending (its windows are writing
         // their settings) or still starting; its lock soon comes free.
         if (std::chrono::steady_clock::now() - debut >= AttenteFin)
             break;
         std::this_thread::sleep_for(PauseEntreEssais);
     }
-    verrou_.reset();
     // Said in the language the user chose. This run ends here, so this is
     // its one reading of the settings file (a run that goes on reads it only
     // once it holds the files, never before the other run has written them).
@@ -365,12 +382,12 @@ void Application::detruit()
     if (Fselect) {
         // The person file first, before anything can show a box; what went
         // wrong is told after the settings.
-        ctx.fichierPersonnes.enregistre(ctx.personnes.entrees());
+        ctx.registre.enregistre(RegistrePersonnes::Signalement::ParLAppelant);
         ecritParametres(true);
         // Tried once more (a failure earlier may have gone): the report of
         // the run's last save.
         const RegistrePersonnes::Rapport rapport =
-            ctx.registre.rapportFinal(ctx.fichierPersonnes.enregistre(ctx.personnes.entrees()));
+            ctx.registre.rapportFinal(ctx.registre.enregistre(RegistrePersonnes::Signalement::ParLAppelant));
         if (rapport.genre == RegistrePersonnes::Rapport::Genre::Information)
             Messages::information(rapport.texte);
         else if (rapport.genre == RegistrePersonnes::Rapport::Genre::Erreur)

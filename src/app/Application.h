@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "core/etat/Contexte.h"
-#include "core/fichiers/Verrou.h"
 
 class QWidget;
 
@@ -122,6 +121,8 @@ private:
     };
     template <class T> void ajoute(T*& membre, T* fenetre, bool signaleEchec = false);
     void relie();
+    // What follows every change of the register, in one place.
+    void relieRegistre();
     // The one write of the settings file: read again as it is now (a key
     // someone else wrote during the run stays), every window's section
     // written into it, last created first, and one replacement of the file.
@@ -145,7 +146,6 @@ private:
     // The daily reminder while the window runs.
     std::unique_ptr<Rappeleur> rappeleur_;
     std::unique_ptr<TenueCalendriers> calendriers_;
-    std::unique_ptr<Verrou> verrou_;
     // Answers a second start while this run holds the files; goes before the lock.
     std::unique_ptr<Instance> instance_;
 };

@@ -24,14 +24,13 @@
 #include "core/calculs/JoursCritiques.h"
 #include "core/calculs/Rappels.h"
 #include "core/commun/DatesTexte.h"
+#include "core/commun/Horloge.h"
 #include "core/commun/Langues.h"
 #include "core/commun/TexteMois.h"
 #include "core/etat/Contexte.h"
 #include "core/fichiers/IniFile.h"
-#include "core/fichiers/Verrou.h"
 #include "core/personnes/Personne.h"
 #include "platform/Exports.h"
-#include "platform/Horloge.h"
 #include "platform/ImageVue.h"
 #include "platform/Notification.h"
 #include "platform/Traduction.h"
@@ -307,11 +306,8 @@ Echec EchecLecturePersonnes(const Contexte& ctx)
 // The person file as the windows read it; an unreadable one is an error.
 std::optional<Echec> ChargePersonnes(Contexte& ctx)
 {
-    const ChargementPersonnes chargement = ctx.fichierPersonnes.charge();
-    if (chargement.etat == ChargementPersonnes::Etat::Illisible)
+    if (ctx.registre.charge() == ChargementPersonnes::Etat::Illisible)
         return EchecLecturePersonnes(ctx);
-    if (chargement.etat == ChargementPersonnes::Etat::Lu)
-        ctx.personnes.remplaceParContenu(chargement.octets);
     return std::nullopt;
 }
 
@@ -320,7 +316,7 @@ std::optional<Echec> ChargePersonnes(Contexte& ctx)
 // longer than all the rest of the command.
 std::variant<QStringList, Echec> EntreesPersonnes(Contexte& ctx)
 {
-    const ChargementPersonnes chargement = ctx.fichierPersonnes.charge();
+    const ChargementPersonnes chargement = ctx.registre.lit();
     if (chargement.etat == ChargementPersonnes::Etat::Illisible)
         return EchecLecturePersonnes(ctx);
     return chargement.lignes();
@@ -481,8 +477,7 @@ int ImportEnLigne(Contexte& ctx, const Commande& commande)
         return Termine(*e);
     // A running window would overwrite the import with its own list: the
     // same lock as a second window.
-    Verrou verrou(ctx.cheminIni() + QStringLiteral(".lock"));
-    if (verrou.prend() == Verrou::Resultat::DejaPris)
+    if (ctx.registre.verrouille() == RegistrePersonnes::Verrouillage::DejaPris)
         return Termine({SortieErreur, TexteLigne("cyc::LigneDeCommande",
                                                  "Cyclorelle est ouvert avec les mêmes fichiers (%1) : "
                                                  "fermez-le avant d'importer.")

@@ -37,7 +37,7 @@
 #include "platform/Exports.h"
 #include "platform/Fenetres.h"
 #include "platform/Graphique.h"
-#include "platform/Horloge.h"
+#include "core/commun/Horloge.h"
 #include "platform/Images.h"
 #include "platform/Impression.h"
 #include "platform/Imprimante.h"

@@ -16,7 +16,7 @@
 #include "platform/Aide.h"
 #include "platform/Controles.h"
 #include "platform/Fenetres.h"
-#include "platform/Horloge.h"
+#include "core/commun/Horloge.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
 

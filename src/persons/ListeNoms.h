@@ -24,8 +24,6 @@ public:
     QString Texte(int index) const { return modele_.entree(index); }
     QString TexteSelectionne() const { return modele_.TexteSelectionne(); }
 
-    // Removes; deleting the selected entry leaves none selected.
-    void Delete(int index) { modele_.Delete(index); }
     int IndexOf(const QString& entree) const { return modele_.IndexOf(entree); }
 
 signals:

@@ -29,7 +29,7 @@ void TFAjout::FormShow()
 
 void TFAjout::enregistre(const QString& entree)
 {
-    ctx.personnes.Add(entree);
+    ctx.registre.ajoute(entree);
 }
 
 } // namespace cyc

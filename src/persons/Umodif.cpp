@@ -34,8 +34,7 @@ void TFmodif::FormShow()
 
 void TFmodif::enregistre(const QString& entree)
 {
-    ListePersonnes& liste = ctx.personnes;
-    liste.Modifie(liste.ItemIndex(), entree);
+    ctx.registre.modifie(ctx.personnes.ItemIndex(), entree);
 }
 
 } // namespace cyc

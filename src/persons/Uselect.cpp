@@ -92,7 +92,7 @@ void TFselect::FormCreate()
 {
     // The list was loaded before this dialog (the registry owns the file); a
     // file that could not be read leaves the dialog at its designed place.
-    if (ctx.fichierPersonnes.illisible())
+    if (ctx.registre.illisible())
         return;
     LitParametres();
     if (!ctx.iniExiste())
@@ -150,7 +150,7 @@ void TFselect::SupprimerClick()
     // not be enough, so the entry is named and "Non" is the default answer.
     if (!Messages::confirme(tr("Supprimer « %1 » de la liste ?").arg(ListeNoms->TexteSelectionne())))
         return;
-    ListeNoms->Delete(index);
+    ctx.registre.supprime(index);
     ListeNoms->setItemIndex(-1);
     ActualiseBoutons();
 }

@@ -212,24 +212,23 @@ ResultatImport ImporteFichierContacts(Contexte& ctx, const QString& chemin)
         resultat.erreur = QDir::toNativeSeparators(chemin) + QStringLiteral(" : ") + *lecture.erreur;
         return resultat;
     }
-    // The whole import in one save, whose failure is told here.
-    const RegistrePersonnes::Suspension uneSeuleFois(ctx.registre);
+    // The whole import is one change and one save, whose failure is told here.
     const QStringList avant = ctx.personnes.entrees();
     const int selection = ctx.personnes.ItemIndex();
-    const BilanImport bilan = ImporteContacts(ctx.personnes, lecture.contacts);
+    const BilanImport bilan = BilanContacts(ctx.personnes, lecture.contacts);
     if (!bilan.ajoutees.isEmpty()) {
-        const auto ecrit = ctx.fichierPersonnes.enregistre(ctx.personnes.entrees());
         // A person file unreadable at start stays as it is; the run's list,
         // the import included, went to the dated file beside it.
-        using Etat = FichierPersonnes::Resultat::Etat;
-        if (ecrit.etat != Etat::Enregistre && ecrit.etat != Etat::EnregistreAilleurs) {
+        const auto ecrit = ctx.registre.ajoutePlusieurs(bilan.ajoutees, OrigineChangement::Utilisateur,
+                                                        RegistrePersonnes::Signalement::ParLAppelant);
+        if (!RegistrePersonnes::reussi(ecrit) ||
+            ecrit.etat == RegistrePersonnes::Enregistrement::Etat::LaisseIllisible) {
             resultat.erreur =
                 QCoreApplication::translate("cyc::DialogueJoursCritiques",
                                             "Impossible d'écrire le fichier des personnes %1 : %2")
                     .arg(QDir::toNativeSeparators(ecrit.cheminEcrit), ecrit.raison);
             // Nothing added: the list is as it was.
-            ctx.personnes.remplace(avant);
-            ctx.personnes.setItemIndex(selection);
+            ctx.registre.retablit(avant, selection);
             return resultat;
         }
     }

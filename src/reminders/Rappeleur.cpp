@@ -2,7 +2,7 @@
 
 #include "core/calculs/Rappels.h"
 #include "core/etat/Contexte.h"
-#include "platform/Horloge.h"
+#include "core/commun/Horloge.h"
 #include "platform/Notification.h"
 
 namespace cyc {

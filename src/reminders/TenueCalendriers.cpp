@@ -2,7 +2,7 @@
 
 #include "core/calculs/CalendriersSuivis.h"
 #include "core/etat/Contexte.h"
-#include "platform/Horloge.h"
+#include "core/commun/Horloge.h"
 #include "platform/Messages.h"
 
 namespace cyc {
@@ -25,7 +25,6 @@ BilanCalendriers MetAJourCalendriers(const Contexte& contexte, const QStringList
 
 TenueCalendriers::TenueCalendriers(Contexte& contexte, QObject* parent) : QObject(parent), ctx_(contexte)
 {
-    connect(&ctx_.personnes, &ListePersonnes::listeChangee, this, &TenueCalendriers::metAJour);
     connect(&ctx_.rappels, &EtatRappels::change, this, &TenueCalendriers::metAJour);
     // Applying the weights changes no critical day today: the files are
     // only checked, as after every setting the views of the days follow.

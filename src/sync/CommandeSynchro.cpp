@@ -1,6 +1,11 @@
 #include "CommandeSynchro.h"
 
+// g++ 12 warns of a zero used as a null pointer at the end of every
+// coroutine, in code of its own making: the warning says nothing of ours here.
+#pragma GCC diagnostic ignored "-Wzero-as-null-pointer-constant"
+
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
@@ -8,7 +13,6 @@
 
 #include "core/etat/Contexte.h"
 #include "core/fichiers/LectureEntiere.h"
-#include "core/fichiers/Verrou.h"
 #include "platform/Traduction.h"
 #include "sync/ModuleReseau.h"
 #include "sync/Synchroniseur.h"
@@ -21,6 +25,26 @@ using Traduction::TexteLigne;
 
 // A password is a line, not a file.
 constexpr qint64 TailleMaxMotDePasse = 4096;
+
+Tache<ResultatCoffre> AttenteCoffre(Coffre& coffre, QString cle)
+{
+    co_return co_await AttenteRappel<ResultatCoffre>(
+        [&](std::function<void(ResultatCoffre)> fin) { coffre.lit(cle, std::move(fin)); });
+}
+
+// The command line has no window: its one event loop runs until the steps end.
+template <typename T> T Attends(Tache<T> tache)
+{
+    std::optional<T> valeur;
+    QEventLoop boucle;
+    tache.demarre([&](T v) {
+        valeur = std::move(v);
+        boucle.quit();
+    });
+    if (!valeur)
+        boucle.exec();
+    return std::move(*valeur);
+}
 
 } // namespace
 
@@ -89,19 +113,15 @@ FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
     }
 
     // A running window would overwrite the synchronisation with its own list.
-    Verrou verrou(ctx.cheminIni() + QStringLiteral(".lock"));
-    if (verrou.prend() == Verrou::Resultat::DejaPris)
+    if (ctx.registre.verrouille() == RegistrePersonnes::Verrouillage::DejaPris)
         return {Etat::Echec, TexteLigne("cyc::CommandeSynchro",
                                         "Cyclorelle est ouvert avec les mêmes fichiers (%1) : fermez-le "
                                         "avant de synchroniser.")
                                  .arg(QDir::toNativeSeparators(ctx.cheminDat()))};
-    const ChargementPersonnes chargement = ctx.fichierPersonnes.charge();
-    if (chargement.etat == ChargementPersonnes::Etat::Illisible)
+    if (ctx.registre.charge() == ChargementPersonnes::Etat::Illisible)
         return {Etat::Echec,
                 TexteLigne("cyc::LigneDeCommande", "Impossible de lire le fichier des personnes %1.")
                     .arg(QDir::toNativeSeparators(ctx.cheminDat()))};
-    if (chargement.etat == ChargementPersonnes::Etat::Lu)
-        ctx.personnes.remplaceParContenu(chargement.octets);
 
     ctx.rappels.lit(ctx.parametres());
     QString raison;
@@ -112,7 +132,9 @@ FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
     if (demande.fichierMotDePasse.isEmpty()) {
         // The one the dialog kept in the desktop's secret service.
         const std::unique_ptr<Coffre> coffre = OuvreCoffre(&raison);
-        const ResultatCoffre lu = coffre ? coffre->lit(CleCoffre(url, utilisateur)) : ResultatCoffre{};
+        ResultatCoffre lu;
+        if (coffre)
+            lu = Attends(AttenteCoffre(*coffre, CleCoffre(url, utilisateur)));
         if (lu.etat == ResultatCoffre::Etat::Absent)
             return {Etat::Echec, TexteLigne("cyc::CommandeSynchro",
                                             "Synchronisation impossible : le trousseau du bureau n'a pas de "
@@ -125,22 +147,10 @@ FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
                                      .arg(coffre ? lu.erreur : raison)};
         motDePasse.motDePasse = lu.motDePasse;
     }
-    RegistreSynchronise registre{ctx.personnes,
-                                 ctx.cheminDat(),
-                                 [&ctx](QString* r) {
-                                     const auto resultat =
-                                         ctx.fichierPersonnes.enregistre(ctx.personnes.entrees());
-                                     *r = resultat.raison;
-                                     return resultat.etat == FichierPersonnes::Resultat::Etat::Enregistre;
-                                 },
-                                 ctx.cheminSynchro(),
-                                 {},
-                                 ctx.rappels.choix().jours,
-                                 ctx.rappels.choix().heure,
-                                 QDate::currentDate(),
-                                 false};
     // The persons the reminders follow have their critical days published.
-    registre.suivies = PersonnesSuivies(ctx.rappels.choix().personnes, ctx.personnes.entreesTellesQuelles());
+    RegistreSynchronise registre{
+        ctx.registre, PersonnesSuivies(ctx.rappels.choix().personnes, ctx.personnes.entreesTellesQuelles()),
+        ctx.rappels.choix().jours, ctx.rappels.choix().heure, false};
     // The saved account's address book and calendar, when it is the one used.
     const bool compteEnregistre = demande.serveur.isEmpty();
     const CollectionsChoisies choix{compteEnregistre ? ctx.compteSynchro.compte().carnet : QString(),
@@ -149,8 +159,9 @@ FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
     // the command line never asks about another.
     const QString empreinte =
         serveur == ctx.compteSynchro.compte().serveur ? ctx.compteSynchro.compte().empreinte : QString();
-    const ResultatSynchro resultat = SynchroniseCarnet(
-        *transport, CompteSynchro{url, utilisateur, motDePasse.motDePasse, empreinte}, registre, {}, choix);
+    Synchroniseur synchroniseur(*transport,
+                                CompteSynchro{url, utilisateur, motDePasse.motDePasse, empreinte});
+    const ResultatSynchro resultat = Attends(synchroniseur.synchronise(std::move(registre), choix));
     if (!resultat.fait())
         return {Etat::Echec,
                 TexteLigne("cyc::CommandeSynchro", "Synchronisation impossible : %1.").arg(resultat.message)};

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/commun/Horloge.h"
 #include "core/commun/Langues.h"
 #include "core/etat/Contexte.h"
 #include "core/personnes/Synchronisation.h"
@@ -125,6 +126,13 @@ Coffre* TSynchronisation::coffre()
     return coffre_.get();
 }
 
+void TSynchronisation::fixeAutomatique(SynchroAutomatique* synchronisations)
+{
+    automatique = synchronisations;
+    connect(automatique, &SynchroAutomatique::enCoursChange, this, &TSynchronisation::montreEnCours);
+    montreEnCours(automatique->enCours());
+}
+
 void TSynchronisation::montre()
 {
     const EtatCompteSynchro::Compte& compte = ctx.compteSynchro.compte();
@@ -195,101 +203,112 @@ void TSynchronisation::OKClick()
     const auto url = adresse();
     if (!url)
         return;
-    if (!MotDePasse->text().isEmpty()) {
-        Coffre* c = coffre();
-        const ResultatCoffre r = c ? c->ecrit(CleCoffre(*url, Utilisateur->text()), MotDePasse->text())
-                                   : ResultatCoffre{ResultatCoffre::Etat::SansService, {}, {}};
-        if (r.etat == ResultatCoffre::Etat::SansService) {
-            // Kept for this run only, and said so.
-            sansTrousseau_ = true;
-            if (automatique)
-                automatique->motDePasseDeLaSession = MotDePasse->text();
-            Trousseau->setText(TexteSansTrousseau());
-        } else if (r.etat != ResultatCoffre::Etat::Ecrit) {
-            Messages::erreur(tr("Le mot de passe n'a pas été gardé : %1.").arg(r.erreur));
-            return;
-        }
-    }
-    ctx.compteSynchro.fixe({url->toString(), Utilisateur->text(), Automatique->isChecked(),
-                            Carnet->currentData().toString(), Calendrier->currentData().toString(),
-                            empreinte()});
-    // A new address forgets the certificate trusted for the old one, unless
-    // the user trusted it again here for the new one (the same certificate).
-    ctx.compteSynchro.fixeEmpreinte(empreinte());
-    accept();
+    const auto garde = [this, url = *url] {
+        ctx.compteSynchro.fixe({url.toString(), Utilisateur->text(), Automatique->isChecked(),
+                                Carnet->currentData().toString(), Calendrier->currentData().toString(),
+                                empreinte()});
+        // A new address forgets the certificate trusted for the old one, unless
+        // the user trusted it again here for the new one (the same certificate).
+        ctx.compteSynchro.fixeEmpreinte(empreinte());
+        accept();
+    };
+    if (MotDePasse->text().isEmpty())
+        return garde();
+    const auto gardeSansTrousseau = [this, garde] {
+        // Kept for this run only, and said so.
+        sansTrousseau_ = true;
+        if (automatique)
+            automatique->motDePasseDeLaSession = MotDePasse->text();
+        Trousseau->setText(TexteSansTrousseau());
+        garde();
+    };
+    Coffre* c = coffre();
+    if (!c)
+        return gardeSansTrousseau();
+    // The secret service answers later (it may ask the user to unlock it):
+    // OK waits for it, the dialog stays usable.
+    Boutons->setEnabled(false);
+    c->ecrit(CleCoffre(*url, Utilisateur->text()), MotDePasse->text(),
+             [this, garde, gardeSansTrousseau](const ResultatCoffre& r) {
+                 Boutons->setEnabled(!automatique || !automatique->enCours());
+                 if (r.etat == ResultatCoffre::Etat::SansService)
+                     gardeSansTrousseau();
+                 else if (r.etat != ResultatCoffre::Etat::Ecrit)
+                     Messages::erreur(tr("Le mot de passe n'a pas été gardé : %1.").arg(r.erreur));
+                 else
+                     garde();
+             });
 }
 
 void TSynchronisation::MaintenantClick()
 {
-    std::optional<Connexion> connexion = connecte(tr("Synchronisation impossible"));
-    if (!connexion)
+    const std::optional<CompteSynchro> compte = compteSaisi();
+    if (!compte)
         return;
-    Transport* const transport = connexion->transport.get();
-    CompteSynchro& compte = connexion->compte;
-    // While it runs, only Annuler answers.
-    enCours_ = transport;
-    Maintenant->setEnabled(false);
-    Boutons->setEnabled(false);
-    Annuler->setEnabled(true);
-    Progression->setRange(0, 0);
-    const CollectionsChoisies choix{Carnet->currentData().toString(), Calendrier->currentData().toString()};
-    ResultatSynchro resultat = SynchroniseFenetre(ctx, *transport, compte, choix);
-    while (!resultat.fait() && faitConfiance(resultat.empreinteRefusee, resultat.message)) {
-        compte.empreinte = empreinte();
-        resultat = SynchroniseFenetre(ctx, *transport, compte, choix);
-    }
-    if (resultat.etat == ResultatSynchro::Etat::TropDeSuppressions &&
-        Messages::confirme(tr("La synchronisation retirerait %1 personnes de la liste des prénoms. Les "
-                              "retirer quand même ? (La liste d'avant sera gardée dans une copie datée.)")
-                               .arg(resultat.suppressions)))
-        resultat = SynchroniseFenetre(ctx, *transport, compte, choix, true);
-    enCours_ = nullptr;
-    Progression->setRange(0, 1);
-    Progression->setValue(resultat.fait() ? 1 : 0);
-    Annuler->setEnabled(false);
-    Maintenant->setEnabled(true);
-    Boutons->setEnabled(true);
-    const QString texte = resultat.message + LigneCopieDatee(resultat);
-    ctx.compteSynchro.fixeResultat({QDateTime::currentDateTime(), resultat.fait(), texte});
-    afficheResultat();
+    lanceSynchro(*compte, {Carnet->currentData().toString(), Calendrier->currentData().toString()}, false);
 }
 
-QString TSynchronisation::motDePasse()
+void TSynchronisation::lanceSynchro(const CompteSynchro& compte, const CollectionsChoisies& choix,
+                                    bool suppressionsAcceptees)
 {
-    QString motDePasse = MotDePasse->text();
-    if (motDePasse.isEmpty() && automatique)
-        motDePasse = automatique->motDePasseDeLaSession;
-    if (!motDePasse.isEmpty())
-        return motDePasse;
-    Coffre* c = coffre();
-    const ResultatCoffre lu =
-        c ? c->lit(CleCoffre(QUrl(Serveur->text().trimmed()), Utilisateur->text())) : ResultatCoffre{};
-    if (lu.etat == ResultatCoffre::Etat::Lu)
-        return lu.motDePasse;
-    if (!c || lu.etat == ResultatCoffre::Etat::SansService) {
+    if (!automatique)
+        return;
+    automatique->lance({compte, choix, suppressionsAcceptees, false}, [this, compte = CompteSynchro(compte),
+                                                                       choix](FinSynchroFenetre fin) mutable {
+        if (fin.motDePasseInconnu)
+            return demandeMotDePasse(fin.sansTrousseau);
+        const ResultatSynchro& resultat = fin.resultat;
+        if (!resultat.fait() && faitConfiance(resultat.empreinteRefusee, resultat.message)) {
+            compte.empreinte = empreinte();
+            return lanceSynchro(compte, choix, false);
+        }
+        if (resultat.etat == ResultatSynchro::Etat::TropDeSuppressions &&
+            Messages::confirme(tr("La synchronisation retirerait %1 personnes de la liste des prénoms. Les "
+                                  "retirer quand même ? (La liste d'avant sera gardée dans une copie datée.)")
+                                   .arg(resultat.suppressions)))
+            return lanceSynchro(compte, choix, true);
+        Progression->setRange(0, 1);
+        Progression->setValue(resultat.fait() ? 1 : 0);
+        const QString texte = resultat.message + LigneCopieDatee(resultat);
+        ctx.compteSynchro.fixeResultat({Horloge::Maintenant(), resultat.fait(), texte});
+        afficheResultat();
+    });
+}
+
+void TSynchronisation::montreEnCours(bool enCours)
+{
+    // While a run goes on, only Annuler answers.
+    Maintenant->setEnabled(!enCours);
+    Chercher->setEnabled(!enCours);
+    Boutons->setEnabled(!enCours);
+    Annuler->setEnabled(enCours);
+    if (enCours)
+        Progression->setRange(0, 0);
+    else if (Progression->maximum() == 0)
+        Progression->setRange(0, 1);
+}
+
+void TSynchronisation::demandeMotDePasse(bool sansTrousseau)
+{
+    if (sansTrousseau) {
         sansTrousseau_ = true;
         Trousseau->setText(TexteSansTrousseau());
     }
     Messages::erreur(tr("Donnez le mot de passe du compte."));
     MotDePasse->setFocus();
-    return {};
 }
 
-std::optional<TSynchronisation::Connexion> TSynchronisation::connecte(const QString& echec)
+std::optional<CompteSynchro> TSynchronisation::compteSaisi()
 {
     const auto url = adresse();
     if (!url)
         return std::nullopt;
-    const QString motDePasse = this->motDePasse();
-    if (motDePasse.isEmpty())
-        return std::nullopt;
-    QString raison;
-    std::unique_ptr<Transport> transport = OuvreTransport(&raison);
-    if (!transport) {
-        Messages::erreur(tr("%1 : %2.").arg(echec, raison));
-        return std::nullopt;
-    }
-    return Connexion{{*url, Utilisateur->text(), motDePasse, empreinte()}, std::move(transport)};
+    QString motDePasse = MotDePasse->text();
+    // Typed earlier while the desktop has no secret service; otherwise the
+    // run reads the secret service.
+    if (motDePasse.isEmpty() && automatique)
+        motDePasse = automatique->motDePasseDeLaSession;
+    return CompteSynchro{*url, Utilisateur->text(), motDePasse, empreinte()};
 }
 
 QString TSynchronisation::empreinte() const
@@ -320,37 +339,49 @@ bool TSynchronisation::faitConfiance(const QString& empreinte, const QString& ra
 
 void TSynchronisation::ChercherClick()
 {
-    std::optional<Connexion> connexion = connecte(tr("Recherche impossible"));
-    if (!connexion)
+    const std::optional<CompteSynchro> compte = compteSaisi();
+    if (!compte)
         return;
-    CollectionsServeur trouvees = ListeCollections(*connexion->transport, connexion->compte);
-    while (!trouvees.erreur.isEmpty() && faitConfiance(trouvees.empreinteRefusee, trouvees.erreur)) {
-        connexion->compte.empreinte = empreinte();
-        trouvees = ListeCollections(*connexion->transport, connexion->compte);
-    }
-    if (!trouvees.erreur.isEmpty()) {
-        Messages::erreur(tr("Recherche impossible : %1.").arg(trouvees.erreur));
+    chercheCollections(*compte);
+}
+
+void TSynchronisation::chercheCollections(const CompteSynchro& compte)
+{
+    if (!automatique)
         return;
-    }
-    for (auto [liste, collections] :
-         {std::pair{Carnet, &trouvees.carnets}, std::pair{Calendrier, &trouvees.calendriers}}) {
-        const QString choisie = liste->currentData().toString();
-        liste->clear();
-        liste->addItem(tr("« Cyclorelle » (créé au besoin)"), QString());
-        for (const Collection& c : *collections) {
-            // A server's names are plain text.
-            const QString nom = TexteAffichable(c.nom.isEmpty() ? QUrl(c.url).path() : c.nom);
-            liste->addItem(nom, c.url);
-            if (c.url == choisie)
-                liste->setCurrentIndex(liste->count() - 1);
-        }
-    }
+    automatique->lance(
+        {compte, {}, false, true}, [this, compte = CompteSynchro(compte)](FinSynchroFenetre fin) mutable {
+            if (fin.motDePasseInconnu)
+                return demandeMotDePasse(fin.sansTrousseau);
+            const CollectionsServeur& trouvees = fin.collections;
+            if (!trouvees.erreur.isEmpty() && faitConfiance(trouvees.empreinteRefusee, trouvees.erreur)) {
+                compte.empreinte = empreinte();
+                return chercheCollections(compte);
+            }
+            if (!trouvees.erreur.isEmpty()) {
+                Messages::erreur(tr("Recherche impossible : %1.").arg(trouvees.erreur));
+                return;
+            }
+            for (auto [liste, collections] :
+                 {std::pair{Carnet, &trouvees.carnets}, std::pair{Calendrier, &trouvees.calendriers}}) {
+                const QString choisie = liste->currentData().toString();
+                liste->clear();
+                liste->addItem(tr("« Cyclorelle » (créé au besoin)"), QString());
+                for (const Collection& c : *collections) {
+                    // A server's names are plain text.
+                    const QString nom = TexteAffichable(c.nom.isEmpty() ? QUrl(c.url).path() : c.nom);
+                    liste->addItem(nom, c.url);
+                    if (c.url == choisie)
+                        liste->setCurrentIndex(liste->count() - 1);
+                }
+            }
+        });
 }
 
 void TSynchronisation::AnnulerClick()
 {
-    if (enCours_)
-        enCours_->annule();
+    if (automatique)
+        automatique->annule();
 }
 
 } // namespace cyc

@@ -57,8 +57,10 @@ public:
     QProgressBar* Progression = nullptr;
     QPlainTextEdit* Resultat = nullptr;
     QDialogButtonBox* Boutons = nullptr;
-    // The automatic synchronisations, which share a password typed while the
-    // desktop has no secret service (this run only).
+    // The window's runs, which this dialog's share (one at a time) with the
+    // automatic ones, and a password typed while the desktop has no secret
+    // service (this run only).
+    void fixeAutomatique(SynchroAutomatique* synchronisations);
     SynchroAutomatique* automatique = nullptr;
 
     // Fills the controls from the state, before showing.
@@ -75,17 +77,16 @@ protected:
 private:
     // The account as typed, or nothing after saying what is wrong.
     std::optional<QUrl> adresse();
-    // The password typed, kept for the run or in the secret service; empty
-    // after saying none is known.
-    QString motDePasse();
-    // The account typed, its password and the network's transport, or
-    // nothing after saying why ("<echec> : <reason>.").
-    struct Connexion
-    {
-        CompteSynchro compte;
-        std::unique_ptr<Transport> transport;
-    };
-    std::optional<Connexion> connecte(const QString& echec);
+    // The account typed with the password typed or kept for the session;
+    // without one, the run reads the secret service. Nothing after saying
+    // what is wrong.
+    std::optional<CompteSynchro> compteSaisi();
+    void lanceSynchro(const CompteSynchro& compte, const CollectionsChoisies& choix,
+                      bool suppressionsAcceptees);
+    void chercheCollections(const CompteSynchro& compte);
+    // No password is known for the account: asked for.
+    void demandeMotDePasse(bool sansTrousseau);
+    void montreEnCours(bool enCours);
     Coffre* coffre();
     void afficheResultat();
     // The certificate trusted for the server typed: the account's, or the
@@ -102,7 +103,6 @@ private:
     // The certificate trusted and the server address it was trusted for.
     QString serveurEmpreinte_;
     QString empreinte_;
-    Transport* enCours_ = nullptr;
 };
 
 } // namespace cyc

@@ -49,20 +49,14 @@ const FonctionsReseau* Module(QString* raison)
 
 } // namespace
 
-std::unique_ptr<Transport> OuvreTransport(QString* raison)
-{
+Substituable<std::unique_ptr<Transport>(QString*)> OuvreTransport([](QString* raison) {
     const FonctionsReseau* module = Module(raison);
-    if (!module)
-        return nullptr;
-    return std::unique_ptr<Transport>(module->creeTransport(ReglagesReseau()));
-}
+    return module ? std::unique_ptr<Transport>(module->creeTransport(ReglagesReseau())) : nullptr;
+});
 
-std::unique_ptr<Coffre> OuvreCoffre(QString* raison)
-{
+Substituable<std::unique_ptr<Coffre>(QString*)> OuvreCoffre([](QString* raison) {
     const FonctionsReseau* module = Module(raison);
-    if (!module)
-        return nullptr;
-    return std::unique_ptr<Coffre>(module->creeCoffre());
-}
+    return module ? std::unique_ptr<Coffre>(module->creeCoffre()) : nullptr;
+});
 
 } // namespace cyc

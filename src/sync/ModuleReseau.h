@@ -21,9 +21,11 @@ inline constexpr qint64 TailleMaxReponse = 20 * 1024 * 1024;
 // trust their own certificate authority here, never through an option.
 extern Substituable<ReglagesTransport()> ReglagesReseau;
 
-// A new transport, or nothing with the reason for the user.
-std::unique_ptr<Transport> OuvreTransport(QString* raison);
-// The desktop's secret service, or nothing with the reason for the user.
-std::unique_ptr<Coffre> OuvreCoffre(QString* raison);
+// A new transport, or nothing with the reason for the user; tests stand in
+// for it (a server that holds an answer).
+extern Substituable<std::unique_ptr<Transport>(QString* raison)> OuvreTransport;
+// The desktop's secret service, or nothing with the reason for the user;
+// tests stand in for it (a keyring that waits).
+extern Substituable<std::unique_ptr<Coffre>(QString* raison)> OuvreCoffre;
 
 } // namespace cyc

@@ -1,12 +1,20 @@
-// The window's synchronisations: one run on the register the window shows
-// (saved once at the end, its changes going through the list as an add, a
-// modification or a deletion do), and the automatic ones when the account
-// asks for them: at start and after the changes the user confirms, grouped
-// (a few seconds after the last), never while a dialog is open (then later).
+// The window's synchronisations, one at a time: the dialog's "Synchroniser
+// maintenant" and the automatic ones the account asks for (at start and a
+// few seconds after the user's changes, grouped; never started while a
+// dialog is open, then later). A run reads the password from the desktop's
+// secret service when none is given, opens the network and synchronises the
+// register the window shows, each step answering later: the window goes on
+// answering meanwhile, and a change the user makes during a run is saved at
+// once and sent by the next one (the automatic one: a few seconds after the
+// current one ends).
 #pragma once
 
 #include <QObject>
 #include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "sync/Synchroniseur.h"
 
@@ -16,8 +24,27 @@ namespace cyc {
 
 class Contexte;
 
-ResultatSynchro SynchroniseFenetre(Contexte& ctx, Transport& transport, const CompteSynchro& compte,
-                                   const CollectionsChoisies& choix, bool suppressionsAcceptees = false);
+// What a run is asked to do.
+struct DemandeSynchroFenetre
+{
+    // With no password, the one of the desktop's secret service.
+    CompteSynchro compte;
+    CollectionsChoisies choix;
+    bool suppressionsAcceptees = false;
+    // Only list the server's address books and calendars.
+    bool collectionsSeulement = false;
+};
+
+// What a run gives back: the synchronisation's result, or the collections found.
+struct FinSynchroFenetre
+{
+    ResultatSynchro resultat;
+    CollectionsServeur collections;
+    // No password was given and the secret service has none for the account
+    // (or there is no secret service: sansTrousseau).
+    bool motDePasseInconnu = false;
+    bool sansTrousseau = false;
+};
 
 class SynchroAutomatique : public QObject
 {
@@ -27,6 +54,7 @@ public:
     static constexpr int DelaiGroupementMs = 3000;
 
     SynchroAutomatique(Contexte& contexte, QObject* parent);
+    ~SynchroAutomatique() override;
 
     // Started at start and at each change, when the account asks for it.
     QTimer* Minuterie = nullptr;
@@ -34,19 +62,35 @@ public:
     // kept for this run only.
     QString motDePasseDeLaSession;
 
-    // The timer's end: one synchronisation now, or later while a dialog is open.
+    // The user changed the register: one synchronisation a few seconds
+    // later, or a few seconds after the one under way.
+    void demande();
+    // The timer's end: one synchronisation now, or later while a dialog is
+    // open or another runs.
     void synchronise();
-    bool enCours() const { return enCours_; }
 
-    // The window modified a person: noted in the state file, so that a new
-    // first name and a new birth date at once are still the same card.
-    void noteModification(const QString& ancienne, const QString& nouvelle);
+    // One run now (false, and nothing done, while another runs); fin
+    // receives its end on the main thread, from the event loop.
+    bool lance(DemandeSynchroFenetre demande, std::function<void(FinSynchroFenetre)> fin);
+    bool enCours() const { return static_cast<bool>(course_); }
+    // Stops the run under way at once: its end says it was cancelled.
+    void annule();
+
+signals:
+    // A run started or ended (the dialog shows it).
+    void enCoursChange(bool enCours);
 
 private:
-    void demande();
+    struct Course;
+    Tache<FinSynchroFenetre> deroule(Course& course, DemandeSynchroFenetre demande);
+    // The end of the run given (the one under way, unless another has
+    // started since).
+    void termine(const Course* course, FinSynchroFenetre fin);
 
     Contexte& ctx_;
-    bool enCours_ = false;
+    std::unique_ptr<Course> course_;
+    // The user changed the register during a run: another one after it.
+    bool redemandee_ = false;
 };
 
 } // namespace cyc

@@ -1,15 +1,18 @@
-// One synchronisation of the register with the account's address book, over
-// a transport (Transport.h): the address book found on the server (RFC 6764
-// and the principal's home set, created when there is none), the changes
-// since the last time listed (sync-collection where the server keeps a
-// token, else every card's ETag), the cards read that the decision needs,
-// the decision (core/personnes/Synchronisation.h), the server's cards written
-// or deleted on the ETags last seen (a card changed meanwhile by another
-// client is read again and decided again), then the register's changes and
-// the state file.
+// One synchronisation of the register with the account's address book and
+// calendar: the address book found (EchangesDav.h), the changes since the
+// last time listed, the cards read that the decision needs, the decision
+// (core/personnes/Synchronisation.h), the server's cards written or deleted
+// on the ETags last seen (a card changed meanwhile by another client is read
+// and decided again), then the register's changes and the state file, then
+// the followed persons' critical days published.
 //
-// On a failure the person file is left as it was; the state file keeps what
-// the server was told, so that the next synchronisation completes the rest.
+// It runs as asynchronous steps on the main thread: the windows go on
+// answering, and the user may change the register meanwhile. Each change it
+// makes to the register is checked against the register as it is then (a
+// person the user removed or modified meanwhile is left to the next
+// synchronisation) and goes through the register's one path, marked as the
+// server's. On a failure the state file keeps what the server was told, so
+// that the next synchronisation completes the rest.
 #pragma once
 
 #include <QDate>
@@ -21,37 +24,21 @@
 #include <vector>
 
 #include "core/calculs/Rappels.h"
-#include "core/personnes/Synchronisation.h"
-#include "sync/Transport.h"
+#include "core/personnes/RegistrePersonnes.h"
+#include "sync/EchangesDav.h"
+#include "sync/SessionWebDav.h"
 
 namespace cyc {
 
-class ListePersonnes;
-
-struct CompteSynchro
-{
-    QUrl serveur;
-    QString utilisateur;
-    QString motDePasse;
-    // The certificate the user trusts for this server (Transport::accepteCertificat).
-    QString empreinte = {};
-};
-
 struct RegistreSynchronise
 {
-    ListePersonnes& liste;
-    // The person file, copied beside itself before any person is removed.
-    QString cheminPersonnes;
-    // Writes the list to the person file; false with the reason otherwise.
-    std::function<bool(QString* raison)> enregistre;
-    QString cheminEtat;
+    RegistrePersonnes& registre;
     // The calendar: the persons followed and the reminders' alarm. Nothing
     // is asked of the server's calendars while none is followed and none
     // was published.
     std::vector<PersonneDatee> suivies;
     int joursAvant = 1;
     QTime heure = QTime(8, 0);
-    QDate aujourdhui = QDate::currentDate();
     // The user agreed to remove more persons than a synchronisation removes
     // without asking.
     bool suppressionsAcceptees = false;
@@ -79,9 +66,6 @@ struct ResultatSynchro
 // of a result (window, automatic synchronisation, command line).
 QString LigneCopieDatee(const ResultatSynchro& resultat);
 
-// The name of the collections the program creates.
-QString NomCollection();
-
 // The address book and the calendar the user chose among the server's
 // (their addresses); empty: the one used last time, else the one named like
 // the program, else (address books) the first, else one created.
@@ -91,17 +75,7 @@ struct CollectionsChoisies
     QString calendrier;
 };
 
-ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& compte,
-                                  RegistreSynchronise& registre,
-                                  const std::function<QString()>& nouvelUid = {},
-                                  const CollectionsChoisies& choix = {});
-
 // The server's address books and calendars, for the user to choose.
-struct Collection
-{
-    QString url;
-    QString nom;
-};
 struct CollectionsServeur
 {
     std::vector<Collection> carnets;
@@ -109,6 +83,24 @@ struct CollectionsServeur
     QString erreur; // for the user; empty when listed
     QString empreinteRefusee = {};
 };
-CollectionsServeur ListeCollections(Transport& transport, const CompteSynchro& compte);
+
+// One synchronisation (or one search of the collections) with an account.
+// It must outlive the steps it started; annule() stops them at their next
+// request or at once in the one under way.
+class Synchroniseur
+{
+public:
+    Synchroniseur(Transport& transport, CompteSynchro compte);
+
+    // nouvelUid: a fresh UID for each new card (a random one when empty).
+    Tache<ResultatSynchro> synchronise(RegistreSynchronise registre, CollectionsChoisies choix = {},
+                                       std::function<QString()> nouvelUid = {});
+    Tache<CollectionsServeur> collections();
+    void annule() { session_.annule(); }
+
+private:
+    CompteSynchro compte_;
+    SessionWebDav session_;
+};
 
 } // namespace cyc

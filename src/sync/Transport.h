@@ -1,8 +1,10 @@
 // The network side of the synchronisation, behind a small interface: the
 // program opens it (src/sync/reseau, a module of its own that links Qt
 // Network) at the first synchronisation, so that no start pays for loading
-// Qt Network. A request waits for its answer in a local event loop: the
-// network itself is asynchronous and the windows go on painting meanwhile.
+// Qt Network. A request returns at once; its answer comes later to a
+// callback, from the event loop that is running (the window's or a modal
+// dialog's): nothing here waits in a loop of its own, so the windows go on
+// answering and the register is never changed inside a request.
 //
 // The account's password goes only to the account's own scheme, host and
 // port: the transport refuses any other address and never follows a
@@ -17,6 +19,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 namespace cyc {
@@ -59,8 +62,11 @@ public:
     // by its fingerprint (as ReponseHttp::empreinte gives it): accepted there
     // although the system's store does not verify it. Empty: none.
     virtual void accepteCertificat(const QString& empreinte) = 0;
-    virtual ReponseHttp envoie(const RequeteHttp& requete) = 0;
-    // Ends the request under way (from a button of the window).
+    // Sends the request; fin receives the answer once, always after envoie
+    // has returned and never after the transport is destroyed.
+    virtual void envoie(const RequeteHttp& requete, std::function<void(ReponseHttp)> fin) = 0;
+    // Ends the request under way (from a button of the window): its answer
+    // comes with the reason "synchronisation annulée".
     virtual void annule() = 0;
 };
 
@@ -75,12 +81,16 @@ struct ResultatCoffre
     QString erreur; // in the language in use
 };
 
+// The secret service answers later, as the network does: fin receives the
+// result once, after lit or ecrit has returned, never after the Coffre is
+// destroyed.
 class Coffre
 {
 public:
     virtual ~Coffre() = default;
-    virtual ResultatCoffre lit(const QString& cle) = 0;
-    virtual ResultatCoffre ecrit(const QString& cle, const QString& motDePasse) = 0;
+    virtual void lit(const QString& cle, std::function<void(ResultatCoffre)> fin) = 0;
+    virtual void ecrit(const QString& cle, const QString& motDePasse,
+                       std::function<void(ResultatCoffre)> fin) = 0;
 };
 
 // The key of an account's password: the user at the server's origin.
@@ -145,6 +155,6 @@ struct FonctionsReseau
     // The desktop's secret service.
     Coffre* (*creeCoffre)();
 };
-inline constexpr int VersionModuleReseau = 4;
+inline constexpr int VersionModuleReseau = 5;
 
 } // namespace cyc

@@ -17,7 +17,7 @@
 #include "calendar/Quantiem.h"
 #include "platform/Aide.h"
 #include "platform/Ecran.h"
-#include "platform/Horloge.h"
+#include "core/commun/Horloge.h"
 #include "platform/Imprimante.h"
 #include "platform/Modal.h"
 

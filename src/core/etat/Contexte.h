@@ -44,11 +44,6 @@ public:
         : dossier_(std::move(dossier)), nomBase_(std::move(nomBase)),
           dossierAide_(dossierAide.isEmpty() ? dossier_ : std::move(dossierAide))
     {
-        // The persons followed by the reminders follow the register.
-        QObject::connect(&personnes, &ListePersonnes::entreeModifiee, &rappels,
-                         &EtatRappels::suitModification);
-        QObject::connect(&personnes, &ListePersonnes::entreeSupprimee, &rappels,
-                         &EtatRappels::suitSuppression);
     }
     Contexte(const Contexte&) = delete;
     Contexte& operator=(const Contexte&) = delete;
@@ -75,10 +70,11 @@ public:
     }
 
     ListePersonnes personnes;
-    FichierPersonnes fichierPersonnes{cheminDat()};
-    // The one owner of the person file: loads it, saves it after every
-    // change of the list and tells of a failed save.
-    RegistrePersonnes registre{personnes, fichierPersonnes};
+    // The one owner of the run's files (the lock, the person file, its dated
+    // copies, the synchronisation's state): every change of the register
+    // goes through it and is saved at once.
+    RegistrePersonnes registre{personnes, cheminDat(), cheminIni() + QStringLiteral(".lock"),
+                               cheminSynchro()};
     ModeleCalcul calcul;
     PoidsAnnee poids;
     // What the windows show and keep, built or not: the main window, the

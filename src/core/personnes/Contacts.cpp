@@ -62,7 +62,7 @@ std::optional<quint64> FinEnChiffres(const QString& entree)
 
 } // namespace
 
-BilanImport ImporteContacts(ListePersonnes& liste, const std::vector<Contact>& contacts)
+BilanImport BilanContacts(const ListePersonnes& liste, const std::vector<Contact>& contacts)
 {
     // The add dialog's checks, each contact against an empty list first: the
     // test for an equal entry, the last of them, is made for all at once
@@ -140,6 +140,12 @@ BilanImport ImporteContacts(ListePersonnes& liste, const std::vector<Contact>& c
                                 : contact.prenom + SeparateurEntree() + contact.dateTexte;
         bilan.ignores.emplace_back(qui, raisons[i]);
     }
+    return bilan;
+}
+
+BilanImport ImporteContacts(ListePersonnes& liste, const std::vector<Contact>& contacts)
+{
+    BilanImport bilan = BilanContacts(liste, contacts);
     liste.AddPlusieurs(bilan.ajoutees);
     return bilan;
 }

@@ -29,8 +29,10 @@ struct BilanImport
 };
 
 // Puts every contact through the add dialog's checks, against the list and
-// the contacts accepted before it, then adds the accepted ones to the list in
-// one change (the selection stays on the same entry).
+// the contacts accepted before it: the entries to add and the contacts left.
+BilanImport BilanContacts(const ListePersonnes& liste, const std::vector<Contact>& contacts);
+// The same, then adds the accepted ones to the list in one change (the
+// selection stays on the same entry).
 BilanImport ImporteContacts(ListePersonnes& liste, const std::vector<Contact>& contacts);
 
 // "2 personnes ajoutées." and, one per line, each contact skipped and why.

@@ -1,5 +1,6 @@
 #include "Personnes.h"
 
+#include "core/commun/Horloge.h"
 #include "core/fichiers/EcritureSure.h"
 #include "core/fichiers/Windows1252.h"
 
@@ -467,7 +468,7 @@ FichierPersonnes::Resultat FichierPersonnes::ecrit(const QStringList& entrees)
         return resultat;
     }
     if (cheminDate_.isEmpty())
-        cheminDate_ = CheminDate(chemin_, QDateTime::currentDateTime());
+        cheminDate_ = CheminDate(chemin_, Horloge::Maintenant());
     resultat.cheminEcrit = cheminDate_;
     resultat.etat = EnregistreFichierPersonnes(cheminDate_, entrees, &resultat.raison)
                         ? Etat::EnregistreAilleurs

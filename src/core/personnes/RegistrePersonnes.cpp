@@ -1,23 +1,54 @@
 #include "RegistrePersonnes.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <limits>
+
+#include "core/commun/Horloge.h"
+#include "core/fichiers/EcritureSure.h"
+#include "core/fichiers/ErreurSysteme.h"
+#include "core/fichiers/LectureEntiere.h"
 
 namespace cyc {
 
-RegistrePersonnes::RegistrePersonnes(ListePersonnes& liste, FichierPersonnes& fichier)
-    : liste_(liste), fichier_(fichier)
+RegistrePersonnes::RegistrePersonnes(ListePersonnes& liste, QString cheminPersonnes, QString cheminVerrou,
+                                     QString cheminSynchro)
+    : liste_(liste), fichier_(std::move(cheminPersonnes)), cheminSynchro_(std::move(cheminSynchro)),
+      cheminVerrou_(std::move(cheminVerrou))
 {
-    connect(&liste_, &ListePersonnes::listeChangee, this, &RegistrePersonnes::apresChange);
+}
+
+RegistrePersonnes::~RegistrePersonnes() = default;
+
+RegistrePersonnes::Verrouillage RegistrePersonnes::verrouille()
+{
+    if (!verrou_)
+        verrou_ = std::make_unique<Verrou>(cheminVerrou_);
+    switch (verrou_->prend()) {
+    case Verrou::Resultat::Pris:
+        return Verrouillage::Pris;
+    case Verrou::Resultat::DejaPris:
+        verrou_.reset();
+        return Verrouillage::DejaPris;
+    case Verrou::Resultat::Impossible:
+        verrou_.reset();
+        return Verrouillage::Impossible;
+    }
+    return Verrouillage::Impossible;
+}
+
+void RegistrePersonnes::deverrouille()
+{
+    verrou_.reset();
 }
 
 ChargementPersonnes::Etat RegistrePersonnes::charge()
 {
     const ChargementPersonnes chargement = fichier_.charge();
-    if (chargement.etat == ChargementPersonnes::Etat::Lu) {
-        // The content as read is what the file holds: nothing to save.
-        const Suspension suspension(*this);
+    // The content as read is what the file holds: nothing to save.
+    if (chargement.etat == ChargementPersonnes::Etat::Lu)
         liste_.remplaceParContenu(chargement.octets);
-    }
     return chargement.etat;
 }
 
@@ -26,26 +57,76 @@ QString RegistrePersonnes::messageIllisible() const
     return tr("Impossible d'ouvrir le fichier %1.").arg(QDir::toNativeSeparators(fichier_.chemin()));
 }
 
-bool RegistrePersonnes::reussi(const FichierPersonnes::Resultat& resultat)
+bool RegistrePersonnes::reussi(const Enregistrement& resultat)
 {
-    using Etat = FichierPersonnes::Resultat::Etat;
+    using Etat = Enregistrement::Etat;
     return resultat.etat != Etat::Echec && resultat.etat != Etat::EchecAilleurs;
 }
 
-void RegistrePersonnes::apresChange()
+int RegistrePersonnes::ajoute(const QString& entree, OrigineChangement origine)
 {
-    if (automatique_ && suspensions_ == 0)
-        enregistre();
+    const int place = liste_.Add(entree);
+    apres({ChangementRegistre::Genre::Ajout, origine, {}, entree});
+    return place;
 }
 
-FichierPersonnes::Resultat RegistrePersonnes::enregistre()
+RegistrePersonnes::Enregistrement RegistrePersonnes::ajoutePlusieurs(const QStringList& entrees,
+                                                                     OrigineChangement origine,
+                                                                     Signalement signalement)
 {
-    const FichierPersonnes::Resultat resultat = fichier_.enregistre(liste_.entrees());
+    if (entrees.isEmpty())
+        return {};
+    liste_.AddPlusieurs(entrees);
+    const Enregistrement resultat = enregistre(signalement);
+    emit change({ChangementRegistre::Genre::Contenu, origine, {}, {}});
+    return resultat;
+}
+
+int RegistrePersonnes::modifie(int index, const QString& entree, OrigineChangement origine)
+{
+    const QString ancienne = liste_.entree(index);
+    const int place = liste_.Modifie(index, entree);
+    apres({ChangementRegistre::Genre::Modification, origine, ancienne, entree});
+    return place;
+}
+
+void RegistrePersonnes::supprime(int index, OrigineChangement origine)
+{
+    const QString ancienne = liste_.entree(index);
+    liste_.Delete(index);
+    apres({ChangementRegistre::Genre::Suppression, origine, ancienne, {}});
+}
+
+void RegistrePersonnes::retablit(const QStringList& entrees, int selection)
+{
+    liste_.remplace(entrees);
+    liste_.setItemIndex(selection);
+    // The file still holds this content when the change being undone was
+    // never written: nothing is written then.
+    enregistre(Signalement::ParLAppelant);
+    emit change({ChangementRegistre::Genre::Contenu, OrigineChangement::Utilisateur, {}, {}});
+}
+
+void RegistrePersonnes::apres(const ChangementRegistre& changement)
+{
+    // On disk first: whatever follows (a synchronisation, a kept calendar,
+    // a crash) finds the change there.
+    enregistre();
+    if (changement.genre == ChangementRegistre::Genre::Modification &&
+        changement.origine == OrigineChangement::Utilisateur)
+        noteModification(changement.ancienne, changement.nouvelle);
+    emit change(changement);
+}
+
+RegistrePersonnes::Enregistrement RegistrePersonnes::enregistre(Signalement signalement)
+{
+    const Enregistrement resultat = fichier_.enregistre(liste_.entrees());
+    dernier_ = resultat;
     if (reussi(resultat)) {
         dernierEchoue_ = false;
         return resultat;
     }
-    if (!dernierEchoue_) {
+    if (signalement == Signalement::ParLeRegistre && !dernierEchoue_) {
         dernierEchoue_ = true;
         const QString raison =
             resultat.raison.isEmpty() ? QString() : QStringLiteral("\r\n") + resultat.raison;
@@ -59,9 +140,73 @@ FichierPersonnes::Resultat RegistrePersonnes::enregistre()
     return resultat;
 }
 
-RegistrePersonnes::Rapport RegistrePersonnes::rapportFinal(const FichierPersonnes::Resultat& resultat) const
+RegistrePersonnes::Copie RegistrePersonnes::copieDatee() const
 {
-    using Etat = FichierPersonnes::Resultat::Etat;
+    Copie copie;
+    const QString& chemin = fichier_.chemin();
+    if (!QFileInfo::exists(chemin)) {
+        copie.faite = true;
+        return copie;
+    }
+    const LectureEntiere lecture = LitFichierEntier(chemin, std::numeric_limits<qint64>::max());
+    copie.chemin = CheminDate(chemin, Horloge::Maintenant());
+    if (!lecture.lue()) {
+        copie.raison = RaisonSysteme(lecture.erreur, AccesFichier::Lecture);
+        return copie;
+    }
+    if (const auto echec = EcritFichierEntier(copie.chemin, lecture.octets)) {
+        copie.raison = echec->raison;
+        return copie;
+    }
+    copie.faite = true;
+    return copie;
+}
+
+LectureEtatSynchro RegistrePersonnes::litEtatSynchro()
+{
+    LectureEtatSynchro resultat;
+    // Whatever is noted from now on is written back with the state.
+    modificationsDepuisLecture_.clear();
+    if (!QFileInfo::exists(cheminSynchro_))
+        return resultat;
+    const LectureEntiere lecture = LitFichierEntier(cheminSynchro_, TailleMaxEtatSynchro);
+    std::optional<EtatSynchro> lu = lecture.lue() ? LitEtatSynchro(lecture.octets) : std::nullopt;
+    if (!lu) {
+        resultat.etat = LectureEtatSynchro::Etat::Illisible;
+        return resultat;
+    }
+    resultat.etat = LectureEtatSynchro::Etat::Lu;
+    resultat.contenu = std::move(*lu);
+    return resultat;
+}
+
+std::optional<QString> RegistrePersonnes::ecritEtatSynchro(EtatSynchro etat)
+{
+    for (const auto& [ancienne, nouvelle] : modificationsDepuisLecture_)
+        NoteModification(etat, ancienne, nouvelle);
+    if (const auto echec = EcritFichierEntier(cheminSynchro_, OctetsEtatSynchro(etat)))
+        return echec->raison;
+    modificationsDepuisLecture_.clear();
+    return std::nullopt;
+}
+
+void RegistrePersonnes::noteModification(const QString& ancienne, const QString& nouvelle)
+{
+    // Kept for a synchronisation under way, which writes the state it read.
+    modificationsDepuisLecture_.emplace_back(ancienne, nouvelle);
+    // Remembered in the state file at once: the next synchronisation, in
+    // this run or a later one, knows it is the same person.
+    if (!QFileInfo::exists(cheminSynchro_))
+        return;
+    const LectureEntiere lecture = LitFichierEntier(cheminSynchro_, TailleMaxEtatSynchro);
+    std::optional<EtatSynchro> etat = lecture.lue() ? LitEtatSynchro(lecture.octets) : std::nullopt;
+    if (etat && NoteModification(*etat, ancienne, nouvelle))
+        (void)EcritFichierEntier(cheminSynchro_, OctetsEtatSynchro(*etat));
+}
+
+RegistrePersonnes::Rapport RegistrePersonnes::rapportFinal(const Enregistrement& resultat) const
+{
+    using Etat = Enregistrement::Etat;
     const QString nom = QDir::toNativeSeparators(fichier_.chemin());
     const QString autre = QDir::toNativeSeparators(resultat.cheminEcrit);
     const QString raison = resultat.raison.isEmpty() ? QString() : QStringLiteral("\r\n") + resultat.raison;

@@ -1,6 +1,8 @@
 // The account's password in the desktop's secret service, through QtKeychain.
 #include <QCoreApplication>
-#include <QEventLoop>
+#include <QObject>
+
+#include <functional>
 
 #include <qt6keychain/keychain.h>
 
@@ -13,15 +15,8 @@ namespace {
 
 const QString Service = QStringLiteral("Cyclorelle");
 
-ResultatCoffre Attend(QKeychain::Job& tache)
+ResultatCoffre Resultat(const QKeychain::Job& tache)
 {
-    // Never a plain file when the desktop has no secret service.
-    tache.setInsecureFallback(false);
-    tache.setAutoDelete(false);
-    QEventLoop boucle;
-    QObject::connect(&tache, &QKeychain::Job::finished, &boucle, &QEventLoop::quit);
-    tache.start();
-    boucle.exec(QEventLoop::ExcludeUserInputEvents);
     ResultatCoffre r;
     switch (tache.error()) {
     case QKeychain::NoError:
@@ -53,25 +48,45 @@ ResultatCoffre Attend(QKeychain::Job& tache)
 class CoffreKeychain final : public Coffre
 {
 public:
-    ResultatCoffre lit(const QString& cle) override
+    void lit(const QString& cle, std::function<void(ResultatCoffre)> fin) override
     {
-        QKeychain::ReadPasswordJob tache(Service);
-        tache.setKey(cle);
-        ResultatCoffre r = Attend(tache);
-        if (r.etat == ResultatCoffre::Etat::Lu)
-            r.motDePasse = tache.textData();
-        return r;
+        auto* tache = new QKeychain::ReadPasswordJob(Service);
+        tache->setKey(cle);
+        lance(tache, [tache, fin = std::move(fin)] {
+            ResultatCoffre r = Resultat(*tache);
+            if (r.etat == ResultatCoffre::Etat::Lu)
+                r.motDePasse = tache->textData();
+            fin(r);
+        });
     }
-    ResultatCoffre ecrit(const QString& cle, const QString& motDePasse) override
+    void ecrit(const QString& cle, const QString& motDePasse,
+               std::function<void(ResultatCoffre)> fin) override
     {
-        QKeychain::WritePasswordJob tache(Service);
-        tache.setKey(cle);
-        tache.setTextData(motDePasse);
-        ResultatCoffre r = Attend(tache);
-        if (r.etat == ResultatCoffre::Etat::Lu)
-            r.etat = ResultatCoffre::Etat::Ecrit;
-        return r;
+        auto* tache = new QKeychain::WritePasswordJob(Service);
+        tache->setKey(cle);
+        tache->setTextData(motDePasse);
+        lance(tache, [tache, fin = std::move(fin)] {
+            ResultatCoffre r = Resultat(*tache);
+            if (r.etat == ResultatCoffre::Etat::Lu)
+                r.etat = ResultatCoffre::Etat::Ecrit;
+            fin(r);
+        });
     }
+
+private:
+    // The job answers from the event loop (the secret service is a D-Bus
+    // peer); the answer is dropped when this Coffre has gone meanwhile.
+    void lance(QKeychain::Job* tache, std::function<void()> quandFinie)
+    {
+        // Never a plain file when the desktop has no secret service.
+        tache->setInsecureFallback(false);
+        tache->setAutoDelete(true);
+        QObject::connect(tache, &QKeychain::Job::finished, &garde_,
+                         [quandFinie = std::move(quandFinie)] { quandFinie(); });
+        tache->start();
+    }
+
+    QObject garde_;
 };
 
 } // namespace

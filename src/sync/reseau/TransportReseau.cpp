@@ -2,7 +2,7 @@
 // the first synchronisation (Transport.h).
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QEventLoop>
+#include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -11,6 +11,8 @@
 #include <QSslConfiguration>
 #include <QSslError>
 #include <QTimer>
+
+#include <memory>
 
 #include "sync/Transport.h"
 #include "sync/reseau/Fabriques.h"
@@ -113,16 +115,25 @@ public:
 
     void accepteCertificat(const QString& empreinte) override { empreinteAcceptee_ = empreinte; }
 
-    ReponseHttp envoie(const RequeteHttp& requete) override
+    ~TransportReseau() override
     {
-        ReponseHttp resultat;
+        // No answer reaches a caller that is going away.
+        if (courante_) {
+            courante_->disconnect();
+            courante_->abort();
+        }
+    }
+
+    void envoie(const RequeteHttp& requete, std::function<void(ReponseHttp)> fin) override
+    {
         if (!MemeOrigine(requete.url, origine_) || RefusAdresse(requete.url)) {
-            resultat.erreur =
-                QCoreApplication::translate("cyc::TransportReseau",
-                                            "adresse refusée : %1 n'est pas le serveur du compte")
-                    .arg(requete.url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemovePath |
-                                                     QUrl::RemoveQuery));
-            return resultat;
+            ReponseHttp refus;
+            refus.erreur = QCoreApplication::translate("cyc::TransportReseau",
+                                                       "adresse refusée : %1 n'est pas le serveur du compte")
+                               .arg(requete.url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemovePath |
+                                                                QUrl::RemoveQuery));
+            donne(std::move(fin), std::move(refus));
+            return;
         }
         QNetworkRequest demande(requete.url);
         demande.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -144,81 +155,109 @@ public:
         }
         QNetworkReply* reponse = reseau_.sendCustomRequest(demande, requete.methode, requete.corps);
         courante_ = reponse;
-        QEventLoop boucle;
-        QByteArray corps;
-        QString arret;
-        QList<QSslError> erreursTls;
-        auto arrete = [&](const QString& raison) {
-            if (arret.isEmpty())
-                arret = raison;
+        auto etat = std::make_shared<EnCours>();
+        etatCourant_ = etat;
+        auto arrete = [reponse, etat](const QString& raison) {
+            if (etat->arret.isEmpty())
+                etat->arret = raison;
             reponse->abort();
         };
-        QObject::connect(reponse, &QNetworkReply::metaDataChanged, &boucle, [&] {
+        QObject::connect(reponse, &QNetworkReply::metaDataChanged, reponse, [this, reponse, arrete] {
             const QVariant longueur = reponse->header(QNetworkRequest::ContentLengthHeader);
             if (longueur.isValid() && longueur.toLongLong() > reglages_.tailleMax)
                 arrete(TropGrande());
         });
-        QObject::connect(reponse, &QNetworkReply::readyRead, &boucle, [&] {
-            corps += reponse->readAll();
-            if (corps.size() > reglages_.tailleMax)
+        QObject::connect(reponse, &QNetworkReply::readyRead, reponse, [this, reponse, etat, arrete] {
+            if (!etat->arret.isEmpty())
+                return;
+            etat->corps += reponse->readAll();
+            if (etat->corps.size() > reglages_.tailleMax)
                 arrete(TropGrande());
         });
-        // The server's own certificate (the first of its chain), whatever its errors.
-        QString empreinteServeur;
-        QObject::connect(reponse, &QNetworkReply::sslErrors, &boucle, [&](const QList<QSslError>& erreurs) {
-            erreursTls = erreurs;
-            empreinteServeur = Empreinte(reponse->sslConfiguration().peerCertificate());
-            // The request is on the account's origin (checked above): the one
-            // certificate the user trusts is accepted there, nothing else.
-            if (!empreinteAcceptee_.isEmpty() && empreinteServeur == empreinteAcceptee_ &&
-                PeutEtreAccepte(erreurs))
-                reponse->ignoreSslErrors(erreurs);
-        });
-        QObject::connect(reponse, &QNetworkReply::finished, &boucle, &QEventLoop::quit);
-        QTimer delai;
-        delai.setSingleShot(true);
-        QObject::connect(&delai, &QTimer::timeout, &boucle, [&] {
+        QObject::connect(reponse, &QNetworkReply::sslErrors, reponse,
+                         [this, reponse, etat](const QList<QSslError>& erreurs) {
+                             etat->erreursTls = erreurs;
+                             // The server's own certificate (the first of its chain), whatever its errors.
+                             etat->empreinteServeur =
+                                 Empreinte(reponse->sslConfiguration().peerCertificate());
+                             // The request is on the account's origin (checked above): the one
+                             // certificate the user trusts is accepted there, nothing else.
+                             if (!empreinteAcceptee_.isEmpty() &&
+                                 etat->empreinteServeur == empreinteAcceptee_ && PeutEtreAccepte(erreurs))
+                                 reponse->ignoreSslErrors(erreurs);
+                         });
+        auto* delai = new QTimer(reponse);
+        delai->setSingleShot(true);
+        QObject::connect(delai, &QTimer::timeout, reponse, [this, arrete] {
             arrete(QCoreApplication::translate("cyc::TransportReseau", "le serveur n'a pas répondu en %1 s")
                        .arg((reglages_.delaiMs + 999) / 1000));
         });
-        delai.start(reglages_.delaiMs);
-        annule_ = false;
-        // The window's Annuler stays usable.
-        if (!reponse->isFinished())
-            boucle.exec();
-        delai.stop();
-        courante_.clear();
-        if (arret.isEmpty() && corps.size() + reponse->bytesAvailable() <= reglages_.tailleMax)
-            corps += reponse->readAll();
-        else if (arret.isEmpty())
-            arret = TropGrande();
-        if (annule_ && arret.isEmpty())
-            arret = QCoreApplication::translate("cyc::TransportReseau", "synchronisation annulée");
-        const QVariant statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (arret.isEmpty() && statut.isValid()) {
-            resultat.statut = statut.toInt();
-            resultat.corps = corps;
-            for (const auto& [nom, valeur] : reponse->rawHeaderPairs())
-                resultat.entetes.insert(nom.toLower(), valeur);
-        } else if (!arret.isEmpty()) {
-            resultat.erreur = arret;
-        } else {
-            resultat.erreur = RaisonReseau(reponse, erreursTls);
-            if (PeutEtreAccepte(erreursTls))
-                resultat.empreinte = empreinteServeur;
-        }
-        reponse->deleteLater();
-        return resultat;
+        delai->start(reglages_.delaiMs);
+        QObject::connect(reponse, &QNetworkReply::finished, &garde_,
+                         [this, reponse, etat, delai, fin = std::move(fin)]() mutable {
+                             delai->stop();
+                             if (courante_ == reponse)
+                                 courante_.clear();
+                             donne(std::move(fin), termine(reponse, *etat));
+                             reponse->deleteLater();
+                         });
     }
 
     void annule() override
     {
-        annule_ = true;
+        if (const auto etat = etatCourant_.lock())
+            etat->annule = true;
         if (courante_)
             courante_->abort();
     }
 
 private:
+    // What one request gathers until its end.
+    struct EnCours
+    {
+        QByteArray corps;
+        QString arret;
+        QList<QSslError> erreursTls;
+        QString empreinteServeur;
+        bool annule = false;
+    };
+
+    ReponseHttp termine(QNetworkReply* reponse, EnCours& etat) const
+    {
+        ReponseHttp resultat;
+        QString arret = etat.arret;
+        if (arret.isEmpty() && etat.corps.size() + reponse->bytesAvailable() <= reglages_.tailleMax)
+            etat.corps += reponse->readAll();
+        else if (arret.isEmpty())
+            arret = TropGrande();
+        if (etat.annule && arret.isEmpty())
+            arret = QCoreApplication::translate("cyc::TransportReseau", "synchronisation annulée");
+        const QVariant statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (arret.isEmpty() && statut.isValid()) {
+            resultat.statut = statut.toInt();
+            resultat.corps = etat.corps;
+            for (const auto& [nom, valeur] : reponse->rawHeaderPairs())
+                resultat.entetes.insert(nom.toLower(), valeur);
+        } else if (!arret.isEmpty()) {
+            resultat.erreur = arret;
+        } else {
+            resultat.erreur = RaisonReseau(reponse, etat.erreursTls);
+            if (PeutEtreAccepte(etat.erreursTls))
+                resultat.empreinte = etat.empreinteServeur;
+        }
+        return resultat;
+    }
+
+    // The answer goes to the caller from the event loop, once this
+    // transport's own handler has returned: the caller may then send the
+    // next request or destroy the transport.
+    void donne(std::function<void(ReponseHttp)> fin, ReponseHttp reponse)
+    {
+        QMetaObject::invokeMethod(
+            &garde_, [fin = std::move(fin), reponse = std::move(reponse)]() { fin(reponse); },
+            Qt::QueuedConnection);
+    }
+
     QString TropGrande() const
     {
         return QCoreApplication::translate("cyc::TransportReseau", "la réponse du serveur dépasse %1 Mo")
@@ -261,7 +300,10 @@ private:
     QByteArray autorisation_;
     QString empreinteAcceptee_;
     QPointer<QNetworkReply> courante_;
-    bool annule_ = false;
+    std::weak_ptr<EnCours> etatCourant_;
+    // The context of the answers given to callers: destroyed first, it takes
+    // every answer not given yet with it.
+    QObject garde_;
 };
 
 } // namespace

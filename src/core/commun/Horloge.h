@@ -1,4 +1,6 @@
 // Today's date and the time, as the system clock gives them; tests fix them.
+// In the core, so that what the core dates (a dated copy of the person file,
+// the synchronisation's events) reads the same clock the windows do.
 #pragma once
 
 #include <QDateTime>

@@ -1,0 +1,398 @@
+#include "EchangesDav.h"
+
+// g++ 12 warns of a zero used as a null pointer at the end of every
+// coroutine, in code of its own making: the warning says nothing of ours here.
+#pragma GCC diagnostic ignored "-Wzero-as-null-pointer-constant"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace cyc {
+
+namespace {
+
+// A resource changed by another client between the reading and the writing
+// is decided again, a few times at most.
+constexpr int ToursMax = 3;
+// Cards read per request.
+constexpr int CartesParLecture = 100;
+
+QString Tr(const char* texte)
+{
+    return QCoreApplication::translate("cyc::Synchroniseur", texte);
+}
+
+bool MemeChemin(const QUrl& a, const QUrl& b)
+{
+    return a.path(QUrl::FullyDecoded).chopped(a.path().endsWith(QLatin1Char('/')) ? 1 : 0) ==
+           b.path(QUrl::FullyDecoded).chopped(b.path().endsWith(QLatin1Char('/')) ? 1 : 0);
+}
+
+// The bodies are made out of the coroutines: g++ 12 cannot keep the text
+// builder's array operands in a coroutine's frame.
+QByteArray CorpsMultiget(const QStringList& hrefs)
+{
+    QByteArray corps = EnteteXml + "<c:addressbook-multiget xmlns:d=\"DAV:\" "
+                                   "xmlns:c=\"urn:ietf:params:xml:ns:carddav\"><d:prop><d:getetag/>"
+                                   "<c:address-data/></d:prop>";
+    for (const QString& href : hrefs)
+        corps += "<d:href>" + EchappeXml(href) + "</d:href>";
+    corps += "</c:addressbook-multiget>";
+    return corps;
+}
+
+QByteArray CorpsSyncCollection(const QString& jeton)
+{
+    return EnteteXml + "<d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>" + EchappeXml(jeton) +
+           "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop>"
+           "</d:sync-collection>";
+}
+
+QByteArray CorpsMkcol()
+{
+    return EnteteXml +
+           "<d:mkcol xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\"><d:set><d:prop>"
+           "<d:resourcetype><d:collection/><c:addressbook/></d:resourcetype>"
+           "<d:displayname>" +
+           EchappeXml(NomCollection()) + "</d:displayname></d:prop></d:set></d:mkcol>";
+}
+
+QByteArray CorpsMkcalendar()
+{
+    return EnteteXml +
+           "<cal:mkcalendar xmlns:d=\"DAV:\" xmlns:cal=\"urn:ietf:params:xml:ns:caldav\">"
+           "<d:set><d:prop><d:displayname>" +
+           EchappeXml(NomCollection()) +
+           "</d:displayname><cal:supported-calendar-component-set><cal:comp name=\"VEVENT\"/>"
+           "</cal:supported-calendar-component-set></d:prop></d:set></cal:mkcalendar>";
+}
+
+Echec Disparue()
+{
+    return Echec{QCoreApplication::translate("cyc::Synchroniseur",
+                                             "le carnet d'adresses n'existe plus sur le serveur"),
+                 {},
+                 Echec::Genre::Disparue};
+}
+
+// The user's principal (RFC 6764): the well-known address of the service
+// leads to it; a server without it answers on the address given.
+Tache<Issue<QString>> Principal(SessionWebDav& session, QUrl adresseDonnee, QString service)
+{
+    const QByteArray demandePrincipal = "<d:current-user-principal/>";
+    const Issue<QUrl> connue = session.adresse(QStringLiteral("/.well-known/") + service);
+    if (!connue)
+        co_return connue.echec();
+    Issue<SessionWebDav::Proprietes> m = co_await session.propfind(*connue, 0, demandePrincipal, true);
+    if (!m)
+        co_return m.echec();
+    for (const ReponseDav& r : m->multistatus.reponses)
+        if (!r.principal.isEmpty())
+            co_return r.principal;
+    m = co_await session.propfind(adresseDonnee, 0, demandePrincipal, true);
+    if (!m)
+        co_return m.echec();
+    for (const ReponseDav& r : m->multistatus.reponses)
+        if (!r.principal.isEmpty())
+            co_return r.principal;
+    co_return Echec{m->multistatus.erreur
+                        ? *m->multistatus.erreur +
+                              QCoreApplication::translate("cyc::Synchroniseur", " (recherche du compte)")
+                        : QCoreApplication::translate("cyc::Synchroniseur",
+                                                      "le serveur ne donne pas le dossier de l'utilisateur "
+                                                      "(current-user-principal)")};
+}
+
+// A collection made on the home set (MKCOL with RFC 5689's body, or MKCALENDAR).
+Tache<Issue<QString>> CreeCollection(SessionWebDav& session, QUrl nouveau, QByteArray methode,
+                                     QByteArray corps, QString quoi)
+{
+    const Issue<ReponseHttp> r = co_await session.envoie(methode, nouveau, corps);
+    if (!r)
+        co_return r.echec();
+    if (r->statut != 201 && r->statut != 200)
+        co_return Echec{ErreurServeur(*r, quoi)};
+    co_return nouveau.toString();
+}
+
+} // namespace
+
+QString NomCollection()
+{
+    return QStringLiteral("Cyclorelle");
+}
+
+Tache<Issue<Maison>> CollectionsDe(SessionWebDav& session, QUrl adresseDonnee, Service service)
+{
+    const bool carnets = service == Service::Carnets;
+    const Issue<QString> principal = co_await Principal(
+        session, adresseDonnee, carnets ? QStringLiteral("carddav") : QStringLiteral("caldav"));
+    if (!principal)
+        co_return principal.echec();
+    const Issue<QUrl> urlPrincipal = session.adresse(*principal);
+    if (!urlPrincipal)
+        co_return urlPrincipal.echec();
+    Issue<SessionWebDav::Proprietes> p = co_await session.propfind(
+        *urlPrincipal, 0,
+        carnets ? QByteArray("<c:addressbook-home-set/>") : QByteArray("<cal:calendar-home-set/>"));
+    if (!p)
+        co_return p.echec();
+    Issue<Multistatus> m = Exige(p->multistatus, carnets ? Tr("recherche des carnets d'adresses")
+                                                         : Tr("recherche des calendriers"));
+    if (!m)
+        co_return m.echec();
+    QString maison;
+    for (const ReponseDav& r : m->reponses) {
+        if (carnets && !r.maisonCarnets.isEmpty())
+            maison = r.maisonCarnets;
+        if (!carnets && !r.maisonCalendriers.isEmpty())
+            maison = r.maisonCalendriers;
+    }
+    if (maison.isEmpty())
+        co_return Echec{carnets ? Tr("le serveur n'a pas de carnet d'adresses pour ce compte (CardDAV)")
+                                : Tr("le serveur n'a pas de calendrier pour ce compte (CalDAV)")};
+    const Issue<QUrl> urlMaison = session.adresse(maison);
+    if (!urlMaison)
+        co_return urlMaison.echec();
+    Maison resultat{*urlMaison, {}};
+    p = co_await session.propfind(resultat.url, 1, QByteArray("<d:resourcetype/><d:displayname/>"));
+    if (!p)
+        co_return p.echec();
+    m = Exige(p->multistatus, carnets ? Tr("liste des carnets d'adresses") : Tr("liste des calendriers"));
+    if (!m)
+        co_return m.echec();
+    for (const ReponseDav& r : m->reponses) {
+        if (!(carnets ? r.carnet : r.calendrier))
+            continue;
+        const Issue<QUrl> url = session.adresse(r.href);
+        if (!url)
+            co_return url.echec();
+        resultat.collections.push_back({url->toString(), r.nom});
+    }
+    std::sort(resultat.collections.begin(), resultat.collections.end(),
+              [](const Collection& a, const Collection& b) { return a.url < b.url; });
+    co_return resultat;
+}
+
+Tache<Issue<QString>> TrouveCarnet(SessionWebDav& session, QUrl adresseDonnee, QString choisi)
+{
+    const Issue<Maison> maison = co_await CollectionsDe(session, adresseDonnee, Service::Carnets);
+    if (!maison)
+        co_return maison.echec();
+    QString nomme;
+    for (const Collection& c : maison->collections) {
+        if (c.url == choisi)
+            co_return c.url;
+        if (nomme.isEmpty() && c.nom == NomCollection())
+            nomme = c.url;
+    }
+    if (!nomme.isEmpty())
+        co_return nomme;
+    if (!maison->collections.empty())
+        co_return maison->collections.front().url;
+    // None yet: one named like the program (RFC 5689's extended MKCOL).
+    const QByteArray corps = CorpsMkcol();
+    co_return co_await CreeCollection(session, maison->url.resolved(QUrl(QStringLiteral("cyclorelle/"))),
+                                      QByteArray("MKCOL"), corps, Tr("création du carnet d'adresses"));
+}
+
+Tache<Issue<QString>> TrouveCalendrier(SessionWebDav& session, QUrl adresseDonnee, QString choisi)
+{
+    const Issue<Maison> maison = co_await CollectionsDe(session, adresseDonnee, Service::Calendriers);
+    if (!maison)
+        co_return maison.echec();
+    for (const Collection& c : maison->collections)
+        if (c.url == choisi)
+            co_return c.url;
+    for (const Collection& c : maison->collections)
+        if (c.nom == NomCollection())
+            co_return c.url;
+    const QByteArray corps = CorpsMkcalendar();
+    co_return co_await CreeCollection(
+        session, maison->url.resolved(QUrl(QStringLiteral("cyclorelle-jours-critiques/"))),
+        QByteArray("MKCALENDAR"), corps, Tr("création du calendrier"));
+}
+
+Tache<Issue<ListeCartesServeur>> ListeCartes(SessionWebDav& session, QUrl carnet, const EtatSynchro& etat,
+                                             bool rapport)
+{
+    const auto demande = [&](const QString& jeton) {
+        return session.envoie(QByteArray("REPORT"), carnet, CorpsSyncCollection(jeton),
+                              Entetes{qMakePair(QByteArray("Depth"), QByteArray("1"))});
+    };
+    ListeCartesServeur liste;
+    bool delta = rapport && !etat.jeton.isEmpty();
+    ReponseHttp r;
+    if (rapport) {
+        Issue<ReponseHttp> lue = co_await demande(etat.jeton);
+        if (!lue)
+            co_return lue.echec();
+        r = *lue;
+    }
+    if (delta && r.statut != 207) {
+        // A token the server no longer knows: everything once more.
+        delta = false;
+        Issue<ReponseHttp> lue = co_await demande(QString());
+        if (!lue)
+            co_return lue.echec();
+        r = *lue;
+    }
+    Multistatus m;
+    if (r.statut == 207) {
+        Issue<Multistatus> lu = Exige(LitMultistatus(r.corps), Tr("liste des cartes"));
+        if (!lu)
+            co_return lu.echec();
+        m = *lu;
+        liste.jeton = m.jetonSync;
+    } else if (r.statut == 404) {
+        co_return Disparue();
+    } else if (r.statut >= 500 && r.statut != 501) {
+        co_return Echec{ErreurServeur(r, Tr("liste des cartes"))};
+    } else {
+        const Issue<SessionWebDav::Proprietes> p =
+            co_await session.propfind(carnet, 1, QByteArray("<d:getetag/><d:resourcetype/>"));
+        if (!p)
+            co_return p.echec();
+        if (p->statut == 404)
+            co_return Disparue();
+        Issue<Multistatus> lu = Exige(p->multistatus, Tr("liste des cartes"));
+        if (!lu)
+            co_return lu.echec();
+        m = *lu;
+    }
+    QHash<QString, QString> etags;
+    QStringList ordre;
+    if (delta) {
+        for (const LienCarte& lien : etat.liens) {
+            etags.insert(lien.href, lien.etag);
+            ordre.append(lien.href);
+        }
+    }
+    for (const ReponseDav& reponse : m.reponses) {
+        const Issue<QUrl> url = session.adresse(reponse.href);
+        if (!url)
+            co_return url.echec();
+        if (MemeChemin(*url, carnet) || reponse.collection)
+            continue;
+        const QString href = url->path(QUrl::FullyEncoded);
+        if (reponse.statut == 404) {
+            etags.remove(href);
+            continue;
+        }
+        if (!etags.contains(href))
+            ordre.append(href);
+        etags.insert(href, reponse.etag);
+    }
+    for (const QString& href : ordre)
+        if (etags.contains(href))
+            liste.cartes.push_back({href, etags.value(href)});
+    co_return liste;
+}
+
+Tache<Issue<QHash<QString, QByteArray>>> LitCartes(SessionWebDav& session, QUrl carnet, QStringList hrefs,
+                                                   std::vector<CarteListee>& liste)
+{
+    QHash<QString, QByteArray> cartes;
+    QHash<QString, QString> etags;
+    for (qsizetype debut = 0; debut < hrefs.size(); debut += CartesParLecture) {
+        const QByteArray corps = CorpsMultiget(hrefs.mid(debut, CartesParLecture));
+        Entetes entetes;
+        entetes.append(qMakePair(QByteArray("Depth"), QByteArray("1")));
+        const Issue<ReponseHttp> r = co_await session.envoie(QByteArray("REPORT"), carnet, corps, entetes);
+        if (!r)
+            co_return r.echec();
+        if (r->statut != 207)
+            co_return Echec{ErreurServeur(*r, Tr("lecture des cartes"))};
+        const Issue<Multistatus> m = Exige(LitMultistatus(r->corps), Tr("lecture des cartes"));
+        if (!m)
+            co_return m.echec();
+        for (const ReponseDav& reponse : m->reponses) {
+            const Issue<QUrl> url = session.adresse(reponse.href);
+            if (!url)
+                co_return url.echec();
+            if (reponse.statut == 404 || reponse.donnees.isEmpty())
+                continue;
+            const QString href = url->path(QUrl::FullyEncoded);
+            cartes.insert(href, reponse.donnees);
+            etags.insert(href, reponse.etag);
+        }
+    }
+    // A card read has the ETag of what was read; one gone since the list is gone.
+    for (CarteListee& c : liste)
+        if (etags.contains(c.href) && !etags.value(c.href).isEmpty())
+            c.etag = etags.value(c.href);
+    co_return cartes;
+}
+
+Tache<Issue<std::vector<RessourceListee>>> ListeCalendrier(SessionWebDav& session, QUrl calendrier)
+{
+    const Issue<SessionWebDav::Proprietes> p =
+        co_await session.propfind(calendrier, 1, QByteArray("<d:getetag/><d:resourcetype/>"));
+    if (!p)
+        co_return p.echec();
+    if (p->statut == 404)
+        co_return Disparue();
+    const Issue<Multistatus> m = Exige(p->multistatus, Tr("liste du calendrier"));
+    if (!m)
+        co_return m.echec();
+    std::vector<RessourceListee> liste;
+    for (const ReponseDav& r : m->reponses) {
+        const Issue<QUrl> url = session.adresse(r.href);
+        if (!url)
+            co_return url.echec();
+        if (MemeChemin(*url, calendrier) || r.collection)
+            continue;
+        liste.push_back({url->path(QUrl::FullyEncoded), r.etag});
+    }
+    co_return liste;
+}
+
+Tache<Issue<Ecrit>> EcritRessource(SessionWebDav& session, Ecriture ecriture, QString quoi)
+{
+    const Issue<QUrl> url = session.adresse(ecriture.href);
+    if (!url)
+        co_return url.echec();
+    Issue<ReponseHttp> r = Echec{};
+    if (ecriture.genre == Ecriture::Genre::Supprime) {
+        Entetes entetes;
+        entetes.append(qMakePair(QByteArray("If-Match"), ecriture.etag.toUtf8()));
+        r = co_await session.envoie(QByteArray("DELETE"), *url, QByteArray(), entetes);
+    } else {
+        Entetes entetes;
+        entetes.append(qMakePair(QByteArray("Content-Type"), ecriture.typeContenu));
+        if (ecriture.genre == Ecriture::Genre::Cree)
+            entetes.append(qMakePair(QByteArray("If-None-Match"), QByteArray("*")));
+        else
+            entetes.append(qMakePair(QByteArray("If-Match"), ecriture.etag.toUtf8()));
+        r = co_await session.envoie(QByteArray("PUT"), *url, ecriture.contenu, entetes);
+    }
+    if (!r)
+        co_return r.echec();
+    Ecrit ecrit;
+    if (r->statut == 412) {
+        ecrit.course = true;
+        co_return ecrit;
+    }
+    // Deleting what is already gone is done.
+    const bool dejaParti = ecriture.genre == Ecriture::Genre::Supprime && r->statut == 404;
+    if (!dejaParti && (r->statut < 200 || r->statut > 299))
+        co_return Echec{ErreurServeur(*r, quoi)};
+    ecrit.etag = QString::fromUtf8(r->entetes.value("etag"));
+    co_return ecrit;
+}
+
+Tache<Issue<Rien>> JusquAuBout(std::function<Tache<Issue<bool>>(int tour)> tour, QString siToujours)
+{
+    for (int n = 0;; ++n) {
+        const Issue<bool> course = co_await tour(n);
+        if (!course)
+            co_return course.echec();
+        if (!*course)
+            co_return Rien{};
+        if (n + 1 >= ToursMax)
+            co_return Echec{siToujours};
+    }
+}
+
+} // namespace cyc
