@@ -134,7 +134,10 @@ FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
         const std::unique_ptr<Coffre> coffre = OuvreCoffre(&raison);
         ResultatCoffre lu;
         if (coffre)
-            lu = Attends(AttenteCoffre(*coffre, CleCoffre(url, utilisateur)));
+        {
+            const QString cle = CleCoffre(url, utilisateur);
+            lu = Attends(AttenteCoffre(*coffre, cle));
+        }
         if (lu.etat == ResultatCoffre::Etat::Absent)
             return {Etat::Echec, TexteLigne("cyc::CommandeSynchro",
                                             "Synchronisation impossible : le trousseau du bureau n'a pas de "
@@ -161,7 +164,8 @@ FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
         serveur == ctx.compteSynchro.compte().serveur ? ctx.compteSynchro.compte().empreinte : QString();
     Synchroniseur synchroniseur(*transport,
                                 CompteSynchro{url, utilisateur, motDePasse.motDePasse, empreinte});
-    const ResultatSynchro resultat = Attends(synchroniseur.synchronise(std::move(registre), choix));
+    const std::function<QString()> uidAuHasard;
+    const ResultatSynchro resultat = Attends(synchroniseur.synchronise(registre, choix, uidAuHasard));
     if (!resultat.fait())
         return {Etat::Echec,
                 TexteLigne("cyc::CommandeSynchro", "Synchronisation impossible : %1.").arg(resultat.message)};

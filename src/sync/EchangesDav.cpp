@@ -108,7 +108,8 @@ Tache<Issue<QString>> Principal(SessionWebDav& session, QUrl adresseDonnee, QStr
 Tache<Issue<QString>> CreeCollection(SessionWebDav& session, QUrl nouveau, QByteArray methode,
                                      QByteArray corps, QString quoi)
 {
-    const Issue<ReponseHttp> r = co_await session.envoie(methode, nouveau, corps);
+    const Entetes aucun;
+    const Issue<ReponseHttp> r = co_await session.envoie(methode, nouveau, corps, aucun);
     if (!r)
         co_return r.echec();
     if (r->statut != 201 && r->statut != 200)
@@ -126,16 +127,16 @@ QString NomCollection()
 Tache<Issue<Maison>> CollectionsDe(SessionWebDav& session, QUrl adresseDonnee, Service service)
 {
     const bool carnets = service == Service::Carnets;
-    const Issue<QString> principal = co_await Principal(
-        session, adresseDonnee, carnets ? QStringLiteral("carddav") : QStringLiteral("caldav"));
+    const QString nomService = carnets ? QStringLiteral("carddav") : QStringLiteral("caldav");
+    const Issue<QString> principal = co_await Principal(session, adresseDonnee, nomService);
     if (!principal)
         co_return principal.echec();
     const Issue<QUrl> urlPrincipal = session.adresse(*principal);
     if (!urlPrincipal)
         co_return urlPrincipal.echec();
-    Issue<SessionWebDav::Proprietes> p = co_await session.propfind(
-        *urlPrincipal, 0,
-        carnets ? QByteArray("<c:addressbook-home-set/>") : QByteArray("<cal:calendar-home-set/>"));
+    const QByteArray maisonDemandee =
+        carnets ? QByteArray("<c:addressbook-home-set/>") : QByteArray("<cal:calendar-home-set/>");
+    Issue<SessionWebDav::Proprietes> p = co_await session.propfind(*urlPrincipal, 0, maisonDemandee);
     if (!p)
         co_return p.echec();
     Issue<Multistatus> m = Exige(p->multistatus, carnets ? Tr("recherche des carnets d'adresses")
@@ -156,7 +157,8 @@ Tache<Issue<Maison>> CollectionsDe(SessionWebDav& session, QUrl adresseDonnee, S
     if (!urlMaison)
         co_return urlMaison.echec();
     Maison resultat{*urlMaison, {}};
-    p = co_await session.propfind(resultat.url, 1, QByteArray("<d:resourcetype/><d:displayname/>"));
+    const QByteArray typeEtNom("<d:resourcetype/><d:displayname/>");
+    p = co_await session.propfind(resultat.url, 1, typeEtNom);
     if (!p)
         co_return p.echec();
     m = Exige(p->multistatus, carnets ? Tr("liste des carnets d'adresses") : Tr("liste des calendriers"));
@@ -193,8 +195,10 @@ Tache<Issue<QString>> TrouveCarnet(SessionWebDav& session, QUrl adresseDonnee, Q
         co_return maison->collections.front().url;
     // None yet: one named like the program (RFC 5689's extended MKCOL).
     const QByteArray corps = CorpsMkcol();
-    co_return co_await CreeCollection(session, maison->url.resolved(QUrl(QStringLiteral("cyclorelle/"))),
-                                      QByteArray("MKCOL"), corps, Tr("création du carnet d'adresses"));
+    const QUrl nouveau = maison->url.resolved(QUrl(QStringLiteral("cyclorelle/")));
+    const QByteArray methode("MKCOL");
+    const QString quoi = Tr("création du carnet d'adresses");
+    co_return co_await CreeCollection(session, nouveau, methode, corps, quoi);
 }
 
 Tache<Issue<QString>> TrouveCalendrier(SessionWebDav& session, QUrl adresseDonnee, QString choisi)
@@ -209,23 +213,24 @@ Tache<Issue<QString>> TrouveCalendrier(SessionWebDav& session, QUrl adresseDonne
         if (c.nom == NomCollection())
             co_return c.url;
     const QByteArray corps = CorpsMkcalendar();
-    co_return co_await CreeCollection(
-        session, maison->url.resolved(QUrl(QStringLiteral("cyclorelle-jours-critiques/"))),
-        QByteArray("MKCALENDAR"), corps, Tr("création du calendrier"));
+    const QUrl nouveau = maison->url.resolved(QUrl(QStringLiteral("cyclorelle-jours-critiques/")));
+    const QByteArray methode("MKCALENDAR");
+    const QString quoi = Tr("création du calendrier");
+    co_return co_await CreeCollection(session, nouveau, methode, corps, quoi);
 }
 
 Tache<Issue<ListeCartesServeur>> ListeCartes(SessionWebDav& session, QUrl carnet, const EtatSynchro& etat,
                                              bool rapport)
 {
-    const auto demande = [&](const QString& jeton) {
-        return session.envoie(QByteArray("REPORT"), carnet, CorpsSyncCollection(jeton),
-                              Entetes{qMakePair(QByteArray("Depth"), QByteArray("1"))});
-    };
+    const QByteArray report("REPORT");
+    Entetes profondeur;
+    profondeur.append(qMakePair(QByteArray("Depth"), QByteArray("1")));
     ListeCartesServeur liste;
     bool delta = rapport && !etat.jeton.isEmpty();
     ReponseHttp r;
     if (rapport) {
-        Issue<ReponseHttp> lue = co_await demande(etat.jeton);
+        const QByteArray corps = CorpsSyncCollection(etat.jeton);
+        Issue<ReponseHttp> lue = co_await session.envoie(report, carnet, corps, profondeur);
         if (!lue)
             co_return lue.echec();
         r = *lue;
@@ -233,7 +238,8 @@ Tache<Issue<ListeCartesServeur>> ListeCartes(SessionWebDav& session, QUrl carnet
     if (delta && r.statut != 207) {
         // A token the server no longer knows: everything once more.
         delta = false;
-        Issue<ReponseHttp> lue = co_await demande(QString());
+        const QByteArray corps = CorpsSyncCollection(QString());
+        Issue<ReponseHttp> lue = co_await session.envoie(report, carnet, corps, profondeur);
         if (!lue)
             co_return lue.echec();
         r = *lue;
@@ -250,8 +256,8 @@ Tache<Issue<ListeCartesServeur>> ListeCartes(SessionWebDav& session, QUrl carnet
     } else if (r.statut >= 500 && r.statut != 501) {
         co_return Echec{ErreurServeur(r, Tr("liste des cartes"))};
     } else {
-        const Issue<SessionWebDav::Proprietes> p =
-            co_await session.propfind(carnet, 1, QByteArray("<d:getetag/><d:resourcetype/>"));
+        const QByteArray etagEtType("<d:getetag/><d:resourcetype/>");
+        const Issue<SessionWebDav::Proprietes> p = co_await session.propfind(carnet, 1, etagEtType);
         if (!p)
             co_return p.echec();
         if (p->statut == 404)
@@ -299,7 +305,8 @@ Tache<Issue<QHash<QString, QByteArray>>> LitCartes(SessionWebDav& session, QUrl 
         const QByteArray corps = CorpsMultiget(hrefs.mid(debut, CartesParLecture));
         Entetes entetes;
         entetes.append(qMakePair(QByteArray("Depth"), QByteArray("1")));
-        const Issue<ReponseHttp> r = co_await session.envoie(QByteArray("REPORT"), carnet, corps, entetes);
+        const QByteArray report("REPORT");
+        const Issue<ReponseHttp> r = co_await session.envoie(report, carnet, corps, entetes);
         if (!r)
             co_return r.echec();
         if (r->statut != 207)
@@ -327,8 +334,9 @@ Tache<Issue<QHash<QString, QByteArray>>> LitCartes(SessionWebDav& session, QUrl 
 
 Tache<Issue<std::vector<RessourceListee>>> ListeCalendrier(SessionWebDav& session, QUrl calendrier)
 {
+    const QByteArray etagEtType("<d:getetag/><d:resourcetype/>");
     const Issue<SessionWebDav::Proprietes> p =
-        co_await session.propfind(calendrier, 1, QByteArray("<d:getetag/><d:resourcetype/>"));
+        co_await session.propfind(calendrier, 1, etagEtType);
     if (!p)
         co_return p.echec();
     if (p->statut == 404)
@@ -357,7 +365,9 @@ Tache<Issue<Ecrit>> EcritRessource(SessionWebDav& session, Ecriture ecriture, QS
     if (ecriture.genre == Ecriture::Genre::Supprime) {
         Entetes entetes;
         entetes.append(qMakePair(QByteArray("If-Match"), ecriture.etag.toUtf8()));
-        r = co_await session.envoie(QByteArray("DELETE"), *url, QByteArray(), entetes);
+        const QByteArray methode("DELETE");
+        const QByteArray rien;
+        r = co_await session.envoie(methode, *url, rien, entetes);
     } else {
         Entetes entetes;
         entetes.append(qMakePair(QByteArray("Content-Type"), ecriture.typeContenu));
@@ -365,7 +375,8 @@ Tache<Issue<Ecrit>> EcritRessource(SessionWebDav& session, Ecriture ecriture, QS
             entetes.append(qMakePair(QByteArray("If-None-Match"), QByteArray("*")));
         else
             entetes.append(qMakePair(QByteArray("If-Match"), ecriture.etag.toUtf8()));
-        r = co_await session.envoie(QByteArray("PUT"), *url, ecriture.contenu, entetes);
+        const QByteArray methode("PUT");
+        r = co_await session.envoie(methode, *url, ecriture.contenu, entetes);
     }
     if (!r)
         co_return r.echec();

@@ -112,8 +112,8 @@ Tache<Issue<SessionWebDav::Proprietes>> SessionWebDav::propfind(QUrl url, int pr
     // coroutine's frame.
     Entetes entetes;
     entetes.append(qMakePair(QByteArray("Depth"), QByteArray::number(profondeur)));
-    const Issue<ReponseHttp> r =
-        co_await envoie(QByteArray("PROPFIND"), std::move(url), corps, entetes, suit);
+    QByteArray methode("PROPFIND");
+    const Issue<ReponseHttp> r = co_await envoie(methode, url, corps, entetes, suit);
     if (!r)
         co_return r.echec();
     Proprietes resultat;

@@ -50,7 +50,7 @@ public:
     Issue<QUrl> adresse(const QString& href) const;
 
     // A request; a redirect is followed only when asked, on the account's origin.
-    Tache<Issue<ReponseHttp>> envoie(QByteArray methode, QUrl url, QByteArray corps, Entetes entetes = {},
+    Tache<Issue<ReponseHttp>> envoie(QByteArray methode, QUrl url, QByteArray corps, Entetes entetes,
                                      bool suitRedirections = false);
 
     // A PROPFIND of the properties given; its HTTP status too (a 404 says

@@ -195,7 +195,8 @@ Tache<FinSynchroFenetre> SynchroAutomatique::deroule(Course& course, DemandeSync
         ctx_.registre,
         PersonnesSuivies(ctx_.rappels.choix().personnes, ctx_.personnes.entreesTellesQuelles()),
         ctx_.rappels.choix().jours, ctx_.rappels.choix().heure, demande.suppressionsAcceptees};
-    fin.resultat = co_await course.synchroniseur->synchronise(std::move(registre), demande.choix);
+    const std::function<QString()> uidAuHasard;
+    fin.resultat = co_await course.synchroniseur->synchronise(registre, demande.choix, uidAuHasard);
     co_return fin;
 }
 

@@ -77,8 +77,8 @@ Tache<Issue<bool>> TourCarnet(SessionWebDav& session, Carnet& c, int tour, const
     // Decided on the register as it was when the cards were chosen; what the
     // user changes meanwhile is checked when the plan is applied.
     const QStringList entrees = registre.liste().entreesTellesQuelles();
-    const Issue<QHash<QString, QByteArray>> cartes =
-        co_await LitCartes(session, c.url, CartesALire(entrees, c.etat, c.liste.cartes), c.liste.cartes);
+    const QStringList aLire = CartesALire(entrees, c.etat, c.liste.cartes);
+    const Issue<QHash<QString, QByteArray>> cartes = co_await LitCartes(session, c.url, aLire, c.liste.cartes);
     if (!cartes)
         co_return cartes.echec();
     c.plan =
@@ -91,8 +91,9 @@ Tache<Issue<bool>> EcritCartes(SessionWebDav& session, Carnet& c)
     for (const ActionSynchro& action : c.plan.actions) {
         if (!action.surServeur())
             continue;
-        const Issue<Ecrit> ecrit =
-            co_await EcritRessource(session, EcritureDe(action), Tr("écriture d'une carte"));
+        const Ecriture ecriture = EcritureDe(action);
+        const QString quoi = Tr("écriture d'une carte");
+        const Issue<Ecrit> ecrit = co_await EcritRessource(session, ecriture, quoi);
         if (!ecrit)
             co_return ecrit.echec();
         if (ecrit->course)
@@ -193,8 +194,9 @@ Tache<Issue<bool>> TourCalendrier(SessionWebDav& session, Calendrier& cal, EtatS
             oublie();
             continue;
         }
-        const Issue<Ecrit> ecrit =
-            co_await EcritRessource(session, EcritureDe(a), Tr("écriture du calendrier"));
+        const Ecriture ecriture = EcritureDe(a);
+        const QString quoi = Tr("écriture du calendrier");
+        const Issue<Ecrit> ecrit = co_await EcritRessource(session, ecriture, quoi);
         if (!ecrit)
             co_return ecrit.echec();
         if (ecrit->course)
@@ -227,7 +229,8 @@ Tache<Issue<Rien>> PublieCalendrier(SessionWebDav& session, QUrl adresseDonnee,
     bool trouve = false;
     if (!etat.calendrier.isEmpty() && MemeOrigine(QUrl(etat.calendrier), session.origine()) &&
         (choix.calendrier.isEmpty() || choix.calendrier == etat.calendrier)) {
-        Issue<std::vector<RessourceListee>> liste = co_await ListeCalendrier(session, QUrl(etat.calendrier));
+        const QUrl url(etat.calendrier);
+        Issue<std::vector<RessourceListee>> liste = co_await ListeCalendrier(session, url);
         if (liste) {
             cal.liste = std::move(*liste);
             trouve = true;
@@ -243,16 +246,20 @@ Tache<Issue<Rien>> PublieCalendrier(SessionWebDav& session, QUrl adresseDonnee,
             etat.calendrier = *calendrier;
             etat.evenements.clear();
         }
-        Issue<std::vector<RessourceListee>> liste = co_await ListeCalendrier(session, QUrl(etat.calendrier));
+        const QUrl url(etat.calendrier);
+        Issue<std::vector<RessourceListee>> liste = co_await ListeCalendrier(session, url);
         if (!liste)
             co_return liste.echec();
         cal.liste = std::move(*liste);
     }
     cal.url = QUrl(etat.calendrier);
     resultat.calendrier = etat.calendrier;
-    co_return co_await JusquAuBout(
-        [&](int tour) { return TourCalendrier(session, cal, etat, resultat, tour); },
-        Tr("le calendrier change sur le serveur pendant la synchronisation ; réessayez plus tard"));
+    const std::function<Tache<Issue<bool>>(int)> tour = [&](int n) {
+        return TourCalendrier(session, cal, etat, resultat, n);
+    };
+    const QString siToujours =
+        Tr("le calendrier change sur le serveur pendant la synchronisation ; réessayez plus tard");
+    co_return co_await JusquAuBout(tour, siToujours);
 }
 
 // The address book of the state when it is still there and still the one
@@ -274,8 +281,8 @@ Tache<Issue<Rien>> OuvreCarnet(SessionWebDav& session, QUrl adresseDonnee, Carne
         if (liste.echec().genre != Echec::Genre::Disparue)
             co_return liste.echec();
     }
-    const Issue<QString> carnet =
-        co_await TrouveCarnet(session, adresseDonnee, choix.carnet.isEmpty() ? c.etat.carnet : choix.carnet);
+    const QString voulu = choix.carnet.isEmpty() ? c.etat.carnet : choix.carnet;
+    const Issue<QString> carnet = co_await TrouveCarnet(session, adresseDonnee, voulu);
     if (!carnet)
         co_return carnet.echec();
     if (*carnet != c.etat.carnet) {
@@ -382,9 +389,12 @@ Tache<ResultatSynchro> Synchroniseur::synchronise(RegistreSynchronise registre, 
     if (Issue<Rien> ouvert = co_await OuvreCarnet(session_, compte_.serveur, c, choix); !ouvert)
         co_return fin(ouvert.echec());
     resultat.carnet = c.url.toString();
-    const Issue<Rien> ecrit = co_await JusquAuBout(
-        [&](int tour) { return TourComplet(session_, c, tour, registre, nouvelUid); },
-        Tr("les cartes changent sur le serveur pendant la synchronisation ; réessayez plus tard"));
+    const std::function<Tache<Issue<bool>>(int)> tour = [&](int n) {
+        return TourComplet(session_, c, n, registre, nouvelUid);
+    };
+    const QString siToujours =
+        Tr("les cartes changent sur le serveur pendant la synchronisation ; réessayez plus tard");
+    const Issue<Rien> ecrit = co_await JusquAuBout(tour, siToujours);
     if (!ecrit)
         co_return fin(ecrit.echec());
     if (c.plan.tropDeSuppressions && !registre.suppressionsAcceptees) {

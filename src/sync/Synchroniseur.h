@@ -93,8 +93,9 @@ public:
     Synchroniseur(Transport& transport, CompteSynchro compte);
 
     // nouvelUid: a fresh UID for each new card (a random one when empty).
-    Tache<ResultatSynchro> synchronise(RegistreSynchronise registre, CollectionsChoisies choix = {},
-                                       std::function<QString()> nouvelUid = {});
+    // The arguments are named objects, never temporaries (Tache.h).
+    Tache<ResultatSynchro> synchronise(RegistreSynchronise registre, CollectionsChoisies choix,
+                                       std::function<QString()> nouvelUid);
     Tache<CollectionsServeur> collections();
     void annule() { session_.annule(); }
 

@@ -5,6 +5,11 @@
 // register is changed only between two waits, on the main thread, against
 // the register as it is then.
 //
+// g++ 12 destroys twice a temporary passed by value to a coroutine (the
+// caller's temporary and the frame's parameter are one object, destroyed by
+// both): a step is always given named objects (or std::move of one), never a
+// temporary nor a defaulted argument of a class type.
+//
 // A Tache starts when it is awaited (co_await, from another Tache) or
 // started with demarre(); it ends with a value, never with an exception.
 // Destroying a Tache that has not ended destroys its frame and those of the

@@ -211,7 +211,7 @@ TEST_F(Affinites, PersonAddedMeanwhileIsInBothListsAndNeitherKeepsASelection)
     ASSERT_EQ(a().ListeNoms2->currentIndex(), 0);
     const QStringList affiches = resultats();
 
-    app->ctx.personnes.Add(u"Anne né(e) le 01/02/1990"_s);
+    app->ctx.registre.ajoute(u"Anne né(e) le 01/02/1990"_s);
     for (QComboBox* liste : {a().ListeNoms1, a().ListeNoms2}) {
         QStringList elements;
         for (int i = 0; i < liste->count(); ++i)

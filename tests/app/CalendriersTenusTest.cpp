@@ -79,14 +79,14 @@ TEST_F(CalendriersTenus, WrittenAtStartThenFollowTheRegisterAndTheChoice)
               JoursCritiques({1975, 11, 3}, 2026, 12, 13).size());
 
     // A person added and followed.
-    app->ctx.personnes.Add(Anne);
+    app->ctx.registre.ajoute(Anne);
     EtatRappels::Choix choix = app->ctx.rappels.choix();
     choix.personnes.append(Anne);
     app->ctx.rappels.fixe(choix);
     EXPECT_EQ(presents(), (QStringList{u"Anne 1990-02-01.ics"_s, u"Paul 1975-11-03.ics"_s}));
 
     // A followed person modified: followed under the new entry, one file.
-    app->ctx.personnes.Modifie(app->ctx.personnes.IndexOf(Paul), u"Paul né(e) le 04/11/1975"_s);
+    app->ctx.registre.modifie(app->ctx.personnes.IndexOf(Paul), u"Paul né(e) le 04/11/1975"_s);
     EXPECT_EQ(presents(), (QStringList{u"Anne 1990-02-01.ics"_s, u"Paul 1975-11-04.ics"_s}));
 
     // Weights applied: the files are looked at again (one removed by hand
@@ -96,7 +96,7 @@ TEST_F(CalendriersTenus, WrittenAtStartThenFollowTheRegisterAndTheChoice)
     EXPECT_EQ(presents(), (QStringList{u"Anne 1990-02-01.ics"_s, u"Paul 1975-11-04.ics"_s}));
 
     // A followed person deleted.
-    app->ctx.personnes.Delete(app->ctx.personnes.IndexOf(Anne));
+    app->ctx.registre.supprime(app->ctx.personnes.IndexOf(Anne));
     EXPECT_EQ(presents(), QStringList{u"Paul 1975-11-04.ics"_s});
     EXPECT_TRUE(messages.erreurs.isEmpty());
 
@@ -142,16 +142,16 @@ TEST_F(CalendriersTenus, AFailureIsToldOnceInFrench)
     EXPECT_TRUE(messages.erreurs[0].startsWith(u"Impossible de créer le dossier des calendriers "_s))
         << messages.erreurs[0].toStdString();
     // The same failure at the next change: not told again.
-    app->ctx.personnes.Add(Anne);
+    app->ctx.registre.ajoute(Anne);
     EXPECT_EQ(messages.erreurs.size(), 1);
     EXPECT_EQ(litOctets(chemin(u"calendriers"_s)), "x");
     // Mended: the files come, and a later failure is told again.
     QFile::remove(chemin(u"calendriers"_s));
-    app->ctx.personnes.Add(u"Léa né(e) le 05/06/2007"_s);
+    app->ctx.registre.ajoute(u"Léa né(e) le 05/06/2007"_s);
     EXPECT_EQ(presents(), QStringList{u"Paul 1975-11-03.ics"_s});
     QDir(chemin(u"calendriers"_s)).removeRecursively();
     ecritOctets(chemin(u"calendriers"_s), "x");
-    app->ctx.personnes.Add(u"Luc né(e) le 05/06/2008"_s);
+    app->ctx.registre.ajoute(u"Luc né(e) le 05/06/2008"_s);
     EXPECT_EQ(messages.erreurs.size(), 2);
 }
 

@@ -23,6 +23,7 @@
 #include <QXmlStreamReader>
 
 #include "AppFixture.h"
+#include "Attente.h"
 #include "affinities/Uaffinit.h"
 #include "app/Uaprop.h"
 #include "app/Uprincipal.h"
@@ -551,7 +552,7 @@ TEST_F(Langues, TheSynchronisationSpeaksTheLanguageChosenAndFrenchStaysAsItWas)
         EXPECT_EQ(RefusAdresse(QUrl(u"ftp://dav.exemple.fr"_s)).value_or(QString()),
                   QString::fromUtf16(c.refus));
         // The network module's own words reach the user in the program's language.
-        EXPECT_EQ(transport->envoie({"GET", QUrl(u"https://autre.exemple.fr/carnet/"_s), {}, {}}).erreur,
+        EXPECT_EQ(test::Envoie(*transport, {"GET", QUrl(u"https://autre.exemple.fr/carnet/"_s), {}, {}}).erreur,
                   QString::fromUtf16(c.module));
         plan.laissees[0].second = TexteMotif(VerdictPersonne::Motif::DateErronee);
         EXPECT_EQ(TexteResultat(plan), QString::fromUtf16(c.resultat));

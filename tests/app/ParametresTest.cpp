@@ -488,9 +488,9 @@ TEST_F(Parametres, FollowedPersonsFollowTheRegister)
     ecritIni(u"[Rappels]\nPersonne1=Anne né(e) le 01/02/1990\nPersonne2=Paul né(e) le 03/11/1975\n"
              u"Personne3=Zoé né(e) le 12/07/2001\nJours=3\n"_s);
     demarre();
-    ListePersonnes& liste = app->ctx.personnes;
-    liste.Delete(liste.IndexOf(u"Anne né(e) le 01/02/1990"_s));
-    liste.Modifie(liste.IndexOf(u"Paul né(e) le 03/11/1975"_s), u"Paulo né(e) le 03/11/1975"_s);
+    const ListePersonnes& liste = app->ctx.personnes;
+    app->ctx.registre.supprime(liste.IndexOf(u"Anne né(e) le 01/02/1990"_s));
+    app->ctx.registre.modifie(liste.IndexOf(u"Paul né(e) le 03/11/1975"_s), u"Paulo né(e) le 03/11/1975"_s);
     EXPECT_EQ(app->ctx.rappels.choix().personnes,
               (QStringList{u"Paulo né(e) le 03/11/1975"_s, u"Zoé né(e) le 12/07/2001"_s}));
     arrete();

@@ -176,7 +176,8 @@ TEST(Contexte, FilesLieBesideTheExecutableAndBearItsName)
     EXPECT_EQ(ctx.cheminIni(), u"/opt/cyc/cyclorelle.ini"_s);
     EXPECT_EQ(ctx.cheminDat(), u"/opt/cyc/cyclorelle.DAT"_s);
     EXPECT_EQ(ctx.cheminHlp(), u"/opt/cyc/cyclorelle.HLP"_s);
-    EXPECT_EQ(ctx.fichierPersonnes.chemin(), ctx.cheminDat());
+    EXPECT_EQ(ctx.registre.cheminPersonnes(), ctx.cheminDat());
+    EXPECT_EQ(ctx.registre.cheminSynchro(), u"/opt/cyc/cyclorelle.sync"_s);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // with its password, "Synchroniser maintenant" against Radicale with its
 // progress and its result shown, a refused password said without a change.
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -13,16 +14,19 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSslCertificate>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
+#include "Attente.h"
 #include "Radicale.h"
 #include "app/Uprincipal.h"
 #include "core/etat/EtatCompteSynchro.h"
 #include "core/fichiers/EtatSynchro.h"
 #include "core/fichiers/IniFile.h"
+#include "core/personnes/RegistrePersonnes.h"
 #include "sync/DialogueSynchro.h"
 #include "sync/ModuleReseau.h"
 #include "sync/SynchroAutomatique.h"
@@ -38,25 +42,30 @@ struct AutreAppareil
 {
     ListePersonnes liste;
     QTemporaryDir dossier;
-    FichierPersonnes fichier{dossier.filePath(QStringLiteral("cyclorelle.DAT"))};
+    RegistrePersonnes registre{liste, dossier.filePath(QStringLiteral("cyclorelle.DAT")),
+                               dossier.filePath(QStringLiteral("cyclorelle.ini.lock")),
+                               dossier.filePath(QStringLiteral("cyclorelle.sync"))};
 
     ResultatSynchro synchronise(Transport& transport, const CompteSynchro& compte)
     {
-        RegistreSynchronise registre{liste,
-                                     fichier.chemin(),
-                                     [this](QString*) {
-                                         return fichier.enregistre(liste.entrees()).etat ==
-                                                FichierPersonnes::Resultat::Etat::Enregistre;
-                                     },
-                                     dossier.filePath(QStringLiteral("cyclorelle.sync")),
-                                     {},
-                                     1,
-                                     QTime(8, 0),
-                                     QDate::currentDate(),
-                                     false};
-        return SynchroniseCarnet(transport, compte, registre);
+        Synchroniseur synchroniseur(transport, compte);
+        const RegistreSynchronise synchronise{registre, {}, 1, QTime(8, 0), false};
+        const CollectionsChoisies choix;
+        const std::function<QString()> uidAuHasard;
+        return test::Attends(synchroniseur.synchronise(synchronise, choix, uidAuHasard));
     }
 };
+
+// The dialog's runs and the keyring's answers come later: waits for them
+// (bounded), as a user waits for the buttons to come back.
+void Attends(TSynchronisation& d)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.Boutons->isEnabled(); }, test::AttenteMaxMs));
+}
+void AttendsFin(SynchroAutomatique& automatique)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !automatique.enCours(); }, test::AttenteMaxMs));
+}
 
 class DialogueSynchro : public test::AvecRadicale<DialogueSynchro, test::ApplicationTest, 5>
 {
@@ -83,12 +92,14 @@ TEST_F(DialogueSynchro, LeCompteEstGardeApresOKSansLeMotDePasse)
         d.Serveur->setText(QStringLiteral("https://paul:secret@dav.exemple.fr/"));
         d.Utilisateur->setText(QStringLiteral("paul"));
         d.OKClick();
+        Attends(d);
         EXPECT_TRUE(d.isVisible());
         ASSERT_EQ(messages.erreurs.size(), 1);
         EXPECT_TRUE(messages.erreurs.first().contains(QStringLiteral("ni nom ni mot de passe")));
         d.Serveur->setText(QStringLiteral("https://dav.exemple.fr/"));
         d.Automatique->setChecked(true);
         d.OKClick();
+        Attends(d);
     });
     EXPECT_EQ(app->ctx.compteSynchro.compte().serveur, QStringLiteral("https://dav.exemple.fr/"));
     // Turned on: the first automatic synchronisation is due.
@@ -122,6 +133,7 @@ TEST_F(DialogueSynchro, SynchroniserMaintenantMontreSonResultat)
         d.Utilisateur->setText(QStringLiteral("u1"));
         d.MotDePasse->setText(secret);
         d.MaintenantClick();
+        Attends(d);
         EXPECT_TRUE(d.Maintenant->isEnabled());
         EXPECT_FALSE(d.Annuler->isEnabled());
         EXPECT_EQ(d.Progression->value(), 1);
@@ -129,6 +141,7 @@ TEST_F(DialogueSynchro, SynchroniserMaintenantMontreSonResultat)
             << d.Resultat->toPlainText().toStdString();
         // The address book made by the synchronisation is found and offered.
         d.ChercherClick();
+        Attends(d);
         EXPECT_TRUE(messages.erreurs.isEmpty()) << messages.erreurs.join(u'\n').toStdString();
         ASSERT_EQ(d.Carnet->count(), 2);
         EXPECT_EQ(d.Carnet->itemText(1), QStringLiteral("Cyclorelle"));
@@ -159,6 +172,7 @@ TEST_F(DialogueSynchro, UnMauvaisMotDePasseEstDitSansRienChanger)
         d.Utilisateur->setText(QStringLiteral("u2"));
         d.MotDePasse->setText(QStringLiteral("faux"));
         d.MaintenantClick();
+        Attends(d);
         EXPECT_TRUE(d.Resultat->toPlainText().contains(QStringLiteral("refuse le nom d'utilisateur")))
             << d.Resultat->toPlainText().toStdString();
         EXPECT_EQ(d.Progression->value(), 0);
@@ -184,21 +198,24 @@ TEST_F(DialogueSynchro, AutomatiqueAuDemarrageEtApresLesChangementsGroupes)
     // No password known (no secret service here, none typed): said, nothing changed.
     automatique->Minuterie->stop();
     automatique->synchronise();
+    AttendsFin(*automatique);
     EXPECT_FALSE(app->ctx.compteSynchro.dernierResultat().reussi);
     EXPECT_TRUE(app->ctx.compteSynchro.dernierResultat().texte.contains(QStringLiteral("mot de passe")));
     EXPECT_FALSE(QFileInfo::exists(chemin(QStringLiteral("cyclorelle.sync"))));
     automatique->motDePasseDeLaSession = Radicale::motDePasse(QStringLiteral("u3"));
     automatique->synchronise();
+    AttendsFin(*automatique);
     ASSERT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi)
         << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
     // Two changes, one synchronisation once the time has passed.
     EXPECT_FALSE(automatique->Minuterie->isActive());
-    app->ctx.personnes.Add(QStringLiteral("Paul né(e) le 01/02/1990"));
-    app->ctx.personnes.Add(QStringLiteral("Anne né(e) le 03/04/1985"));
+    app->ctx.registre.ajoute(QStringLiteral("Paul né(e) le 01/02/1990"));
+    app->ctx.registre.ajoute(QStringLiteral("Anne né(e) le 03/04/1985"));
     EXPECT_TRUE(automatique->Minuterie->isActive());
     EXPECT_EQ(automatique->Minuterie->interval(), SynchroAutomatique::DelaiGroupementMs);
     automatique->Minuterie->stop();
     automatique->synchronise();
+    AttendsFin(*automatique);
     ASSERT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi);
     EXPECT_FALSE(automatique->Minuterie->isActive()); // its own changes ask for no other
     // Another device sees the three.
@@ -232,6 +249,7 @@ TEST_F(DialogueSynchro, BeaucoupDeSuppressionsSontDemandeesAvant)
             d.Utilisateur->setText(utilisateur);
             d.MotDePasse->setText(Radicale::motDePasse(utilisateur));
             d.MaintenantClick();
+            Attends(d);
             d.reject();
         });
     };
@@ -249,7 +267,7 @@ TEST_F(DialogueSynchro, BeaucoupDeSuppressionsSontDemandeesAvant)
     ASSERT_TRUE(autre.synchronise(*transport, compte).fait());
     ASSERT_EQ(autre.liste.count(), 12);
     while (autre.liste.count() > 0)
-        autre.liste.Delete(0);
+        autre.registre.supprime(0);
     ASSERT_TRUE(autre.synchronise(*transport, compte).fait());
 
     const QByteArray avant = test::litOctets(chemin(QStringLiteral("cyclorelle.DAT")));
@@ -290,6 +308,7 @@ TEST_F(DialogueSynchro, UnePersonneModifieeDansLaFenetreGardeSaCarte)
     automatique->Minuterie->stop();
     automatique->motDePasseDeLaSession = Radicale::motDePasse(QStringLiteral("u4"));
     automatique->synchronise();
+    AttendsFin(*automatique);
     ASSERT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi);
     const auto lien = [&] {
         const auto etat = LitEtatSynchro(test::litOctets(chemin(QStringLiteral("cyclorelle.sync"))));
@@ -298,9 +317,10 @@ TEST_F(DialogueSynchro, UnePersonneModifieeDansLaFenetreGardeSaCarte)
     };
     const LienCarte avant = lien();
     // A new first name and a new birth date at once, through the list as the modify dialog does.
-    app->ctx.personnes.Modifie(0, QStringLiteral("Zoë né(e) le 04/11/1976"));
+    app->ctx.registre.modifie(0, QStringLiteral("Zoë né(e) le 04/11/1976"));
     automatique->Minuterie->stop();
     automatique->synchronise();
+    AttendsFin(*automatique);
     ASSERT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi)
         << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
     const LienCarte apres = lien();
@@ -362,6 +382,7 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
         s.MotDePasse->setText(secret);
         // Refused, the question asked with the reason and the fingerprint; answered no.
         s.MaintenantClick();
+        Attends(s);
         ASSERT_EQ(messages.questions.size(), 1);
         EXPECT_TRUE(messages.questions[0].contains(QStringLiteral("autorité inconnue")))
             << messages.questions[0].toStdString();
@@ -372,10 +393,12 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
         // Searching asks again; answered yes, the search goes on.
         messages.repondra(Messages::Reponse::Oui);
         s.ChercherClick();
+        Attends(s);
         EXPECT_EQ(messages.questions.size(), 2);
         EXPECT_TRUE(messages.erreurs.isEmpty()) << messages.erreurs.join(u'\n').toStdString();
         // Trusted: no question, and the synchronisation completes.
         s.MaintenantClick();
+        Attends(s);
         EXPECT_EQ(messages.questions.size(), 2);
         EXPECT_TRUE(s.Resultat->toPlainText().startsWith(QStringLiteral("Synchronisée le ")))
             << s.Resultat->toPlainText().toStdString();
@@ -383,6 +406,7 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
         // No secret service here: the automatic synchronisation is given the password below.
         s.MotDePasse->clear();
         s.OKClick();
+        Attends(s);
         EXPECT_FALSE(s.isVisible()) << messages.erreurs.join(u'\n').toStdString();
     });
     app->Form1->Synchronisation1->trigger();
@@ -395,6 +419,7 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
     automatique->motDePasseDeLaSession = secret;
     app->ctx.compteSynchro.fixeResultat({});
     automatique->synchronise();
+    AttendsFin(*automatique);
     EXPECT_TRUE(app->ctx.compteSynchro.dernierResultat().quand.isValid());
     EXPECT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi)
         << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
@@ -438,6 +463,7 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
         s.MotDePasse->setText(secret);
         messages.repondra(Messages::Reponse::Oui);
         s.MaintenantClick();
+        Attends(s);
         ASSERT_EQ(messages.questions.size(), 3);
         EXPECT_TRUE(messages.questions[2].contains(empreinteDuServeur()));
         EXPECT_EQ(app->ctx.compteSynchro.compte().empreinte, empreinteDuServeur());
@@ -447,11 +473,13 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
         s.Serveur->setText(QStringLiteral("https://localhost:%1/").arg(serveur.port()));
         messages.repondra(Messages::Reponse::Oui);
         s.MaintenantClick();
+        Attends(s);
         EXPECT_EQ(messages.questions.size(), 4);
         EXPECT_TRUE(s.Resultat->toPlainText().startsWith(QStringLiteral("Synchronisée le ")))
             << s.Resultat->toPlainText().toStdString();
         s.MotDePasse->clear();
         s.OKClick();
+        Attends(s);
         EXPECT_FALSE(s.isVisible()) << messages.erreurs.join(u'\n').toStdString();
     });
     app->Form1->Synchronisation1->trigger();
@@ -463,6 +491,7 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
         auto& s = dynamic_cast<TSynchronisation&>(d);
         s.Serveur->setText(serveur.adresse());
         s.OKClick();
+        Attends(s);
         EXPECT_FALSE(s.isVisible()) << messages.erreurs.join(u'\n').toStdString();
     });
     app->Form1->Synchronisation1->trigger();

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Attente.h"
 #include "Fixture.h"
 #include "Radicale.h"
 #include "core/fichiers/Verrou.h"
@@ -173,10 +174,10 @@ TEST_F(Trousseau, LeMotDePasseEstGardeReluEtEmployeParLaLigneDeCommande)
     ASSERT_TRUE(coffre) << raison.toStdString();
     const QString cle = CleCoffre(QUrl(adresse()), QStringLiteral("u2"));
     const QString secret = Radicale::motDePasse(QStringLiteral("u2"));
-    EXPECT_EQ(coffre->lit(cle).etat, ResultatCoffre::Etat::Absent);
-    const ResultatCoffre ecrit = coffre->ecrit(cle, secret);
+    EXPECT_EQ(test::Lit(*coffre, cle).etat, ResultatCoffre::Etat::Absent);
+    const ResultatCoffre ecrit = test::Ecrit(*coffre, cle, secret);
     ASSERT_EQ(ecrit.etat, ResultatCoffre::Etat::Ecrit) << ecrit.erreur.toStdString();
-    const ResultatCoffre lu = coffre->lit(cle);
+    const ResultatCoffre lu = test::Lit(*coffre, cle);
     ASSERT_EQ(lu.etat, ResultatCoffre::Etat::Lu) << lu.erreur.toStdString();
     EXPECT_EQ(lu.motDePasse, secret);
     // No password file: the command line takes the one kept.

@@ -24,6 +24,8 @@
 #include "core/fichiers/Multistatus.h"
 #include "core/personnes/Personnes.h"
 #include "sync/ModuleReseau.h"
+#include "Attente.h"
+#include "core/personnes/RegistrePersonnes.h"
 #include "sync/Synchroniseur.h"
 
 namespace cyc {
@@ -44,56 +46,40 @@ std::unique_ptr<Transport> Ouvre()
     return t;
 }
 
-// One device: a folder with its person file and its state file.
+// One device: a folder with its person file and its state file, changed
+// and synchronised through their one owner.
 class Appareil
 {
 public:
-    Appareil() : fichier(dossier.filePath(QStringLiteral("cyclorelle.DAT"))) {}
+    Appareil()
+        : registre(liste, dossier.filePath(QStringLiteral("cyclorelle.DAT")),
+                   dossier.filePath(QStringLiteral("cyclorelle.ini.lock")),
+                   dossier.filePath(QStringLiteral("cyclorelle.sync")))
+    {
+    }
 
     QString dat() const { return dossier.filePath(QStringLiteral("cyclorelle.DAT")); }
     QString etat() const { return dossier.filePath(QStringLiteral("cyclorelle.sync")); }
 
-    void ajoute(const QString& entree)
-    {
-        liste.Add(entree);
-        fichier.enregistre(liste.entrees());
-    }
-    void modifie(const QString& avant, const QString& apres)
-    {
-        liste.Modifie(liste.IndexOf(avant), apres);
-        fichier.enregistre(liste.entrees());
-    }
-    void retire(const QString& entree)
-    {
-        liste.Delete(liste.IndexOf(entree));
-        fichier.enregistre(liste.entrees());
-    }
+    void ajoute(const QString& entree) { registre.ajoute(entree); }
+    void modifie(const QString& avant, const QString& apres) { registre.modifie(liste.IndexOf(avant), apres); }
+    void retire(const QString& entree) { registre.supprime(liste.IndexOf(entree)); }
 
     ResultatSynchro synchronise(const QString& serveur, const QString& utilisateur,
                                 Transport* transport = nullptr,
-                                std::optional<QString> motDePasse = std::nullopt)
+                                std::optional<QString> motDePasse = std::nullopt,
+                                const CollectionsChoisies& choix = {})
     {
         std::unique_ptr<Transport> propre;
         if (!transport) {
             propre = Ouvre();
             transport = propre.get();
         }
-        RegistreSynchronise registre{liste,
-                                     dat(),
-                                     [this](QString* raison) {
-                                         const auto r = fichier.enregistre(liste.entrees());
-                                         *raison = r.raison;
-                                         return r.etat == FichierPersonnes::Resultat::Etat::Enregistre;
-                                     },
-                                     etat(),
-                                     suivies,
-                                     1,
-                                     QTime(8, 0),
-                                     QDate::currentDate(),
-                                     suppressionsAcceptees};
-        return SynchroniseCarnet(
-            *transport, {QUrl(serveur), utilisateur, motDePasse.value_or(Radicale::motDePasse(utilisateur))},
-            registre);
+        Synchroniseur synchroniseur(
+            *transport, {QUrl(serveur), utilisateur, motDePasse.value_or(Radicale::motDePasse(utilisateur))});
+        const RegistreSynchronise synchronise{registre, suivies, 1, QTime(8, 0), suppressionsAcceptees};
+        const std::function<QString()> uidAuHasard;
+        return test::Attends(synchroniseur.synchronise(synchronise, choix, uidAuHasard));
     }
 
     QTemporaryDir dossier;
@@ -102,7 +88,7 @@ public:
     // The persons whose critical days are published.
     std::vector<PersonneDatee> suivies;
     ListePersonnes liste;
-    FichierPersonnes fichier;
+    RegistrePersonnes registre;
 };
 
 class Synchro : public test::AvecRadicale<Synchro, ::testing::Test>
@@ -132,7 +118,7 @@ protected:
     ReponseHttp requete(const QByteArray& methode, const QString& chemin, const QByteArray& corps = {},
                         QList<QPair<QByteArray, QByteArray>> entetes = {})
     {
-        return autreClient()->envoie({methode, QUrl(adresse()).resolved(QUrl(chemin)), entetes, corps});
+        return test::Envoie(*autreClient(), {methode, QUrl(adresse()).resolved(QUrl(chemin)), entetes, corps});
     }
 
     QString utilisateur;
@@ -167,19 +153,16 @@ TEST_F(Synchro, LeCarnetChoisiEstEmploye)
         "<d:displayname>Famille</d:displayname></d:prop></d:set></d:mkcol>";
     ASSERT_EQ(requete("MKCOL", autre, corps).statut, 201);
     auto transport = Ouvre();
-    const CollectionsServeur trouvees =
-        ListeCollections(*transport, {QUrl(adresse()), utilisateur, Radicale::motDePasse(utilisateur)});
+    Synchroniseur recherche(*transport, {QUrl(adresse()), utilisateur, Radicale::motDePasse(utilisateur)});
+    const CollectionsServeur trouvees = test::Attends(recherche.collections());
     ASSERT_TRUE(trouvees.erreur.isEmpty()) << trouvees.erreur.toStdString();
     ASSERT_EQ(trouvees.carnets.size(), 2u);
     EXPECT_EQ(trouvees.carnets[1].nom, QStringLiteral("Famille"));
     // Chosen: the register goes there, linked anew.
     Appareil b;
-    RegistreSynchronise registre{b.liste, b.dat(),     [&](QString*) { return true; }, b.etat(), {},
-                                 1,       QTime(8, 0), QDate::currentDate(),           false};
     b.ajoute(E("Anne", "03/04/1985"));
     const ResultatSynchro r =
-        SynchroniseCarnet(*transport, {QUrl(adresse()), utilisateur, Radicale::motDePasse(utilisateur)},
-                          registre, {}, {trouvees.carnets[1].url, {}});
+        b.synchronise(adresse(), utilisateur, transport.get(), std::nullopt, {trouvees.carnets[1].url, {}});
     ASSERT_TRUE(r.fait()) << r.message.toStdString();
     EXPECT_EQ(r.carnet, trouvees.carnets[1].url);
     EXPECT_EQ(b.liste.entrees(), QStringList{E("Anne", "03/04/1985")}); // Paul is in the other one
@@ -498,17 +481,19 @@ public:
     }
     void fixeCompte(const QUrl& o, const QString& u, const QString& m) override { vrai_.fixeCompte(o, u, m); }
     void accepteCertificat(const QString& empreinte) override { vrai_.accepteCertificat(empreinte); }
-    ReponseHttp envoie(const RequeteHttp& requete) override
+    void envoie(const RequeteHttp& requete, std::function<void(ReponseHttp)> fin) override
     {
         const bool ifMatch = std::any_of(requete.entetes.cbegin(), requete.entetes.cend(),
                                          [](const auto& e) { return e.first == "If-Match"; });
         if (requete.methode == "PUT" && ifMatch && avantEcriture_) {
             std::exchange(avantEcriture_, {})();
-            ReponseHttp r = vrai_.envoie(requete);
-            refus = r.statut;
-            return r;
+            vrai_.envoie(requete, [this, fin = std::move(fin)](ReponseHttp r) {
+                refus = r.statut;
+                fin(std::move(r));
+            });
+            return;
         }
-        return vrai_.envoie(requete);
+        vrai_.envoie(requete, std::move(fin));
     }
     void annule() override { vrai_.annule(); }
     int refus = 0;
@@ -610,7 +595,7 @@ public:
     {
         auto t = Ouvre();
         t->fixeCompte(QUrl(adresse()), QStringLiteral("compteur"), QString());
-        const ReponseHttp r = t->envoie({"GET", QUrl(adresse() + QStringLiteral("_requetes")), {}, {}});
+        const ReponseHttp r = test::Envoie(*t, {"GET", QUrl(adresse() + QStringLiteral("_requetes")), {}, {}});
         EXPECT_EQ(r.statut, 200) << r.erreur.toStdString();
         for (const QByteArray& ligne : r.corps.split('\n'))
             if (ligne.startsWith(methode + ' '))
@@ -653,11 +638,11 @@ protected:
     {
         auto t = Ouvre();
         t->fixeCompte(QUrl(serveur_->adresse()), utilisateur, Radicale::motDePasse(utilisateur));
-        const ReponseHttp r = t->envoie({"PROPFIND",
-                                         QUrl(serveur_->adresse()).resolved(QUrl(collection)),
-                                         {qMakePair(QByteArray("Depth"), QByteArray("1"))},
-                                         "<d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/>"
-                                         "</d:prop></d:propfind>"});
+        const ReponseHttp r = test::Envoie(*t, {"PROPFIND",
+                                                QUrl(serveur_->adresse()).resolved(QUrl(collection)),
+                                                {qMakePair(QByteArray("Depth"), QByteArray("1"))},
+                                                "<d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/>"
+                                                "</d:prop></d:propfind>"});
         EXPECT_EQ(r.statut, 207);
         QStringList hrefs;
         for (const ReponseDav& reponse : LitMultistatus(r.corps).reponses)
@@ -815,9 +800,8 @@ TEST_P(RienDeChange, UneRequeteQuelleQueSoitLaTailleDuCarnet)
                 QStringLiteral("Personne%1%2").arg(QChar(u'a' + i % 26)).arg(QChar(u'a' + i / 26)) +
                 SeparateurEntree() +
                 QDate(1950, 1, 1).addDays(37 * i).toString(QStringLiteral("dd/MM/yyyy")));
-        a.liste.AddPlusieurs(entrees);
+        a.registre.ajoutePlusieurs(entrees);
         ASSERT_EQ(a.liste.count(), taille);
-        a.fichier.enregistre(a.liste.entrees());
         const ResultatSynchro premiere = a.synchronise(adresse, utilisateur);
         ASSERT_TRUE(premiere.fait()) << premiere.message.toStdString();
         const int avant = sansJeton ? etags_->requetes() : 0;
