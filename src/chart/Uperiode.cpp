@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "core/commun/DatesTexte.h"
+#include "core/commun/Horloge.h"
 #include "core/commun/Langues.h"
 #include "core/commun/TexteMois.h"
 #include "core/etat/Contexte.h"
@@ -16,7 +17,6 @@
 #include "platform/Aide.h"
 #include "platform/Controles.h"
 #include "platform/Fenetres.h"
-#include "core/commun/Horloge.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
 

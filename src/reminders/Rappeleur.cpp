@@ -1,8 +1,8 @@
 #include "Rappeleur.h"
 
 #include "core/calculs/Rappels.h"
-#include "core/etat/Contexte.h"
 #include "core/commun/Horloge.h"
+#include "core/etat/Contexte.h"
 #include "platform/Notification.h"
 
 namespace cyc {

@@ -1,8 +1,8 @@
 #include "TenueCalendriers.h"
 
 #include "core/calculs/CalendriersSuivis.h"
-#include "core/etat/Contexte.h"
 #include "core/commun/Horloge.h"
+#include "core/etat/Contexte.h"
 #include "platform/Messages.h"
 
 namespace cyc {

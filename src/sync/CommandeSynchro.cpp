@@ -133,8 +133,7 @@ FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
         // The one the dialog kept in the desktop's secret service.
         const std::unique_ptr<Coffre> coffre = OuvreCoffre(&raison);
         ResultatCoffre lu;
-        if (coffre)
-        {
+        if (coffre) {
             const QString cle = CleCoffre(url, utilisateur);
             lu = Attends(AttenteCoffre(*coffre, cle));
         }

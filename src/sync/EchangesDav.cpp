@@ -335,8 +335,7 @@ Tache<Issue<QHash<QString, QByteArray>>> LitCartes(SessionWebDav& session, QUrl 
 Tache<Issue<std::vector<RessourceListee>>> ListeCalendrier(SessionWebDav& session, QUrl calendrier)
 {
     const QByteArray etagEtType("<d:getetag/><d:resourcetype/>");
-    const Issue<SessionWebDav::Proprietes> p =
-        co_await session.propfind(calendrier, 1, etagEtType);
+    const Issue<SessionWebDav::Proprietes> p = co_await session.propfind(calendrier, 1, etagEtType);
     if (!p)
         co_return p.echec();
     if (p->statut == 404)

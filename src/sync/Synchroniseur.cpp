@@ -78,7 +78,8 @@ Tache<Issue<bool>> TourCarnet(SessionWebDav& session, Carnet& c, int tour, const
     // user changes meanwhile is checked when the plan is applied.
     const QStringList entrees = registre.liste().entreesTellesQuelles();
     const QStringList aLire = CartesALire(entrees, c.etat, c.liste.cartes);
-    const Issue<QHash<QString, QByteArray>> cartes = co_await LitCartes(session, c.url, aLire, c.liste.cartes);
+    const Issue<QHash<QString, QByteArray>> cartes =
+        co_await LitCartes(session, c.url, aLire, c.liste.cartes);
     if (!cartes)
         co_return cartes.echec();
     c.plan =

@@ -552,8 +552,9 @@ TEST_F(Langues, TheSynchronisationSpeaksTheLanguageChosenAndFrenchStaysAsItWas)
         EXPECT_EQ(RefusAdresse(QUrl(u"ftp://dav.exemple.fr"_s)).value_or(QString()),
                   QString::fromUtf16(c.refus));
         // The network module's own words reach the user in the program's language.
-        EXPECT_EQ(test::Envoie(*transport, {"GET", QUrl(u"https://autre.exemple.fr/carnet/"_s), {}, {}}).erreur,
-                  QString::fromUtf16(c.module));
+        EXPECT_EQ(
+            test::Envoie(*transport, {"GET", QUrl(u"https://autre.exemple.fr/carnet/"_s), {}, {}}).erreur,
+            QString::fromUtf16(c.module));
         plan.laissees[0].second = TexteMotif(VerdictPersonne::Motif::DateErronee);
         EXPECT_EQ(TexteResultat(plan), QString::fromUtf16(c.resultat));
     }

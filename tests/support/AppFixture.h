@@ -15,9 +15,9 @@
 #include "MessagesCaptures.h"
 #include "app/Application.h"
 #include "calendar/Quantiem.h"
+#include "core/commun/Horloge.h"
 #include "platform/Aide.h"
 #include "platform/Ecran.h"
-#include "core/commun/Horloge.h"
 #include "platform/Imprimante.h"
 #include "platform/Modal.h"
 

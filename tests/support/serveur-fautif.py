@@ -6,7 +6,8 @@
   enorme     every request answered 207 with a 50 MB body;
   muet       connections accepted and read, never answered;
   redirige   every request redirected to another host (127.0.0.2);
-  ailleurs   the user's principal given on another host.
+  ailleurs   the user's principal given on another host;
+  lent       every request answered 500 after five seconds.
 It ends by itself after two minutes at most."""
 import socket
 import sys
@@ -57,7 +58,9 @@ def sert(connexion):
             if MODE == "muet":
                 time.sleep(max(0, FIN - time.monotonic()))
                 return
-            if MODE == "erreur500":
+            if MODE == "lent":
+                time.sleep(5)
+            if MODE in ("erreur500", "lent"):
                 corps = b"erreur"
                 connexion.sendall(b"HTTP/1.1 500 Internal Server Error\r\nContent-Length: %d\r\n\r\n" % len(corps) + corps)
             elif MODE == "redirige":

@@ -3,9 +3,9 @@
 // with its password, "Synchroniser maintenant" against Radicale with its
 // progress and its result shown, a refused password said without a change.
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include "Attente.h"
 #include "Fixture.h"
 #include "Radicale.h"
@@ -177,7 +179,16 @@ TEST_F(Trousseau, LeMotDePasseEstGardeReluEtEmployeParLaLigneDeCommande)
     EXPECT_EQ(test::Lit(*coffre, cle).etat, ResultatCoffre::Etat::Absent);
     const ResultatCoffre ecrit = test::Ecrit(*coffre, cle, secret);
     ASSERT_EQ(ecrit.etat, ResultatCoffre::Etat::Ecrit) << ecrit.erreur.toStdString();
-    const ResultatCoffre lu = test::Lit(*coffre, cle);
+    // The keyring answers in the loop that runs (the test's own, level 1),
+    // never in one of its own.
+    int niveau = -1;
+    const ResultatCoffre lu = test::AttendsRappel<ResultatCoffre>([&](auto fin) {
+        coffre->lit(cle, [&niveau, fin](ResultatCoffre r) {
+            niveau = QThread::currentThread()->loopLevel();
+            fin(std::move(r));
+        });
+    });
+    EXPECT_EQ(niveau, 1);
     ASSERT_EQ(lu.etat, ResultatCoffre::Etat::Lu) << lu.erreur.toStdString();
     EXPECT_EQ(lu.motDePasse, secret);
     // No password file: the command line takes the one kept.

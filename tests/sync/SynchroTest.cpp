@@ -17,15 +17,15 @@
 
 #include <gtest/gtest.h>
 
+#include "Attente.h"
 #include "Fixture.h"
 #include "Radicale.h"
 #include "core/calculs/JoursCritiques.h"
 #include "core/calculs/PublicationCalendrier.h"
 #include "core/fichiers/Multistatus.h"
 #include "core/personnes/Personnes.h"
-#include "sync/ModuleReseau.h"
-#include "Attente.h"
 #include "core/personnes/RegistrePersonnes.h"
+#include "sync/ModuleReseau.h"
 #include "sync/Synchroniseur.h"
 
 namespace cyc {
@@ -62,7 +62,10 @@ public:
     QString etat() const { return dossier.filePath(QStringLiteral("cyclorelle.sync")); }
 
     void ajoute(const QString& entree) { registre.ajoute(entree); }
-    void modifie(const QString& avant, const QString& apres) { registre.modifie(liste.IndexOf(avant), apres); }
+    void modifie(const QString& avant, const QString& apres)
+    {
+        registre.modifie(liste.IndexOf(avant), apres);
+    }
     void retire(const QString& entree) { registre.supprime(liste.IndexOf(entree)); }
 
     ResultatSynchro synchronise(const QString& serveur, const QString& utilisateur,
@@ -118,7 +121,8 @@ protected:
     ReponseHttp requete(const QByteArray& methode, const QString& chemin, const QByteArray& corps = {},
                         QList<QPair<QByteArray, QByteArray>> entetes = {})
     {
-        return test::Envoie(*autreClient(), {methode, QUrl(adresse()).resolved(QUrl(chemin)), entetes, corps});
+        return test::Envoie(*autreClient(),
+                            {methode, QUrl(adresse()).resolved(QUrl(chemin)), entetes, corps});
     }
 
     QString utilisateur;
@@ -595,7 +599,8 @@ public:
     {
         auto t = Ouvre();
         t->fixeCompte(QUrl(adresse()), QStringLiteral("compteur"), QString());
-        const ReponseHttp r = test::Envoie(*t, {"GET", QUrl(adresse() + QStringLiteral("_requetes")), {}, {}});
+        const ReponseHttp r =
+            test::Envoie(*t, {"GET", QUrl(adresse() + QStringLiteral("_requetes")), {}, {}});
         EXPECT_EQ(r.statut, 200) << r.erreur.toStdString();
         for (const QByteArray& ligne : r.corps.split('\n'))
             if (ligne.startsWith(methode + ' '))

@@ -26,6 +26,9 @@ public:
         return f(std::forward<A>(arguments)...);
     }
 
+    // The default routine, for a stand-in that wraps it.
+    R parDefaut(A... arguments) const { return defaut_(std::forward<A>(arguments)...); }
+
     // An empty function brings the default back.
     void remplace(Fonction substitut) { substitut_ = std::move(substitut); }
     bool remplace() const { return static_cast<bool>(substitut_); }

@@ -226,10 +226,13 @@ private:
     {
         ReponseHttp resultat;
         QString arret = etat.arret;
-        if (arret.isEmpty() && etat.corps.size() + reponse->bytesAvailable() <= reglages_.tailleMax)
-            etat.corps += reponse->readAll();
-        else if (arret.isEmpty())
-            arret = TropGrande();
+        // An aborted answer has nothing more to read.
+        if (arret.isEmpty() && reponse->isOpen()) {
+            if (etat.corps.size() + reponse->bytesAvailable() <= reglages_.tailleMax)
+                etat.corps += reponse->readAll();
+            else
+                arret = TropGrande();
+        }
         if (etat.annule && arret.isEmpty())
             arret = QCoreApplication::translate("cyc::TransportReseau", "synchronisation annulée");
         const QVariant statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
