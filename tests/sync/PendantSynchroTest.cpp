@@ -62,8 +62,8 @@ public:
     {
         ++requetes;
         // The loop each answer comes back in: the one running, never one of the transport's own.
-        auto rappel = [this, fin = std::move(fin)](ReponseHttp r) {
-            niveauxDeBoucle.append(QThread::currentThread()->loopLevel());
+        auto rappel = [niveaux = niveauxDeBoucle, fin = std::move(fin)](ReponseHttp r) {
+            niveaux->append(QThread::currentThread()->loopLevel());
             fin(std::move(r));
         };
         if (retient_ && retient_(requete)) {
@@ -95,7 +95,8 @@ public:
 
     static inline TransportRetenu* dernier = nullptr;
     int requetes = 0;
-    QList<int> niveauxDeBoucle;
+    // Shared with the test, which reads it once the run (and this transport) has gone.
+    std::shared_ptr<QList<int>> niveauxDeBoucle = std::make_shared<QList<int>>();
 
 private:
     std::unique_ptr<Transport> vrai_;
@@ -473,10 +474,10 @@ TEST_F(PendantSynchro, LaFenetreRepondPendantUneReponseLente)
     ecritIni(
         QStringLiteral("[Synchronisation]\nServeur=http://127.0.0.1:%1/\nUtilisateur=u1\nAutomatique=True\n")
             .arg(port));
-    QList<int>* niveaux = nullptr;
+    std::shared_ptr<QList<int>> niveaux;
     OuvreTransport.remplace([&niveaux](QString* raison) -> std::unique_ptr<Transport> {
         auto t = std::make_unique<TransportRetenu>(OuvreTransport.parDefaut(raison), nullptr);
-        niveaux = &t->niveauxDeBoucle;
+        niveaux = t->niveauxDeBoucle;
         return t;
     });
     OuvreCoffre.remplace([](QString*) -> std::unique_ptr<Coffre> {
