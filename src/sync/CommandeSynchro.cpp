@@ -140,7 +140,8 @@ FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
                                  QDate::currentDate(),
                                  false};
     // The persons the reminders follow have their critical days published.
-    registre.suivies = PersonnesSuivies(ctx.rappels.choix().personnes, ctx.personnes.entreesTellesQuelles());
+    registre.suivies =
+        PersonnesSuivies(ctx.rappels.choix().personnes, ctx.personnes.personnesTellesQuelles());
     // The saved account's address book and calendar, when it is the one used.
     const bool compteEnregistre = demande.serveur.isEmpty();
     const CollectionsChoisies choix{compteEnregistre ? ctx.compteSynchro.compte().carnet : QString(),

@@ -37,7 +37,7 @@ ResultatSynchro SynchroniseFenetre(Contexte& ctx, Transport& transport, const Co
             return e.etat == FichierPersonnes::Resultat::Etat::Enregistre;
         },
         ctx.cheminSynchro(),
-        PersonnesSuivies(ctx.rappels.choix().personnes, ctx.personnes.entreesTellesQuelles()),
+        PersonnesSuivies(ctx.rappels.choix().personnes, ctx.personnes.personnesTellesQuelles()),
         ctx.rappels.choix().jours,
         ctx.rappels.choix().heure,
         QDate::currentDate(),

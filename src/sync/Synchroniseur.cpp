@@ -632,7 +632,7 @@ ResultatSynchro SynchroniseCarnet(Transport& transport, const CompteSynchro& com
         for (int tour = 0;; ++tour) {
             if (tour > 0)
                 liste = ListeCartes(session, urlCarnet, etat, !liste.jeton.isEmpty());
-            const QStringList entrees = registre.liste.entreesTellesQuelles();
+            const QList<Personne> entrees = registre.liste.personnesTellesQuelles();
             const QHash<QString, QByteArray> cartes =
                 LitCartes(session, urlCarnet, CartesALire(entrees, etat, liste.cartes), liste.cartes);
             plan = PlanifieSynchro(entrees, etat, liste.cartes, cartes, cheminCarnet, nouvelUid);

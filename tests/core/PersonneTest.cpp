@@ -44,10 +44,10 @@ TEST(Personne, SeLitDUneEntreeEnGardantLEntreeTelleQuelle)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.entree.toStdString());
         const Personne p = Personne::depuisEntree(c.entree);
-        EXPECT_EQ(p.prenom, c.prenom);
-        EXPECT_EQ(p.dateTexte, c.dateTexte);
-        EXPECT_EQ(p.naissance, c.naissance);
-        EXPECT_EQ(p.entree, c.entree);
+        EXPECT_EQ(p.prenom(), c.prenom);
+        EXPECT_EQ(p.dateTexte(), c.dateTexte);
+        EXPECT_EQ(p.naissance(), c.naissance);
+        EXPECT_EQ(p.entree(), c.entree);
     }
 }
 
@@ -71,9 +71,9 @@ TEST(Personne, UneLigneAbimeeGardeSesOctets)
         const QByteArray octets(c.octets.data(), static_cast<qsizetype>(c.octets.size()));
         SCOPED_TRACE(octets.toHex().toStdString());
         const Personne p = Personne::depuisEntree(Windows1252::decode(octets));
-        EXPECT_EQ(Windows1252::encode(p.entree), octets);
-        EXPECT_TRUE(p.entree.endsWith(p.dateTexte));
-        EXPECT_EQ(p.naissance, c.naissance);
+        EXPECT_EQ(Windows1252::encode(p.entree()), octets);
+        EXPECT_TRUE(p.entree().endsWith(p.dateTexte()));
+        EXPECT_EQ(p.naissance(), c.naissance);
     }
 }
 
@@ -108,15 +108,15 @@ PersonneCherchee ParLaListeTriee(const QStringList& entrees, const QString& nom)
     const QString cherche = nom.trimmed();
     const int entiere = liste.IndexOf(cherche);
     if (entiere >= 0)
-        return {PersonneCherchee::Etat::Trouvee, liste.entree(entiere)};
+        return {PersonneCherchee::Etat::Trouvee, liste.personne(entiere)};
     std::vector<int> trouves;
     for (int i = 0; i < liste.count(); ++i)
-        if (DecoupeEntree(liste.entree(i)).prenom.compare(cherche, Qt::CaseInsensitive) == 0)
+        if (liste.personne(i).prenom().compare(cherche, Qt::CaseInsensitive) == 0)
             trouves.push_back(i);
     if (trouves.empty())
         return {};
     return {trouves.size() == 1 ? PersonneCherchee::Etat::Trouvee : PersonneCherchee::Etat::Plusieurs,
-            liste.entree(trouves.front())};
+            liste.personne(trouves.front())};
 }
 
 // Out of order on purpose, with first names shared, entries equal but for
@@ -171,12 +171,12 @@ TEST(CherchePersonne, TrouveSansTrierCeQueTrouveLaListeTriee)
 {
     for (const Recherche& r : Recherches) {
         SCOPED_TRACE(r.nom.toStdString());
-        const PersonneCherchee trouvee = CherchePersonne(Registre, r.nom);
+        const PersonneCherchee trouvee = CherchePersonne(PersonnesDepuisEntrees(Registre), r.nom);
         EXPECT_EQ(trouvee.etat, r.etat);
-        EXPECT_EQ(trouvee.entree, r.entree);
+        EXPECT_EQ(trouvee.personne.entree(), r.entree);
         const PersonneCherchee triee = ParLaListeTriee(Registre, r.nom);
         EXPECT_EQ(triee.etat, r.etat);
-        EXPECT_EQ(triee.entree, r.entree);
+        EXPECT_EQ(triee.personne.entree(), r.entree);
     }
 }
 
@@ -188,10 +188,10 @@ TEST(CherchePersonne, DonneLaMemeReponseQuelQueSoitLOrdreDuFichier)
         std::shuffle(melange.begin(), melange.end(), aleatoire);
         for (const Recherche& r : Recherches) {
             SCOPED_TRACE((melange.join(u" | "_s) + u" : "_s + r.nom).toStdString());
-            const PersonneCherchee trouvee = CherchePersonne(melange, r.nom);
+            const PersonneCherchee trouvee = CherchePersonne(PersonnesDepuisEntrees(melange), r.nom);
             const PersonneCherchee triee = ParLaListeTriee(melange, r.nom);
             EXPECT_EQ(trouvee.etat, triee.etat);
-            EXPECT_EQ(trouvee.entree, triee.entree);
+            EXPECT_EQ(trouvee.personne.entree(), triee.personne.entree());
         }
     }
 }
