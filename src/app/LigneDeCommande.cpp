@@ -415,7 +415,7 @@ int ImageEnLigne(Contexte& ctx, const Commande& commande)
     if (EstEchec(personne))
         return Termine(std::get<Echec>(personne));
     const Personne& p = std::get<Personne>(personne);
-    const Date& naissance = *p.naissance();
+    const Date naissance = *p.naissance();
 
     const auto taille = LitTaille(commande, vue == VueCourbes ? TailleCourbesParDefaut
                                             : vue == VueAnnee ? TailleAnneeParDefaut

@@ -234,7 +234,7 @@ bool TAnnoscop::VerifieChoix()
     }
     const Personne personne = liste.PersonneSelectionnee();
     const Date premierJanvier{ctx.periode.Annee(), 1, 1};
-    const std::optional<Date>& naissance = personne.naissance();
+    const std::optional<Date> naissance = personne.naissance();
     if (!naissance) {
         // Only a hand-edited person file holds such an entry: nothing to say.
         fermeFenetre();

@@ -29,6 +29,10 @@ TEST(Personne, SeLitDUneEntreeEnGardantLEntreeTelleQuelle)
         {u"  Zoé \t né(e) le 29/02/2000"_s, u"Zoé"_s, u"29/02/2000"_s, Date{2000, 2, 29}},
         {u"Jean-Marc né(e) le  1/02/1990"_s, u"Jean-Marc"_s, u" 1/02/1990"_s, Date{1990, 2, 1}},
         {u"Léa né(e) le 01/01/1800"_s, u"Léa"_s, u"01/01/1800"_s, Date{1800, 1, 1}},
+        {u"Max né(e) le 31/12/9999"_s, u"Max"_s, u"31/12/9999"_s, Date{9999, 12, 31}},
+        // A first name longer than any typed, as a damaged line may hold.
+        {u"\t"_s + QString(70000, u'x') + u" né(e) le 01/02/1990"_s, QString(70000, u'x'), u"01/02/1990"_s,
+         Date{1990, 2, 1}},
         // Not dates: the text is still there for the message that says so.
         {u"Zoé né(e) le 29/02/2001"_s, u"Zoé"_s, u"29/02/2001"_s, std::nullopt},
         {u"Jean né(e) le 31/04/1990"_s, u"Jean"_s, u"31/04/1990"_s, std::nullopt},

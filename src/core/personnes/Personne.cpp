@@ -18,32 +18,62 @@ bool estBlanc(QChar c)
     return c.unicode() <= 0x20;
 }
 
+// The first name's start and length in an entry: what comes before the
+// separator and the date, blanks removed at both ends as SupprimeBlancs does.
+std::pair<qsizetype, qsizetype> placePrenom(QStringView entree)
+{
+    if (entree.size() <= LongueurFin)
+        return {0, 0};
+    qsizetype debut = 0;
+    qsizetype fin = entree.size() - LongueurFin;
+    while (debut < fin && estBlanc(entree[debut]))
+        ++debut;
+    while (fin > debut && estBlanc(entree[fin - 1]))
+        --fin;
+    return {debut, fin - debut};
+}
+
 } // namespace
+
+static_assert(sizeof(Personne) <= 32, "a person is one string and 8 bytes");
 
 Personne Personne::depuisEntree(QString entree)
 {
     Personne personne;
     personne.entree_ = std::move(entree);
-    const QString& texte = personne.entree_;
-    const qsizetype l = texte.size();
-    if (l > LongueurFin) {
-        // The first name as SupprimeBlancs would leave it: only its place is kept.
-        qsizetype debut = 0;
-        qsizetype fin = l - LongueurFin;
-        while (debut < fin && estBlanc(texte[debut]))
-            ++debut;
-        while (fin > debut && estBlanc(texte[fin - 1]))
-            --fin;
-        personne.debutPrenom_ = static_cast<int32_t>(debut);
-        personne.longueurPrenom_ = static_cast<int32_t>(fin - debut);
+    const QStringView texte = personne.entree_;
+    const auto [debut, longueur] = placePrenom(texte);
+    if (debut + longueur < PrenomAChercher) {
+        personne.debutPrenom_ = static_cast<uint16_t>(debut);
+        personne.longueurPrenom_ = static_cast<uint16_t>(longueur);
+    } else {
+        personne.longueurPrenom_ = PrenomAChercher;
     }
-    personne.naissance_ = TexteVersDate(QStringView(texte).right(LongueurDate));
+    if (const std::optional<Date> date = TexteVersDate(texte.right(LongueurDate)))
+        personne.naissance_ = static_cast<uint32_t>(date->annee) << 9 |
+                              static_cast<uint32_t>(date->mois) << 5 | static_cast<uint32_t>(date->jour);
     return personne;
+}
+
+QString Personne::prenom() const
+{
+    if (longueurPrenom_ != PrenomAChercher)
+        return entree_.mid(debutPrenom_, longueurPrenom_);
+    const auto [debut, longueur] = placePrenom(entree_);
+    return entree_.mid(debut, longueur);
 }
 
 QString Personne::dateTexte() const
 {
     return entree_.right(LongueurDate);
+}
+
+std::optional<Date> Personne::naissance() const
+{
+    if (naissance_ == 0)
+        return std::nullopt;
+    return Date{static_cast<int32_t>(naissance_ >> 9), static_cast<int32_t>(naissance_ >> 5 & 0xF),
+                static_cast<int32_t>(naissance_ & 0x1F)};
 }
 
 QList<Personne> PersonnesDepuisEntrees(const QStringList& entrees)

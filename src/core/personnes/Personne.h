@@ -17,8 +17,10 @@
 
 namespace cyc {
 
-// The fields are kept as places in the entry rather than strings of their
-// own: a register of 100,000 persons then holds one string per person.
+// The fields are kept as places in the entry and a packed date rather than
+// values of their own: a person is one string and 8 bytes, so that a register
+// of 100,000 persons holds one string per person and moves little memory when
+// one is inserted in the middle.
 class Personne
 {
 public:
@@ -32,20 +34,26 @@ public:
 
     // The entry as stored, character for character.
     const QString& entree() const { return entree_; }
-    QString prenom() const { return entree_.mid(debutPrenom_, longueurPrenom_); }
+    QString prenom() const;
     QString dateTexte() const;
     // The birth date when dateTexte is a real date; each caller says in its
     // own words (or not at all) that it is not.
-    const std::optional<Date>& naissance() const { return naissance_; }
+    std::optional<Date> naissance() const;
 
     // The same entry: two persons of the register are told apart by it alone.
     friend bool operator==(const Personne& a, const Personne& b) { return a.entree_ == b.entree_; }
 
 private:
     QString entree_;
-    std::optional<Date> naissance_;
-    int32_t debutPrenom_ = 0;
-    int32_t longueurPrenom_ = 0;
+    // The birth date as (year << 9 | month << 5 | day), 0 when there is none
+    // (a date read has a year from 1).
+    uint32_t naissance_ = 0;
+    // Where the first name lies in the entry. A damaged line too long for
+    // these (tens of thousands of characters) has its first name found again
+    // when asked for.
+    uint16_t debutPrenom_ = 0;
+    uint16_t longueurPrenom_ = 0;
+    static constexpr uint16_t PrenomAChercher = 0xFFFF;
 };
 
 } // namespace cyc

@@ -22,6 +22,8 @@ bool estBlanc(QChar c)
     return c.unicode() <= 0x20;
 }
 
+QList<Personne> lisPersonnes(const QByteArray& octets, qsizetype nombre);
+
 } // namespace
 
 QString SeparateurEntree()
@@ -70,7 +72,7 @@ QList<Personne> ListePersonnes::personnes() const
 QList<Personne> ListePersonnes::personnesTellesQuelles() const
 {
     if (!contenu_.isNull()) {
-        elements_ = DecoupePersonnes(contenu_);
+        elements_ = lisPersonnes(contenu_, nombreContenu_);
         contenu_ = QByteArray();
     }
     return elements_;
@@ -363,15 +365,24 @@ QStringList DecoupeLignes(const QByteArray& octets)
     return lignes;
 }
 
-QList<Personne> DecoupePersonnes(const QByteArray& octets)
+namespace {
+// The persons of a file's lines, their number known: the list holds exactly
+// them, with no room to spare (100,000 persons stay in memory all run long).
+QList<Personne> lisPersonnes(const QByteArray& octets, qsizetype nombre)
 {
     QList<Personne> personnes;
-    personnes.reserve(octets.size() / 32 + 1);
+    personnes.reserve(nombre);
     parcourtLignes(octets, [&](qsizetype debut, qsizetype longueur) {
         personnes.append(Personne::depuisEntree(
             Windows1252::decode(QByteArrayView(octets.constData() + debut, longueur))));
     });
     return personnes;
+}
+} // namespace
+
+QList<Personne> DecoupePersonnes(const QByteArray& octets)
+{
+    return lisPersonnes(octets, CompteLignes(octets));
 }
 
 qsizetype CompteLignes(const QByteArray& octets)
