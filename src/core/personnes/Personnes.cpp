@@ -63,13 +63,13 @@ const Personne& ListePersonnes::personne(int index) const
     return elements_.at(index);
 }
 
-QList<Personne> ListePersonnes::personnes() const
+const QList<Personne> ListePersonnes::personnes() const
 {
     ordonne();
     return elements_;
 }
 
-QList<Personne> ListePersonnes::personnesTellesQuelles() const
+const QList<Personne> ListePersonnes::personnesTellesQuelles() const
 {
     if (!contenu_.isNull()) {
         elements_ = lisPersonnes(contenu_, nombreContenu_);

@@ -53,11 +53,12 @@ public:
     // The person at index, or an empty person for an index that does not
     // exist. The reference lasts until the next change of the list.
     const Personne& personne(int index) const;
-    // The persons in the list's order (shared, not copied, until the list changes).
-    QList<Personne> personnes() const;
+    // The persons in the list's order, shared with the list, not copied: const,
+    // so that going through them (a loop, a span) never makes a copy of its own.
+    const QList<Personne> personnes() const;
     // The persons in the order they are held: a new content not put in order
     // yet is left as it came (a check against every person needs no order).
-    QList<Personne> personnesTellesQuelles() const;
+    const QList<Personne> personnesTellesQuelles() const;
     // The entries, as the list shows them and the file writes them.
     QString entree(int index) const;
     QStringList entrees() const;
