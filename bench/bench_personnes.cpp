@@ -175,8 +175,8 @@ void importe(benchmark::State& state, const QString& chemin)
     for (int i = 0; i < 200; ++i) {
         const QString entree = i % 2 == 0 ? listeDeCentMille().entree(hasard.bounded(NombreDePersonnes))
                                           : entreeAuHasard(hasard);
-        const cyc::PartiesEntree parties = cyc::DecoupeEntree(entree);
-        contacts.push_back({parties.prenom.toUpper(), parties.dateTexte, {}});
+        const cyc::Personne personne = cyc::Personne::depuisEntree(entree);
+        contacts.push_back({personne.prenom().toUpper(), personne.dateTexte(), {}});
     }
     const QByteArray octets = cyc::ChargeFichierPersonnes(chemin).octets;
     for (auto _ : state) {

@@ -114,10 +114,10 @@ void RechercheEnLigne(benchmark::State& etat)
 {
     const bool trie = etat.range(0) != 0;
     const QByteArray octets = trie ? fichierTrieDe(100000) : fichierDe(100000);
-    const QString nom = cyc::Personne::depuisEntree(cyc::bench::PersonnesAuHasard(100000)[54321]).prenom;
+    const QString nom = cyc::Personne::depuisEntree(cyc::bench::PersonnesAuHasard(100000)[54321]).prenom();
     for (auto _ : etat) {
-        const cyc::PersonneCherchee trouvee = cyc::CherchePersonne(cyc::DecoupeLignes(octets), nom);
-        benchmark::DoNotOptimize(trouvee.entree);
+        const cyc::PersonneCherchee trouvee = cyc::CherchePersonne(cyc::DecoupePersonnes(octets), nom);
+        benchmark::DoNotOptimize(trouvee.personne.entree());
     }
 }
 BENCHMARK(RechercheEnLigne)
@@ -135,7 +135,7 @@ void RechercheParLaListeTriee(benchmark::State& etat)
 {
     const bool trie = etat.range(0) != 0;
     const QByteArray octets = trie ? fichierTrieDe(100000) : fichierDe(100000);
-    const QString nom = cyc::Personne::depuisEntree(cyc::bench::PersonnesAuHasard(100000)[54321]).prenom;
+    const QString nom = cyc::Personne::depuisEntree(cyc::bench::PersonnesAuHasard(100000)[54321]).prenom();
     for (auto _ : etat) {
         cyc::ListePersonnes liste;
         liste.remplaceParContenu(octets);
@@ -144,7 +144,7 @@ void RechercheParLaListeTriee(benchmark::State& etat)
             trouvees.push_back(entiere);
         else
             for (int i = 0; i < liste.count(); ++i)
-                if (cyc::DecoupeEntree(liste.entree(i)).prenom.compare(nom, Qt::CaseInsensitive) == 0)
+                if (liste.personne(i).prenom().compare(nom, Qt::CaseInsensitive) == 0)
                     trouvees.push_back(i);
         benchmark::DoNotOptimize(trouvees.data());
     }

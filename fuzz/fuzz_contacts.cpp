@@ -37,7 +37,7 @@ void Controle(const cyc::LectureContacts& lecture)
     const cyc::BilanImport bilan = cyc::ImporteContacts(liste, lecture.contacts);
     verifie(liste.count() == bilan.ajoutees.size());
     for (const QString& entree : bilan.ajoutees) {
-        const QByteArray date = cyc::DecoupeEntree(entree).dateTexte.toLatin1();
+        const QByteArray date = cyc::Personne::depuisEntree(entree).dateTexte().toLatin1();
         verifie(cyc::DateValide(std::string_view(date.constData(), static_cast<size_t>(date.size()))));
     }
     (void)cyc::TexteBilan(bilan);

@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "calendar/Quantiem.h"
+#include "core/commun/DatesTexte.h"
 #include "core/fichiers/EcritureSure.h"
 #include "core/fichiers/IniFile.h"
 #include "core/fichiers/Windows1252.h"
@@ -137,13 +138,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     directe.remplaceParContenu(octets);
     verifie(directe.count() == lignes.size());
     verifie(directe.entrees() == liste.entrees());
+    // Each line read once as a person, its entry kept as the line.
+    const QList<cyc::Personne> personnes = cyc::DecoupePersonnes(octets);
+    verifie(personnes.size() == lignes.size());
+    for (qsizetype i = 0; i < personnes.size(); ++i)
+        verifie(personnes[i].entree() == lignes[i]);
     for (int i = 0; i < liste.count(); ++i) {
-        const cyc::PartiesEntree parties = cyc::DecoupeEntree(liste.entree(i));
-        verifie(parties.dateTexte.size() <= 10);
+        const cyc::Personne& personne = liste.personne(i);
+        verifie(personne.entree() == liste.entree(i));
+        verifie(personne.dateTexte().size() <= 10);
+        verifie(personne.naissance() == cyc::TexteVersDate(personne.dateTexte()));
         verifie(liste.IndexOf(liste.entree(i)) >= 0);
         if (i > 0)
             verifie(cyc::Collation::instance().compare(liste.entree(i - 1), liste.entree(i)) <= 0);
-        const QByteArray ascii = parties.dateTexte.toLatin1();
+        const QByteArray ascii = personne.dateTexte().toLatin1();
         (void)cyc::DateValide(std::string_view(ascii.constData(), static_cast<size_t>(ascii.size())));
     }
     return 0;

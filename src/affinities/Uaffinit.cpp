@@ -309,7 +309,8 @@ void TFaffinite::CalculerClick()
     if (ListeNoms1->currentIndex() < 0 || ListeNoms2->currentIndex() < 0)
         return;
     const ResultatAffinites resultat =
-        CalculeTextesAffinites(ListeNoms1->currentText(), ListeNoms2->currentText());
+        CalculeTextesAffinites(ctx.personnes.personne(ListeNoms1->currentIndex()),
+                               ctx.personnes.personne(ListeNoms2->currentIndex()));
     if (resultat.erreur) {
         // A hand-edited entry: said, and every label keeps what it showed.
         Messages::erreur(resultat.erreur->message());

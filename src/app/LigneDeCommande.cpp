@@ -213,11 +213,11 @@ template <typename T> bool EstEchec(const std::variant<T, Echec>& v)
 }
 
 // By first name (letter case aside), or by the whole entry when several
-// persons share the first name.
-std::variant<PersonneDatee, Echec> TrouvePersonne(const QStringList& entrees, const QString& nom)
+// persons share the first name. The person found has a birth date.
+std::variant<Personne, Echec> TrouvePersonne(std::span<const Personne> personnes, const QString& nom)
 {
     const QString cherche = nom.trimmed();
-    const PersonneCherchee trouvee = CherchePersonne(entrees, cherche);
+    const PersonneCherchee trouvee = CherchePersonne(personnes, cherche);
     if (trouvee.etat == PersonneCherchee::Etat::Inconnue)
         return Echec{SortieErreurUsage,
                      TexteLigne("cyc::LigneDeCommande",
@@ -228,14 +228,13 @@ std::variant<PersonneDatee, Echec> TrouvePersonne(const QStringList& entrees, co
                      TexteLigne("cyc::LigneDeCommande",
                                 "Plusieurs personnes se prénomment « %1 » : nommez-la en entier, par exemple "
                                 "« %2 ».")
-                         .arg(cherche, trouvee.entree)};
+                         .arg(cherche, trouvee.personne.entree())};
     // The commands compute only for a person whose birth date is read.
-    const Personne personne = Personne::depuisEntree(trouvee.entree);
-    if (const auto datee = PersonneDatee::depuis(personne))
-        return *datee;
+    if (trouvee.personne.naissance())
+        return trouvee.personne;
     return Echec{SortieErreur,
                  TexteLigne("cyc::LigneDeCommande", "La date de naissance de « %1 » est illisible.")
-                     .arg(personne.entree)};
+                     .arg(trouvee.personne.entree())};
 }
 
 std::variant<Date, Echec> LitDepuis(const Commande& commande)
@@ -311,24 +310,25 @@ std::optional<Echec> ChargePersonnes(Contexte& ctx)
     return std::nullopt;
 }
 
-// The person file's entries in the file's order, for the commands that only
+// The person file's persons in the file's order, for the commands that only
 // look persons up: putting a whole register in order for that would take
 // longer than all the rest of the command.
-std::variant<QStringList, Echec> EntreesPersonnes(Contexte& ctx)
+std::variant<QList<Personne>, Echec> PersonnesDuFichier(Contexte& ctx)
 {
     const ChargementPersonnes chargement = ctx.registre.lit();
     if (chargement.etat == ChargementPersonnes::Etat::Illisible)
         return EchecLecturePersonnes(ctx);
-    return chargement.lignes();
+    return chargement.personnes();
 }
 
-// The person named by --personne (or --avec) in the entries read.
-std::variant<PersonneDatee, Echec> PersonneNommee(const std::variant<QStringList, Echec>& entrees,
-                                                  const QString& nom)
+// The person named by --personne (or --avec) among the persons read; it has a
+// birth date.
+std::variant<Personne, Echec> PersonneNommee(const std::variant<QList<Personne>, Echec>& personnes,
+                                             const QString& nom)
 {
-    if (EstEchec(entrees))
-        return std::get<Echec>(entrees);
-    return TrouvePersonne(std::get<QStringList>(entrees), nom);
+    if (EstEchec(personnes))
+        return std::get<Echec>(personnes);
+    return TrouvePersonne(std::get<QList<Personne>>(personnes), nom);
 }
 
 int Termine(const Echec& echec)
@@ -359,12 +359,12 @@ int JoursCritiquesEnLigne(Contexte& ctx, const Commande& commande)
                                 .arg(MoisExportMin)
                                 .arg(MoisExportMax)});
     }
-    const auto personne = PersonneNommee(EntreesPersonnes(ctx), commande.valeur(OptionPersonne));
+    const auto personne = PersonneNommee(PersonnesDuFichier(ctx), commande.valeur(OptionPersonne));
     if (EstEchec(personne))
         return Termine(std::get<Echec>(personne));
-    const PersonneDatee& p = std::get<PersonneDatee>(personne);
+    const Personne& p = std::get<Personne>(personne);
     const Date& premier = std::get<Date>(depuis);
-    const DemandeJoursCritiques demande{p.prenom, p.naissance, premier.annee, premier.mois, nombreMois};
+    const DemandeJoursCritiques demande{p.prenom(), *p.naissance(), premier.annee, premier.mois, nombreMois};
     QString raison;
     if (const auto refus = RefusJoursCritiques(demande))
         return Termine({SortieErreurUsage, *refus});
@@ -406,11 +406,12 @@ int ImageEnLigne(Contexte& ctx, const Commande& commande)
         if (auto e = commande.exige(OptionImage, OptionAvec))
             return Termine(*e);
 
-    const auto entrees = EntreesPersonnes(ctx);
-    const auto personne = PersonneNommee(entrees, commande.valeur(OptionPersonne));
+    const auto personnes = PersonnesDuFichier(ctx);
+    const auto personne = PersonneNommee(personnes, commande.valeur(OptionPersonne));
     if (EstEchec(personne))
         return Termine(std::get<Echec>(personne));
-    const PersonneDatee& p = std::get<PersonneDatee>(personne);
+    const Personne& p = std::get<Personne>(personne);
+    const Date naissance = *p.naissance();
 
     const auto taille = LitTaille(commande, vue == VueCourbes ? TailleCourbesParDefaut
                                             : vue == VueAnnee ? TailleAnneeParDefaut
@@ -423,14 +424,14 @@ int ImageEnLigne(Contexte& ctx, const Commande& commande)
         if (EstEchec(depuis))
             return Termine(std::get<Echec>(depuis));
         const Date& premier = std::get<Date>(depuis);
-        if (CommenceAvantNaissance(premier, p.naissance))
+        if (CommenceAvantNaissance(premier, naissance))
             return Termine(
                 {SortieErreurUsage, TexteLigne("cyc::LigneDeCommande",
                                                "La date de naissance est postérieure à la date de calcul.")});
         TCalculCourant calcul;
         calcul.DateCalcul = premier;
-        calcul.DateIndividu = p.naissance;
-        calcul.fixePrenom(p.prenom);
+        calcul.DateIndividu = naissance;
+        calcul.fixePrenom(p.prenom());
         calcul.fixeLeMois(TexteLeMois(premier.annee, premier.mois));
         calcul.dernier_jour = LongueurMois(premier.annee, premier.mois);
         // No tool bar in a picture made without the window.
@@ -440,25 +441,24 @@ int ImageEnLigne(Contexte& ctx, const Commande& commande)
         if (EstEchec(annee))
             return Termine(std::get<Echec>(annee));
         const Date premierJanvier{std::get<int>(annee), 1, 1};
-        if (CommenceAvantNaissance(premierJanvier, p.naissance))
+        if (CommenceAvantNaissance(premierJanvier, naissance))
             return Termine(
                 {SortieErreurUsage,
                  TexteLigne("cyc::LigneDeCommande",
                             "La date de calcul de Annorama est antérieure à la date de naissance : "
                             "%1, %2.")
-                     .arg(DateVersTexte(premierJanvier), DateVersTexte(p.naissance))});
+                     .arg(DateVersTexte(premierJanvier), DateVersTexte(naissance))});
         // Read as the preferences window reads them, ranges included.
         ctx.poids.lit(ctx.parametres());
         const ResultatAnnee resultat =
-            CalculeAnnee(p.prenom, p.naissance, premierJanvier, ctx.poids.valeurs());
+            CalculeAnnee(p.prenom(), naissance, premierJanvier, ctx.poids.valeurs());
         dessin = DessinAnnee(resultat, std::get<QSize>(taille),
                              QGuiApplication::palette().color(QPalette::Button));
     } else {
-        const auto autre = PersonneNommee(entrees, commande.valeur(OptionAvec));
+        const auto autre = PersonneNommee(personnes, commande.valeur(OptionAvec));
         if (EstEchec(autre))
             return Termine(std::get<Echec>(autre));
-        const ResultatAffinites resultat =
-            CalculeTextesAffinites(p.entree, std::get<PersonneDatee>(autre).entree);
+        const ResultatAffinites resultat = CalculeTextesAffinites(p, std::get<Personne>(autre));
         if (!resultat.textes)
             return Termine({SortieErreur, resultat.erreur->message()});
         dessin = DessinAffinites(*resultat.textes);
@@ -514,24 +514,25 @@ int RappelsEnLigne(Contexte& ctx, const Commande& commande)
                                 .arg(EtatRappels::JoursMin)
                                 .arg(EtatRappels::JoursMax)});
     }
-    const auto entrees = EntreesPersonnes(ctx);
-    if (EstEchec(entrees))
-        return Termine(std::get<Echec>(entrees));
+    const auto personnes = PersonnesDuFichier(ctx);
+    if (EstEchec(personnes))
+        return Termine(std::get<Echec>(personnes));
+    const QList<Personne>& registre = std::get<QList<Personne>>(personnes);
     std::vector<PersonneDatee> suivies;
     if (!commande.personnes().isEmpty()) {
         for (const QString& nom : commande.personnes()) {
-            const auto personne = PersonneNommee(entrees, nom);
+            const auto personne = PersonneNommee(personnes, nom);
             if (EstEchec(personne))
                 return Termine(std::get<Echec>(personne));
-            suivies.push_back(std::get<PersonneDatee>(personne));
+            // Found with a birth date.
+            suivies.push_back(*PersonneDatee::depuis(std::get<Personne>(personne)));
         }
     } else {
-        suivies = PersonnesSuivies(ctx.rappels.choix().personnes, std::get<QStringList>(entrees));
+        suivies = PersonnesSuivies(ctx.rappels.choix().personnes, registre);
     }
     // The kept calendars follow the stored choice, whoever this run names (once
     // the names are known good); a failure is said and the reminder given all the same.
-    const BilanCalendriers calendriers =
-        MetAJourCalendriers(ctx, std::get<QStringList>(entrees), Horloge::Maintenant());
+    const BilanCalendriers calendriers = MetAJourCalendriers(ctx, registre, Horloge::Maintenant());
     if (!calendriers.reussi())
         Ecrit(stderr, QStringLiteral("cyclorelle : ") + calendriers.erreur + QLatin1Char('\n'));
     const std::vector<LigneRappel> lignes = LignesRappel(suivies, Horloge::Aujourdhui(), jours);

@@ -207,13 +207,13 @@ void TFperiode::CalculerClick()
 
     const ListePersonnes& liste = ctx.personnes;
     if (liste.ItemIndex() >= 0) {
-        const Personne personne = Personne::depuisEntree(liste.TexteSelectionne());
-        if (!personne.naissance) {
-            Messages::erreur(tr("'%1' n'est pas une date correcte").arg(personne.dateTexte));
+        const Personne personne = liste.PersonneSelectionnee();
+        if (!personne.naissance()) {
+            Messages::erreur(tr("'%1' n'est pas une date correcte").arg(personne.dateTexte()));
             return;
         }
-        calcul.DateIndividu = *personne.naissance;
-        calcul.fixePrenom(personne.prenom);
+        calcul.DateIndividu = *personne.naissance();
+        calcul.fixePrenom(personne.prenom());
     }
 
     calcul.fixeLeMois(TexteLeMois(annee, mois));

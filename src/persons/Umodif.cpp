@@ -26,9 +26,9 @@ TFmodif::~TFmodif() = default;
 
 void TFmodif::FormShow()
 {
-    const Personne personne = Personne::depuisEntree(ctx.personnes.TexteSelectionne());
-    montrePrenom(personne.prenom);
-    MaskAjout->setTexte(personne.dateTexte);
+    const Personne personne = ctx.personnes.PersonneSelectionnee();
+    montrePrenom(personne.prenom());
+    MaskAjout->setTexte(personne.dateTexte());
     Ednom->setFocus();
 }
 

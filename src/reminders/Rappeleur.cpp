@@ -31,8 +31,8 @@ bool Rappeleur::verifie()
         return false;
     const QDate jour = maintenant.date();
     const Date aujourdhui{jour.year(), jour.month(), jour.day()};
-    const auto lignes =
-        LignesRappel(PersonnesSuivies(choix.personnes, ctx_.personnes.entrees()), aujourdhui, choix.jours);
+    const auto lignes = LignesRappel(
+        PersonnesSuivies(choix.personnes, ctx_.personnes.personnesTellesQuelles()), aujourdhui, choix.jours);
     // Without a notification service the day stays open: the next minute
     // tries again, without a word (nobody asked for this one).
     if (!lignes.empty() && !Notification::Envoie(TitreRappel(), CorpsRappel(lignes), nullptr))

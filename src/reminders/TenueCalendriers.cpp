@@ -7,7 +7,7 @@
 
 namespace cyc {
 
-BilanCalendriers MetAJourCalendriers(const Contexte& contexte, const QStringList& registre,
+BilanCalendriers MetAJourCalendriers(const Contexte& contexte, const QList<Personne>& registre,
                                      const QDateTime& maintenant)
 {
     const EtatRappels::Choix& choix = contexte.rappels.choix();
@@ -53,8 +53,8 @@ void TenueCalendriers::metAJourA(const QDateTime& maintenant)
     // The register is looked at only when calendars are kept: a large one read
     // at start is not split before it is needed.
     const bool tenus = ctx_.rappels.choisi() && ctx_.rappels.choix().calendriers;
-    const BilanCalendriers bilan =
-        MetAJourCalendriers(ctx_, tenus ? ctx_.personnes.entreesTellesQuelles() : QStringList(), maintenant);
+    const BilanCalendriers bilan = MetAJourCalendriers(
+        ctx_, tenus ? ctx_.personnes.personnesTellesQuelles() : QList<Personne>(), maintenant);
     if (bilan.reussi()) {
         erreurDite_.clear();
         return;

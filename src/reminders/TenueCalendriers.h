@@ -7,18 +7,19 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 namespace cyc {
 
 class Contexte;
+class Personne;
 struct BilanCalendriers;
 
 // The update of the calendars for the reminders' choice, the register's
-// entries and the time maintenant (the window's and the command line's alike).
-BilanCalendriers MetAJourCalendriers(const Contexte& contexte, const QStringList& registre,
+// persons and the time maintenant (the window's and the command line's alike).
+BilanCalendriers MetAJourCalendriers(const Contexte& contexte, const QList<Personne>& registre,
                                      const QDateTime& maintenant);
 
 class TenueCalendriers : public QObject

@@ -86,7 +86,8 @@ void TRappels::montre()
 {
     const EtatRappels::Choix& choix = ctx.rappels.choix();
     Personnes->clear();
-    for (const QString& entree : ctx.personnes.entrees()) {
+    for (const Personne& personne : ctx.personnes.personnes()) {
+        const QString& entree = personne.entree();
         auto* item = new QListWidgetItem(entree, Personnes);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(choix.personnes.contains(entree) ? Qt::Checked : Qt::Unchecked);

@@ -151,7 +151,7 @@ FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
     }
     // The persons the reminders follow have their critical days published.
     RegistreSynchronise registre{
-        ctx.registre, PersonnesSuivies(ctx.rappels.choix().personnes, ctx.personnes.entreesTellesQuelles()),
+        ctx.registre, PersonnesSuivies(ctx.rappels.choix().personnes, ctx.personnes.personnesTellesQuelles()),
         ctx.rappels.choix().jours, ctx.rappels.choix().heure, false};
     // The saved account's address book and calendar, when it is the one used.
     const bool compteEnregistre = demande.serveur.isEmpty();

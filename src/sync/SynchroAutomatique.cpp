@@ -193,7 +193,7 @@ Tache<FinSynchroFenetre> SynchroAutomatique::deroule(Course& course, DemandeSync
     // The persons the reminders follow have their critical days published.
     RegistreSynchronise registre{
         ctx_.registre,
-        PersonnesSuivies(ctx_.rappels.choix().personnes, ctx_.personnes.entreesTellesQuelles()),
+        PersonnesSuivies(ctx_.rappels.choix().personnes, ctx_.personnes.personnesTellesQuelles()),
         ctx_.rappels.choix().jours, ctx_.rappels.choix().heure, demande.suppressionsAcceptees};
     const std::function<QString()> uidAuHasard;
     fin.resultat = co_await course.synchroniseur->synchronise(registre, demande.choix, uidAuHasard);

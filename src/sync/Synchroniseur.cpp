@@ -76,7 +76,7 @@ Tache<Issue<bool>> TourCarnet(SessionWebDav& session, Carnet& c, int tour, const
     }
     // Decided on the register as it was when the cards were chosen; what the
     // user changes meanwhile is checked when the plan is applied.
-    const QStringList entrees = registre.liste().entreesTellesQuelles();
+    const QList<Personne> entrees = registre.liste().personnesTellesQuelles();
     const QStringList aLire = CartesALire(entrees, c.etat, c.liste.cartes);
     const Issue<QHash<QString, QByteArray>> cartes =
         co_await LitCartes(session, c.url, aLire, c.liste.cartes);

@@ -232,16 +232,16 @@ bool TAnnoscop::VerifieChoix()
         fermeFenetre();
         return false;
     }
-    const Personne personne = Personne::depuisEntree(liste.TexteSelectionne());
+    const Personne personne = liste.PersonneSelectionnee();
     const Date premierJanvier{ctx.periode.Annee(), 1, 1};
-    const std::optional<Date>& naissance = personne.naissance;
+    const std::optional<Date> naissance = personne.naissance();
     if (!naissance) {
         // Only a hand-edited person file holds such an entry: nothing to say.
         fermeFenetre();
         return false;
     }
     if (!CommenceAvantNaissance(premierJanvier, *naissance)) {
-        etat.fixeChoix(TChoixAnnee{personne.prenom, *naissance, premierJanvier});
+        etat.fixeChoix(TChoixAnnee{personne.prenom(), *naissance, premierJanvier});
         return true;
     }
     Messages::information(messageAnterieure(premierJanvier, *naissance));

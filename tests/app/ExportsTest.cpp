@@ -715,7 +715,8 @@ TEST_F(Exports, AffinityPictureHoldsTheResultsBlockWithoutTheBlankPage)
 {
     avecCalcul();
     const ResultatAffinites resultat =
-        CalculeTextesAffinites(u"Anne né(e) le 01/02/1990"_s, u"Zoé né(e) le 03/11/1975"_s);
+        CalculeTextesAffinites(Personne::depuisEntree(u"Anne né(e) le 01/02/1990"_s),
+                               Personne::depuisEntree(u"Zoé né(e) le 03/11/1975"_s));
     ASSERT_TRUE(resultat.textes);
     app->ctx.affinites.fixeTextes(*resultat.textes);
     enregistrera({chemin(u"affinites.png"_s)});

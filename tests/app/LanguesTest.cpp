@@ -306,7 +306,8 @@ TEST_F(Langues, ScreensFollowTheLanguageAndTheFilesKeepTheirFrenchForms)
     app->ctx.calcul.fixe(calcul);
     EXPECT_EQ(app->Form1->windowTitle(), u"Biorhythm of Paul, born 03/11/1975, for May 2004"_s);
     const ResultatAffinites resultat =
-        CalculeTextesAffinites(u"Paul né(e) le 01/02/1980"_s, u"Julie né(e) le 28/10/1982"_s);
+        CalculeTextesAffinites(Personne::depuisEntree(u"Paul né(e) le 01/02/1980"_s),
+                               Personne::depuisEntree(u"Julie né(e) le 28/10/1982"_s));
     ASSERT_TRUE(resultat.textes);
     app->ctx.affinites.fixeTextes(*resultat.textes);
     EXPECT_EQ(app->Faffinite->Phy->text(), u"4.35 %"_s);

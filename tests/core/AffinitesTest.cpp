@@ -70,7 +70,8 @@ TEST_F(CalculAffinites, TextsOfTheNineLabels)
          {u"47,83 %"_s, u"21,43 %"_s, u"3,03 %"_s, u"24,09 %"_s, u"34,63 %"_s, u"25,43 %"_s, u"12,23 %"_s}},
     };
     for (const CasAffinites& c : cas) {
-        const ResultatAffinites resultat = CalculeTextesAffinites(c.entree1, c.entree2);
+        const ResultatAffinites resultat =
+            CalculeTextesAffinites(Personne::depuisEntree(c.entree1), Personne::depuisEntree(c.entree2));
         ASSERT_TRUE(resultat.textes) << c.quoi;
         EXPECT_FALSE(resultat.erreur) << c.quoi;
         const TextesAffinites& t = *resultat.textes;
@@ -83,7 +84,8 @@ TEST_F(CalculAffinites, TextsOfTheNineLabels)
 TEST_F(CalculAffinites, NameLabelsWriteTheFirstNameAndTheDateAsTheEntryDoes)
 {
     const ResultatAffinites resultat =
-        CalculeTextesAffinites(u"Paul né(e) le 01/02/1980"_s, u"Jean Marc  né(e) le 28/10/1982"_s);
+        CalculeTextesAffinites(Personne::depuisEntree(u"Paul né(e) le 01/02/1980"_s),
+                               Personne::depuisEntree(u"Jean Marc  né(e) le 28/10/1982"_s));
     ASSERT_TRUE(resultat.textes);
     EXPECT_EQ(resultat.textes->prenom1, u"Paul : 01/02/1980"_s);
     EXPECT_EQ(resultat.textes->prenom2, u"Jean Marc : 28/10/1982"_s);
@@ -136,7 +138,8 @@ TEST_F(CalculAffinites, DateTextThatIsNotADateGivesNoResult)
         {"entry too short for a date", u"Eve"_s, paul, 1, u"Eve"_s},
     };
     for (const CasDateIncorrecte& c : cas) {
-        const ResultatAffinites resultat = CalculeTextesAffinites(c.entree1, c.entree2);
+        const ResultatAffinites resultat =
+            CalculeTextesAffinites(Personne::depuisEntree(c.entree1), Personne::depuisEntree(c.entree2));
         EXPECT_FALSE(resultat.textes) << c.quoi;
         ASSERT_TRUE(resultat.erreur) << c.quoi;
         EXPECT_EQ(resultat.erreur->personne, c.personne) << c.quoi;

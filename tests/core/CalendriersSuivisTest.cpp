@@ -110,7 +110,7 @@ protected:
     {
         DemandeCalendriersSuivis demande;
         demande.suivies = suivies;
-        demande.registre = registre;
+        demande.registre = PersonnesDepuisEntrees(registre);
         demande.tenus = tenus;
         demande.joursAvant = jours;
         demande.heure = heure;
@@ -313,7 +313,7 @@ TEST_F(CalendriersSuivis, NamesFromTheRegisterStayInTheFolderOneFileEach)
     ASSERT_TRUE(QDir().mkpath(racine));
     DemandeCalendriersSuivis demande;
     demande.suivies = registre;
-    demande.registre = registre;
+    demande.registre = PersonnesDepuisEntrees(registre);
     demande.tenus = true;
     demande.heure = QTime(8, 0);
     demande.aujourdhui = Date{2026, 12, 17};

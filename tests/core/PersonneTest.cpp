@@ -29,6 +29,10 @@ TEST(Personne, SeLitDUneEntreeEnGardantLEntreeTelleQuelle)
         {u"  Zoé \t né(e) le 29/02/2000"_s, u"Zoé"_s, u"29/02/2000"_s, Date{2000, 2, 29}},
         {u"Jean-Marc né(e) le  1/02/1990"_s, u"Jean-Marc"_s, u" 1/02/1990"_s, Date{1990, 2, 1}},
         {u"Léa né(e) le 01/01/1800"_s, u"Léa"_s, u"01/01/1800"_s, Date{1800, 1, 1}},
+        {u"Max né(e) le 31/12/9999"_s, u"Max"_s, u"31/12/9999"_s, Date{9999, 12, 31}},
+        // A first name longer than any typed, as a damaged line may hold.
+        {u"\t"_s + QString(70000, u'x') + u" né(e) le 01/02/1990"_s, QString(70000, u'x'), u"01/02/1990"_s,
+         Date{1990, 2, 1}},
         // Not dates: the text is still there for the message that says so.
         {u"Zoé né(e) le 29/02/2001"_s, u"Zoé"_s, u"29/02/2001"_s, std::nullopt},
         {u"Jean né(e) le 31/04/1990"_s, u"Jean"_s, u"31/04/1990"_s, std::nullopt},
@@ -44,10 +48,10 @@ TEST(Personne, SeLitDUneEntreeEnGardantLEntreeTelleQuelle)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.entree.toStdString());
         const Personne p = Personne::depuisEntree(c.entree);
-        EXPECT_EQ(p.prenom, c.prenom);
-        EXPECT_EQ(p.dateTexte, c.dateTexte);
-        EXPECT_EQ(p.naissance, c.naissance);
-        EXPECT_EQ(p.entree, c.entree);
+        EXPECT_EQ(p.prenom(), c.prenom);
+        EXPECT_EQ(p.dateTexte(), c.dateTexte);
+        EXPECT_EQ(p.naissance(), c.naissance);
+        EXPECT_EQ(p.entree(), c.entree);
     }
 }
 
@@ -71,9 +75,9 @@ TEST(Personne, UneLigneAbimeeGardeSesOctets)
         const QByteArray octets(c.octets.data(), static_cast<qsizetype>(c.octets.size()));
         SCOPED_TRACE(octets.toHex().toStdString());
         const Personne p = Personne::depuisEntree(Windows1252::decode(octets));
-        EXPECT_EQ(Windows1252::encode(p.entree), octets);
-        EXPECT_TRUE(p.entree.endsWith(p.dateTexte));
-        EXPECT_EQ(p.naissance, c.naissance);
+        EXPECT_EQ(Windows1252::encode(p.entree()), octets);
+        EXPECT_TRUE(p.entree().endsWith(p.dateTexte()));
+        EXPECT_EQ(p.naissance(), c.naissance);
     }
 }
 
@@ -108,15 +112,15 @@ PersonneCherchee ParLaListeTriee(const QStringList& entrees, const QString& nom)
     const QString cherche = nom.trimmed();
     const int entiere = liste.IndexOf(cherche);
     if (entiere >= 0)
-        return {PersonneCherchee::Etat::Trouvee, liste.entree(entiere)};
+        return {PersonneCherchee::Etat::Trouvee, liste.personne(entiere)};
     std::vector<int> trouves;
     for (int i = 0; i < liste.count(); ++i)
-        if (DecoupeEntree(liste.entree(i)).prenom.compare(cherche, Qt::CaseInsensitive) == 0)
+        if (liste.personne(i).prenom().compare(cherche, Qt::CaseInsensitive) == 0)
             trouves.push_back(i);
     if (trouves.empty())
         return {};
     return {trouves.size() == 1 ? PersonneCherchee::Etat::Trouvee : PersonneCherchee::Etat::Plusieurs,
-            liste.entree(trouves.front())};
+            liste.personne(trouves.front())};
 }
 
 // Out of order on purpose, with first names shared, entries equal but for
@@ -171,12 +175,12 @@ TEST(CherchePersonne, TrouveSansTrierCeQueTrouveLaListeTriee)
 {
     for (const Recherche& r : Recherches) {
         SCOPED_TRACE(r.nom.toStdString());
-        const PersonneCherchee trouvee = CherchePersonne(Registre, r.nom);
+        const PersonneCherchee trouvee = CherchePersonne(PersonnesDepuisEntrees(Registre), r.nom);
         EXPECT_EQ(trouvee.etat, r.etat);
-        EXPECT_EQ(trouvee.entree, r.entree);
+        EXPECT_EQ(trouvee.personne.entree(), r.entree);
         const PersonneCherchee triee = ParLaListeTriee(Registre, r.nom);
         EXPECT_EQ(triee.etat, r.etat);
-        EXPECT_EQ(triee.entree, r.entree);
+        EXPECT_EQ(triee.personne.entree(), r.entree);
     }
 }
 
@@ -188,10 +192,10 @@ TEST(CherchePersonne, DonneLaMemeReponseQuelQueSoitLOrdreDuFichier)
         std::shuffle(melange.begin(), melange.end(), aleatoire);
         for (const Recherche& r : Recherches) {
             SCOPED_TRACE((melange.join(u" | "_s) + u" : "_s + r.nom).toStdString());
-            const PersonneCherchee trouvee = CherchePersonne(melange, r.nom);
+            const PersonneCherchee trouvee = CherchePersonne(PersonnesDepuisEntrees(melange), r.nom);
             const PersonneCherchee triee = ParLaListeTriee(melange, r.nom);
             EXPECT_EQ(trouvee.etat, triee.etat);
-            EXPECT_EQ(trouvee.entree, triee.entree);
+            EXPECT_EQ(trouvee.personne.entree(), triee.personne.entree());
         }
     }
 }

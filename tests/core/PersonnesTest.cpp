@@ -3,6 +3,7 @@
 
 #include "Fixture.h"
 #include "core/commun/Collation.h"
+#include "core/fichiers/Windows1252.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -121,9 +122,9 @@ TEST(Entree, ComposeSansBlancsAuxBoutsDuPrenomEtSeDecoupeEnRetour)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.entree.toStdString());
         EXPECT_EQ(ComposeEntree(c.prenom, c.date), c.entree);
-        const PartiesEntree p = DecoupeEntree(c.entree);
-        EXPECT_EQ(p.prenom, c.prenomRelu);
-        EXPECT_EQ(p.dateTexte, c.date);
+        const Personne p = Personne::depuisEntree(c.entree);
+        EXPECT_EQ(p.prenom(), c.prenomRelu);
+        EXPECT_EQ(p.dateTexte(), c.date);
     }
     EXPECT_EQ(SeparateurEntree().size(), 10);
 }
@@ -147,9 +148,9 @@ TEST(Entree, SeDecoupeEnComptantDepuisLaFin)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.entree.toStdString());
-        const PartiesEntree p = DecoupeEntree(c.entree);
-        EXPECT_EQ(p.prenom, c.prenom);
-        EXPECT_EQ(p.dateTexte, c.date);
+        const Personne p = Personne::depuisEntree(c.entree);
+        EXPECT_EQ(p.prenom(), c.prenom);
+        EXPECT_EQ(p.dateTexte(), c.date);
     }
 }
 
@@ -452,6 +453,67 @@ TEST_F(FichierPersonnes, SeRelitTrieEtSEnregistreEnCrLf)
         SCOPED_TRACE(c.quoi);
         EXPECT_EQ(chargeEtEnregistre(octets(c.lu)), octets(c.ecrit));
     }
+}
+
+// Each line of a file becomes one person, read once when the list is first
+// split: its first name and birth date as read, its entry kept character for
+// character, so that a damaged line goes back to the file as it came.
+TEST_F(FichierPersonnes, ChaqueLigneDevientUnePersonneQuiGardeSaLigne)
+{
+    struct Cas
+    {
+        std::string_view ligne; // as the file holds it, in the list's order
+        QString prenom;
+        std::optional<Date> naissance;
+    };
+    const Cas cas[] = {
+        {""sv, u""_s, std::nullopt},
+        {"\x01"
+         "Anne\x7F n\xE9(e) le 02/02/1990"sv,
+         u"Anne\u007F"_s, Date{1990, 2, 2}},                                          // control characters
+        {"Jean-Marc  n\xE9(e) le 31/04/1990"sv, u"Jean-Marc"_s, std::nullopt},        // no such day
+        {"Pa\x81\x8Dl n\xE9(e) le 01/0_/19__"sv, u"Pa\u0081\u008Dl"_s, std::nullopt}, // undefined bytes
+        {"Pa\0ul n\xE9(e) le 01/02/1990"sv, u"Pa\0ul"_s, Date{1990, 2, 1}}, // a NUL left by a power cut
+        {"Quelqu'un sans date"sv, u""_s, std::nullopt},
+        {"Zo\xE9 n\xE9(e) le 29/02/2000"sv, u"Zoé"_s, Date{2000, 2, 29}},
+    };
+    // The file out of order: the persons are read from it as it came.
+    QByteArray contenu;
+    for (auto c = std::rbegin(cas); c != std::rend(cas); ++c)
+        contenu += octets(c->ligne) + "\r\n";
+    test::ecritOctets(fichier(), contenu);
+    ::cyc::FichierPersonnes registre(fichier());
+    ListePersonnes liste;
+    liste.remplaceParContenu(registre.charge().octets);
+
+    const QList<Personne> tellesQuelles = liste.personnesTellesQuelles();
+    ASSERT_EQ(tellesQuelles.size(), std::ssize(cas));
+    EXPECT_EQ(Windows1252::encode(tellesQuelles.front().entree()), octets(std::rbegin(cas)->ligne));
+
+    const QList<Personne> personnes = liste.personnes();
+    ASSERT_EQ(personnes.size(), std::ssize(cas));
+    for (int i = 0; i < liste.count(); ++i) {
+        const Cas& c = cas[i];
+        const Personne& p = personnes[i];
+        SCOPED_TRACE(octets(c.ligne).toHex().toStdString());
+        EXPECT_EQ(Windows1252::encode(p.entree()), octets(c.ligne));
+        EXPECT_EQ(p.prenom(), c.prenom);
+        EXPECT_EQ(p.naissance(), c.naissance);
+        EXPECT_EQ(liste.personne(i), p);
+        EXPECT_EQ(liste.entree(i), p.entree());
+    }
+    // The list hands out the persons it holds: nothing is read or copied again.
+    EXPECT_EQ(liste.personnes().constData(), personnes.constData());
+    EXPECT_EQ(&liste.personne(2), &liste.personne(2));
+    EXPECT_TRUE(liste.personne(liste.count()).entree().isEmpty());
+    EXPECT_TRUE(liste.PersonneSelectionnee().entree().isEmpty());
+
+    // Written back in the list's order, every line as it was read.
+    ASSERT_EQ(registre.enregistre(liste.entrees()).etat, ::cyc::FichierPersonnes::Resultat::Etat::Enregistre);
+    QByteArray attendu;
+    for (const Cas& c : cas)
+        attendu += octets(c.ligne) + "\r\n";
+    EXPECT_EQ(test::litOctets(fichier()), attendu);
 }
 
 TEST_F(FichierPersonnes, DistingueFichierAbsentIllisibleEtLu)

@@ -110,6 +110,41 @@ TEST(Rappels, TwoPersonsBornTheSameDayGiveTwoLinesInTheirOrder)
     EXPECT_EQ(lignes[0].cycles, lignes[1].cycles);
 }
 
+// The followed persons are those of the register, found by their whole entry
+// and taken as the register read them, in the order they were chosen.
+TEST(Rappels, TheFollowedAreTheRegistersPersonsWithABirthDate)
+{
+    const QList<Personne> registre = PersonnesDepuisEntrees({
+        u"Zoé né(e) le 03/11/1975"_s,
+        u"  Jean Marc  né(e) le 01/02/1990"_s,
+        u"Luc né(e) le 31/04/1990"_s, // no such day
+        u"Anne né(e) le 29/02/2000"_s,
+    });
+    struct Cas
+    {
+        const char* quoi;
+        QStringList suivies;
+        std::vector<std::pair<QString, Date>> attendues;
+    };
+    const Cas cas[] = {
+        {"in the order chosen",
+         {u"Anne né(e) le 29/02/2000"_s, u"Zoé né(e) le 03/11/1975"_s},
+         {{u"Anne"_s, {2000, 2, 29}}, {u"Zoé"_s, {1975, 11, 3}}}},
+        {"the first name as read", {u"  Jean Marc  né(e) le 01/02/1990"_s}, {{u"Jean Marc"_s, {1990, 2, 1}}}},
+        {"no longer in the register", {u"Paul né(e) le 01/02/1990"_s}, {}},
+        {"the whole entry, letter case included", {u"zoé né(e) le 03/11/1975"_s}, {}},
+        {"no birth date", {u"Luc né(e) le 31/04/1990"_s}, {}},
+        {"none followed", {}, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        std::vector<std::pair<QString, Date>> obtenues;
+        for (const PersonneDatee& p : PersonnesSuivies(c.suivies, registre))
+            obtenues.emplace_back(p.prenom, p.naissance);
+        EXPECT_EQ(obtenues, c.attendues);
+    }
+}
+
 TEST(Rappels, ALineNamesTheDayThePersonAndTheCycles)
 {
     const LigneRappel ligne{Date{2026, 12, 19}, u"Paul"_s, u"physique et intellectuel"_s};

@@ -187,8 +187,9 @@ TEST_P(Planification, DonneLesActionsAttendues)
 {
     const Cas& cas = GetParam();
     int n = 0;
-    const PlanSynchro plan = PlanifieSynchro(cas.entrees, cas.etat, cas.liste, cas.cartes, Carnet,
-                                             [&] { return QStringLiteral("uid-%1").arg(++n); });
+    const PlanSynchro plan =
+        PlanifieSynchro(PersonnesDepuisEntrees(cas.entrees), cas.etat, cas.liste, cas.cartes, Carnet,
+                        [&] { return QStringLiteral("uid-%1").arg(++n); });
     std::vector<Genre> genres;
     QStringList entrees;
     for (const ActionSynchro& a : plan.actions) {
@@ -236,8 +237,9 @@ TEST(Planification, LaCarteDAilleursModifieeGardeSesAutresProprietes)
         EtatSynchro etat;
         etat.liens = {Lien("p.vcf", E("Paul", "01/02/1990"), false)};
         const QByteArray avant = CarteAutre("p", "Paul", "1990-02-01");
-        const PlanSynchro plan = PlanifieSynchro({m.entree}, etat, {{H("p.vcf"), QStringLiteral("e1")}},
-                                                 {{H("p.vcf"), avant}}, Carnet, [] { return QString(); });
+        const PlanSynchro plan =
+            PlanifieSynchro(PersonnesDepuisEntrees({m.entree}), etat, {{H("p.vcf"), QStringLiteral("e1")}},
+                            {{H("p.vcf"), avant}}, Carnet, [] { return QString(); });
         ASSERT_EQ(plan.actions.size(), 1u);
         ASSERT_EQ(plan.actions[0].genre, Genre::ModifieCarte);
         const QByteArray& apres = plan.actions[0].carte;
@@ -256,7 +258,7 @@ TEST(Planification, UneModificationNoteeGardeLaCarteMemeAvecNomEtDateChanges)
     etat.liens = {Lien("p.vcf", E("Paul", "01/02/1990"), false)};
     const std::vector<CarteListee> liste{{H("p.vcf"), QStringLiteral("e1")}};
     const QHash<QString, QByteArray> cartes{{H("p.vcf"), CarteAutre("p", "Paul", "1990-02-01")}};
-    const QStringList registre{E("Jacques", "05/06/1980")};
+    const QList<Personne> registre = PersonnesDepuisEntrees({E("Jacques", "05/06/1980")});
     // Unnoted, both changed at once: another person (the card from elsewhere is kept and a new one made).
     const PlanSynchro sans =
         PlanifieSynchro(registre, etat, liste, cartes, Carnet, [] { return QStringLiteral("n"); });
@@ -299,8 +301,8 @@ TEST(Planification, TropDeSuppressionsArreteTout)
                 etat.liens.push_back(
                     LienCarte{H("x") + QString::number(i), {}, QStringLiteral("e"), e, true});
         }
-        const PlanSynchro plan =
-            PlanifieSynchro(entrees, etat, {}, {}, Carnet, [] { return QStringLiteral("u"); });
+        const PlanSynchro plan = PlanifieSynchro(PersonnesDepuisEntrees(entrees), etat, {}, {}, Carnet,
+                                                 [] { return QStringLiteral("u"); });
         EXPECT_EQ(plan.suppressionsRegistre, l.supprimees);
         EXPECT_EQ(plan.tropDeSuppressions, l.arrete) << l.supprimees << "/" << l.total;
     }
@@ -318,8 +320,9 @@ TEST(Planification, CartesALireSeulementLesChangees)
                                          {H("r.vcf"), QStringLiteral("e9")},
                                          {H("n.vcf"), QStringLiteral("e1")}};
     // Marc was removed from the register: his card is read for the decision.
-    EXPECT_EQ(CartesALire({E("Anne", "03/04/1985"), E("Paul", "01/02/1990")}, etat, liste),
-              (QStringList{H("p.vcf"), H("m.vcf"), H("n.vcf")}));
+    EXPECT_EQ(
+        CartesALire(PersonnesDepuisEntrees({E("Anne", "03/04/1985"), E("Paul", "01/02/1990")}), etat, liste),
+        (QStringList{H("p.vcf"), H("m.vcf"), H("n.vcf")}));
 }
 
 TEST(Planification, ActionsAppliqueesAuxLiens)
@@ -327,10 +330,10 @@ TEST(Planification, ActionsAppliqueesAuxLiens)
     EtatSynchro etat;
     etat.liens = {Lien("p.vcf", E("Paul", "01/02/1990"), false)};
     int n = 0;
-    const PlanSynchro plan =
-        PlanifieSynchro({E("Pablo", "01/02/1990")}, etat, {{H("p.vcf"), QStringLiteral("e1")}},
-                        {{H("p.vcf"), CarteAutre("p", "Paul", "1990-02-01")}}, Carnet,
-                        [&] { return QStringLiteral("u%1").arg(++n); });
+    const PlanSynchro plan = PlanifieSynchro(PersonnesDepuisEntrees({E("Pablo", "01/02/1990")}), etat,
+                                             {{H("p.vcf"), QStringLiteral("e1")}},
+                                             {{H("p.vcf"), CarteAutre("p", "Paul", "1990-02-01")}}, Carnet,
+                                             [&] { return QStringLiteral("u%1").arg(++n); });
     ASSERT_EQ(plan.actions.size(), 1u);
     AppliqueAuLien(etat, plan.actions[0], QStringLiteral("e7"));
     ASSERT_EQ(etat.liens.size(), 1u);
@@ -338,8 +341,8 @@ TEST(Planification, ActionsAppliqueesAuxLiens)
     EXPECT_EQ(etat.liens[0].entree, E("Pablo", "01/02/1990"));
     EXPECT_FALSE(etat.liens[0].creeeIci);
     // The same register and server afterwards: nothing left to do.
-    EXPECT_TRUE(PlanifieSynchro({E("Pablo", "01/02/1990")}, etat, {{H("p.vcf"), QStringLiteral("e7")}}, {},
-                                Carnet, [] { return QString(); })
+    EXPECT_TRUE(PlanifieSynchro(PersonnesDepuisEntrees({E("Pablo", "01/02/1990")}), etat,
+                                {{H("p.vcf"), QStringLiteral("e7")}}, {}, Carnet, [] { return QString(); })
                     .actions.empty());
 }
 

@@ -69,9 +69,9 @@ TextesAffinites AffinitesAffichees(TextesAffinites textes)
     return textes;
 }
 
-QString TexteNom(const PartiesEntree& parties)
+QString TexteNom(const Personne& personne)
 {
-    return parties.prenom + QStringLiteral(" : ") + parties.dateTexte;
+    return personne.prenom() + QStringLiteral(" : ") + personne.dateTexte();
 }
 
 QString DateIncorrecte::message() const
@@ -79,28 +79,26 @@ QString DateIncorrecte::message() const
     return QCoreApplication::translate("cyc::Affinites", "'%1' n'est pas une date correcte").arg(dateTexte);
 }
 
-ResultatAffinites CalculeTextesAffinites(const QString& entree1, const QString& entree2)
+ResultatAffinites CalculeTextesAffinites(const Personne& personne1, const Personne& personne2)
 {
-    const Personne personne1 = Personne::depuisEntree(entree1);
-    const Personne personne2 = Personne::depuisEntree(entree2);
     ResultatAffinites resultat;
-    if (!personne1.naissance) {
-        resultat.erreur = DateIncorrecte{1, personne1.dateTexte};
+    if (!personne1.naissance()) {
+        resultat.erreur = DateIncorrecte{1, personne1.dateTexte()};
         return resultat;
     }
-    if (!personne2.naissance) {
-        resultat.erreur = DateIncorrecte{2, personne2.dateTexte};
+    if (!personne2.naissance()) {
+        resultat.erreur = DateIncorrecte{2, personne2.dateTexte()};
         return resultat;
     }
 
-    const Affinites a = CalculeAffinites(*personne1.naissance, *personne2.naissance);
+    const Affinites a = CalculeAffinites(*personne1.naissance(), *personne2.naissance());
     TextesAffinites& t = resultat.textes.emplace();
     t.Phy = TexteAffinite(a.Physique);
     t.emo = TexteAffinite(a.Emotionnelle);
     t.intel = TexteAffinite(a.Intellectuelle);
     t.moy = TexteAffinite(a.Moyenne);
-    t.prenom1 = TexteNom({personne1.prenom, personne1.dateTexte});
-    t.prenom2 = TexteNom({personne2.prenom, personne2.dateTexte});
+    t.prenom1 = TexteNom(personne1);
+    t.prenom2 = TexteNom(personne2);
     t.phy_emo = TexteAffinite(a.PhysiqueEmotionnelle);
     t.Phy_intel = TexteAffinite(a.PhysiqueIntellectuelle);
     t.Emo_intel = TexteAffinite(a.EmotionnelleIntellectuelle);

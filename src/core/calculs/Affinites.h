@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "calendar/Quantiem.h"
-#include "core/personnes/Personnes.h"
+#include "core/personnes/Personne.h"
 
 namespace cyc {
 
@@ -36,7 +36,7 @@ Affinites CalculeAffinites(const Date& naissance1, const Date& naissance2);
 QString TexteAffinite(long double valeur);
 
 // The first name, " : " and the date text as the entry writes it: "Paul : 01/02/1980".
-QString TexteNom(const PartiesEntree& parties);
+QString TexteNom(const Personne& personne);
 
 // One field per result label of the window, named as the label (and as its
 // key in the settings file).
@@ -73,9 +73,9 @@ struct ResultatAffinites
     std::optional<DateIncorrecte> erreur;
 };
 
-// The whole calculation from the two selected entries. The first entry's date
+// The whole calculation from the two selected persons. The first person's date
 // is checked first; when a date text fails nothing else is given, so the
 // window can leave every label as it was.
-ResultatAffinites CalculeTextesAffinites(const QString& entree1, const QString& entree2);
+ResultatAffinites CalculeTextesAffinites(const Personne& personne1, const Personne& personne2);
 
 } // namespace cyc

@@ -37,7 +37,7 @@ struct DemandeCalendriersSuivis
     // The followed entries, as the person file holds them; those no longer
     // in the register, or without a birth date, have no file.
     QStringList suivies;
-    QStringList registre;
+    QList<Personne> registre;
     // False: no file is kept, those made before are removed.
     bool tenus = false;
     int joursAvant = 1;

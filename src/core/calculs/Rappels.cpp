@@ -1,8 +1,8 @@
 #include "Rappels.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLocale>
-#include <QSet>
 
 #include <algorithm>
 
@@ -118,14 +118,22 @@ QString CorpsRappel(const std::vector<LigneRappel>& lignes)
 
 namespace cyc {
 
-std::vector<PersonneDatee> PersonnesSuivies(const QStringList& suivies, const QStringList& registre)
+std::vector<PersonneDatee> PersonnesSuivies(const QStringList& suivies, std::span<const Personne> registre)
 {
-    const QSet<QString> presentes(registre.cbegin(), registre.cend());
+    // A few followed among many: the register is gone through once, against
+    // the followed entries only.
+    QHash<QString, const Personne*> presentes;
+    for (const QString& entree : suivies)
+        presentes.insert(entree, nullptr);
+    for (const Personne& p : registre)
+        if (const auto it = presentes.find(p.entree()); it != presentes.end())
+            *it = &p;
     std::vector<PersonneDatee> personnes;
     for (const QString& entree : suivies) {
-        if (!presentes.contains(entree))
+        const Personne* present = presentes.value(entree);
+        if (!present)
             continue;
-        if (auto personne = PersonneDatee::depuis(Personne::depuisEntree(entree)))
+        if (auto personne = PersonneDatee::depuis(*present))
             personnes.push_back(std::move(*personne));
     }
     return personnes;

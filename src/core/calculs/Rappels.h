@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include <optional>
-
+#include <span>
 #include <vector>
 
 #include "calendar/Quantiem.h"
@@ -38,9 +38,10 @@ QString TexteLigneRappel(const LigneRappel& ligne);
 // servers read the body as simple markup, and a first name is the user's text.
 QString CorpsRappel(const std::vector<LigneRappel>& lignes);
 
-// The persons of a list of entries that are in the register (others are left
-// out) and have a valid birth date.
-std::vector<PersonneDatee> PersonnesSuivies(const QStringList& suivies, const QStringList& registre);
+// The persons of the register whose entries are in suivies (entries not in
+// the register are left out) and that have a valid birth date, in the order
+// of suivies.
+std::vector<PersonneDatee> PersonnesSuivies(const QStringList& suivies, std::span<const Personne> registre);
 
 // When the daily reminder is due: today at heure, unless today's was given
 // already (dernier), then tomorrow at heure. A time already past today whose

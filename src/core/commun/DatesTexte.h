@@ -11,6 +11,6 @@
 namespace cyc {
 
 QString DateVersTexte(const Date& date);
-std::optional<Date> TexteVersDate(const QString& texte);
+std::optional<Date> TexteVersDate(QStringView texte);
 
 } // namespace cyc

@@ -1,6 +1,7 @@
 #include "EtatAffinites.h"
 
 #include "core/fichiers/IniFile.h"
+#include "core/personnes/Personnes.h"
 
 namespace cyc {
 

@@ -103,10 +103,10 @@ BilanImport BilanContacts(const ListePersonnes& liste, const std::vector<Contact
         for (const Candidat& c : candidats)
             if (const auto fin = FinEnChiffres(c.entree))
                 dates.insert(*fin);
-        for (const QString& existante : liste.entreesTellesQuelles()) {
-            if (const auto fin = FinEnChiffres(existante); fin && !dates.contains(*fin))
+        for (const Personne& existante : liste.personnesTellesQuelles()) {
+            if (const auto fin = FinEnChiffres(existante.entree()); fin && !dates.contains(*fin))
                 continue;
-            const Collation::Cle cle = collation.cle(existante);
+            const Collation::Cle cle = collation.cle(existante.entree());
             const auto debut = std::lower_bound(
                 candidats.begin(), candidats.end(), cle,
                 [](const Candidat& c, const Collation::Cle& k) { return comparer(c.cle, k) < 0; });

@@ -18,14 +18,12 @@ namespace cyc {
 
 namespace {
 
-// The separator and the date make the last 20 characters of a well-formed entry.
-constexpr qsizetype LongueurDate = 10;
-constexpr qsizetype LongueurFin = 20;
-
 bool estBlanc(QChar c)
 {
     return c.unicode() <= 0x20;
 }
+
+QList<Personne> lisPersonnes(const QByteArray& octets, qsizetype nombre);
 
 } // namespace
 
@@ -50,16 +48,6 @@ QString ComposeEntree(const QString& prenom, const QString& dateTexte)
     return SupprimeBlancs(prenom) + SeparateurEntree() + dateTexte;
 }
 
-PartiesEntree DecoupeEntree(const QString& entree)
-{
-    const qsizetype l = entree.size();
-    PartiesEntree parties;
-    parties.dateTexte = l < LongueurDate ? entree : entree.right(LongueurDate);
-    if (l > LongueurFin)
-        parties.prenom = SupprimeBlancs(entree.left(l - LongueurFin));
-    return parties;
-}
-
 ListePersonnes::ListePersonnes(QObject* parent) : QAbstractListModel(parent) {}
 
 int ListePersonnes::count() const
@@ -67,27 +55,43 @@ int ListePersonnes::count() const
     return static_cast<int>(contenu_.isNull() ? elements_.size() : nombreContenu_);
 }
 
+const Personne& ListePersonnes::personne(int index) const
+{
+    static const Personne aucune;
+    if (index < 0 || index >= count())
+        return aucune;
+    ordonne();
+    return elements_.at(index);
+}
+
+const QList<Personne> ListePersonnes::personnes() const
+{
+    ordonne();
+    return elements_;
+}
+
+const QList<Personne> ListePersonnes::personnesTellesQuelles() const
+{
+    if (!contenu_.isNull()) {
+        elements_ = lisPersonnes(contenu_, nombreContenu_);
+        contenu_ = QByteArray();
+    }
+    return elements_;
+}
+
 QString ListePersonnes::entree(int index) const
 {
-    if (index < 0 || index >= count())
-        return {};
-    ordonne();
-    return elements_[index];
+    return personne(index).entree();
 }
 
 QStringList ListePersonnes::entrees() const
 {
     ordonne();
-    return elements_;
-}
-
-QStringList ListePersonnes::entreesTellesQuelles() const
-{
-    if (!contenu_.isNull()) {
-        elements_ = DecoupeLignes(contenu_);
-        contenu_ = QByteArray();
-    }
-    return elements_;
+    QStringList entrees;
+    entrees.reserve(elements_.size());
+    for (const Personne& p : std::as_const(elements_))
+        entrees.append(p.entree());
+    return entrees;
 }
 
 void ListePersonnes::remplace(const QStringList& nouvelles)
@@ -95,7 +99,7 @@ void ListePersonnes::remplace(const QStringList& nouvelles)
     enChangement_ = true;
     beginResetModel();
     contenu_ = QByteArray();
-    elements_ = nouvelles;
+    elements_ = PersonnesDepuisEntrees(nouvelles);
     aOrdonner_ = elements_.size() > 1;
     endResetModel();
     enChangement_ = false;
@@ -120,28 +124,35 @@ void ListePersonnes::remplaceParContenu(const QByteArray& octets)
     emit listeChangee();
 }
 
+namespace {
+
+bool enOrdre(const QList<Personne>& personnes)
+{
+    const Collation& collation = Collation::instance();
+    return std::adjacent_find(personnes.cbegin(), personnes.cend(),
+                              [&collation](const Personne& a, const Personne& b) {
+                                  return collation.compare(a.entree(), b.entree()) > 0;
+                              }) == personnes.cend();
+}
+
+} // namespace
+
 void ListePersonnes::ordonne() const
 {
-    if (!contenu_.isNull()) {
-        elements_ = DecoupeLignes(contenu_);
-        contenu_ = QByteArray();
-    }
+    personnesTellesQuelles();
     if (!aOrdonner_)
         return;
     aOrdonner_ = false;
-    const Collation& collation = Collation::instance();
     // A file this program wrote is in order already: one pass of comparisons
     // tells, and a stable sort would leave it as it is.
-    const auto desordre = std::adjacent_find(
-        elements_.cbegin(), elements_.cend(),
-        [&collation](const QString& a, const QString& b) { return collation.compare(a, b) > 0; });
-    if (desordre == elements_.cend())
+    if (enOrdre(elements_))
         return;
 
+    const Collation& collation = Collation::instance();
     std::vector<Collation::Cle> cles;
     cles.reserve(static_cast<size_t>(elements_.size()));
-    for (const QString& texte : std::as_const(elements_))
-        cles.push_back(collation.cle(texte));
+    for (const Personne& personne : std::as_const(elements_))
+        cles.push_back(collation.cle(personne.entree()));
     // Stable, so that entries that compare equal keep the order they came in,
     // exactly as if they had been added one after the other.
     std::vector<qsizetype> ordre(cles.size());
@@ -149,10 +160,10 @@ void ListePersonnes::ordonne() const
     std::stable_sort(ordre.begin(), ordre.end(), [&cles](qsizetype a, qsizetype b) {
         return comparer(cles[static_cast<size_t>(a)], cles[static_cast<size_t>(b)]) < 0;
     });
-    QStringList tries;
+    QList<Personne> tries;
     tries.reserve(elements_.size());
     for (qsizetype i : ordre)
-        tries.append(elements_[i]);
+        tries.append(std::move(elements_[i]));
     elements_ = std::move(tries);
 }
 
@@ -181,42 +192,39 @@ void ListePersonnes::AddPlusieurs(const QStringList& nouvelles)
     // The selection is a place in the sorted list.
     if (selection_ >= 0)
         ordonne();
-    entreesTellesQuelles();
+    personnesTellesQuelles();
     // A content still to be put in order is most often in order already (the
     // program writes its file sorted): the check the first read would make,
     // made now, lets the new entries go to their places instead of forcing a
     // full sort later.
-    if (aOrdonner_) {
-        const Collation& collation = Collation::instance();
-        aOrdonner_ = std::adjacent_find(elements_.cbegin(), elements_.cend(),
-                                        [&collation](const QString& a, const QString& b) {
-                                            return collation.compare(a, b) > 0;
-                                        }) != elements_.cend();
-    }
+    if (aOrdonner_)
+        aOrdonner_ = !enOrdre(elements_);
+    QList<Personne> arrivees = PersonnesDepuisEntrees(nouvelles);
     enChangement_ = true;
     beginResetModel();
     if (aOrdonner_) {
         // The stable sort to come puts each after the entries equal to it.
-        elements_ += nouvelles;
+        elements_ += arrivees;
     } else {
         const Collation& collation = Collation::instance();
-        auto avant = [&collation](const QString& a, const QString& b) { return collation.compare(a, b) < 0; };
-        QStringList triees = nouvelles;
-        std::stable_sort(triees.begin(), triees.end(), avant);
-        QStringList fusion;
-        fusion.reserve(elements_.size() + triees.size());
+        auto avant = [&collation](const Personne& a, const Personne& b) {
+            return collation.compare(a.entree(), b.entree()) < 0;
+        };
+        std::stable_sort(arrivees.begin(), arrivees.end(), avant);
+        QList<Personne> fusion;
+        fusion.reserve(elements_.size() + arrivees.size());
         auto suivant = elements_.cbegin();
         int decalage = 0;
-        for (const QString& nouvelle : std::as_const(triees)) {
+        for (const Personne& nouvelle : std::as_const(arrivees)) {
             // After the entries equal to it, as Add does.
             const auto place = std::upper_bound(suivant, elements_.cend(), nouvelle, avant);
-            fusion.append(QStringList(suivant, place));
+            fusion.append(QList<Personne>(suivant, place));
             fusion.append(nouvelle);
             suivant = place;
             if (selection_ >= 0 && place - elements_.cbegin() <= selection_)
                 ++decalage;
         }
-        fusion.append(QStringList(suivant, elements_.cend()));
+        fusion.append(QList<Personne>(suivant, elements_.cend()));
         elements_ = std::move(fusion);
         if (selection_ >= 0)
             selection_ += decalage;
@@ -254,14 +262,14 @@ int ListePersonnes::ajoute(const QString& texte)
     // After the entries equal to it: a duplicate goes behind the ones already there.
     const auto place = std::upper_bound(
         elements_.cbegin(), elements_.cend(), texte,
-        [&collation](const QString& t, const QString& e) { return collation.compare(t, e) < 0; });
+        [&collation](const QString& t, const Personne& e) { return collation.compare(t, e.entree()) < 0; });
     const int index = static_cast<int>(place - elements_.cbegin());
     const int avant = selection_;
     // Views may move their own current row while rows come and go; what they
     // report then is not a choice of the user.
     enChangement_ = true;
     beginInsertRows(QModelIndex(), index, index);
-    elements_.insert(index, texte);
+    elements_.insert(index, Personne::depuisEntree(texte));
     endInsertRows();
     enChangement_ = false;
     selection_ = avant < 0 ? -1 : (index <= avant ? avant + 1 : avant);
@@ -297,8 +305,8 @@ int ListePersonnes::IndexOf(const QString& texte) const
     const Collation& collation = Collation::instance();
     const auto place = std::lower_bound(
         elements_.cbegin(), elements_.cend(), texte,
-        [&collation](const QString& e, const QString& t) { return collation.compare(e, t) < 0; });
-    if (place == elements_.cend() || collation.compare(*place, texte) != 0)
+        [&collation](const Personne& e, const QString& t) { return collation.compare(e.entree(), t) < 0; });
+    if (place == elements_.cend() || collation.compare(place->entree(), texte) != 0)
         return -1;
     return static_cast<int>(place - elements_.cbegin());
 }
@@ -313,7 +321,7 @@ QVariant ListePersonnes::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= count() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     ordonne();
-    return elements_[index.row()];
+    return elements_.at(index.row()).entree();
 }
 
 namespace {
@@ -356,6 +364,26 @@ QStringList DecoupeLignes(const QByteArray& octets)
         lignes.append(Windows1252::decode(QByteArrayView(octets.constData() + debut, longueur)));
     });
     return lignes;
+}
+
+namespace {
+// The persons of a file's lines, their number known: the list holds exactly
+// them, with no room to spare (100,000 persons stay in memory all run long).
+QList<Personne> lisPersonnes(const QByteArray& octets, qsizetype nombre)
+{
+    QList<Personne> personnes;
+    personnes.reserve(nombre);
+    parcourtLignes(octets, [&](qsizetype debut, qsizetype longueur) {
+        personnes.append(Personne::depuisEntree(
+            Windows1252::decode(QByteArrayView(octets.constData() + debut, longueur))));
+    });
+    return personnes;
+}
+} // namespace
+
+QList<Personne> DecoupePersonnes(const QByteArray& octets)
+{
+    return lisPersonnes(octets, CompteLignes(octets));
 }
 
 qsizetype CompteLignes(const QByteArray& octets)

@@ -1,7 +1,7 @@
 // The register keeps persons as one-line entries "<first name> né(e) le
-// dd/mm/yyyy" (read as values through Personne.h). This module builds and
-// splits entries, keeps the sorted master list, and reads and writes the
-// person file.
+// dd/mm/yyyy", each read once into a Personne (Personne.h). This module
+// builds entries, keeps the sorted master list of persons, and reads and
+// writes the person file.
 #pragma once
 
 #include <QAbstractListModel>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/commun/Collation.h"
+#include "core/personnes/Personne.h"
 
 namespace cyc {
 
@@ -26,19 +27,12 @@ QString SupprimeBlancs(const QString& texte);
 
 QString ComposeEntree(const QString& prenom, const QString& dateTexte);
 
-struct PartiesEntree
-{
-    QString prenom;    // first L-20 characters, blanks removed at both ends
-    QString dateTexte; // last 10 characters (the whole entry when shorter)
-};
-// Counts from the end: the separator is never searched for.
-PartiesEntree DecoupeEntree(const QString& entree);
-
-// The master list: always sorted by the collation; equal entries keep the
-// order in which they came (a new one goes after those equal to it). A whole
-// new content is put in order the first time its order is needed (an entry or
-// the list read, a search, a change): the program starts without waiting for
-// that, and a file this program wrote, already in order, is only checked. It holds
+// The master list of persons: always sorted by the collation of their entries;
+// equal entries keep the order in which they came (a new one goes after those
+// equal to it). A whole new content is read into persons and put in order the
+// first time it is needed (a person or the list read, a search, a change): the
+// program starts without waiting for that, and a file this program wrote,
+// already in order, is only checked. It holds
 // the selection too, with the register's rules: adding never selects, deleting
 // the selected entry leaves none selected, and otherwise the selection stays
 // on the same entry. Windows that show or copy the list listen to it.
@@ -52,13 +46,22 @@ public:
     int ItemIndex() const { return selection_; }
     void setItemIndex(int index);
     QString TexteSelectionne() const { return entree(selection_); }
+    // An empty person when none is selected.
+    const Personne& PersonneSelectionnee() const { return personne(selection_); }
 
     int count() const;
+    // The person at index, or an empty person for an index that does not
+    // exist. The reference lasts until the next change of the list.
+    const Personne& personne(int index) const;
+    // The persons in the list's order, shared with the list, not copied: const,
+    // so that going through them (a loop, a span) never makes a copy of its own.
+    const QList<Personne> personnes() const;
+    // The persons in the order they are held: a new content not put in order
+    // yet is left as it came (a check against every person needs no order).
+    const QList<Personne> personnesTellesQuelles() const;
+    // The entries, as the list shows them and the file writes them.
     QString entree(int index) const;
     QStringList entrees() const;
-    // The entries in the order they are held: a new content not put in order
-    // yet is left as it came (a check against every entry needs no order).
-    QStringList entreesTellesQuelles() const;
 
     // Replaces the whole content (the same order as adding one by one, sorted
     // when first needed). Nothing is selected afterwards.
@@ -99,7 +102,7 @@ private:
     int selection_ = -1;
     bool enChangement_ = false;
     // Sorted, unless aOrdonner_: the content as it came.
-    mutable QStringList elements_;
+    mutable QList<Personne> elements_;
     mutable bool aOrdonner_ = false;
     // A file's bytes not split yet (null when there are none) and their lines.
     mutable QByteArray contenu_;
@@ -114,6 +117,8 @@ QString MessageAucunPrenom();
 // line, so that writing the lines back gives the same bytes. Each line is
 // decoded on its own, in the same pass.
 QStringList DecoupeLignes(const QByteArray& octets);
+// The same lines, each read as a person.
+QList<Personne> DecoupePersonnes(const QByteArray& octets);
 // The number of lines DecoupeLignes would give.
 qsizetype CompteLignes(const QByteArray& octets);
 
@@ -123,6 +128,7 @@ struct ChargementPersonnes
     Etat etat = Etat::Absent;
     QByteArray octets; // the file's content when read
     QStringList lignes() const { return DecoupeLignes(octets); }
+    QList<Personne> personnes() const { return DecoupePersonnes(octets); }
 };
 ChargementPersonnes ChargeFichierPersonnes(const QString& chemin);
 

@@ -16,12 +16,15 @@ namespace {
 
 using Genre = ActionSynchro::Genre;
 
-// A card read as a person: the entry it makes, or why it makes none.
+// A card read as a person: the person it makes (its entry empty when it
+// makes none), or why it makes none.
 struct LectureCarte
 {
-    QString entree;
+    Personne personne;
     QString qui;
     QString raison;
+
+    const QString& entree() const { return personne.entree(); }
 };
 
 LectureCarte LitCarte(const QByteArray& octets)
@@ -39,7 +42,7 @@ LectureCarte LitCarte(const QByteArray& octets)
         lecture.raison = TexteMotif(verdict.motif);
         return lecture;
     }
-    lecture.entree = verdict.entree;
+    lecture.personne = Personne::depuisEntree(verdict.entree);
     lecture.qui = verdict.entree;
     return lecture;
 }
@@ -50,29 +53,37 @@ bool Egales(const QString& a, const QString& b)
 }
 
 // The register's entries, found by equality under the collation through
-// their dates (an entry's last ten characters).
+// their dates (equal entries have the same date text).
 class IndexEntrees
 {
 public:
-    explicit IndexEntrees(const QStringList& entrees)
+    explicit IndexEntrees(std::span<const Personne> personnes)
     {
-        for (const QString& e : entrees)
-            parDate_.insert(DecoupeEntree(e).dateTexte, e);
+        for (const Personne& p : personnes)
+            parDate_.insert(p.dateTexte(), p.entree());
     }
-    // The first entry equal to e that pris does not hold, or nothing.
-    std::optional<QString> egale(const QString& e, const QSet<QString>& pris) const
+    // The first entry equal to the person's that pris does not hold, or nothing.
+    std::optional<QString> egale(const Personne& personne, const QSet<QString>& pris) const
     {
-        const QString date = DecoupeEntree(e).dateTexte;
+        const QString date = personne.dateTexte();
         for (auto it = parDate_.constFind(date); it != parDate_.cend() && it.key() == date; ++it)
-            if (!pris.contains(*it) && Egales(*it, e))
+            if (!pris.contains(*it) && Egales(*it, personne.entree()))
                 return *it;
         return std::nullopt;
     }
-    bool contient(const QString& e) const { return egale(e, {}).has_value(); }
 
 private:
     QMultiHash<QString, QString> parDate_;
 };
+
+QSet<QString> EntreesDe(std::span<const Personne> personnes)
+{
+    QSet<QString> entrees;
+    entrees.reserve(static_cast<qsizetype>(personnes.size()));
+    for (const Personne& p : personnes)
+        entrees.insert(p.entree());
+    return entrees;
+}
 
 } // namespace
 
@@ -81,10 +92,10 @@ QString HrefNouvelleCarte(const QString& carnet, const QString& uid)
     return HrefRessource(carnet, uid, QStringLiteral(".vcf"));
 }
 
-QStringList CartesALire(const QStringList& entrees, const EtatSynchro& etat,
+QStringList CartesALire(std::span<const Personne> personnes, const EtatSynchro& etat,
                         const std::vector<CarteListee>& liste)
 {
-    const QSet<QString> registre(entrees.cbegin(), entrees.cend());
+    const QSet<QString> registre = EntreesDe(personnes);
     QHash<QString, const LienCarte*> liens;
     for (const LienCarte& lien : etat.liens)
         liens.insert(lien.href, &lien);
@@ -104,16 +115,16 @@ QStringList CartesALire(const QStringList& entrees, const EtatSynchro& etat,
     return aLire;
 }
 
-PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
+PlanSynchro PlanifieSynchro(std::span<const Personne> personnes, const EtatSynchro& etat,
                             const std::vector<CarteListee>& liste, const QHash<QString, QByteArray>& cartes,
                             const QString& carnet, const std::function<QString()>& nouvelUid)
 {
     PlanSynchro plan;
-    const IndexEntrees index(entrees);
+    const IndexEntrees index(personnes);
     QHash<QString, QString> etagsServeur;
     for (const CarteListee& carte : liste)
         etagsServeur.insert(carte.href, carte.etag);
-    QSet<QString> registre(entrees.cbegin(), entrees.cend());
+    const QSet<QString> registre = EntreesDe(personnes);
 
     // The entries the links hold; the others are new in the register, or a
     // linked person modified.
@@ -121,15 +132,18 @@ PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
     for (const LienCarte& lien : etat.liens)
         if (registre.contains(lien.entree))
             liees.insert(lien.entree);
-    QStringList nouvelles;
-    for (const QString& e : entrees)
-        if (!liees.contains(e) && Personne::depuisEntree(e).naissance)
-            nouvelles.append(e);
+    std::vector<const Personne*> nouvelles;
+    QHash<QString, const Personne*> nouvellesParEntree;
+    for (const Personne& p : personnes)
+        if (!liees.contains(p.entree()) && p.naissance()) {
+            nouvelles.push_back(&p);
+            nouvellesParEntree.insert(p.entree(), &p);
+        }
 
     // A link whose entry is gone takes the entry the window noted it became;
     // else the one new entry with its first name or its birth date, when no
     // other gone entry claims it.
-    QHash<QString, QString> modifiees; // href -> the entry now
+    QHash<QString, const Personne*> modifiees; // href -> the person now
     QSet<QString> notees;
     {
         QHash<QString, QString> journal;
@@ -137,46 +151,48 @@ PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
             journal.insert(avant, apres);
         for (const LienCarte& lien : etat.liens) {
             const QString apres = journal.value(lien.entree);
-            if (!registre.contains(lien.entree) && !apres.isEmpty() && nouvelles.contains(apres) &&
-                !notees.contains(apres)) {
-                modifiees.insert(lien.href, apres);
+            const Personne* nouvelle = nouvellesParEntree.value(apres);
+            if (!registre.contains(lien.entree) && !apres.isEmpty() && nouvelle && !notees.contains(apres)) {
+                modifiees.insert(lien.href, nouvelle);
                 notees.insert(apres);
             }
         }
-        QHash<QString, QStringList> candidats;
-        QHash<QString, int> demandes;
+        QHash<QString, std::vector<const Personne*>> candidats;
+        QHash<const Personne*, int> demandes;
         for (const LienCarte& lien : etat.liens) {
             if (registre.contains(lien.entree) || modifiees.contains(lien.href))
                 continue;
-            const PartiesEntree avant = DecoupeEntree(lien.entree);
-            for (const QString& e : nouvelles) {
-                if (notees.contains(e))
+            // The entry the state file keeps: the person as it was.
+            const Personne avant = Personne::depuisEntree(lien.entree);
+            const QString prenomAvant = avant.prenom();
+            const QString dateAvant = avant.dateTexte();
+            std::vector<const Personne*>& siens = candidats[lien.href];
+            for (const Personne* apres : nouvelles) {
+                if (notees.contains(apres->entree()))
                     continue;
-                const PartiesEntree apres = DecoupeEntree(e);
-                if (Collation::instance().compare(avant.prenom, apres.prenom) == 0 ||
-                    avant.dateTexte == apres.dateTexte)
-                    candidats[lien.href].append(e);
+                if (Collation::instance().compare(prenomAvant, apres->prenom()) == 0 ||
+                    dateAvant == apres->dateTexte())
+                    siens.push_back(apres);
             }
-            if (candidats[lien.href].size() == 1)
-                ++demandes[candidats[lien.href].first()];
+            if (siens.size() == 1)
+                ++demandes[siens.front()];
         }
         for (auto it = candidats.cbegin(); it != candidats.cend(); ++it)
-            if (it->size() == 1 && demandes.value(it->first()) == 1)
-                modifiees.insert(it.key(), it->first());
+            if (it->size() == 1 && demandes.value(it->front()) == 1)
+                modifiees.insert(it.key(), it->front());
     }
     QSet<QString> prises; // new entries that now have a card
-    for (const QString& e : std::as_const(modifiees))
-        prises.insert(e);
+    for (const Personne* p : std::as_const(modifiees))
+        prises.insert(p->entree());
 
-    auto creeCarte = [&](const QString& entree) {
-        const Personne p = Personne::depuisEntree(entree);
+    auto creeCarte = [&](const Personne& p) {
         const QString uid = nouvelUid();
         ActionSynchro a;
         a.genre = Genre::CreeCarte;
         a.href = HrefNouvelleCarte(carnet, uid);
-        a.carte = NouvelleCarte(uid, p.prenom, p.dateTexte);
-        a.entree = entree;
-        a.lien = LienCarte{a.href, uid, {}, entree, true};
+        a.carte = NouvelleCarte(uid, p.prenom(), p.dateTexte());
+        a.entree = p.entree();
+        a.lien = LienCarte{a.href, uid, {}, p.entree(), true};
         plan.actions.push_back(a);
     };
     // An action after which the card stays linked, at the etag the server
@@ -207,14 +223,14 @@ PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
     // The register's entries once the plan is done: a card's entry that
     // another person already holds is not added twice.
     QSet<QString> ajoutees;
-    auto dejaLa = [&](const QString& entree, const QString& sauf) {
+    auto dejaLa = [&](const Personne& personne, const QString& sauf) {
         for (const QString& a : std::as_const(ajoutees))
-            if (Egales(a, entree))
+            if (Egales(a, personne.entree()))
                 return true;
         QSet<QString> pris;
         if (!sauf.isEmpty())
             pris.insert(sauf);
-        return index.egale(entree, pris).has_value();
+        return index.egale(personne, pris).has_value();
     };
     // A card of the server that becomes a person of the register.
     auto ajoute = [&](const LienCarte& lien, const QString& etag, const QString& entree) {
@@ -241,7 +257,7 @@ PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
             } else {
                 oublie(lien);
                 if (modifiee != modifiees.cend())
-                    creeCarte(*modifiee);
+                    creeCarte(**modifiee);
             }
             continue;
         }
@@ -255,48 +271,49 @@ PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
         if (present) {
             // Changed on the server only.
             const LectureCarte l = LitCarte(corps);
-            if (l.entree.isEmpty()) {
+            if (l.entree().isEmpty()) {
                 laisse(l);
                 lie(lien, etag, lien.entree);
-            } else if (l.entree == lien.entree || dejaLa(l.entree, lien.entree)) {
-                if (l.entree != lien.entree)
+            } else if (l.entree() == lien.entree || dejaLa(l.personne, lien.entree)) {
+                if (l.entree() != lien.entree)
                     plan.laissees.emplace_back(l.qui, TexteMotif(VerdictPersonne::Motif::ExisteDeja));
                 lie(lien, etag, lien.entree);
             } else {
-                lieeA(Genre::ModifiePersonne, lien, etag, l.entree).ancienne = lien.entree;
+                lieeA(Genre::ModifiePersonne, lien, etag, l.entree()).ancienne = lien.entree;
             }
             continue;
         }
         if (modifiee != modifiees.cend()) {
-            const QString nouvelle = *modifiee;
-            const Personne avant = Personne::depuisEntree(lien.entree);
-            const Personne apres = Personne::depuisEntree(nouvelle);
+            const Personne& apres = **modifiee;
+            const QString& nouvelle = apres.entree();
             if (!changeServeur) {
                 // Written only if the card is still the one read; the link then
-                // takes the etag the server answers with.
+                // takes the etag the server answers with. The entry the state
+                // file keeps is the person as the card still has it.
+                const Personne avant = Personne::depuisEntree(lien.entree);
                 ActionSynchro& a = lieeA(Genre::ModifieCarte, lien, lien.etag, nouvelle);
                 a.etag = lien.etag;
-                a.carte = ModifieCarte(corps, avant.prenom, apres.prenom, apres.dateTexte);
+                a.carte = ModifieCarte(corps, avant.prenom(), apres.prenom(), apres.dateTexte());
                 continue;
             }
             // Changed on both sides: the card stays what it says, the
             // register's version becomes a card of its own.
             const LectureCarte l = LitCarte(corps);
-            if (!l.entree.isEmpty() && Egales(l.entree, nouvelle)) {
+            if (!l.entree().isEmpty() && Egales(l.entree(), nouvelle)) {
                 lie(lien, etag, nouvelle);
                 continue;
             }
-            if (l.entree.isEmpty()) {
+            if (l.entree().isEmpty()) {
                 laisse(l);
                 oublie(lien);
-            } else if (dejaLa(l.entree, QString())) {
+            } else if (dejaLa(l.personne, QString())) {
                 plan.laissees.emplace_back(l.qui, TexteMotif(VerdictPersonne::Motif::ExisteDeja));
                 oublie(lien);
             } else {
-                ajoute(lien, etag, l.entree);
+                ajoute(lien, etag, l.entree());
             }
             plan.conflits.append(nouvelle);
-            creeCarte(nouvelle);
+            creeCarte(apres);
             continue;
         }
         // Removed from the register.
@@ -320,13 +337,13 @@ PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
         }
         // Removed here, changed there: the server's version comes back.
         const LectureCarte l = LitCarte(corps);
-        if (l.entree.isEmpty() || dejaLa(l.entree, QString())) {
-            if (l.entree.isEmpty())
+        if (l.entree().isEmpty() || dejaLa(l.personne, QString())) {
+            if (l.entree().isEmpty())
                 laisse(l);
             oublie(lien);
             continue;
         }
-        ajoute(lien, etag, l.entree);
+        ajoute(lien, etag, l.entree());
     }
 
     // Cards new to this program.
@@ -339,33 +356,33 @@ PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
             continue;
         const QByteArray& corps = cartes[carte.href];
         const LectureCarte l = LitCarte(corps);
-        if (l.entree.isEmpty()) {
+        if (l.entree().isEmpty()) {
             laisse(l);
             continue;
         }
-        const LienCarte lien{carte.href, UidCarte(corps), carte.etag, l.entree, CarteDeCyclorelle(corps)};
+        const LienCarte lien{carte.href, UidCarte(corps), carte.etag, l.entree(), CarteDeCyclorelle(corps)};
         // The same person in the register, not linked yet: linked.
         QSet<QString> pris = liees;
         pris.unite(prises);
         pris.unite(nouvellesLiees);
-        if (const auto egale = index.egale(l.entree, pris)) {
+        if (const auto egale = index.egale(l.personne, pris)) {
             nouvellesLiees.insert(*egale);
             lie(lien, carte.etag, *egale);
             continue;
         }
-        if (dejaLa(l.entree, QString())) {
+        if (dejaLa(l.personne, QString())) {
             plan.laissees.emplace_back(l.qui, TexteMotif(VerdictPersonne::Motif::ExisteDeja));
             continue;
         }
-        ajoute(lien, carte.etag, l.entree);
+        ajoute(lien, carte.etag, l.entree());
     }
     // Persons new to the server.
-    for (const QString& e : std::as_const(nouvelles))
-        if (!prises.contains(e) && !nouvellesLiees.contains(e))
-            creeCarte(e);
+    for (const Personne* p : nouvelles)
+        if (!prises.contains(p->entree()) && !nouvellesLiees.contains(p->entree()))
+            creeCarte(*p);
 
     plan.tropDeSuppressions = plan.suppressionsRegistre > SuppressionsMaxSansAccord &&
-                              qsizetype(plan.suppressionsRegistre) * 4 > entrees.size();
+                              qsizetype(plan.suppressionsRegistre) * 4 > qsizetype(personnes.size());
     return plan;
 }
 

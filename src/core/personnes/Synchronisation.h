@@ -1,5 +1,5 @@
 // What a synchronisation of the register with an address book does, decided
-// without any network: given the register's entries, the state file of the
+// without any network: given the register's persons, the state file of the
 // last synchronisation and the server's list of cards (address and ETag, and
 // the content of the cards it had to read), the changes to make on each side.
 //
@@ -27,10 +27,12 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "core/fichiers/EtatSynchro.h"
+#include "core/personnes/Personne.h"
 
 namespace cyc {
 
@@ -85,12 +87,12 @@ struct PlanSynchro
 
 // The cards whose content the plan needs: new or changed ones, and those of
 // persons modified or removed in the register.
-QStringList CartesALire(const QStringList& entrees, const EtatSynchro& etat,
+QStringList CartesALire(std::span<const Personne> personnes, const EtatSynchro& etat,
                         const std::vector<CarteListee>& liste);
 
 // carnet: the address book's path, ending with "/", to which a new card's
 // name is appended; nouvelUid: a fresh UID for each new card.
-PlanSynchro PlanifieSynchro(const QStringList& entrees, const EtatSynchro& etat,
+PlanSynchro PlanifieSynchro(std::span<const Personne> personnes, const EtatSynchro& etat,
                             const std::vector<CarteListee>& liste, const QHash<QString, QByteArray>& cartes,
                             const QString& carnet, const std::function<QString()>& nouvelUid);
 
