@@ -257,6 +257,9 @@ void TSynchronisation::lanceSynchro(const CompteSynchro& compte, const Collectio
                                                                        choix](FinSynchroFenetre fin) mutable {
         if (fin.motDePasseInconnu)
             return demandeMotDePasse(fin.sansTrousseau);
+        if (fin.sansReseau)
+            return Messages::erreur(
+                tr("%1 : %2.").arg(tr("Synchronisation impossible"), fin.resultat.message));
         const ResultatSynchro& resultat = fin.resultat;
         if (!resultat.fait() && faitConfiance(resultat.empreinteRefusee, resultat.message)) {
             compte.empreinte = empreinte();
@@ -349,33 +352,35 @@ void TSynchronisation::chercheCollections(const CompteSynchro& compte)
 {
     if (!automatique)
         return;
-    automatique->lance(
-        {compte, {}, false, true}, [this, compte = CompteSynchro(compte)](FinSynchroFenetre fin) mutable {
-            if (fin.motDePasseInconnu)
-                return demandeMotDePasse(fin.sansTrousseau);
-            const CollectionsServeur& trouvees = fin.collections;
-            if (!trouvees.erreur.isEmpty() && faitConfiance(trouvees.empreinteRefusee, trouvees.erreur)) {
-                compte.empreinte = empreinte();
-                return chercheCollections(compte);
+    automatique->lance({compte, {}, false, true}, [this, compte = CompteSynchro(compte)](
+                                                      FinSynchroFenetre fin) mutable {
+        if (fin.motDePasseInconnu)
+            return demandeMotDePasse(fin.sansTrousseau);
+        if (fin.sansReseau)
+            return Messages::erreur(tr("%1 : %2.").arg(tr("Recherche impossible"), fin.collections.erreur));
+        const CollectionsServeur& trouvees = fin.collections;
+        if (!trouvees.erreur.isEmpty() && faitConfiance(trouvees.empreinteRefusee, trouvees.erreur)) {
+            compte.empreinte = empreinte();
+            return chercheCollections(compte);
+        }
+        if (!trouvees.erreur.isEmpty()) {
+            Messages::erreur(tr("Recherche impossible : %1.").arg(trouvees.erreur));
+            return;
+        }
+        for (auto [liste, collections] :
+             {std::pair{Carnet, &trouvees.carnets}, std::pair{Calendrier, &trouvees.calendriers}}) {
+            const QString choisie = liste->currentData().toString();
+            liste->clear();
+            liste->addItem(tr("« Cyclorelle » (créé au besoin)"), QString());
+            for (const Collection& c : *collections) {
+                // A server's names are plain text.
+                const QString nom = TexteAffichable(c.nom.isEmpty() ? QUrl(c.url).path() : c.nom);
+                liste->addItem(nom, c.url);
+                if (c.url == choisie)
+                    liste->setCurrentIndex(liste->count() - 1);
             }
-            if (!trouvees.erreur.isEmpty()) {
-                Messages::erreur(tr("Recherche impossible : %1.").arg(trouvees.erreur));
-                return;
-            }
-            for (auto [liste, collections] :
-                 {std::pair{Carnet, &trouvees.carnets}, std::pair{Calendrier, &trouvees.calendriers}}) {
-                const QString choisie = liste->currentData().toString();
-                liste->clear();
-                liste->addItem(tr("« Cyclorelle » (créé au besoin)"), QString());
-                for (const Collection& c : *collections) {
-                    // A server's names are plain text.
-                    const QString nom = TexteAffichable(c.nom.isEmpty() ? QUrl(c.url).path() : c.nom);
-                    liste->addItem(nom, c.url);
-                    if (c.url == choisie)
-                        liste->setCurrentIndex(liste->count() - 1);
-                }
-            }
-        });
+        }
+    });
 }
 
 void TSynchronisation::AnnulerClick()

@@ -18,11 +18,6 @@ constexpr int ToursMax = 3;
 // Cards read per request.
 constexpr int CartesParLecture = 100;
 
-QString Tr(const char* texte)
-{
-    return QCoreApplication::translate("cyc::Synchroniseur", texte);
-}
-
 bool MemeChemin(const QUrl& a, const QUrl& b)
 {
     return a.path(QUrl::FullyDecoded).chopped(a.path().endsWith(QLatin1Char('/')) ? 1 : 0) ==
@@ -139,8 +134,10 @@ Tache<Issue<Maison>> CollectionsDe(SessionWebDav& session, QUrl adresseDonnee, S
     Issue<SessionWebDav::Proprietes> p = co_await session.propfind(*urlPrincipal, 0, maisonDemandee);
     if (!p)
         co_return p.echec();
-    Issue<Multistatus> m = Exige(p->multistatus, carnets ? Tr("recherche des carnets d'adresses")
-                                                         : Tr("recherche des calendriers"));
+    Issue<Multistatus> m =
+        Exige(p->multistatus,
+              carnets ? QCoreApplication::translate("cyc::Synchroniseur", "recherche des carnets d'adresses")
+                      : QCoreApplication::translate("cyc::Synchroniseur", "recherche des calendriers"));
     if (!m)
         co_return m.echec();
     QString maison;
@@ -151,8 +148,12 @@ Tache<Issue<Maison>> CollectionsDe(SessionWebDav& session, QUrl adresseDonnee, S
             maison = r.maisonCalendriers;
     }
     if (maison.isEmpty())
-        co_return Echec{carnets ? Tr("le serveur n'a pas de carnet d'adresses pour ce compte (CardDAV)")
-                                : Tr("le serveur n'a pas de calendrier pour ce compte (CalDAV)")};
+        co_return Echec{
+            carnets ? QCoreApplication::translate(
+                          "cyc::Synchroniseur",
+                          "le serveur n'a pas de carnet d'adresses pour ce compte (CardDAV)")
+                    : QCoreApplication::translate(
+                          "cyc::Synchroniseur", "le serveur n'a pas de calendrier pour ce compte (CalDAV)")};
     const Issue<QUrl> urlMaison = session.adresse(maison);
     if (!urlMaison)
         co_return urlMaison.echec();
@@ -161,7 +162,9 @@ Tache<Issue<Maison>> CollectionsDe(SessionWebDav& session, QUrl adresseDonnee, S
     p = co_await session.propfind(resultat.url, 1, typeEtNom);
     if (!p)
         co_return p.echec();
-    m = Exige(p->multistatus, carnets ? Tr("liste des carnets d'adresses") : Tr("liste des calendriers"));
+    m = Exige(p->multistatus,
+              carnets ? QCoreApplication::translate("cyc::Synchroniseur", "liste des carnets d'adresses")
+                      : QCoreApplication::translate("cyc::Synchroniseur", "liste des calendriers"));
     if (!m)
         co_return m.echec();
     for (const ReponseDav& r : m->reponses) {
@@ -197,7 +200,7 @@ Tache<Issue<QString>> TrouveCarnet(SessionWebDav& session, QUrl adresseDonnee, Q
     const QByteArray corps = CorpsMkcol();
     const QUrl nouveau = maison->url.resolved(QUrl(QStringLiteral("cyclorelle/")));
     const QByteArray methode("MKCOL");
-    const QString quoi = Tr("création du carnet d'adresses");
+    const QString quoi = QCoreApplication::translate("cyc::Synchroniseur", "création du carnet d'adresses");
     co_return co_await CreeCollection(session, nouveau, methode, corps, quoi);
 }
 
@@ -215,7 +218,7 @@ Tache<Issue<QString>> TrouveCalendrier(SessionWebDav& session, QUrl adresseDonne
     const QByteArray corps = CorpsMkcalendar();
     const QUrl nouveau = maison->url.resolved(QUrl(QStringLiteral("cyclorelle-jours-critiques/")));
     const QByteArray methode("MKCALENDAR");
-    const QString quoi = Tr("création du calendrier");
+    const QString quoi = QCoreApplication::translate("cyc::Synchroniseur", "création du calendrier");
     co_return co_await CreeCollection(session, nouveau, methode, corps, quoi);
 }
 
@@ -246,7 +249,8 @@ Tache<Issue<ListeCartesServeur>> ListeCartes(SessionWebDav& session, QUrl carnet
     }
     Multistatus m;
     if (r.statut == 207) {
-        Issue<Multistatus> lu = Exige(LitMultistatus(r.corps), Tr("liste des cartes"));
+        Issue<Multistatus> lu = Exige(LitMultistatus(r.corps),
+                                      QCoreApplication::translate("cyc::Synchroniseur", "liste des cartes"));
         if (!lu)
             co_return lu.echec();
         m = *lu;
@@ -254,7 +258,8 @@ Tache<Issue<ListeCartesServeur>> ListeCartes(SessionWebDav& session, QUrl carnet
     } else if (r.statut == 404) {
         co_return Disparue();
     } else if (r.statut >= 500 && r.statut != 501) {
-        co_return Echec{ErreurServeur(r, Tr("liste des cartes"))};
+        co_return Echec{
+            ErreurServeur(r, QCoreApplication::translate("cyc::Synchroniseur", "liste des cartes"))};
     } else {
         const QByteArray etagEtType("<d:getetag/><d:resourcetype/>");
         const Issue<SessionWebDav::Proprietes> p = co_await session.propfind(carnet, 1, etagEtType);
@@ -262,7 +267,8 @@ Tache<Issue<ListeCartesServeur>> ListeCartes(SessionWebDav& session, QUrl carnet
             co_return p.echec();
         if (p->statut == 404)
             co_return Disparue();
-        Issue<Multistatus> lu = Exige(p->multistatus, Tr("liste des cartes"));
+        Issue<Multistatus> lu =
+            Exige(p->multistatus, QCoreApplication::translate("cyc::Synchroniseur", "liste des cartes"));
         if (!lu)
             co_return lu.echec();
         m = *lu;
@@ -310,8 +316,11 @@ Tache<Issue<QHash<QString, QByteArray>>> LitCartes(SessionWebDav& session, QUrl 
         if (!r)
             co_return r.echec();
         if (r->statut != 207)
-            co_return Echec{ErreurServeur(*r, Tr("lecture des cartes"))};
-        const Issue<Multistatus> m = Exige(LitMultistatus(r->corps), Tr("lecture des cartes"));
+            co_return Echec{
+                ErreurServeur(*r, QCoreApplication::translate("cyc::Synchroniseur", "lecture des cartes"))};
+        const Issue<Multistatus> m =
+            Exige(LitMultistatus(r->corps),
+                  QCoreApplication::translate("cyc::Synchroniseur", "lecture des cartes"));
         if (!m)
             co_return m.echec();
         for (const ReponseDav& reponse : m->reponses) {
@@ -340,7 +349,8 @@ Tache<Issue<std::vector<RessourceListee>>> ListeCalendrier(SessionWebDav& sessio
         co_return p.echec();
     if (p->statut == 404)
         co_return Disparue();
-    const Issue<Multistatus> m = Exige(p->multistatus, Tr("liste du calendrier"));
+    const Issue<Multistatus> m =
+        Exige(p->multistatus, QCoreApplication::translate("cyc::Synchroniseur", "liste du calendrier"));
     if (!m)
         co_return m.echec();
     std::vector<RessourceListee> liste;

@@ -183,8 +183,10 @@ Tache<FinSynchroFenetre> SynchroAutomatique::deroule(Course& course, DemandeSync
     if (course.annulee)
         co_return annulee();
     course.transport = OuvreTransport(&raison);
-    if (!course.transport)
+    if (!course.transport) {
+        fin.sansReseau = true;
         co_return echec(raison);
+    }
     course.synchroniseur = std::make_unique<Synchroniseur>(*course.transport, demande.compte);
     if (demande.collectionsSeulement) {
         fin.collections = co_await course.synchroniseur->collections();

@@ -44,6 +44,8 @@ struct FinSynchroFenetre
     // (or there is no secret service: sansTrousseau).
     bool motDePasseInconnu = false;
     bool sansTrousseau = false;
+    // The network module could not be opened (the reason is the message).
+    bool sansReseau = false;
 };
 
 class SynchroAutomatique : public QObject

@@ -19,11 +19,6 @@ namespace {
 
 using Genre = ActionSynchro::Genre;
 
-QString Tr(const char* texte)
-{
-    return QCoreApplication::translate("cyc::Synchroniseur", texte);
-}
-
 Ecriture EcritureDe(const ActionSynchro& action)
 {
     Ecriture e;
@@ -93,7 +88,7 @@ Tache<Issue<bool>> EcritCartes(SessionWebDav& session, Carnet& c)
         if (!action.surServeur())
             continue;
         const Ecriture ecriture = EcritureDe(action);
-        const QString quoi = Tr("écriture d'une carte");
+        const QString quoi = QCoreApplication::translate("cyc::Synchroniseur", "écriture d'une carte");
         const Issue<Ecrit> ecrit = co_await EcritRessource(session, ecriture, quoi);
         if (!ecrit)
             co_return ecrit.echec();
@@ -196,7 +191,7 @@ Tache<Issue<bool>> TourCalendrier(SessionWebDav& session, Calendrier& cal, EtatS
             continue;
         }
         const Ecriture ecriture = EcritureDe(a);
-        const QString quoi = Tr("écriture du calendrier");
+        const QString quoi = QCoreApplication::translate("cyc::Synchroniseur", "écriture du calendrier");
         const Issue<Ecrit> ecrit = co_await EcritRessource(session, ecriture, quoi);
         if (!ecrit)
             co_return ecrit.echec();
@@ -258,8 +253,9 @@ Tache<Issue<Rien>> PublieCalendrier(SessionWebDav& session, QUrl adresseDonnee,
     const std::function<Tache<Issue<bool>>(int)> tour = [&](int n) {
         return TourCalendrier(session, cal, etat, resultat, n);
     };
-    const QString siToujours =
-        Tr("le calendrier change sur le serveur pendant la synchronisation ; réessayez plus tard");
+    const QString siToujours = QCoreApplication::translate(
+        "cyc::Synchroniseur",
+        "le calendrier change sur le serveur pendant la synchronisation ; réessayez plus tard");
     co_return co_await JusquAuBout(tour, siToujours);
 }
 
@@ -340,9 +336,11 @@ Tache<CollectionsServeur> Synchroniseur::collections()
     for (const Service service : {Service::Carnets, Service::Calendriers}) {
         const Issue<Maison> maison = co_await CollectionsDe(session_, compte_.serveur, service);
         if (!maison) {
-            resultat.erreur = maison.echec().genre == Echec::Genre::Disparue
-                                  ? Tr("le serveur ne répond pas comme un serveur de contacts")
-                                  : maison.echec().raison;
+            resultat.erreur =
+                maison.echec().genre == Echec::Genre::Disparue
+                    ? QCoreApplication::translate("cyc::Synchroniseur",
+                                                  "le serveur ne répond pas comme un serveur de contacts")
+                    : maison.echec().raison;
             resultat.empreinteRefusee = maison.echec().empreinte;
             resultat.carnets.clear();
             co_return resultat;
@@ -393,8 +391,9 @@ Tache<ResultatSynchro> Synchroniseur::synchronise(RegistreSynchronise registre, 
     const std::function<Tache<Issue<bool>>(int)> tour = [&](int n) {
         return TourComplet(session_, c, n, registre, nouvelUid);
     };
-    const QString siToujours =
-        Tr("les cartes changent sur le serveur pendant la synchronisation ; réessayez plus tard");
+    const QString siToujours = QCoreApplication::translate(
+        "cyc::Synchroniseur",
+        "les cartes changent sur le serveur pendant la synchronisation ; réessayez plus tard");
     const Issue<Rien> ecrit = co_await JusquAuBout(tour, siToujours);
     if (!ecrit)
         co_return fin(ecrit.echec());
