@@ -196,7 +196,10 @@ std::function<bool(const RequeteHttp&)> Retient(Moment m)
     case Moment::LectureDesCartes:
         return [](const RequeteHttp& r) { return r.methode == "REPORT"; };
     case Moment::PublicationDesEvenements:
-        return [](const RequeteHttp& r) { return r.methode == "PUT" && r.corps.contains("BEGIN:VCALENDAR"); };
+        // After forty events of the six persons followed are published.
+        return [n = 0](const RequeteHttp& r) mutable {
+            return r.methode == "PUT" && r.corps.contains("BEGIN:VCALENDAR") && ++n == 40;
+        };
     case Moment::LectureDuTrousseau:
         return {};
     }
