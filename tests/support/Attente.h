@@ -17,24 +17,7 @@ namespace cyc::test {
 
 inline constexpr int AttenteMaxMs = 90000;
 
-template <typename T> T Attends(Tache<T> tache)
-{
-    std::optional<T> valeur;
-    QEventLoop boucle;
-    tache.demarre([&](T v) {
-        valeur = std::move(v);
-        boucle.quit();
-    });
-    if (!valeur) {
-        QTimer::singleShot(AttenteMaxMs, &boucle, &QEventLoop::quit);
-        boucle.exec();
-    }
-    if (!valeur)
-        throw std::runtime_error("les étapes n'ont pas fini à temps");
-    return std::move(*valeur);
-}
-
-// What comes to a callback, waited for the same way.
+// What comes to a callback: lance(fin) starts the work, fin(valeur) ends it.
 template <typename T, typename Lance> T AttendsRappel(Lance lance)
 {
     std::optional<T> valeur;
@@ -50,6 +33,11 @@ template <typename T, typename Lance> T AttendsRappel(Lance lance)
     if (!valeur)
         throw std::runtime_error("la réponse n'est pas venue à temps");
     return std::move(*valeur);
+}
+
+template <typename T> T Attends(Tache<T> tache)
+{
+    return AttendsRappel<T>([&](auto fin) { tache.demarre(fin); });
 }
 
 inline ReponseHttp Envoie(Transport& transport, const RequeteHttp& requete)

@@ -333,13 +333,7 @@ protected:
         RegistrePersonnes registre(liste, autre.filePath(QStringLiteral("c.DAT")),
                                    autre.filePath(QStringLiteral("c.lock")),
                                    autre.filePath(QStringLiteral("c.sync")));
-        auto transport = OuvreTransport.parDefaut(nullptr);
-        Synchroniseur s(*transport,
-                        {QUrl(serveur_->adresse()), utilisateur, Radicale::motDePasse(utilisateur)});
-        const RegistreSynchronise r{registre, {}, 1, QTime(8, 0), false};
-        const CollectionsChoisies choix;
-        const std::function<QString()> uid;
-        const ResultatSynchro fin = test::Attends(s.synchronise(r, choix, uid));
+        const ResultatSynchro fin = synchronise(registre, utilisateur);
         EXPECT_TRUE(fin.fait()) << fin.message.toStdString();
         QStringList entrees = liste.entrees();
         entrees.sort();
@@ -353,6 +347,12 @@ protected:
         RegistrePersonnes registre(liste, cheminDat(), cheminIni() + QStringLiteral(".lock"),
                                    chemin(QStringLiteral("cyclorelle.sync")));
         registre.charge();
+        return synchronise(registre, utilisateur);
+    }
+
+    // One synchronisation of a register with the user's account, as the command line makes it.
+    ResultatSynchro synchronise(RegistrePersonnes& registre, const QString& utilisateur)
+    {
         auto transport = OuvreTransport.parDefaut(nullptr);
         Synchroniseur s(*transport,
                         {QUrl(serveur_->adresse()), utilisateur, Radicale::motDePasse(utilisateur)});
