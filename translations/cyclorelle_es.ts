@@ -1042,6 +1042,19 @@ o la lista está vacía...</translation>
     </message>
 </context>
 <context>
+    <name>cyc::Personne</name>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <comment>a birth date as shown, always with a four-digit year</comment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>%1 né(e) le %2</source>
+        <extracomment>%1 the first name, %2 the birth date</extracomment>
+        <translation>%1, nacido/a el %2</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Rappels</name>
     <message>
         <source>Jours critiques</source>
@@ -1584,6 +1597,10 @@ a la fecha de nacimiento:<byte value="xd"/>
     <message>
         <source>S&amp;ynchronisation...</source>
         <translation>Si&amp;ncronización...</translation>
+    </message>
+    <message>
+        <source>Langue du &amp;bureau</source>
+        <translation>Idioma del escri&amp;torio</translation>
     </message>
 </context>
 <context>

@@ -1041,6 +1041,19 @@ oppure l&apos;elenco è vuoto...</translation>
     </message>
 </context>
 <context>
+    <name>cyc::Personne</name>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <comment>a birth date as shown, always with a four-digit year</comment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>%1 né(e) le %2</source>
+        <extracomment>%1 the first name, %2 the birth date</extracomment>
+        <translation>%1, nato/a il %2</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Rappels</name>
     <message>
         <source>Jours critiques</source>
@@ -1583,6 +1596,10 @@ alla data di nascita:<byte value="xd"/>
     <message>
         <source>S&amp;ynchronisation...</source>
         <translation>Si&amp;ncronizzazione...</translation>
+    </message>
+    <message>
+        <source>Langue du &amp;bureau</source>
+        <translation>Lingua del des&amp;ktop</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,8 @@ void Application::relie()
     QObject::connect(Fperiode, &Dialogue::Ferme, Form1,
                      [this] { Form1->ToolButton8->setEnabled(Form1->conditionP()); });
     relieRegistre();
+    // The persons are shown in the language in use (the stored entries stay).
+    QObject::connect(&ctx.langue, &EtatLangue::change, &ctx.personnes, &ListePersonnes::langueChangee);
     // The session manager asks to save before the session ends.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, Form1, [this](QSessionManager&) {
         marqueFinDemandeeParLeSysteme();

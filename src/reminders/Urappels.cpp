@@ -19,6 +19,7 @@
 #include "core/calculs/CalendriersSuivis.h"
 #include "core/etat/Contexte.h"
 #include "core/fichiers/DemarrageSession.h"
+#include "core/personnes/PersonneAffichee.h"
 #include "platform/Aide.h"
 #include "platform/Messages.h"
 
@@ -88,7 +89,9 @@ void TRappels::montre()
     Personnes->clear();
     for (const Personne& personne : ctx.personnes.personnes()) {
         const QString& entree = personne.entree();
-        auto* item = new QListWidgetItem(entree, Personnes);
+        // Shown in the language in use; the choice keeps the stored entry.
+        auto* item = new QListWidgetItem(PersonneAffichee(personne), Personnes);
+        item->setData(Qt::UserRole, entree);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(choix.personnes.contains(entree) ? Qt::Checked : Qt::Unchecked);
     }
@@ -115,7 +118,7 @@ void TRappels::OKClick()
     choix.personnes.clear();
     for (int i = 0; i < Personnes->count(); ++i)
         if (Personnes->item(i)->checkState() == Qt::Checked)
-            choix.personnes.append(Personnes->item(i)->text());
+            choix.personnes.append(Personnes->item(i)->data(Qt::UserRole).toString());
     choix.jours = Jours->value();
     choix.heure = Heure->time();
     choix.session = Session->isChecked();
