@@ -21,6 +21,8 @@
 #include "persons/ListeNoms.h"
 #include "persons/Uajout.h"
 #include "persons/Uselect.h"
+#include "platform/Ecran.h"
+#include "platform/Fenetres.h"
 
 namespace cyc::test {
 namespace {
@@ -114,6 +116,49 @@ TEST_F(Visionneuse, HelpCommandsOpenTheContentsAndLinksCanBeRetraced)
     // Every link of the contents leads to a page of the file.
     const QString html = texte->toHtml();
     EXPECT_TRUE(html.contains(QStringLiteral("ctx-600.html")));
+}
+
+// Wherever it was left, the help opens whole within the available area of
+// the screen, its frame (a title bar here) included, cut to that area when
+// the area is shorter than its designed size; Escape closes it.
+TEST_F(Visionneuse, HelpOpensWithinTheAvailableAreaFrameIncludedAndEscapeClosesIt)
+{
+    const QMargins cadre(4, 24, 4, 4);
+    Ecran::CadreHabituel.remplace([cadre] { return cadre; });
+    avecFichierAide();
+    app->Form1->show();
+    const struct
+    {
+        const char* nom;
+        QRect zone;    // the screen's available area
+        QPoint laisse; // where the help was left, its bottom-right beyond the area
+    } cas[] = {
+        {"1280 x 1024 less a panel", {0, 0, 1280, 994}, {700, 600}},
+        {"shorter than the help", {0, 0, 800, 450}, {300, 200}},
+        {"second screen, panel on top", {1280, 30, 1024, 738}, {2100, 500}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Ecran::Disponible.remplace([zone = c.zone](QPoint) { return zone; });
+        Aide::contexte(Aide::Contexte::FenetrePrincipale);
+        QWidget* aide = fenetre();
+        ASSERT_NE(aide, nullptr);
+        aide->move(c.laisse);
+        aide->hide();
+
+        Aide::contexte(Aide::Contexte::FenetrePrincipale);
+        ASSERT_EQ(fenetre(), aide);
+        const QRect place(aide->pos(), TailleFenetre(aide));
+        EXPECT_TRUE(c.zone.contains(place)) << place.x() << "," << place.y() << " " << place.width() << " x "
+                                            << place.height();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(aide));
+        EXPECT_TRUE(c.zone.contains(aide->frameGeometry()));
+
+        auto* texte = aide->findChild<QTextBrowser*>(QStringLiteral("TexteAide"));
+        texte->setFocus();
+        QTest::keyClick(texte, Qt::Key_Escape);
+        EXPECT_EQ(fenetre(), nullptr);
+    }
 }
 
 // Input that reaches the help window the way the window system gives it, so
