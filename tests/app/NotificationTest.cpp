@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -41,8 +40,10 @@ TEST(Notification, TheNamesAreThoseOfTheDesktopFileAndItsIcon)
 {
     const QString fichier = QDir(DossierRessources).filePath(Identite::EntreeBureau + u".desktop"_s);
     ASSERT_TRUE(QFileInfo::exists(fichier)) << fichier.toStdString();
-    QSettings bureau(fichier, QSettings::IniFormat);
-    EXPECT_EQ(bureau.value(u"Desktop Entry/Icon"_s).toString(), Identite::Icone);
+    QFile bureau(fichier);
+    ASSERT_TRUE(bureau.open(QIODevice::ReadOnly));
+    const QStringList lignes = QString::fromUtf8(bureau.readAll()).split(u'\n');
+    EXPECT_TRUE(lignes.contains(u"Icon="_s + Identite::Icone));
     EXPECT_TRUE(QFileInfo::exists(QDir(DossierRessources).filePath(u"images/"_s + Identite::Icone + u".svg"_s)));
 }
 
