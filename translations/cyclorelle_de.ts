@@ -1831,6 +1831,10 @@ ein Datum angeben...</translation>
         <source>Copier l&apos;&amp;adresse</source>
         <translation>Adresse &amp;kopieren</translation>
     </message>
+    <message>
+        <source>Personnes suivies</source>
+        <translation>Beobachtete Personen</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TSynchronisation</name>

@@ -1831,6 +1831,10 @@ before calculating...</translation>
         <source>Copier l&apos;&amp;adresse</source>
         <translation>Copy &amp;Address</translation>
     </message>
+    <message>
+        <source>Personnes suivies</source>
+        <translation>People followed</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TSynchronisation</name>

@@ -1832,6 +1832,10 @@ antes del cálculo...</translation>
         <source>Copier l&apos;&amp;adresse</source>
         <translation>Copiar &amp;dirección</translation>
     </message>
+    <message>
+        <source>Personnes suivies</source>
+        <translation>Personas seguidas</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TSynchronisation</name>

@@ -1831,6 +1831,10 @@ prima del calcolo...</translation>
         <source>Copier l&apos;&amp;adresse</source>
         <translation>Copia &amp;indirizzo</translation>
     </message>
+    <message>
+        <source>Personnes suivies</source>
+        <translation>Persone seguite</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TSynchronisation</name>
