@@ -806,7 +806,7 @@ Options :
   --serveur URL              avec --synchronise : l&apos;adresse du serveur CardDAV
   --utilisateur NOM          avec --synchronise : le nom du compte sur ce serveur
   --mot-de-passe-fichier FICHIER
-                             avec --synchronise : le fichier du mot de passe, lisible par vous seul
+                             avec --synchronise : le fichier du mot de passe
 
 Exemples :
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -863,7 +863,7 @@ Optionen:
   --serveur URL              mit --synchronise: die Adresse des CardDAV-Servers
   --utilisateur NAME         mit --synchronise: der Name des Kontos auf diesem Server
   --mot-de-passe-fichier DATEI
-                             mit --synchronise: die Datei des Passworts, die nur Sie lesen dürfen
+                             mit --synchronise: die Datei des Passworts
 
 Beispiele:
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics

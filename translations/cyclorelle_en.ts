@@ -806,7 +806,7 @@ Options :
   --serveur URL              avec --synchronise : l&apos;adresse du serveur CardDAV
   --utilisateur NOM          avec --synchronise : le nom du compte sur ce serveur
   --mot-de-passe-fichier FICHIER
-                             avec --synchronise : le fichier du mot de passe, lisible par vous seul
+                             avec --synchronise : le fichier du mot de passe
 
 Exemples :
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -863,7 +863,7 @@ Options:
   --serveur URL              with --synchronise: the address of the CardDAV server
   --utilisateur NAME         with --synchronise: the account&apos;s name on that server
   --mot-de-passe-fichier FILE
-                             with --synchronise: the password&apos;s file, readable by you alone
+                             with --synchronise: the password&apos;s file
 
 Examples:
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics

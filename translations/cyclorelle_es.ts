@@ -806,7 +806,7 @@ Options :
   --serveur URL              avec --synchronise : l&apos;adresse du serveur CardDAV
   --utilisateur NOM          avec --synchronise : le nom du compte sur ce serveur
   --mot-de-passe-fichier FICHIER
-                             avec --synchronise : le fichier du mot de passe, lisible par vous seul
+                             avec --synchronise : le fichier du mot de passe
 
 Exemples :
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -864,7 +864,7 @@ Opciones:
   --serveur URL              con --synchronise: la dirección del servidor CardDAV
   --utilisateur NOMBRE       con --synchronise: el nombre de la cuenta en ese servidor
   --mot-de-passe-fichier ARCHIVO
-                             con --synchronise: el archivo de la contraseña, legible solo por usted
+                             con --synchronise: el archivo de la contraseña
 
 Ejemplos:
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics

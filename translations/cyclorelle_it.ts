@@ -806,7 +806,7 @@ Options :
   --serveur URL              avec --synchronise : l&apos;adresse du serveur CardDAV
   --utilisateur NOM          avec --synchronise : le nom du compte sur ce serveur
   --mot-de-passe-fichier FICHIER
-                             avec --synchronise : le fichier du mot de passe, lisible par vous seul
+                             avec --synchronise : le fichier du mot de passe
 
 Exemples :
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -863,7 +863,7 @@ Opzioni:
   --serveur URL              con --synchronise: l&apos;indirizzo del server CardDAV
   --utilisateur NOME         con --synchronise: il nome dell&apos;account su quel server
   --mot-de-passe-fichier FILE
-                             con --synchronise: il file della password, leggibile solo da te
+                             con --synchronise: il file della password
 
 Esempi:
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics

@@ -615,7 +615,7 @@ QString TexteAide()
         "  --serveur URL              avec --synchronise : l'adresse du serveur CardDAV\n"
         "  --utilisateur NOM          avec --synchronise : le nom du compte sur ce serveur\n"
         "  --mot-de-passe-fichier FICHIER\n"
-        "                             avec --synchronise : le fichier du mot de passe, lisible par vous seul\n"
+        "                             avec --synchronise : le fichier du mot de passe\n"
         "\n"
         "Exemples :\n"
         "  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics\n"

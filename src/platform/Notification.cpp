@@ -47,7 +47,13 @@ QList<QVariant> ArgumentsNotify(const QString& titre, const QString& corps)
     // The display time: the service's own.
     constexpr int Duree = -1;
     const QVariantMap indications{{QStringLiteral("desktop-entry"), Identite::EntreeBureau}};
-    return {QStringLiteral("Cyclorelle"), Remplace, Identite::Icone, titre, corps, QStringList(), indications,
+    return {QStringLiteral("Cyclorelle"),
+            Remplace,
+            Identite::Icone,
+            titre,
+            corps,
+            QStringList(),
+            indications,
             Duree};
 }
 

@@ -24,8 +24,8 @@
 #include "persons/Uajout.h"
 #include "persons/Umodif.h"
 #include "persons/Uselect.h"
-#include "reminders/Urappels.h"
 #include "platform/Controles.h"
+#include "reminders/Urappels.h"
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"
 

@@ -223,7 +223,8 @@ TEST(ImageVue, EveryPictureHasTheSizeAskedForInEveryFormat)
         {"annee", [&](QSize t) { return DessinAnnee(annee, t, Qt::gray); }, true},
         {"affinites", [&](QSize) { return DessinAffinites(textes); }, false},
     };
-    const QSize tailles[] = {{800, 400}, TailleCourbesParDefaut, {300, 300}, {1200, 150}, {150, 700}, {40, 20}};
+    const QSize tailles[] = {{800, 400}, TailleCourbesParDefaut, {300, 300}, {1200, 150}, {150, 700},
+                             {40, 20}};
     const struct
     {
         FormatImage format;
@@ -231,8 +232,11 @@ TEST(ImageVue, EveryPictureHasTheSizeAskedForInEveryFormat)
     } formats[] = {{FormatImage::Png, "png"}, {FormatImage::Svg, "svg"}, {FormatImage::Pdf, "pdf"}};
     for (const auto& vue : vues)
         for (const QSize taille : tailles) {
-            SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(QLatin1String(vue.vue)).arg(taille.width()).arg(
-                taille.height()).toStdString());
+            SCOPED_TRACE(QStringLiteral("%1 %2x%3")
+                             .arg(QLatin1String(vue.vue))
+                             .arg(taille.width())
+                             .arg(taille.height())
+                             .toStdString());
             const DessinImage dessin = vue.dessin(taille);
             const QRect zone = ZoneDessin(taille, dessin);
             EXPECT_EQ(zone.width(), taille.width());

@@ -21,7 +21,8 @@ const QString DossierRessources = QStringLiteral(CYC_DOSSIER_TRADUCTIONS "/../re
 
 TEST(Notification, TheCallCarriesTheDesktopEntryAndTheProgramsIcon)
 {
-    const QList<QVariant> arguments = Notification::ArgumentsNotify(u"Jours critiques"_s, u"Paul : &lt;b&gt;"_s);
+    const QList<QVariant> arguments =
+        Notification::ArgumentsNotify(u"Jours critiques"_s, u"Paul : &lt;b&gt;"_s);
     ASSERT_EQ(arguments.size(), 8);
     EXPECT_EQ(arguments[0].toString(), u"Cyclorelle"_s);
     EXPECT_EQ(arguments[1].metaType(), QMetaType::fromType<uint>());
@@ -44,7 +45,8 @@ TEST(Notification, TheNamesAreThoseOfTheDesktopFileAndItsIcon)
     ASSERT_TRUE(bureau.open(QIODevice::ReadOnly));
     const QStringList lignes = QString::fromUtf8(bureau.readAll()).split(u'\n');
     EXPECT_TRUE(lignes.contains(u"Icon="_s + Identite::Icone));
-    EXPECT_TRUE(QFileInfo::exists(QDir(DossierRessources).filePath(u"images/"_s + Identite::Icone + u".svg"_s)));
+    EXPECT_TRUE(
+        QFileInfo::exists(QDir(DossierRessources).filePath(u"images/"_s + Identite::Icone + u".svg"_s)));
 }
 
 } // namespace

@@ -149,8 +149,8 @@ TEST_F(Visionneuse, HelpOpensWithinTheAvailableAreaFrameIncludedAndEscapeClosesI
         Aide::contexte(Aide::Contexte::FenetrePrincipale);
         ASSERT_EQ(fenetre(), aide);
         const QRect place(aide->pos(), TailleFenetre(aide));
-        EXPECT_TRUE(c.zone.contains(place)) << place.x() << "," << place.y() << " " << place.width() << " x "
-                                            << place.height();
+        EXPECT_TRUE(c.zone.contains(place))
+            << place.x() << "," << place.y() << " " << place.width() << " x " << place.height();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(aide));
         EXPECT_TRUE(c.zone.contains(aide->frameGeometry()));
 

@@ -37,8 +37,7 @@ inline QSizeF TailleFichierImage(FormatImage format, const QByteArray& octets)
         return {};
     }
     case FormatImage::Pdf: {
-        static const QRegularExpression boite(
-            QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+        static const QRegularExpression boite(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
         const auto m = boite.match(QString::fromLatin1(octets));
         if (!m.hasMatch())
             return {};
