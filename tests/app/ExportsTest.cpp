@@ -247,8 +247,9 @@ TEST(ImageVue, EveryPictureHasTheSizeAskedForInEveryFormat)
                 EXPECT_GT(zone.top(), 0);
                 EXPECT_EQ(zone.size(), dessin.surface);
             }
-            if (!vue.titre)
+            if (!vue.titre) {
                 EXPECT_EQ(zone.top(), 0);
+            }
             for (const auto& f : formats) {
                 SCOPED_TRACE(f.nom);
                 const QSizeF lue = TailleFichierImage(f.format, OctetsImage(f.format, taille, dessin));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -26,6 +27,8 @@
 
 namespace cyc::test {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class Visionneuse : public ApplicationTest
 {
@@ -159,6 +162,59 @@ TEST_F(Visionneuse, HelpOpensWithinTheAvailableAreaFrameIncludedAndEscapeClosesI
         QTest::keyClick(texte, Qt::Key_Escape);
         EXPECT_EQ(fenetre(), nullptr);
     }
+}
+
+// On a real X display (the ctest entry test_app_visionneuse_x11 runs this on
+// a virtual screen of 1280 x 1024): a window whose place the program does not
+// give is placed by the window manager, for the help often centred on the
+// dialog it belongs to; asked from a dialog at the bottom of the screen, it
+// then opened across the screen's bottom edge. The help's place is the
+// program's, given to the window manager as the place to keep, within the
+// screen's available area.
+TEST_F(Visionneuse, OnARealDisplayHelpAskedFromADialogAtTheBottomOpensWithinTheScreen)
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs an X display (CYC_TESTS_X11, ctest test_app_visionneuse_x11)";
+    Ecran::Disponible.remplace({});
+    Ecran::CadreHabituel.remplace({});
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GE(zone.height(), 700);
+    // The selection dialog stored at the screen's bottom edge.
+    ecritIni(QStringLiteral("[Fselect]\nGauche=%1\nHaut=%2\n").arg(zone.width() / 3).arg(zone.bottom()));
+    avecFichierAide();
+    app->Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->Form1));
+    Modal::Montre.remplace({});
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        vu = true;
+        TFselect& selection = *app->Fselect;
+        selection.ListeNoms->setFocus();
+        QTest::keyClick(selection.ListeNoms, Qt::Key_F1);
+        QWidget* aide = fenetre();
+        if (aide && QTest::qWaitForWindowExposed(aide)) {
+            EXPECT_GT(selection.frameGeometry().center().y(), zone.center().y());
+            EXPECT_TRUE(zone.contains(aide->frameGeometry()))
+                << aide->frameGeometry().y() << " + " << aide->frameGeometry().height() << " in "
+                << zone.height();
+            // The window's hints to the window manager: a place it was given.
+            QProcess xprop;
+            xprop.start(u"xprop"_s, {u"-id"_s, QString::number(aide->winId()), u"WM_NORMAL_HINTS"_s});
+            if (xprop.waitForFinished(10000)) {
+                const QString indications = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+                EXPECT_TRUE(indications.contains(u"user specified location"_s) ||
+                            indications.contains(u"program specified location"_s))
+                    << indications.toStdString();
+            } else {
+                ADD_FAILURE() << "xprop (x11-utils) did not run";
+            }
+        } else {
+            ADD_FAILURE() << "no help window";
+        }
+        selection.Annuler->click();
+    });
+    app->Form1->Biorythmes1Click();
+    EXPECT_TRUE(vu);
 }
 
 // Input that reaches the help window the way the window system gives it, so

@@ -26,13 +26,13 @@ inline QSizeF TailleFichierImage(FormatImage format, const QByteArray& octets)
         QXmlStreamReader lecteur(octets);
         while (!lecteur.atEnd())
             if (lecteur.readNext() == QXmlStreamReader::StartElement && lecteur.name() == u"svg") {
-                const auto pixels = [&](QStringView attribut) {
+                const auto pixels = [&](const QString& attribut) {
                     const QString mm = lecteur.attributes().value(attribut).toString();
                     if (!mm.endsWith(u"mm"))
                         return -1.0;
                     return mm.chopped(2).toDouble() * ResolutionEcran / MillimetresParPouce;
                 };
-                return QSizeF(pixels(u"width"), pixels(u"height"));
+                return QSizeF(pixels(QStringLiteral("width")), pixels(QStringLiteral("height")));
             }
         return {};
     }
