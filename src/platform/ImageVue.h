@@ -55,8 +55,9 @@ QRect ZoneDessin(QSize taille, const DessinImage& dessin);
 QSize SurfaceSousTitre(QSize taille, const QString& titre, int resolution);
 
 // The picture's bytes, taille pixels in all; an empty array when it could
-// not be drawn. A PDF page has the picture's size at screen resolution and a
-// margin of MargePdfMillimetres around it.
+// not be drawn. An SVG's width and height are the picture's size at screen
+// resolution; a PDF page has that size and a margin of MargePdfMillimetres
+// around it.
 inline constexpr double MargePdfMillimetres = 10.0;
 QByteArray OctetsImage(FormatImage format, QSize taille, const DessinImage& dessin);
 
