@@ -801,8 +801,12 @@ Options :
   --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
   --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
   --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
-  --taille LARGEURxHAUTEUR   la taille du dessin en pixels (par défaut : celle de la fenêtre) ;
-                             le titre s&apos;ajoute au-dessus
+  --taille LARGEURxHAUTEUR   la taille de l&apos;image en pixels, titre compris (par défaut : celle
+                             de la fenêtre)
+  --serveur URL              avec --synchronise : l&apos;adresse du serveur CardDAV
+  --utilisateur NOM          avec --synchronise : le nom du compte sur ce serveur
+  --mot-de-passe-fichier FICHIER
+                             avec --synchronise : le fichier du mot de passe
 
 Exemples :
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -854,8 +858,12 @@ Optionen:
   --annee JJJJ               das Jahr des Annoramas (Standard: das aktuelle Jahr)
   --sortie DATEI             die geschriebene Datei (.ics, oder .png, .svg, .pdf für ein Bild)
   --jours N                  die Tage der Erinnerungen nach heute, 0 bis 7
-  --taille BREITExHÖHE       die Größe der Zeichnung in Pixeln (Standard: die des Fensters);
-                             der Titel kommt darüber hinzu
+  --taille BREITExHÖHE       die Größe des Bildes in Pixeln, Titel inbegriffen (Standard: die
+                             des Fensters)
+  --serveur URL              mit --synchronise: die Adresse des CardDAV-Servers
+  --utilisateur NAME         mit --synchronise: der Name des Kontos auf diesem Server
+  --mot-de-passe-fichier DATEI
+                             mit --synchronise: die Datei des Passworts
 
 Beispiele:
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -881,8 +889,8 @@ falschen Option, einem falschen Namen, Monat oder Jahr. Bei einem Fehler wird ni
         <translation>Nur ein Befehl auf einmal: --jours-critiques, --image, --importe, --rappels oder --synchronise.</translation>
     </message>
     <message>
-        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe (voir cyclorelle --help).</source>
-        <translation>das Fenster von Cyclorelle benötigt eine grafische Sitzung (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne sie funktionieren nur die Optionen der Befehlszeile: -h oder --help, -v oder --version, --jours-critiques, --image und --importe (siehe cyclorelle --help).</translation>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image, --importe, --rappels et --synchronise (voir cyclorelle --help).</source>
+        <translation>das Fenster von Cyclorelle benötigt eine grafische Sitzung (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne sie funktionieren nur die Optionen der Befehlszeile: -h oder --help, -v oder --version, --jours-critiques, --image, --importe, --rappels und --synchronise (siehe cyclorelle --help).</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1847,10 @@ ein Datum angeben...</translation>
     <message>
         <source>Copier l&apos;&amp;adresse</source>
         <translation>Adresse &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Personnes suivies</source>
+        <translation>Beobachtete Personen</translation>
     </message>
 </context>
 <context>

@@ -801,8 +801,12 @@ Options :
   --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
   --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
   --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
-  --taille LARGEURxHAUTEUR   la taille du dessin en pixels (par défaut : celle de la fenêtre) ;
-                             le titre s&apos;ajoute au-dessus
+  --taille LARGEURxHAUTEUR   la taille de l&apos;image en pixels, titre compris (par défaut : celle
+                             de la fenêtre)
+  --serveur URL              avec --synchronise : l&apos;adresse du serveur CardDAV
+  --utilisateur NOM          avec --synchronise : le nom du compte sur ce serveur
+  --mot-de-passe-fichier FICHIER
+                             avec --synchronise : le fichier du mot de passe
 
 Exemples :
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -854,8 +858,12 @@ Options:
   --annee YYYY               the year of the Annorama (default: the current year)
   --sortie FILE              the file written (.ics, or .png, .svg, .pdf for a picture)
   --jours N                  the days of the reminders after today, from 0 to 7
-  --taille WIDTHxHEIGHT      the size of the drawing in pixels (default: the window&apos;s);
-                             the title is added above it
+  --taille WIDTHxHEIGHT      the size of the picture in pixels, title included (default: the
+                             window&apos;s)
+  --serveur URL              with --synchronise: the address of the CardDAV server
+  --utilisateur NAME         with --synchronise: the account&apos;s name on that server
+  --mot-de-passe-fichier FILE
+                             with --synchronise: the password&apos;s file
 
 Examples:
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -881,8 +889,8 @@ month or year. On an error, nothing is written.
         <translation>One command at a time: --jours-critiques, --image, --importe, --rappels or --synchronise.</translation>
     </message>
     <message>
-        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe (voir cyclorelle --help).</source>
-        <translation>Cyclorelle&apos;s window needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); without one, only the command line options work: -h or --help, -v or --version, --jours-critiques, --image and --importe (see cyclorelle --help).</translation>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image, --importe, --rappels et --synchronise (voir cyclorelle --help).</source>
+        <translation>Cyclorelle&apos;s window needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); without one, only the command line options work: -h or --help, -v or --version, --jours-critiques, --image, --importe, --rappels and --synchronise (see cyclorelle --help).</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1847,10 @@ before calculating...</translation>
     <message>
         <source>Copier l&apos;&amp;adresse</source>
         <translation>Copy &amp;Address</translation>
+    </message>
+    <message>
+        <source>Personnes suivies</source>
+        <translation>People followed</translation>
     </message>
 </context>
 <context>

@@ -801,8 +801,12 @@ Options :
   --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
   --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
   --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
-  --taille LARGEURxHAUTEUR   la taille du dessin en pixels (par défaut : celle de la fenêtre) ;
-                             le titre s&apos;ajoute au-dessus
+  --taille LARGEURxHAUTEUR   la taille de l&apos;image en pixels, titre compris (par défaut : celle
+                             de la fenêtre)
+  --serveur URL              avec --synchronise : l&apos;adresse du serveur CardDAV
+  --utilisateur NOM          avec --synchronise : le nom du compte sur ce serveur
+  --mot-de-passe-fichier FICHIER
+                             avec --synchronise : le fichier du mot de passe
 
 Exemples :
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -855,8 +859,12 @@ Opciones:
   --annee AAAA               el año del Annorama (por omisión: el año actual)
   --sortie ARCHIVO           el archivo escrito (.ics, o .png, .svg, .pdf para una imagen)
   --jours N                  los días de los recordatorios después de hoy, de 0 a 7
-  --taille ANCHOxALTO        el tamaño del dibujo en píxeles (por omisión: el de la ventana);
-                             el título se añade encima
+  --taille ANCHOxALTO        el tamaño de la imagen en píxeles, título incluido (por omisión:
+                             el de la ventana)
+  --serveur URL              con --synchronise: la dirección del servidor CardDAV
+  --utilisateur NOMBRE       con --synchronise: el nombre de la cuenta en ese servidor
+  --mot-de-passe-fichier ARCHIVO
+                             con --synchronise: el archivo de la contraseña
 
 Ejemplos:
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -882,8 +890,8 @@ un mes o un año incorrectos. En caso de error, no se escribe nada.
         <translation>Una sola orden a la vez: --jours-critiques, --image, --importe, --rappels o --synchronise.</translation>
     </message>
     <message>
-        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe (voir cyclorelle --help).</source>
-        <translation>la ventana de Cyclorelle necesita una sesión gráfica (no está definida ni DISPLAY ni WAYLAND_DISPLAY); sin ella, solo funcionan las opciones de la línea de órdenes: -h o --help, -v o --version, --jours-critiques, --image e --importe (véase cyclorelle --help).</translation>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image, --importe, --rappels et --synchronise (voir cyclorelle --help).</source>
+        <translation>la ventana de Cyclorelle necesita una sesión gráfica (no está definida ni DISPLAY ni WAYLAND_DISPLAY); sin ella, solo funcionan las opciones de la línea de órdenes: -h o --help, -v o --version, --jours-critiques, --image, --importe, --rappels y --synchronise (véase cyclorelle --help).</translation>
     </message>
 </context>
 <context>
@@ -1840,6 +1848,10 @@ antes del cálculo...</translation>
     <message>
         <source>Copier l&apos;&amp;adresse</source>
         <translation>Copiar &amp;dirección</translation>
+    </message>
+    <message>
+        <source>Personnes suivies</source>
+        <translation>Personas seguidas</translation>
     </message>
 </context>
 <context>

@@ -801,8 +801,12 @@ Options :
   --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
   --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
   --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
-  --taille LARGEURxHAUTEUR   la taille du dessin en pixels (par défaut : celle de la fenêtre) ;
-                             le titre s&apos;ajoute au-dessus
+  --taille LARGEURxHAUTEUR   la taille de l&apos;image en pixels, titre compris (par défaut : celle
+                             de la fenêtre)
+  --serveur URL              avec --synchronise : l&apos;adresse du serveur CardDAV
+  --utilisateur NOM          avec --synchronise : le nom du compte sur ce serveur
+  --mot-de-passe-fichier FICHIER
+                             avec --synchronise : le fichier du mot de passe
 
 Exemples :
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -854,8 +858,12 @@ Opzioni:
   --annee AAAA               l&apos;anno dell&apos;Annorama (predefinito: l&apos;anno corrente)
   --sortie FILE              il file scritto (.ics, oppure .png, .svg, .pdf per un&apos;immagine)
   --jours N                  i giorni dei promemoria dopo oggi, da 0 a 7
-  --taille LARGHEZZAxALTEZZA la dimensione del disegno in pixel (predefinita: quella della
-                             finestra); il titolo si aggiunge sopra
+  --taille LARGHEZZAxALTEZZA la dimensione dell&apos;immagine in pixel, titolo compreso
+                             (predefinita: quella della finestra)
+  --serveur URL              con --synchronise: l&apos;indirizzo del server CardDAV
+  --utilisateur NOME         con --synchronise: il nome dell&apos;account su quel server
+  --mot-de-passe-fichier FILE
+                             con --synchronise: il file della password
 
 Esempi:
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -881,8 +889,8 @@ mese o un anno errati. In caso di errore non viene scritto nulla.
         <translation>Un solo comando alla volta: --jours-critiques, --image, --importe, --rappels o --synchronise.</translation>
     </message>
     <message>
-        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe (voir cyclorelle --help).</source>
-        <translation>la finestra di Cyclorelle richiede una sessione grafica (né DISPLAY né WAYLAND_DISPLAY sono definiti); senza di essa funzionano solo le opzioni della riga di comando: -h o --help, -v o --version, --jours-critiques, --image e --importe (vedi cyclorelle --help).</translation>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image, --importe, --rappels et --synchronise (voir cyclorelle --help).</source>
+        <translation>la finestra di Cyclorelle richiede una sessione grafica (né DISPLAY né WAYLAND_DISPLAY sono definiti); senza di essa funzionano solo le opzioni della riga di comando: -h o --help, -v o --version, --jours-critiques, --image, --importe, --rappels e --synchronise (vedi cyclorelle --help).</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1847,10 @@ prima del calcolo...</translation>
     <message>
         <source>Copier l&apos;&amp;adresse</source>
         <translation>Copia &amp;indirizzo</translation>
+    </message>
+    <message>
+        <source>Personnes suivies</source>
+        <translation>Persone seguite</translation>
     </message>
 </context>
 <context>

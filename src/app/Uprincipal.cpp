@@ -745,10 +745,11 @@ void TForm1::EnregistrerImage1Click()
     // Before a person is chosen there is no chart, only the empty frame.
     if (!conditionP())
         return;
-    // The chart as the screen shows it, at the size of the client area.
+    // A picture of the client area's size: the title band, then the chart
+    // as the screen draws it on the rest.
     const QSize taille = Surface->size();
-    DessinImage dessin = DessinCourbes(CalculCourant, taille, ToolBar1->width(), Horloge::Aujourdhui());
-    dessin.resolution = Surface->logicalDpiY();
+    const DessinImage dessin = DessinCourbes(CalculCourant, taille, ToolBar1->width(), Horloge::Aujourdhui(),
+                                             Surface->logicalDpiY());
     CommandeEnregistreImage(this, NomImageCourbes(CalculCourant), taille, dessin, app.ctx.dossiers);
 }
 

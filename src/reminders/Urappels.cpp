@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +26,36 @@
 
 namespace cyc {
 
+namespace {
+
+// The time field. The field takes a digit only where it fits: in a selected
+// section, or after a section's first digit. An arrow key (Left, Right, End,
+// or Up and Down at a section's limit) leaves the cursor in or after a full
+// section and selects nothing, so every digit typed then was refused without
+// a sign. There a digit now starts the section anew, as in a selected one.
+class ChampHeure : public QTimeEdit
+{
+public:
+    using QTimeEdit::QTimeEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* evenement) override
+    {
+        const QString texte = evenement->text();
+        const bool chiffre = texte.size() == 1 && texte.front().isDigit();
+        if (chiffre && !lineEdit()->hasSelectedText() &&
+            sectionText(currentSection()).size() >= ChiffresSection)
+            setSelectedSection(currentSection());
+        QTimeEdit::keyPressEvent(evenement);
+    }
+
+private:
+    // The hours and the minutes have two digits each ("HH:mm").
+    static constexpr int ChiffresSection = 2;
+};
+
+} // namespace
+
 TRappels::TRappels(Contexte& contexte, QWidget* parent) : QDialog(parent), ctx(contexte)
 {
     setWindowTitle(QCoreApplication::translate("cyc::TRappels", "Cyclorelle - Rappels"));
@@ -34,6 +65,7 @@ TRappels::TRappels(Contexte& contexte, QWidget* parent) : QDialog(parent), ctx(c
     colonne->addWidget(titre);
     Personnes = new QListWidget(this);
     Personnes->setObjectName(QStringLiteral("Personnes"));
+    Personnes->setAccessibleName(QCoreApplication::translate("cyc::TRappels", "Personnes suivies"));
     titre->setBuddy(Personnes);
     colonne->addWidget(Personnes);
 
@@ -44,7 +76,7 @@ TRappels::TRappels(Contexte& contexte, QWidget* parent) : QDialog(parent), ctx(c
     Jours->setToolTip(QCoreApplication::translate("cyc::TRappels",
                                                   "0 : aujourd'hui seulement ; 1 : aujourd'hui et demain"));
     formulaire->addRow(QCoreApplication::translate("cyc::TRappels", "&Jours à l'avance :"), Jours);
-    Heure = new QTimeEdit(this);
+    Heure = new ChampHeure(this);
     Heure->setObjectName(QStringLiteral("Heure"));
     Heure->setDisplayFormat(QStringLiteral("HH:mm"));
     formulaire->addRow(QCoreApplication::translate("cyc::TRappels", "&Heure du rappel :"), Heure);

@@ -8,8 +8,11 @@
 
 int main(int argc, char** argv)
 {
-    // A test may ask for an offscreen screen of its own (offscreen:configfile=...).
-    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(u"offscreen"))
+    // A test may ask for an offscreen screen of its own (offscreen:configfile=...),
+    // or for the X display of a virtual screen (CYC_TESTS_X11, under xvfb-run).
+    if (qEnvironmentVariableIsSet("CYC_TESTS_X11"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    else if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(u"offscreen"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The program speaks the desktop's language when the settings choose
     // none: every test, and every program a test starts, runs on a desktop
