@@ -56,7 +56,8 @@ void ContactsExclus::changeEvent(QEvent* evenement)
     // Alt+X and Alt+B: letters no other control of the dialog uses.
     Titre->setText(tr("Contacts e&xclus :"));
     Liste->setAccessibleName(tr("Contacts exclus"));
-    Liste->setToolTip(tr("Retirés de la liste des prénoms sur un appareil ; leur carte reste sur le serveur"));
+    Liste->setToolTip(
+        tr("Retirés de la liste des prénoms sur un appareil ; leur carte reste sur le serveur"));
     Retablir->setText(tr("Réta&blir"));
     Retablir->setAccessibleName(tr("Rétablir le contact exclu"));
     Retablir->setToolTip(tr("Remet la personne dans la liste des prénoms, ici puis sur chaque appareil à sa "
@@ -66,7 +67,8 @@ void ContactsExclus::changeEvent(QEvent* evenement)
 
 void ContactsExclus::actualise()
 {
-    const QString choisie = Liste->currentItem() ? Liste->currentItem()->data(RoleHref).toString() : QString();
+    const QString choisie =
+        Liste->currentItem() ? Liste->currentItem()->data(RoleHref).toString() : QString();
     Liste->clear();
     const LectureEtatSynchro lecture = registre_.consulteEtatSynchro();
     for (const CarteRetiree& r : lecture.contenu.retirees) {

@@ -1,7 +1,8 @@
 // The synchronisation against a real server: Radicale on 127.0.0.1, two
-// program folders as two devices A and B, plain and over TLS; then the
-// faults (wrong password, server down, 500, a card changed by another client
-// between the read and the write, truncated XML, a 50 MB body, a server that
+// program folders as two devices A and B, plain and over TLS (a phone's
+// contact removed on one device is removed from the other and restored on
+// both); then the faults (wrong password, server down, 500, a card changed
+// by another client between the read and the write, truncated XML, a 50 MB body, a server that
 // never answers, a certificate of an unknown authority), after each of which
 // the person file and the state file are as they were and the next
 // synchronisation completes. The same paths once more against a server
@@ -10,9 +11,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -22,9 +26,11 @@
 #include "Radicale.h"
 #include "core/calculs/JoursCritiques.h"
 #include "core/calculs/PublicationCalendrier.h"
+#include "core/fichiers/CarteVCard.h"
 #include "core/fichiers/Multistatus.h"
 #include "core/personnes/Personnes.h"
 #include "core/personnes/RegistrePersonnes.h"
+#include "sync/ContactsExclus.h"
 #include "sync/ModuleReseau.h"
 #include "sync/Synchroniseur.h"
 
@@ -525,6 +531,137 @@ TEST_F(Fautes, UneCarteChangeeEntreLaLectureEtLEcriture)
     EXPECT_EQ(appareil.liste.entrees(), attendues);
     ASSERT_TRUE(synchronise(b).fait());
     EXPECT_EQ(b.liste.entrees(), attendues);
+}
+
+// A card's unfolded lines, in order of their text: the server may fold and
+// order them its own way, never drop or change one.
+QList<QByteArray> LignesCarte(const QByteArray& carte)
+{
+    QList<QByteArray> lignes;
+    for (QByteArray ligne : carte.split('\n')) {
+        if (ligne.endsWith('\r'))
+            ligne.chop(1);
+        if (!lignes.isEmpty() && (ligne.startsWith(' ') || ligne.startsWith('\t')))
+            lignes.last() += ligne.mid(1);
+        else if (!ligne.isEmpty())
+            lignes.append(ligne);
+    }
+    std::sort(lignes.begin(), lignes.end());
+    return lignes;
+}
+
+QList<QByteArray> AvecMarque(const QByteArray& carte)
+{
+    QList<QByteArray> lignes = LignesCarte(carte);
+    lignes.append(QByteArray(ProprieteExclusion) + ":TRUE");
+    std::sort(lignes.begin(), lignes.end());
+    return lignes;
+}
+
+const QList<QPair<QByteArray, QByteArray>> TypeVCard{{"Content-Type", "text/vcard"}};
+
+// A phone's contact, with properties this program does not know.
+const QByteArray CarteTelephone =
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nPRODID:-//Telephone//Contacts 12//FR\r\nUID:tel-julie\r\n"
+    "FN:Julie Martin\r\nN:Martin;Julie;;;\r\nBDAY:1970-05-06\r\nTEL;TYPE=cell:+33 6 12 34 56 78\r\n"
+    "EMAIL;TYPE=INTERNET:julie@exemple.fr\r\nADR;TYPE=home:;;3 rue des Lilas;Lyon;;69003;France\r\n"
+    "NOTE:rencontrée au club\\, le mardi\r\nX-QUELQUECHOSE:garde-moi\r\nEND:VCARD\r\n";
+
+// A contact of the phone removed on A: kept on the server with every
+// property it had plus the mark, removed from B at its next synchronisation
+// (dated copy first), never brought back; restored on B from the dialog's
+// list, back on A at its next synchronisation.
+TEST_F(Synchro, UnContactDuTelephoneRetireSurAQuitteBPuisRevientPartout)
+{
+    Appareil a, b;
+    const QString paul = E("Paul", "01/02/1990");
+    const QString julie = E("Julie", "06/05/1970");
+    a.ajoute(paul);
+    ASSERT_TRUE(synchronise(a).fait()); // creates the address book
+    const QString href = carnet() + QStringLiteral("telephone.vcf");
+    ASSERT_EQ(requete("PUT", href, CarteTelephone, TypeVCard).statut, 201);
+    const QByteArray avant = requete("GET", href).corps;
+    ASSERT_TRUE(synchronise(a).fait());
+    ASSERT_TRUE(synchronise(b).fait());
+    ASSERT_GE(b.liste.IndexOf(julie), 0);
+
+    a.retire(julie);
+    ASSERT_TRUE(synchronise(a).fait());
+    const ReponseHttp marquee = requete("GET", href);
+    ASSERT_EQ(marquee.statut, 200);
+    EXPECT_EQ(LignesCarte(marquee.corps), AvecMarque(avant)) << marquee.corps.constData();
+
+    const QByteArray datB = test::litOctets(b.dat());
+    const ResultatSynchro rb = synchronise(b);
+    ASSERT_TRUE(rb.fait()) << rb.message.toStdString();
+    EXPECT_EQ(b.liste.entrees(), QStringList{paul});
+    ASSERT_FALSE(rb.copieDatee.isEmpty());
+    EXPECT_EQ(test::litOctets(rb.copieDatee), datB);
+    EXPECT_EQ(requete("GET", href).corps, marquee.corps);
+    // Not brought back by either.
+    for (Appareil* x : {&a, &b, &a}) {
+        ASSERT_TRUE(synchronise(*x).fait());
+        EXPECT_EQ(x->liste.entrees(), QStringList{paul});
+    }
+
+    // "Rétablir" on B: asked, then done by B's synchronisation.
+    ContactsExclus exclus(b.registre);
+    ASSERT_EQ(exclus.Liste->count(), 1);
+    EXPECT_TRUE(exclus.Liste->item(0)->text().startsWith(QStringLiteral("Julie")))
+        << exclus.Liste->item(0)->text().toStdString();
+    EXPECT_FALSE(exclus.Liste->accessibleName().isEmpty());
+    EXPECT_FALSE(exclus.Retablir->accessibleName().isEmpty());
+    int demandes = 0;
+    QObject::connect(&exclus, &ContactsExclus::retablissementDemande, [&] { ++demandes; });
+    exclus.Retablir->click();
+    EXPECT_EQ(demandes, 1);
+    EXPECT_FALSE(exclus.Retablir->isEnabled()); // asked already
+    const ResultatSynchro retour = synchronise(b);
+    ASSERT_TRUE(retour.fait()) << retour.message.toStdString();
+    EXPECT_EQ(b.liste.entrees(), (QStringList{julie, paul}));
+    EXPECT_EQ(LignesCarte(requete("GET", href).corps), LignesCarte(avant));
+    exclus.actualise();
+    EXPECT_EQ(exclus.Liste->count(), 0);
+
+    ASSERT_TRUE(synchronise(a).fait());
+    EXPECT_EQ(a.liste.entrees(), (QStringList{julie, paul}));
+    // Settled: nothing more changes on either side.
+    const QByteArray carteFinale = requete("GET", href).corps;
+    ASSERT_TRUE(synchronise(b).fait());
+    ASSERT_TRUE(synchronise(a).fait());
+    EXPECT_EQ(b.liste.entrees(), a.liste.entrees());
+    EXPECT_EQ(requete("GET", href).corps, carteFinale);
+}
+
+// The phone changes the card between A's reading and its writing of the
+// mark: the server refuses (412), A reads the card again and writes the mark
+// on the phone's version, which keeps the phone's change.
+TEST_F(Synchro, LaMarqueRefuseeCarLeTelephoneAChangeLaCarteEstReecrite)
+{
+    Appareil a;
+    ASSERT_TRUE(synchronise(a).fait());
+    const QString href = carnet() + QStringLiteral("telephone.vcf");
+    ASSERT_EQ(requete("PUT", href, CarteTelephone, TypeVCard).statut, 201);
+    ASSERT_TRUE(synchronise(a).fait());
+    const QString julie = E("Julie", "06/05/1970");
+    ASSERT_GE(a.liste.IndexOf(julie), 0);
+    a.retire(julie);
+    const QByteArray changee =
+        QByteArray(CarteTelephone).replace("END:VCARD", "TEL;TYPE=work:+33 1 02 03 04 05\r\nEND:VCARD");
+    QByteArray ecriteParLeTelephone;
+    auto vrai = Ouvre();
+    ClientConcurrent concurrent(*vrai, [&] {
+        const int statut = requete("PUT", href, changee, TypeVCard).statut;
+        ASSERT_TRUE(statut == 201 || statut == 204) << statut;
+        ecriteParLeTelephone = requete("GET", href).corps;
+    });
+    const ResultatSynchro r = a.synchronise(adresse(), utilisateur, &concurrent);
+    EXPECT_EQ(concurrent.refus, 412);
+    ASSERT_TRUE(r.fait()) << r.message.toStdString();
+    EXPECT_EQ(a.liste.count(), 0);
+    const QByteArray apres = requete("GET", href).corps;
+    EXPECT_EQ(LignesCarte(apres), AvecMarque(ecriteParLeTelephone)) << apres.constData();
+    EXPECT_TRUE(apres.contains("+33 1 02 03 04 05"));
 }
 
 class SynchroTls : public ::testing::Test

@@ -490,7 +490,8 @@ PlanSynchro PlanifieSynchro(std::span<const Personne> personnes, const EtatSynch
                 ActionSynchro a;
                 a.genre = Genre::Lie;
                 a.href = r.href;
-                a.retiree = CarteRetiree{r.href, uid, etag, r.entree.isEmpty() ? LitCarte(corps).qui : r.entree};
+                a.retiree =
+                    CarteRetiree{r.href, uid, etag, r.entree.isEmpty() ? LitCarte(corps).qui : r.entree};
                 plan.actions.push_back(a);
             }
             continue;
