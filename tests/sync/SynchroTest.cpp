@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -662,6 +664,134 @@ TEST_F(Synchro, LaMarqueRefuseeCarLeTelephoneAChangeLaCarteEstReecrite)
     const QByteArray apres = requete("GET", href).corps;
     EXPECT_EQ(LignesCarte(apres), AvecMarque(ecriteParLeTelephone)) << apres.constData();
     EXPECT_TRUE(apres.contains("+33 1 02 03 04 05"));
+}
+
+// Two devices and a phone share the address book, each editing it in turn
+// for 60 rounds (adds, birth dates changed, removals; a device synchronises
+// before and after its edit): at every turn and at the end the registers are
+// the one list the edits made, nothing lost and nothing brought back, and the
+// server's contacts not excluded say the same.
+TEST_F(Synchro, DeuxAppareilsEtUnTelephoneConvergentEnSoixanteTours)
+{
+    Appareil a, b;
+    ASSERT_TRUE(synchronise(a).fait()); // makes the address book
+    QRandomGenerator hasard(20261218);
+    QMap<QString, QString> attendues; // first name -> birth date
+    int suivant = 0;
+    const auto dateAuHasard = [&] {
+        return QStringLiteral("%1/%2/%3")
+            .arg(hasard.bounded(1, 29), 2, 10, QLatin1Char('0'))
+            .arg(hasard.bounded(1, 13), 2, 10, QLatin1Char('0'))
+            .arg(hasard.bounded(1950, 2011));
+    };
+    const auto entree = [](const QString& prenom, const QString& date) {
+        return prenom + SeparateurEntree() + date;
+    };
+    const auto liste = [&] {
+        QStringList entrees;
+        for (auto it = attendues.cbegin(); it != attendues.cend(); ++it)
+            entrees.append(entree(it.key(), it.value()));
+        std::sort(entrees.begin(), entrees.end());
+        return entrees;
+    };
+    const auto registre = [](const Appareil& x) {
+        QStringList entrees = x.liste.entrees();
+        std::sort(entrees.begin(), entrees.end());
+        return entrees;
+    };
+    const auto auHasard = [&] {
+        return std::next(attendues.cbegin(), hasard.bounded(qsizetype(attendues.size()))).key();
+    };
+    // The server's cards that make a person and are not excluded.
+    struct CarteVue
+    {
+        QString href;
+        QString etag;
+        QByteArray corps;
+        Contact contact;
+    };
+    const auto cartesVisibles = [&] {
+        const ReponseHttp r = requete("REPORT", carnet(),
+                                      "<c:addressbook-query xmlns:d=\"DAV:\" "
+                                      "xmlns:c=\"urn:ietf:params:xml:ns:carddav\"><d:prop><d:getetag/>"
+                                      "<c:address-data/></d:prop></c:addressbook-query>",
+                                      {qMakePair(QByteArray("Depth"), QByteArray("1"))});
+        EXPECT_EQ(r.statut, 207);
+        std::vector<CarteVue> cartes;
+        for (const ReponseDav& reponse : LitMultistatus(r.corps).reponses)
+            if (!reponse.donnees.isEmpty() && !CarteExclue(reponse.donnees))
+                cartes.push_back(
+                    {reponse.href, reponse.etag, reponse.donnees, ContactCarte(reponse.donnees)});
+        return cartes;
+    };
+    for (int tour = 0; tour < 60; ++tour) {
+        SCOPED_TRACE(tour);
+        const int geste = attendues.isEmpty() ? 0 : hasard.bounded(3);
+        if (tour % 3 == 2) {
+            // The phone, straight on the server.
+            const std::vector<CarteVue> cartes = cartesVisibles();
+            const QString prenom = QStringLiteral("T%1").arg(++suivant);
+            if (geste == 0 || cartes.empty()) {
+                const QString date = dateAuHasard();
+                const QByteArray carte = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:tel-" + prenom.toUtf8() +
+                                         "\r\nFN:" + prenom.toUtf8() + " Martin\r\nN:Martin;" +
+                                         prenom.toUtf8() + ";;;\r\nBDAY:" + date.mid(6).toUtf8() + '-' +
+                                         date.mid(3, 2).toUtf8() + '-' + date.left(2).toUtf8() +
+                                         "\r\nTEL:+33 6 00 00 00 00\r\nX-TELEPHONE:1\r\nEND:VCARD\r\n";
+                ASSERT_EQ(requete("PUT", carnet() + prenom + QStringLiteral(".vcf"), carte, TypeVCard).statut,
+                          201);
+                attendues.insert(prenom, date);
+                continue;
+            }
+            const CarteVue& vue = cartes[size_t(hasard.bounded(qsizetype(cartes.size())))];
+            const QList<QPair<QByteArray, QByteArray>> siInchangee{{"If-Match", vue.etag.toUtf8()},
+                                                                   {"Content-Type", "text/vcard"}};
+            if (geste == 2) {
+                ASSERT_EQ(requete("DELETE", vue.href, {}, siInchangee).statut / 100, 2);
+                attendues.remove(vue.contact.prenom);
+            } else {
+                const QString date = dateAuHasard();
+                static const QRegularExpression bday(QStringLiteral("BDAY[^\\r\\n]*"));
+                const QByteArray carte =
+                    QString::fromUtf8(vue.corps)
+                        .replace(
+                            bday,
+                            QStringLiteral("BDAY:%1-%2-%3").arg(date.mid(6), date.mid(3, 2), date.left(2)))
+                        .toUtf8();
+                ASSERT_EQ(requete("PUT", vue.href, carte, siInchangee).statut / 100, 2);
+                attendues[vue.contact.prenom] = date;
+            }
+            continue;
+        }
+        Appareil& x = tour % 3 == 0 ? a : b;
+        const ResultatSynchro avant = synchronise(x);
+        ASSERT_TRUE(avant.fait()) << avant.message.toStdString();
+        ASSERT_EQ(registre(x), liste());
+        if (geste == 0) {
+            const QString prenom = QStringLiteral("P%1").arg(++suivant);
+            attendues.insert(prenom, dateAuHasard());
+            x.ajoute(entree(prenom, attendues.value(prenom)));
+        } else if (geste == 1) {
+            const QString prenom = auHasard();
+            const QString date = dateAuHasard();
+            x.modifie(entree(prenom, attendues.value(prenom)), entree(prenom, date));
+            attendues[prenom] = date;
+        } else {
+            const QString prenom = auHasard();
+            x.retire(entree(prenom, attendues.take(prenom)));
+        }
+        const ResultatSynchro apres = synchronise(x);
+        ASSERT_TRUE(apres.fait()) << apres.message.toStdString();
+    }
+    for (Appareil* x : {&a, &b, &a}) {
+        ASSERT_TRUE(synchronise(*x).fait());
+        EXPECT_EQ(registre(*x), liste());
+    }
+    QStringList surLeServeur;
+    for (const CarteVue& vue : cartesVisibles())
+        surLeServeur.append(entree(vue.contact.prenom, vue.contact.dateTexte));
+    std::sort(surLeServeur.begin(), surLeServeur.end());
+    EXPECT_EQ(surLeServeur, liste());
 }
 
 class SynchroTls : public ::testing::Test
