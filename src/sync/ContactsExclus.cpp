@@ -43,9 +43,9 @@ ContactsExclus::ContactsExclus(RegistrePersonnes& registre, QWidget* parent)
     colonne->addLayout(ligne);
     connect(Liste, &QListWidget::currentRowChanged, this, [this] { metAJourBouton(); });
     connect(Retablir, &QPushButton::clicked, this, &ContactsExclus::RetablirClick);
+    // The texts, then the list.
     QEvent langue(QEvent::LanguageChange);
     changeEvent(&langue);
-    actualise();
 }
 
 void ContactsExclus::changeEvent(QEvent* evenement)
