@@ -477,8 +477,8 @@ TEST(Exclusion, RetireeIciLaCarteEstMarqueeSurSonETag)
     AppliqueAuLien(etat, a, QStringLiteral("e2"));
     EXPECT_TRUE(etat.liens.empty());
     ASSERT_EQ(etat.retirees.size(), 1u);
-    EXPECT_EQ(etat.retirees[0],
-              (CarteRetiree{H("p.vcf"), QStringLiteral("p"), QStringLiteral("e2"), E("Paul", "01/02/1990")}));
+    EXPECT_EQ(etat.retirees[0], (CarteRetiree{H("p.vcf"), QStringLiteral("p.vcf"), QStringLiteral("e2"),
+                                              E("Paul", "01/02/1990")}));
     const std::vector<CarteListee> apres{{H("p.vcf"), QStringLiteral("e2")}};
     EXPECT_TRUE(CartesALire({}, etat, apres).isEmpty());
     EXPECT_TRUE(PlanifieSynchro({}, etat, apres, {}, Carnet, [] { return QString(); }).actions.empty());
