@@ -710,6 +710,7 @@ TEST_F(Synchro, DeuxAppareilsEtUnTelephoneConvergentEnSoixanteTours)
         QByteArray corps;
         Contact contact;
     };
+    int marquees = 0;
     const auto cartesVisibles = [&] {
         const ReponseHttp r = requete("REPORT", carnet(),
                                       "<c:addressbook-query xmlns:d=\"DAV:\" "
@@ -718,8 +719,11 @@ TEST_F(Synchro, DeuxAppareilsEtUnTelephoneConvergentEnSoixanteTours)
                                       {qMakePair(QByteArray("Depth"), QByteArray("1"))});
         EXPECT_EQ(r.statut, 207);
         std::vector<CarteVue> cartes;
+        marquees = 0;
         for (const ReponseDav& reponse : LitMultistatus(r.corps).reponses)
-            if (!reponse.donnees.isEmpty() && !CarteExclue(reponse.donnees))
+            if (CarteExclue(reponse.donnees))
+                ++marquees;
+            else if (!reponse.donnees.isEmpty())
                 cartes.push_back(
                     {reponse.href, reponse.etag, reponse.donnees, ContactCarte(reponse.donnees)});
         return cartes;
@@ -792,6 +796,9 @@ TEST_F(Synchro, DeuxAppareilsEtUnTelephoneConvergentEnSoixanteTours)
         surLeServeur.append(entree(vue.contact.prenom, vue.contact.dateTexte));
     std::sort(surLeServeur.begin(), surLeServeur.end());
     EXPECT_EQ(surLeServeur, liste());
+    // The rounds removed some of the phone's contacts on a device: their
+    // cards are still there, marked.
+    EXPECT_GT(marquees, 0);
 }
 
 class SynchroTls : public ::testing::Test
