@@ -970,6 +970,42 @@ TEST_F(SansJeton, LesAjoutsChangementsEtSuppressionsPassentDUnAppareilALAutre)
     EXPECT_EQ(test::litOctets(retrait.copieDatee), avant);
 }
 
+// The phone's contact removed on A, without sync-token: every card's ETag
+// listed, the mark read the same way.
+TEST_F(SansJeton, UnContactDuTelephoneRetireSurAQuitteBPuisRevient)
+{
+    Appareil a, b;
+    a.ajoute(E("Paul", "01/02/1990"));
+    const ResultatSynchro ra = synchronise(a);
+    ASSERT_TRUE(ra.fait()) << ra.message.toStdString();
+    auto client = Ouvre();
+    client->fixeCompte(QUrl(serveur_->adresse()), utilisateur, Radicale::motDePasse(utilisateur));
+    const QUrl carte = QUrl(ra.carnet).resolved(QUrl(QStringLiteral("telephone.vcf")));
+    const auto lit = [&] { return test::Envoie(*client, {"GET", carte, {}, {}}).corps; };
+    ASSERT_EQ(test::Envoie(*client, {"PUT", carte, TypeVCard, CarteTelephone}).statut, 201);
+    const QByteArray avant = lit();
+    ASSERT_TRUE(synchronise(a).fait());
+    ASSERT_TRUE(synchronise(b).fait());
+    const QString julie = E("Julie", "06/05/1970");
+    ASSERT_GE(b.liste.IndexOf(julie), 0);
+    a.retire(julie);
+    ASSERT_TRUE(synchronise(a).fait());
+    EXPECT_EQ(LignesCarte(lit()), AvecMarque(avant));
+    const ResultatSynchro rb = synchronise(b);
+    ASSERT_TRUE(rb.fait()) << rb.message.toStdString();
+    EXPECT_LT(b.liste.IndexOf(julie), 0);
+    EXPECT_FALSE(rb.copieDatee.isEmpty());
+    ASSERT_TRUE(synchronise(b).fait());
+    EXPECT_LT(b.liste.IndexOf(julie), 0);
+    // Brought back on B.
+    ASSERT_FALSE(b.registre.demandeRetablissement(carte.path(QUrl::FullyEncoded)).has_value());
+    ASSERT_TRUE(synchronise(b).fait());
+    EXPECT_GE(b.liste.IndexOf(julie), 0);
+    EXPECT_EQ(LignesCarte(lit()), LignesCarte(avant));
+    ASSERT_TRUE(synchronise(a).fait());
+    EXPECT_GE(a.liste.IndexOf(julie), 0);
+}
+
 TEST_F(SansJeton, UnChangementDesDeuxCotesGardeLesDeux)
 {
     Appareil a, b;
