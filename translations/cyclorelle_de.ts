@@ -193,6 +193,41 @@ Kalenderereignisse veröffentlicht oder entfernt: %1.</translation>
     </message>
 </context>
 <context>
+    <name>cyc::ContactsExclus</name>
+    <message>
+        <source>Contacts e&amp;xclus :</source>
+        <translation>Aus&amp;geschlossene Kontakte:</translation>
+    </message>
+    <message>
+        <source>Contacts exclus</source>
+        <translation>Ausgeschlossene Kontakte</translation>
+    </message>
+    <message>
+        <source>Retirés de la liste des prénoms sur un appareil ; leur carte reste sur le serveur</source>
+        <translation>Auf einem Gerät aus der Liste der Vornamen entfernt; ihre Kontaktkarte bleibt auf dem Server</translation>
+    </message>
+    <message>
+        <source>Réta&amp;blir</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Rétablir le contact exclu</source>
+        <translation>Ausgeschlossenen Kontakt wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Remet la personne dans la liste des prénoms, ici puis sur chaque appareil à sa prochaine synchronisation</source>
+        <translation>Nimmt die Person wieder in die Liste der Vornamen auf, hier und dann auf jedem Gerät bei seiner nächsten Synchronisierung</translation>
+    </message>
+    <message>
+        <source>%1 (rétabli à la prochaine synchronisation)</source>
+        <translation>%1 (bei der nächsten Synchronisierung wiederhergestellt)</translation>
+    </message>
+    <message>
+        <source>Le contact n&apos;a pas pu être rétabli : %1.</source>
+        <translation>Der Kontakt konnte nicht wiederhergestellt werden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Courbes</name>
     <message>
         <source>Biorythme de %1 né(e) le %2 pour le mois %3</source>
@@ -1111,6 +1146,10 @@ Die Liste dieser Sitzung konnte nicht in %1 gespeichert werden.</translation>
 Le fichier précédent a été conservé.</source>
         <translation>Die Personenliste kann nicht in %1 gespeichert werden.<byte value="xd"/>
 Die bisherige Datei wurde beibehalten.</translation>
+    </message>
+    <message>
+        <source>le fichier %1 est illisible</source>
+        <translation>die Datei %1 ist nicht lesbar</translation>
     </message>
 </context>
 <context>

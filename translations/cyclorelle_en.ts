@@ -193,6 +193,41 @@ Close the other Cyclorelle window, or wait until it has finished closing, then s
     </message>
 </context>
 <context>
+    <name>cyc::ContactsExclus</name>
+    <message>
+        <source>Contacts e&amp;xclus :</source>
+        <translation>E&amp;xcluded contacts:</translation>
+    </message>
+    <message>
+        <source>Contacts exclus</source>
+        <translation>Excluded contacts</translation>
+    </message>
+    <message>
+        <source>Retirés de la liste des prénoms sur un appareil ; leur carte reste sur le serveur</source>
+        <translation>Removed from the list of first names on a device; their card stays on the server</translation>
+    </message>
+    <message>
+        <source>Réta&amp;blir</source>
+        <translation>R&amp;estore</translation>
+    </message>
+    <message>
+        <source>Rétablir le contact exclu</source>
+        <translation>Restore the excluded contact</translation>
+    </message>
+    <message>
+        <source>Remet la personne dans la liste des prénoms, ici puis sur chaque appareil à sa prochaine synchronisation</source>
+        <translation>Puts the person back in the list of first names, here and then on each device at its next synchronisation</translation>
+    </message>
+    <message>
+        <source>%1 (rétabli à la prochaine synchronisation)</source>
+        <translation>%1 (restored at the next synchronisation)</translation>
+    </message>
+    <message>
+        <source>Le contact n&apos;a pas pu être rétabli : %1.</source>
+        <translation>The contact could not be restored: %1.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Courbes</name>
     <message>
         <source>Biorythme de %1 né(e) le %2 pour le mois %3</source>
@@ -1111,6 +1146,10 @@ This session&apos;s list could not be saved in %1.</translation>
 Le fichier précédent a été conservé.</source>
         <translation>Cannot save the list of people in %1.<byte value="xd"/>
 The previous file was kept.</translation>
+    </message>
+    <message>
+        <source>le fichier %1 est illisible</source>
+        <translation>the file %1 cannot be read</translation>
     </message>
 </context>
 <context>

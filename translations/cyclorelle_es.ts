@@ -193,6 +193,41 @@ Eventos del calendario publicados o eliminados: %1.</translation>
     </message>
 </context>
 <context>
+    <name>cyc::ContactsExclus</name>
+    <message>
+        <source>Contacts e&amp;xclus :</source>
+        <translation>Contactos e&amp;xcluidos:</translation>
+    </message>
+    <message>
+        <source>Contacts exclus</source>
+        <translation>Contactos excluidos</translation>
+    </message>
+    <message>
+        <source>Retirés de la liste des prénoms sur un appareil ; leur carte reste sur le serveur</source>
+        <translation>Quitados de la lista de nombres en un dispositivo; su tarjeta sigue en el servidor</translation>
+    </message>
+    <message>
+        <source>Réta&amp;blir</source>
+        <translation>&amp;Restablecer</translation>
+    </message>
+    <message>
+        <source>Rétablir le contact exclu</source>
+        <translation>Restablecer el contacto excluido</translation>
+    </message>
+    <message>
+        <source>Remet la personne dans la liste des prénoms, ici puis sur chaque appareil à sa prochaine synchronisation</source>
+        <translation>Vuelve a poner a la persona en la lista de nombres, aquí y luego en cada dispositivo en su próxima sincronización</translation>
+    </message>
+    <message>
+        <source>%1 (rétabli à la prochaine synchronisation)</source>
+        <translation>%1 (restablecido en la próxima sincronización)</translation>
+    </message>
+    <message>
+        <source>Le contact n&apos;a pas pu être rétabli : %1.</source>
+        <translation>No se ha podido restablecer el contacto: %1.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Courbes</name>
     <message>
         <source>Biorythme de %1 né(e) le %2 pour le mois %3</source>
@@ -1112,6 +1147,10 @@ No se ha podido guardar la lista de esta sesión en %1.</translation>
 Le fichier précédent a été conservé.</source>
         <translation>No se puede guardar la lista de personas en %1.<byte value="xd"/>
 Se ha conservado el archivo anterior.</translation>
+    </message>
+    <message>
+        <source>le fichier %1 est illisible</source>
+        <translation>el archivo %1 no se puede leer</translation>
     </message>
 </context>
 <context>

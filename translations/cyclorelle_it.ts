@@ -193,6 +193,41 @@ Eventi del calendario pubblicati o rimossi: %1.</translation>
     </message>
 </context>
 <context>
+    <name>cyc::ContactsExclus</name>
+    <message>
+        <source>Contacts e&amp;xclus :</source>
+        <translation>Contatti esc&amp;lusi:</translation>
+    </message>
+    <message>
+        <source>Contacts exclus</source>
+        <translation>Contatti esclusi</translation>
+    </message>
+    <message>
+        <source>Retirés de la liste des prénoms sur un appareil ; leur carte reste sur le serveur</source>
+        <translation>Tolti dall&apos;elenco dei nomi su un dispositivo; la loro scheda resta sul server</translation>
+    </message>
+    <message>
+        <source>Réta&amp;blir</source>
+        <translation>Ripris&amp;tina</translation>
+    </message>
+    <message>
+        <source>Rétablir le contact exclu</source>
+        <translation>Ripristina il contatto escluso</translation>
+    </message>
+    <message>
+        <source>Remet la personne dans la liste des prénoms, ici puis sur chaque appareil à sa prochaine synchronisation</source>
+        <translation>Rimette la persona nell&apos;elenco dei nomi, qui e poi su ogni dispositivo alla sua prossima sincronizzazione</translation>
+    </message>
+    <message>
+        <source>%1 (rétabli à la prochaine synchronisation)</source>
+        <translation>%1 (ripristinato alla prossima sincronizzazione)</translation>
+    </message>
+    <message>
+        <source>Le contact n&apos;a pas pu être rétabli : %1.</source>
+        <translation>Non è stato possibile ripristinare il contatto: %1.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Courbes</name>
     <message>
         <source>Biorythme de %1 né(e) le %2 pour le mois %3</source>
@@ -1111,6 +1146,10 @@ Impossibile salvare l&apos;elenco di questa sessione in %1.</translation>
 Le fichier précédent a été conservé.</source>
         <translation>Impossibile salvare l&apos;elenco delle persone in %1.<byte value="xd"/>
 Il file precedente è stato conservato.</translation>
+    </message>
+    <message>
+        <source>le fichier %1 est illisible</source>
+        <translation>il file %1 non è leggibile</translation>
     </message>
 </context>
 <context>
