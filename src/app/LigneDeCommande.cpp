@@ -91,14 +91,25 @@ constexpr int CoteMaxImage = 10000;
 // Options and whether they take a value.
 const std::map<QString, bool>& Options()
 {
-    static const std::map<QString, bool> options{
-        {OptionAide, false},    {OptionVersion, false},    {OptionJours, false},
-        {OptionImage, true},    {OptionImporte, true},     {OptionPersonne, true},
-        {OptionAvec, true},     {OptionDepuis, true},      {OptionAnnee, true},
-        {OptionMois, true},     {OptionSortie, true},      {OptionTaille, true},
-        {OptionRappels, false}, {OptionJoursAvance, true}, {OptionSynchronise, false},
-        {OptionServeur, true},  {OptionUtilisateur, true}, {OptionMotDePasseFichier, true},
-        {OptionAccepteRetraits, false}};
+    static const std::map<QString, bool> options{{OptionAide, false},
+                                                 {OptionVersion, false},
+                                                 {OptionJours, false},
+                                                 {OptionImage, true},
+                                                 {OptionImporte, true},
+                                                 {OptionPersonne, true},
+                                                 {OptionAvec, true},
+                                                 {OptionDepuis, true},
+                                                 {OptionAnnee, true},
+                                                 {OptionMois, true},
+                                                 {OptionSortie, true},
+                                                 {OptionTaille, true},
+                                                 {OptionRappels, false},
+                                                 {OptionJoursAvance, true},
+                                                 {OptionSynchronise, false},
+                                                 {OptionServeur, true},
+                                                 {OptionUtilisateur, true},
+                                                 {OptionMotDePasseFichier, true},
+                                                 {OptionAccepteRetraits, false}};
     return options;
 }
 
@@ -555,9 +566,9 @@ int SynchronisationEnLigne(Contexte& ctx, const Commande& commande)
     if (auto e = commande.refuseAutres(OptionSynchronise, {OptionServeur, OptionUtilisateur,
                                                            OptionMotDePasseFichier, OptionAccepteRetraits}))
         return Termine(*e);
-    const FinSynchro fin =
-        SynchroniseEnLigne(ctx, {commande.valeur(OptionServeur), commande.valeur(OptionUtilisateur),
-                                 commande.valeur(OptionMotDePasseFichier), commande.a(OptionAccepteRetraits)});
+    const FinSynchro fin = SynchroniseEnLigne(
+        ctx, {commande.valeur(OptionServeur), commande.valeur(OptionUtilisateur),
+              commande.valeur(OptionMotDePasseFichier), commande.a(OptionAccepteRetraits)});
     if (fin.etat == FinSynchro::Etat::Faite) {
         Ecrit(stdout, fin.texte + QLatin1Char('\n'));
         return 0;

@@ -166,12 +166,13 @@ FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
     const std::function<QString()> uidAuHasard;
     const ResultatSynchro resultat = Attends(synchroniseur.synchronise(registre, choix, uidAuHasard));
     if (resultat.etat == ResultatSynchro::Etat::TropDeSuppressions)
-        return {Etat::RetraitsAAccepter,
-                TexteLigne("cyc::CommandeSynchro",
-                           "la synchronisation retirerait %1 personnes de la liste des prénoms ; rien n'a été "
-                           "retiré. Pour les retirer (la liste d'avant sera gardée dans une copie datée) : "
-                           "cyclorelle --synchronise --accepte-retraits")
-                    .arg(resultat.suppressions)};
+        return {
+            Etat::RetraitsAAccepter,
+            TexteLigne("cyc::CommandeSynchro",
+                       "la synchronisation retirerait %1 personnes de la liste des prénoms ; rien n'a été "
+                       "retiré. Pour les retirer (la liste d'avant sera gardée dans une copie datée) : "
+                       "cyclorelle --synchronise --accepte-retraits")
+                .arg(resultat.suppressions)};
     if (!resultat.fait())
         return {Etat::Echec,
                 TexteLigne("cyc::CommandeSynchro", "Synchronisation impossible : %1.").arg(resultat.message)};

@@ -206,12 +206,12 @@ void TSynchronisation::afficheResultat()
     QStringList lignes = r.texte.split(QLatin1Char('\n'));
     for (QString& ligne : lignes)
         ligne = TexteAffichable(ligne).replace(QChar::ReplacementCharacter, QLatin1Char(' '));
-    Resultat->setPlainText(tr("%1 le %2 :\n%3")
-                               .arg(r.reussi ? tr("Synchronisée") : tr("Échec"),
-                                    Langues::LocaleAffichage().toString(
-                                        r.quand, tr("dd/MM/yyyy à HH:mm",
-                                                    "date and time of the last synchronisation")),
-                                    lignes.join(QLatin1Char('\n'))));
+    Resultat->setPlainText(
+        tr("%1 le %2 :\n%3")
+            .arg(r.reussi ? tr("Synchronisée") : tr("Échec"),
+                 Langues::LocaleAffichage().toString(
+                     r.quand, tr("dd/MM/yyyy à HH:mm", "date and time of the last synchronisation")),
+                 lignes.join(QLatin1Char('\n'))));
 }
 
 std::optional<QUrl> TSynchronisation::adresse()
@@ -322,8 +322,7 @@ void TSynchronisation::montreEnCours(bool enCours)
     if (enCours) {
         Progression->setRange(0, 0);
         Etape->clear();
-    }
-    else if (Progression->maximum() == 0)
+    } else if (Progression->maximum() == 0)
         Progression->setRange(0, 1);
 }
 
@@ -397,7 +396,7 @@ void TSynchronisation::chercheCollections(const CompteSynchro& compte)
     if (!automatique)
         return;
     const bool lancee = automatique->lance({compte, {}, false, true}, [this, compte = CompteSynchro(compte)](
-                                                                         FinSynchroFenetre fin) mutable {
+                                                                          FinSynchroFenetre fin) mutable {
         Recherche->clear();
         if (fin.motDePasseInconnu)
             return demandeMotDePasse(fin.sansTrousseau);
@@ -424,14 +423,14 @@ void TSynchronisation::remplitCollections(const CollectionsServeur& trouvees)
     const auto nombre = [](std::size_t n, const QString& aucun, const QString& un, const QString& plusieurs) {
         return n == 0 ? aucun : n == 1 ? un : plusieurs.arg(n);
     };
-    Recherche->setText(tr("Trouvés : %1, %2.")
-                           .arg(nombre(trouvees.carnets.size(), tr("aucun carnet"), tr("1 carnet"),
-                                       tr("%1 carnets")),
-                                nombre(trouvees.calendriers.size(), tr("aucun calendrier"),
-                                       tr("1 calendrier"), tr("%1 calendriers"))));
+    Recherche->setText(
+        tr("Trouvés : %1, %2.")
+            .arg(nombre(trouvees.carnets.size(), tr("aucun carnet"), tr("1 carnet"), tr("%1 carnets")),
+                 nombre(trouvees.calendriers.size(), tr("aucun calendrier"), tr("1 calendrier"),
+                        tr("%1 calendriers"))));
     const bool carnets = true;
     for (auto [liste, collections, deCarnets] : {std::tuple{Carnet, &trouvees.carnets, carnets},
-                                                std::tuple{Calendrier, &trouvees.calendriers, !carnets}}) {
+                                                 std::tuple{Calendrier, &trouvees.calendriers, !carnets}}) {
         const QString choisie = liste->currentData().toString();
         // What the synchronisation takes when none is chosen: the one named
         // like the program, else (address books) the first, else a new one.
@@ -446,7 +445,8 @@ void TSynchronisation::remplitCollections(const CollectionsServeur& trouvees)
         const auto nomDe = [](const Collection& c) {
             return TexteAffichable(c.nom.isEmpty() ? QUrl(c.url).path() : c.nom);
         };
-        liste->addItem(parDefaut ? tr("« %1 »").arg(nomDe(*parDefaut)) : tr("« Cyclorelle » (créé au besoin)"),
+        liste->addItem(parDefaut ? tr("« %1 »").arg(nomDe(*parDefaut))
+                                 : tr("« Cyclorelle » (créé au besoin)"),
                        QString());
         for (const Collection& c : *collections) {
             liste->addItem(nomDe(c), c.url);

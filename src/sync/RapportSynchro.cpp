@@ -12,8 +12,7 @@ QString TexteAvancement(const Avancement& a)
     case Avancement::Etape::Carnet:
         return QCoreApplication::translate("cyc::RapportSynchro", "Recherche du carnet d'adresses");
     case Avancement::Etape::LectureCartes:
-        return QCoreApplication::translate("cyc::RapportSynchro", "Lecture des cartes : %1")
-            .arg(a.total);
+        return QCoreApplication::translate("cyc::RapportSynchro", "Lecture des cartes : %1").arg(a.total);
     case Avancement::Etape::EcritureCartes:
         return QCoreApplication::translate("cyc::RapportSynchro", "Écriture des cartes : %1 / %2")
             .arg(a.fait)

@@ -237,9 +237,10 @@ Tache<Issue<bool>> TourCalendrier(SessionWebDav& session, Calendrier& cal, EtatS
             actions.push_back(std::move(a));
     }
     // The nearest days first: the calendar is of use before the last write.
-    std::stable_sort(actions.begin(), actions.end(), [](const ActionCalendrier& a, const ActionCalendrier& b) {
-        return JourDeLEvenement(a.href) < JourDeLEvenement(b.href);
-    });
+    std::stable_sort(actions.begin(), actions.end(),
+                     [](const ActionCalendrier& a, const ActionCalendrier& b) {
+                         return JourDeLEvenement(a.href) < JourDeLEvenement(b.href);
+                     });
     if (actions.empty())
         co_return false;
     std::vector<Ecriture> ecritures;

@@ -16,8 +16,8 @@
 #pragma once
 
 #include <QDate>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <QUrl>
 

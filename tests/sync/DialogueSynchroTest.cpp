@@ -99,9 +99,10 @@ protected:
         if (!transport)
             return 0;
         transport->fixeCompte(QUrl(serveur_->adresse()), utilisateur, Radicale::motDePasse(utilisateur));
-        return test::Envoie(*transport,
-                            {methode, QUrl(serveur_->adresse()).resolved(QUrl(chemin)),
-                             {{"Content-Type", "application/xml; charset=utf-8"}}, corps})
+        return test::Envoie(*transport, {methode,
+                                         QUrl(serveur_->adresse()).resolved(QUrl(chemin)),
+                                         {{"Content-Type", "application/xml; charset=utf-8"}},
+                                         corps})
             .statut;
     }
 };
@@ -596,8 +597,8 @@ TEST_F(DialogueSynchro, UneLettreUnControleEtUnNomPourChacunDansChaqueLangue)
             EXPECT_GE(lettres.size(), 9);
             for (QWidget* w : d.findChildren<QWidget*>()) {
                 const bool surface = w == d.Resultat->viewport();
-                if (!w->isVisibleTo(&d) || (w->focusPolicy() == Qt::NoFocus && !surface &&
-                                            !qobject_cast<QProgressBar*>(w)))
+                if (!w->isVisibleTo(&d) ||
+                    (w->focusPolicy() == Qt::NoFocus && !surface && !qobject_cast<QProgressBar*>(w)))
                     continue;
                 QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(w);
                 ASSERT_NE(acces, nullptr);
@@ -605,8 +606,9 @@ TEST_F(DialogueSynchro, UneLettreUnControleEtUnNomPourChacunDansChaqueLangue)
                     << w->metaObject()->className() << " " << w->objectName().toStdString();
             }
             const QString arrete = QAccessible::queryAccessibleInterface(d.Annuler)->text(QAccessible::Name);
-            const QString ferme = QAccessible::queryAccessibleInterface(d.Boutons->button(QDialogButtonBox::Cancel))
-                                      ->text(QAccessible::Name);
+            const QString ferme =
+                QAccessible::queryAccessibleInterface(d.Boutons->button(QDialogButtonBox::Cancel))
+                    ->text(QAccessible::Name);
             EXPECT_NE(arrete, ferme);
         }
         choisit(QStringLiteral("fr"));
@@ -700,11 +702,13 @@ TEST_F(DialogueSynchro, UnEchecAutomatiqueSeVoitDansLaBarreSansToucherAuxCourbes
     auto* automatique = f.findChild<SynchroAutomatique*>();
     ASSERT_NE(automatique, nullptr);
     // Plain http to another machine: refused at once.
-    app->ctx.compteSynchro.fixe({QStringLiteral("http://dav.exemple.fr/"), QStringLiteral("u6"), true, {}, {}});
+    app->ctx.compteSynchro.fixe(
+        {QStringLiteral("http://dav.exemple.fr/"), QStringLiteral("u6"), true, {}, {}});
     automatique->Minuterie->stop();
     automatique->synchronise();
     ASSERT_TRUE(f.EchecSynchro->isVisibleTo(&f));
-    EXPECT_TRUE(f.EchecSynchro->toolTip().startsWith(QStringLiteral("La synchronisation automatique a échoué : ")));
+    EXPECT_TRUE(
+        f.EchecSynchro->toolTip().startsWith(QStringLiteral("La synchronisation automatique a échoué : ")));
     EXPECT_TRUE(f.EchecSynchro->toolTip().contains(QStringLiteral("employez https")))
         << f.EchecSynchro->toolTip().toStdString();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.EchecSynchro)->text(QAccessible::Name),
@@ -719,18 +723,19 @@ TEST_F(DialogueSynchro, UnEchecAutomatiqueSeVoitDansLaBarreSansToucherAuxCourbes
     QStringList etapes;
     ouvre([&](TSynchronisation& d) {
         QObject::connect(automatique, &SynchroAutomatique::avancement, &d,
-                [&](const QString&, int, int) { etapes.append(d.Etape->text()); });
+                         [&](const QString&, int, int) { etapes.append(d.Etape->text()); });
         d.Serveur->setText(serveur_->adresse());
         d.MotDePasse->setText(Radicale::motDePasse(QStringLiteral("u6")));
         d.MaintenantClick();
         Attends(d);
-        d.OKClick();
+        d.reject();
     });
     f.EchecSynchro->click();
     automatique->Minuterie->stop();
     ASSERT_FALSE(etapes.isEmpty());
     EXPECT_EQ(etapes.first(), QStringLiteral("Recherche du carnet d'adresses"));
-    EXPECT_TRUE(etapes.contains(QStringLiteral("Écriture des cartes : 1 / 1"))) << etapes.join(u'|').toStdString();
+    EXPECT_TRUE(etapes.contains(QStringLiteral("Écriture des cartes : 1 / 1")))
+        << etapes.join(u'|').toStdString();
     // A failure in the dialog is said there; the sign stays until a success
     // of the automatic synchronisation... or of any: this one succeeded.
     EXPECT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi);

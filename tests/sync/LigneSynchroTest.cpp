@@ -128,15 +128,19 @@ TEST_F(LigneSynchro, BeaucoupDeRetraitsAttendentAccepteRetraits)
         << retraitB.sortie.constData();
 
     const QByteArray avant = test::litOctets(datA);
-    QStringList arguments{QStringLiteral("--synchronise"),   QStringLiteral("--serveur"),
-                          serveur_->adresse(),               QStringLiteral("--utilisateur"),
-                          u,                                 QStringLiteral("--mot-de-passe-fichier"),
+    QStringList arguments{QStringLiteral("--synchronise"),
+                          QStringLiteral("--serveur"),
+                          serveur_->adresse(),
+                          QStringLiteral("--utilisateur"),
+                          u,
+                          QStringLiteral("--mot-de-passe-fichier"),
                           motDePasse};
     const Sortie refus = lance(a, arguments, u);
     EXPECT_EQ(refus.statut, 3) << refus.erreur.constData();
     EXPECT_EQ(refus.erreur.count('\n'), 1);
     EXPECT_TRUE(refus.erreur.contains("retirerait 12 personnes")) << refus.erreur.constData();
-    EXPECT_TRUE(refus.erreur.contains("cyclorelle --synchronise --accepte-retraits")) << refus.erreur.constData();
+    EXPECT_TRUE(refus.erreur.contains("cyclorelle --synchronise --accepte-retraits"))
+        << refus.erreur.constData();
     EXPECT_EQ(test::litOctets(datA), avant);
 
     arguments.append(QStringLiteral("--accepte-retraits"));

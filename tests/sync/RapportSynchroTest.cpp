@@ -131,7 +131,7 @@ TEST_F(RapportSynchro, ChaqueRapportDitCeQuiAChangeDesDeuxCotes)
           QStringLiteral("Carte créée sur le serveur : ") + anne,
           QStringLiteral("Calendrier : %1 événement(s) publié(s), 0 retiré(s).").arg(r.evenementsPublies)})
         EXPECT_TRUE(r.message.split(u'\n').contains(ligne)) << ligne.toStdString() << "\n"
-                                                             << r.message.toStdString();
+                                                            << r.message.toStdString();
 
     // A card from elsewhere without a birth date: left alone, said each time.
     const QByteArray sansDate = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:sans-date\r\nFN:Marc Dupont\r\n"
@@ -163,9 +163,10 @@ TEST_F(RapportSynchro, ChaqueRapportDitCeQuiAChangeDesDeuxCotes)
     r = b.synchronise(adresse(), u);
     ASSERT_TRUE(r.fait()) << r.message.toStdString();
     ASSERT_FALSE(r.copieDatee.isEmpty());
-    EXPECT_TRUE(r.message.contains(QStringLiteral("Retirée ici, sa carte ayant été supprimée sur le serveur : %1 "
-                                                  "(copie datée : %2)")
-                                       .arg(anne, QFileInfo(r.copieDatee).fileName())))
+    EXPECT_TRUE(
+        r.message.contains(QStringLiteral("Retirée ici, sa carte ayant été supprimée sur le serveur : %1 "
+                                          "(copie datée : %2)")
+                               .arg(anne, QFileInfo(r.copieDatee).fileName())))
         << r.message.toStdString();
 
     // No one followed any more: the events go, and the report counts them.
@@ -183,8 +184,8 @@ TEST_F(RapportSynchro, LaPublicationVaParQuatreLesJoursProchesDAbordEtSeCompte)
     Appareil a;
     a.registre.ajoute(E("Paul", "01/02/1990"));
     a.registre.ajoute(E("Anne", "03/04/1985"));
-    a.suivies = PersonnesSuivies({QStringLiteral("Paul"), QStringLiteral("Anne")},
-                                 a.liste.personnesTellesQuelles());
+    a.suivies =
+        PersonnesSuivies({QStringLiteral("Paul"), QStringLiteral("Anne")}, a.liste.personnesTellesQuelles());
     const ResultatSynchro r = a.synchronise(adresse(), QStringLiteral("u2"));
     ASSERT_TRUE(r.fait()) << r.message.toStdString();
     EXPECT_EQ(a.transport->maxEnCours, EcrituresSimultanees);

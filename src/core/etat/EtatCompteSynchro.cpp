@@ -49,9 +49,9 @@ void EtatCompteSynchro::ecrit(IniFile& ini) const
     else
         ini.WriteString(Section, CleEmpreinte, compte_.empreinte);
     // Only once known, and only for a collection chosen.
-    for (const auto& [cle, nom] : {std::pair{CleNomCarnet, compte_.carnet.isEmpty() ? QString() : compte_.nomCarnet},
-                                   std::pair{CleNomCalendrier,
-                                             compte_.calendrier.isEmpty() ? QString() : compte_.nomCalendrier}}) {
+    for (const auto& [cle, nom] :
+         {std::pair{CleNomCarnet, compte_.carnet.isEmpty() ? QString() : compte_.nomCarnet},
+          std::pair{CleNomCalendrier, compte_.calendrier.isEmpty() ? QString() : compte_.nomCalendrier}}) {
         if (nom.isEmpty())
             ini.DeleteKey(Section, cle);
         else
