@@ -5,6 +5,8 @@
 #pragma GCC diagnostic ignored "-Wzero-as-null-pointer-constant"
 
 #include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
 
 #include <algorithm>
 #include <optional>
@@ -413,8 +415,10 @@ namespace {
 
 // The writes under way together. avance() starts as many as allowed; it is
 // never re-entered (a write that ends at once, as every one does after a
-// cancel, only asks it to go round again), and its end is its last act: the
-// step waiting for the lot may destroy it there.
+// cancel, only asks it to go round again). Each write's step is kept, ended,
+// until the lot ends: none is put away from inside its own end. The lot's end
+// is given from the event loop, once every write's step has returned; the
+// step waiting for it may then put the lot away.
 class LotEcritures
 {
 public:
@@ -453,16 +457,15 @@ private:
         occupe_ = false;
         if (enCours_ == 0 && fin_ && (suivante_ == ecritures_.size() || arrete())) {
             Issue<bool> issue = echec_ ? Issue<bool>(*echec_) : Issue<bool>(course_);
-            const auto fin = std::move(fin_);
+            QMetaObject::invokeMethod(
+                &garde_, [fin = std::move(fin_), issue = std::move(issue)]() { fin(issue); },
+                Qt::QueuedConnection);
             fin_ = nullptr;
-            fin(std::move(issue));
         }
     }
 
     void termine(std::size_t i, Issue<Ecrit> ecrit)
     {
-        // Its frame is suspended at its end: put away now.
-        taches_[i].reset();
         --enCours_;
         if (!ecrit) {
             if (!echec_)
@@ -489,6 +492,8 @@ private:
     bool course_ = false;
     bool occupe_ = false;
     bool encore_ = false;
+    // Takes the lot's end, not yet given, with it.
+    QObject garde_;
 };
 
 } // namespace
