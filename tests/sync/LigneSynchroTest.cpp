@@ -148,7 +148,7 @@ TEST_F(LigneSynchro, BeaucoupDeRetraitsAttendentAccepteRetraits)
     EXPECT_EQ(accord.statut, 0) << accord.erreur.constData();
     EXPECT_TRUE(test::litOctets(datA).isEmpty());
     // Each one named, with the dated copy that keeps them.
-    const QStringList copies = QDir(a.path()).entryList({QStringLiteral("cyclorelle-*")}, QDir::Files);
+    const QStringList copies = QDir(a.path()).entryList({QStringLiteral("cyclorelle-*.DAT")}, QDir::Files);
     ASSERT_EQ(copies.size(), 1);
     EXPECT_EQ(test::litOctets(a.filePath(copies.first())), avant);
     EXPECT_TRUE(accord.sortie.contains(
