@@ -319,10 +319,11 @@ void TSynchronisation::montreEnCours(bool enCours)
     Chercher->setEnabled(!enCours);
     Boutons->setEnabled(!enCours);
     Annuler->setEnabled(enCours);
-    if (enCours) {
+    // A step is shown while its run goes on, whoever started it.
+    Etape->clear();
+    if (enCours)
         Progression->setRange(0, 0);
-        Etape->clear();
-    } else if (Progression->maximum() == 0)
+    else if (Progression->maximum() == 0)
         Progression->setRange(0, 1);
 }
 
