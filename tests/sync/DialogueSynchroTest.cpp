@@ -21,6 +21,8 @@
 #include <QSslCertificate>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 

@@ -121,7 +121,7 @@ TEST_F(RapportSynchro, ChaqueRapportDitCeQuiAChangeDesDeuxCotes)
     const QString anne = E("Anne", "03/04/1985");
     a.registre.ajoute(paul);
     a.registre.ajoute(anne);
-    a.suivies = PersonnesSuivies({QStringLiteral("Paul")}, a.liste.personnesTellesQuelles());
+    a.suivies = PersonnesSuivies({paul}, a.liste.personnesTellesQuelles());
     ASSERT_EQ(a.suivies.size(), 1u);
     ResultatSynchro r = a.synchronise(adresse(), u);
     ASSERT_TRUE(r.fait()) << r.message.toStdString();
@@ -184,8 +184,9 @@ TEST_F(RapportSynchro, LaPublicationVaParQuatreLesJoursProchesDAbordEtSeCompte)
     Appareil a;
     a.registre.ajoute(E("Paul", "01/02/1990"));
     a.registre.ajoute(E("Anne", "03/04/1985"));
-    a.suivies =
-        PersonnesSuivies({QStringLiteral("Paul"), QStringLiteral("Anne")}, a.liste.personnesTellesQuelles());
+    a.suivies = PersonnesSuivies({E("Paul", "01/02/1990"), E("Anne", "03/04/1985")},
+                                 a.liste.personnesTellesQuelles());
+    ASSERT_EQ(a.suivies.size(), 2u);
     const ResultatSynchro r = a.synchronise(adresse(), QStringLiteral("u2"));
     ASSERT_TRUE(r.fait()) << r.message.toStdString();
     EXPECT_EQ(a.transport->maxEnCours, EcrituresSimultanees);
@@ -220,7 +221,8 @@ TEST_F(RapportSynchro, UneAnnulationArreteLaPublicationEtGardeCeQuiEstFait)
     const QString u = QStringLiteral("u3");
     Appareil a;
     a.registre.ajoute(E("Paul", "01/02/1990"));
-    a.suivies = PersonnesSuivies({QStringLiteral("Paul")}, a.liste.personnesTellesQuelles());
+    a.suivies = PersonnesSuivies({E("Paul", "01/02/1990")}, a.liste.personnesTellesQuelles());
+    ASSERT_EQ(a.suivies.size(), 1u);
     constexpr int AvantAnnulation = 5;
     a.pendant = [](Synchroniseur& s, const Avancement& av) {
         if (av.etape == Avancement::Etape::Publication && av.fait == AvantAnnulation)
