@@ -30,6 +30,7 @@
 #include "Attente.h"
 #include "Radicale.h"
 #include "app/Uprincipal.h"
+#include "core/commun/Horloge.h"
 #include "core/etat/EtatCompteSynchro.h"
 #include "core/fichiers/EtatSynchro.h"
 #include "core/fichiers/IniFile.h"
@@ -668,6 +669,8 @@ TEST_F(DialogueSynchro, ChercherDitCeQuilTrouveEtLesCollectionsGardentLeurNom)
         ASSERT_EQ(d.Carnet->count(), 3);
         d.Carnet->setCurrentIndex(d.Carnet->findText(QStringLiteral("Famille")));
         d.Calendrier->setCurrentIndex(1);
+        // The account is kept without its password.
+        d.MotDePasse->clear();
         d.OKClick();
         Attends(d);
     });
@@ -697,17 +700,27 @@ TEST_F(DialogueSynchro, UnEchecAutomatiqueSeVoitDansLaBarreSansToucherAuxCourbes
     demarre();
     TForm1& f = *app->Form1;
     f.show();
-    QCoreApplication::processEvents();
-    const QRect surface = f.Surface->geometry();
-    const QRect barre = f.ToolBar1->geometry();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // The chart's area: the surface it is drawn on, the bar beside it.
+    const auto aire = [&] { return std::pair{f.Surface->geometry(), f.ToolBar1->geometry()}; };
+    // The platform gives the window its last size a moment after showing it:
+    // measured once it has kept one for a while (bounded).
+    QRect derniere = f.geometry();
+    for (int i = 0, stables = 0; i < 60 && stables < 8; ++i) {
+        QTest::qWait(50);
+        stables = f.geometry() == derniere ? stables + 1 : 0;
+        derniere = f.geometry();
+    }
+    const auto avant = aire();
     EXPECT_FALSE(f.EchecSynchro->isVisibleTo(&f));
     auto* automatique = f.findChild<SynchroAutomatique*>();
     ASSERT_NE(automatique, nullptr);
     // Plain http to another machine: refused at once.
-    app->ctx.compteSynchro.fixe(
-        {QStringLiteral("http://dav.exemple.fr/"), QStringLiteral("u6"), true, {}, {}});
+    const QString u = QStringLiteral("u6");
+    app->ctx.compteSynchro.fixe({QStringLiteral("http://dav.exemple.fr/"), u, true, {}, {}});
     automatique->Minuterie->stop();
     automatique->synchronise();
+    QCoreApplication::processEvents();
     ASSERT_TRUE(f.EchecSynchro->isVisibleTo(&f));
     EXPECT_TRUE(
         f.EchecSynchro->toolTip().startsWith(QStringLiteral("La synchronisation automatique a échoué : ")));
@@ -716,18 +729,31 @@ TEST_F(DialogueSynchro, UnEchecAutomatiqueSeVoitDansLaBarreSansToucherAuxCourbes
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.EchecSynchro)->text(QAccessible::Name),
               f.EchecSynchro->toolTip());
     EXPECT_TRUE(messages.erreurs.isEmpty());
-    EXPECT_EQ(f.Surface->geometry(), surface);
-    EXPECT_EQ(f.ToolBar1->geometry(), barre);
+    EXPECT_EQ(aire(), avant);
     // In the bar, below its last button.
     EXPECT_TRUE(f.ToolBar1->rect().contains(f.EchecSynchro->geometry()));
     EXPECT_GT(f.EchecSynchro->geometry().top(), f.ToolButton10->geometry().bottom());
-    // A click opens the dialog, which follows the steps of a run.
+
+    // The next success of the automatic synchronisation takes it away.
+    app->ctx.compteSynchro.fixe({serveur_->adresse(), u, true, {}, {}});
+    automatique->Minuterie->stop();
+    automatique->motDePasseDeLaSession = Radicale::motDePasse(u);
+    automatique->synchronise();
+    AttendsFin(*automatique);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi)
+        << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
+    EXPECT_FALSE(f.EchecSynchro->isVisibleTo(&f));
+    EXPECT_EQ(aire(), avant);
+
+    // Shown again, a click opens the dialog, which follows the steps of a run.
+    app->ctx.compteSynchro.fixeResultat({Horloge::Maintenant(), false, QStringLiteral("raison"), true});
+    ASSERT_TRUE(f.EchecSynchro->isVisibleTo(&f));
     QStringList etapes;
     ouvre([&](TSynchronisation& d) {
         QObject::connect(automatique, &SynchroAutomatique::avancement, &d,
                          [&](const QString&, int, int) { etapes.append(d.Etape->text()); });
-        d.Serveur->setText(serveur_->adresse());
-        d.MotDePasse->setText(Radicale::motDePasse(QStringLiteral("u6")));
+        app->ctx.registre.ajoute(QStringLiteral("Paul né(e) le 01/02/1990"));
         d.MaintenantClick();
         Attends(d);
         d.reject();
@@ -738,11 +764,8 @@ TEST_F(DialogueSynchro, UnEchecAutomatiqueSeVoitDansLaBarreSansToucherAuxCourbes
     EXPECT_EQ(etapes.first(), QStringLiteral("Recherche du carnet d'adresses"));
     EXPECT_TRUE(etapes.contains(QStringLiteral("Écriture des cartes : 1 / 1")))
         << etapes.join(u'|').toStdString();
-    // A failure in the dialog is said there; the sign stays until a success
-    // of the automatic synchronisation... or of any: this one succeeded.
     EXPECT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi);
     EXPECT_FALSE(f.EchecSynchro->isVisibleTo(&f));
-    EXPECT_EQ(f.Surface->geometry(), surface);
 }
 
 } // namespace
