@@ -3,6 +3,10 @@
 // at a time and then EcrituresSimultanees at once, each run into a calendar
 // of its own. Prints the times and the requests per second; never fails (a
 // machine without Radicale is told so).
+// g++ 12 warns of a zero used as a null pointer at the end of every
+// coroutine, in code of its own making: the warning says nothing of ours here.
+#pragma GCC diagnostic ignored "-Wzero-as-null-pointer-constant"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
