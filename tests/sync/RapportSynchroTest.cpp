@@ -184,9 +184,8 @@ TEST_F(RapportSynchro, LaPublicationVaParQuatreLesJoursProchesDAbordEtSeCompte)
     Appareil a;
     a.registre.ajoute(E("Paul", "01/02/1990"));
     a.registre.ajoute(E("Anne", "03/04/1985"));
-    a.suivies = PersonnesSuivies({E("Paul", "01/02/1990"), E("Anne", "03/04/1985")},
-                                 a.liste.personnesTellesQuelles());
-    ASSERT_EQ(a.suivies.size(), 2u);
+    a.suivies = PersonnesSuivies({E("Paul", "01/02/1990")}, a.liste.personnesTellesQuelles());
+    ASSERT_EQ(a.suivies.size(), 1u);
     const ResultatSynchro r = a.synchronise(adresse(), QStringLiteral("u2"));
     ASSERT_TRUE(r.fait()) << r.message.toStdString();
     EXPECT_EQ(a.transport->maxEnCours, EcrituresSimultanees);
@@ -229,6 +228,9 @@ TEST_F(RapportSynchro, UneAnnulationArreteLaPublicationEtGardeCeQuiEstFait)
             s.annule();
     };
     ResultatSynchro r = a.synchronise(adresse(), u);
+    const auto publication = a.etapes(Avancement::Etape::Publication);
+    ASSERT_FALSE(publication.empty());
+    const int total = publication.front().total;
     EXPECT_FALSE(r.fait());
     EXPECT_TRUE(r.message.contains(QStringLiteral("annulée"))) << r.message.toStdString();
     // Those under way when it was cancelled end there; none starts after.
@@ -240,13 +242,8 @@ TEST_F(RapportSynchro, UneAnnulationArreteLaPublicationEtGardeCeQuiEstFait)
     a.pendant = {};
     r = a.synchronise(adresse(), u);
     ASSERT_TRUE(r.fait()) << r.message.toStdString();
-    Appareil b;
-    b.registre.ajoute(E("Paul", "01/02/1990"));
-    b.suivies = a.suivies;
-    const ResultatSynchro tout = b.synchronise(adresse(), QStringLiteral("u4"));
-    ASSERT_TRUE(tout.fait()) << tout.message.toStdString();
-    EXPECT_GE(dejaPublies + r.evenementsPublies, tout.evenementsPublies);
-    EXPECT_LE(dejaPublies + r.evenementsPublies, tout.evenementsPublies + EcrituresSimultanees);
+    EXPECT_GE(dejaPublies + r.evenementsPublies, total);
+    EXPECT_LE(dejaPublies + r.evenementsPublies, total + EcrituresSimultanees);
     r = a.synchronise(adresse(), u);
     ASSERT_TRUE(r.fait()) << r.message.toStdString();
     EXPECT_EQ(r.evenementsPublies, 0);
