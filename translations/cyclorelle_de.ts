@@ -132,10 +132,8 @@ Schließen Sie das andere Cyclorelle-Fenster oder warten Sie, bis es geschlossen
         <translation>Synchronisierung nicht möglich: %1; geben Sie --mot-de-passe-fichier DATEI an.</translation>
     </message>
     <message>
-        <source>
-%1 événement(s) du calendrier publié(s) ou retiré(s).</source>
-        <translation>
-Kalenderereignisse veröffentlicht oder entfernt: %1.</translation>
+        <source>la synchronisation retirerait %1 personnes de la liste des prénoms ; rien n&apos;a été retiré. Pour les retirer (la liste d&apos;avant sera gardée dans une copie datée) : cyclorelle --synchronise --accepte-retraits</source>
+        <translation>die Synchronisierung würde %1 Personen aus der Liste der Vornamen entfernen; es wurde nichts entfernt. Um sie zu entfernen (die vorherige Liste wird in einer datierten Kopie behalten): cyclorelle --synchronise --accepte-retraits</translation>
     </message>
 </context>
 <context>
@@ -800,6 +798,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Falsche Anzahl von Tagen für --jours: „%1“ (von %2 bis %3).</translation>
     </message>
     <message>
+        <source>Aucune commande : --jours-critiques, --image, --importe, --rappels ou --synchronise (voir cyclorelle --help).</source>
+        <translation>Kein Befehl: --jours-critiques, --image, --importe, --rappels oder --synchronise (siehe cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
+        <translation>Nur ein Befehl auf einmal: --jours-critiques, --image, --importe, --rappels oder --synchronise.</translation>
+    </message>
+    <message>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image, --importe, --rappels et --synchronise (voir cyclorelle --help).</source>
+        <translation>das Fenster von Cyclorelle benötigt eine grafische Sitzung (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne sie funktionieren nur die Optionen der Befehlszeile: -h oder --help, -v oder --version, --jours-critiques, --image, --importe, --rappels und --synchronise (siehe cyclorelle --help).</translation>
+    </message>
+    <message>
         <source>Utilisation : cyclorelle [OPTION...]
 Sans option, Cyclorelle ouvre sa fenêtre. Avec une des commandes ci-dessous, il travaille sans
 fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.
@@ -823,7 +833,9 @@ Commandes :
   --synchronise              synchronise la liste des prénoms avec le carnet d&apos;adresses du
                              serveur (CardDAV) du compte réglé, ou de --serveur URL et
                              --utilisateur NOM ; le mot de passe est lu dans le fichier de
-                             --mot-de-passe-fichier, lisible par vous seul
+                             --mot-de-passe-fichier, lisible par vous seul ; avec
+                             --accepte-retraits, retire les personnes (plus de 10) que la
+                             fenêtre demanderait de retirer
   -h, --help                 affiche cette aide et termine
   -v, --version              affiche la version et termine
 
@@ -855,7 +867,8 @@ Exemples :
 État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
 --rappels, si le bureau n&apos;a pas de service de notification ; pour --synchronise, si le serveur
 est injoignable ou refuse le compte), 2 pour une option, un nom, un
-mois ou une année incorrects. En cas d&apos;erreur, rien n&apos;est écrit.
+mois ou une année incorrects, 3 si --synchronise retirerait des personnes sans
+--accepte-retraits. En cas d&apos;erreur, rien n&apos;est écrit.
 </source>
         <translation>Aufruf: cyclorelle [OPTION...]
 Ohne Option öffnet Cyclorelle sein Fenster. Mit einem der folgenden Befehle arbeitet es ohne
@@ -880,7 +893,9 @@ Befehle:
   --synchronise              gleicht die Liste der Vornamen mit dem Adressbuch des Servers
                              (CardDAV) des eingerichteten Kontos ab, oder mit --serveur URL und
                              --utilisateur NAME; das Passwort wird aus der Datei von
-                             --mot-de-passe-fichier gelesen, die nur Sie lesen dürfen
+                             --mot-de-passe-fichier gelesen, die nur Sie lesen dürfen; mit
+                             --accepte-retraits werden die Personen (mehr als 10) entfernt,
+                             deren Entfernen das Fenster erfragen würde
   -h, --help                 zeigt diese Hilfe an und beendet das Programm
   -v, --version              zeigt die Version an und beendet das Programm
 
@@ -912,20 +927,9 @@ Beispiele:
 Rückgabewert: 0, wenn alles gut ging, 1, wenn eine Datei nicht gelesen oder geschrieben werden
 konnte (oder, bei --rappels, wenn der Desktop keinen Benachrichtigungsdienst hat; bei
 --synchronise, wenn der Server nicht erreichbar ist oder das Konto ablehnt), 2 bei einer
-falschen Option, einem falschen Namen, Monat oder Jahr. Bei einem Fehler wird nichts geschrieben.
+falschen Option, einem falschen Namen, Monat oder Jahr, 3, wenn --synchronise ohne
+--accepte-retraits Personen entfernen würde. Bei einem Fehler wird nichts geschrieben.
 </translation>
-    </message>
-    <message>
-        <source>Aucune commande : --jours-critiques, --image, --importe, --rappels ou --synchronise (voir cyclorelle --help).</source>
-        <translation>Kein Befehl: --jours-critiques, --image, --importe, --rappels oder --synchronise (siehe cyclorelle --help).</translation>
-    </message>
-    <message>
-        <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
-        <translation>Nur ein Befehl auf einmal: --jours-critiques, --image, --importe, --rappels oder --synchronise.</translation>
-    </message>
-    <message>
-        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image, --importe, --rappels et --synchronise (voir cyclorelle --help).</source>
-        <translation>das Fenster von Cyclorelle benötigt eine grafische Sitzung (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne sie funktionieren nur die Optionen der Befehlszeile: -h oder --help, -v oder --version, --jours-critiques, --image, --importe, --rappels und --synchronise (siehe cyclorelle --help).</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1115,57 @@ oder die Liste ist leer...</translation>
         <source>dd/MM</source>
         <comment>day and month of a reminder line</comment>
         <translation>dd.MM.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::RapportSynchro</name>
+    <message>
+        <source>Recherche du carnet d&apos;adresses</source>
+        <translation>Suche nach dem Adressbuch</translation>
+    </message>
+    <message>
+        <source>Lecture des cartes : %1</source>
+        <translation>Lesen der Karten: %1</translation>
+    </message>
+    <message>
+        <source>Écriture des cartes : %1 / %2</source>
+        <translation>Schreiben der Karten: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Lecture du calendrier</source>
+        <translation>Lesen des Kalenders</translation>
+    </message>
+    <message>
+        <source>Publication du calendrier : %1 / %2</source>
+        <translation>Veröffentlichung des Kalenders: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Ajoutée ici : %1</source>
+        <translation>Hier hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>Modifiée ici : %1 devient %2</source>
+        <translation>Hier geändert: %1 wird zu %2</translation>
+    </message>
+    <message>
+        <source>Retirée ici, sa carte ayant été supprimée sur le serveur : %1 (copie datée : %2)</source>
+        <translation>Hier entfernt, da ihre Karte auf dem Server gelöscht wurde: %1 (datierte Kopie: %2)</translation>
+    </message>
+    <message>
+        <source>Carte créée sur le serveur : %1</source>
+        <translation>Karte auf dem Server angelegt: %1</translation>
+    </message>
+    <message>
+        <source>Carte modifiée sur le serveur : %1</source>
+        <translation>Karte auf dem Server geändert: %1</translation>
+    </message>
+    <message>
+        <source>Carte supprimée du serveur : %1</source>
+        <translation>Karte vom Server gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>Calendrier : %1 événement(s) publié(s), %2 retiré(s).</source>
+        <translation>Kalender: veröffentlichte Termine: %1, entfernte: %2.</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1703,10 @@ vor dem Geburtsdatum:<byte value="xd"/>
         <source>Langue du &amp;bureau</source>
         <translation>Sprache des Des&amp;ktops</translation>
     </message>
+    <message>
+        <source>La synchronisation automatique a échoué : %1</source>
+        <translation>Die automatische Synchronisierung ist fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TFperiode</name>
@@ -1915,10 +1974,6 @@ ein Datum angeben...</translation>
         <translation>&amp;Passwort:</translation>
     </message>
     <message>
-        <source>&amp;Chercher</source>
-        <translation>Su&amp;chen</translation>
-    </message>
-    <message>
         <source>Cherche les carnets d&apos;adresses et les calendriers du serveur</source>
         <translation>Adressbücher und Kalender des Servers suchen</translation>
     </message>
@@ -1929,10 +1984,6 @@ ein Datum angeben...</translation>
     <message>
         <source>Ca&amp;lendrier :</source>
         <translation>&amp;Kalender:</translation>
-    </message>
-    <message>
-        <source>Synchroniser a&amp;utomatiquement</source>
-        <translation>Au&amp;tomatisch synchronisieren</translation>
     </message>
     <message>
         <source>&amp;Synchroniser maintenant</source>
@@ -2022,6 +2073,70 @@ Wenn Ihnen die Person, die den Server betreibt, diesen Fingerabdruck bestätigt,
     <message>
         <source>https://dav.exemple.fr/</source>
         <translation>https://dav.beispiel.de/</translation>
+    </message>
+    <message>
+        <source>C&amp;hercher</source>
+        <translation>Su&amp;chen</translation>
+    </message>
+    <message>
+        <source>Synchroniser au&amp;tomatiquement</source>
+        <translation>Au&amp;tomatisch synchronisieren</translation>
+    </message>
+    <message>
+        <source>Progression de la synchronisation</source>
+        <translation>Fortschritt der Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Annuler la synchronisation en cours</source>
+        <translation>Laufende Synchronisierung abbrechen</translation>
+    </message>
+    <message>
+        <source>Résultat de la dernière synchronisation</source>
+        <translation>Ergebnis der letzten Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Fermer sans garder le compte</source>
+        <translation>Schließen, ohne das Konto zu behalten</translation>
+    </message>
+    <message>
+        <source>Recherche impossible.</source>
+        <translation>Suche nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Recherche des carnets d&apos;adresses et des calendriers du serveur…</source>
+        <translation>Suche nach den Adressbüchern und Kalendern des Servers…</translation>
+    </message>
+    <message>
+        <source>Trouvés : %1, %2.</source>
+        <translation>Gefunden: %1, %2.</translation>
+    </message>
+    <message>
+        <source>aucun carnet</source>
+        <translation>kein Adressbuch</translation>
+    </message>
+    <message>
+        <source>1 carnet</source>
+        <translation>1 Adressbuch</translation>
+    </message>
+    <message>
+        <source>%1 carnets</source>
+        <translation>%1 Adressbücher</translation>
+    </message>
+    <message>
+        <source>aucun calendrier</source>
+        <translation>kein Kalender</translation>
+    </message>
+    <message>
+        <source>1 calendrier</source>
+        <translation>1 Kalender</translation>
+    </message>
+    <message>
+        <source>%1 calendriers</source>
+        <translation>%1 Kalender</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>

@@ -132,10 +132,8 @@ Close the other Cyclorelle window, or wait until it has finished closing, then s
         <translation>Cannot synchronise: %1; give --mot-de-passe-fichier FILE.</translation>
     </message>
     <message>
-        <source>
-%1 événement(s) du calendrier publié(s) ou retiré(s).</source>
-        <translation>
-%1 calendar event(s) published or removed.</translation>
+        <source>la synchronisation retirerait %1 personnes de la liste des prénoms ; rien n&apos;a été retiré. Pour les retirer (la liste d&apos;avant sera gardée dans une copie datée) : cyclorelle --synchronise --accepte-retraits</source>
+        <translation>the synchronisation would remove %1 persons from the list of first names; nothing was removed. To remove them (the list before is kept in a dated copy): cyclorelle --synchronise --accepte-retraits</translation>
     </message>
 </context>
 <context>
@@ -800,6 +798,18 @@ Do you want to replace it?</translation>
         <translation>Wrong number of days for --jours: &quot;%1&quot; (from %2 to %3).</translation>
     </message>
     <message>
+        <source>Aucune commande : --jours-critiques, --image, --importe, --rappels ou --synchronise (voir cyclorelle --help).</source>
+        <translation>No command: --jours-critiques, --image, --importe, --rappels or --synchronise (see cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
+        <translation>One command at a time: --jours-critiques, --image, --importe, --rappels or --synchronise.</translation>
+    </message>
+    <message>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image, --importe, --rappels et --synchronise (voir cyclorelle --help).</source>
+        <translation>Cyclorelle&apos;s window needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); without one, only the command line options work: -h or --help, -v or --version, --jours-critiques, --image, --importe, --rappels and --synchronise (see cyclorelle --help).</translation>
+    </message>
+    <message>
         <source>Utilisation : cyclorelle [OPTION...]
 Sans option, Cyclorelle ouvre sa fenêtre. Avec une des commandes ci-dessous, il travaille sans
 fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.
@@ -823,7 +833,9 @@ Commandes :
   --synchronise              synchronise la liste des prénoms avec le carnet d&apos;adresses du
                              serveur (CardDAV) du compte réglé, ou de --serveur URL et
                              --utilisateur NOM ; le mot de passe est lu dans le fichier de
-                             --mot-de-passe-fichier, lisible par vous seul
+                             --mot-de-passe-fichier, lisible par vous seul ; avec
+                             --accepte-retraits, retire les personnes (plus de 10) que la
+                             fenêtre demanderait de retirer
   -h, --help                 affiche cette aide et termine
   -v, --version              affiche la version et termine
 
@@ -855,7 +867,8 @@ Exemples :
 État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
 --rappels, si le bureau n&apos;a pas de service de notification ; pour --synchronise, si le serveur
 est injoignable ou refuse le compte), 2 pour une option, un nom, un
-mois ou une année incorrects. En cas d&apos;erreur, rien n&apos;est écrit.
+mois ou une année incorrects, 3 si --synchronise retirerait des personnes sans
+--accepte-retraits. En cas d&apos;erreur, rien n&apos;est écrit.
 </source>
         <translation>Usage: cyclorelle [OPTION...]
 Without options, Cyclorelle opens its window. With one of the commands below, it works without
@@ -880,7 +893,9 @@ Commands:
   --synchronise              synchronises the list of first names with the address book of
                              the server (CardDAV) of the account set, or of --serveur URL and
                              --utilisateur NAME; the password is read from the file of
-                             --mot-de-passe-fichier, readable by you alone
+                             --mot-de-passe-fichier, readable by you alone; with
+                             --accepte-retraits, removes the persons (more than 10) the
+                             window would ask to remove
   -h, --help                 shows this help and ends
   -v, --version              shows the version and ends
 
@@ -912,20 +927,9 @@ Examples:
 Exit status: 0 if all went well, 1 if a file could not be read or written (or, for
 --rappels, if the desktop has no notification service; for --synchronise, if the server
 cannot be reached or refuses the account), 2 for a wrong option, name,
-month or year. On an error, nothing is written.
+month or year, 3 if --synchronise would remove persons without
+--accepte-retraits. On an error, nothing is written.
 </translation>
-    </message>
-    <message>
-        <source>Aucune commande : --jours-critiques, --image, --importe, --rappels ou --synchronise (voir cyclorelle --help).</source>
-        <translation>No command: --jours-critiques, --image, --importe, --rappels or --synchronise (see cyclorelle --help).</translation>
-    </message>
-    <message>
-        <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
-        <translation>One command at a time: --jours-critiques, --image, --importe, --rappels or --synchronise.</translation>
-    </message>
-    <message>
-        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image, --importe, --rappels et --synchronise (voir cyclorelle --help).</source>
-        <translation>Cyclorelle&apos;s window needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); without one, only the command line options work: -h or --help, -v or --version, --jours-critiques, --image, --importe, --rappels and --synchronise (see cyclorelle --help).</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1115,57 @@ or the list is empty...</translation>
         <source>dd/MM</source>
         <comment>day and month of a reminder line</comment>
         <translation>dd/MM</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::RapportSynchro</name>
+    <message>
+        <source>Recherche du carnet d&apos;adresses</source>
+        <translation>Looking for the address book</translation>
+    </message>
+    <message>
+        <source>Lecture des cartes : %1</source>
+        <translation>Reading the cards: %1</translation>
+    </message>
+    <message>
+        <source>Écriture des cartes : %1 / %2</source>
+        <translation>Writing the cards: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Lecture du calendrier</source>
+        <translation>Reading the calendar</translation>
+    </message>
+    <message>
+        <source>Publication du calendrier : %1 / %2</source>
+        <translation>Publishing the calendar: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Ajoutée ici : %1</source>
+        <translation>Added here: %1</translation>
+    </message>
+    <message>
+        <source>Modifiée ici : %1 devient %2</source>
+        <translation>Changed here: %1 becomes %2</translation>
+    </message>
+    <message>
+        <source>Retirée ici, sa carte ayant été supprimée sur le serveur : %1 (copie datée : %2)</source>
+        <translation>Removed here, its card having been deleted on the server: %1 (dated copy: %2)</translation>
+    </message>
+    <message>
+        <source>Carte créée sur le serveur : %1</source>
+        <translation>Card created on the server: %1</translation>
+    </message>
+    <message>
+        <source>Carte modifiée sur le serveur : %1</source>
+        <translation>Card changed on the server: %1</translation>
+    </message>
+    <message>
+        <source>Carte supprimée du serveur : %1</source>
+        <translation>Card deleted from the server: %1</translation>
+    </message>
+    <message>
+        <source>Calendrier : %1 événement(s) publié(s), %2 retiré(s).</source>
+        <translation>Calendar: events published: %1, removed: %2.</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1703,10 @@ than the date of birth:<byte value="xd"/>
         <source>Langue du &amp;bureau</source>
         <translation>Follow the des&amp;ktop</translation>
     </message>
+    <message>
+        <source>La synchronisation automatique a échoué : %1</source>
+        <translation>The automatic synchronisation failed: %1</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TFperiode</name>
@@ -1915,10 +1974,6 @@ before calculating...</translation>
         <translation>&amp;Password:</translation>
     </message>
     <message>
-        <source>&amp;Chercher</source>
-        <translation>Sea&amp;rch</translation>
-    </message>
-    <message>
         <source>Cherche les carnets d&apos;adresses et les calendriers du serveur</source>
         <translation>Looks for the server&apos;s address books and calendars</translation>
     </message>
@@ -1929,10 +1984,6 @@ before calculating...</translation>
     <message>
         <source>Ca&amp;lendrier :</source>
         <translation>Ca&amp;lendar:</translation>
-    </message>
-    <message>
-        <source>Synchroniser a&amp;utomatiquement</source>
-        <translation>Synchronise au&amp;tomatically</translation>
     </message>
     <message>
         <source>&amp;Synchroniser maintenant</source>
@@ -2022,6 +2073,70 @@ If the person who runs the server confirms this fingerprint to you, you can trus
     <message>
         <source>https://dav.exemple.fr/</source>
         <translation>https://dav.example.com/</translation>
+    </message>
+    <message>
+        <source>C&amp;hercher</source>
+        <translation>Sea&amp;rch</translation>
+    </message>
+    <message>
+        <source>Synchroniser au&amp;tomatiquement</source>
+        <translation>Synchronise au&amp;tomatically</translation>
+    </message>
+    <message>
+        <source>Progression de la synchronisation</source>
+        <translation>Progress of the synchronisation</translation>
+    </message>
+    <message>
+        <source>Annuler la synchronisation en cours</source>
+        <translation>Cancel the running synchronisation</translation>
+    </message>
+    <message>
+        <source>Résultat de la dernière synchronisation</source>
+        <translation>Result of the last synchronisation</translation>
+    </message>
+    <message>
+        <source>Fermer sans garder le compte</source>
+        <translation>Close without keeping the account</translation>
+    </message>
+    <message>
+        <source>Recherche impossible.</source>
+        <translation>Search failed.</translation>
+    </message>
+    <message>
+        <source>Recherche des carnets d&apos;adresses et des calendriers du serveur…</source>
+        <translation>Looking for the server&apos;s address books and calendars…</translation>
+    </message>
+    <message>
+        <source>Trouvés : %1, %2.</source>
+        <translation>Found: %1, %2.</translation>
+    </message>
+    <message>
+        <source>aucun carnet</source>
+        <translation>no address book</translation>
+    </message>
+    <message>
+        <source>1 carnet</source>
+        <translation>1 address book</translation>
+    </message>
+    <message>
+        <source>%1 carnets</source>
+        <translation>%1 address books</translation>
+    </message>
+    <message>
+        <source>aucun calendrier</source>
+        <translation>no calendar</translation>
+    </message>
+    <message>
+        <source>1 calendrier</source>
+        <translation>1 calendar</translation>
+    </message>
+    <message>
+        <source>%1 calendriers</source>
+        <translation>%1 calendars</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>

@@ -132,10 +132,8 @@ Cierre la otra ventana de Cyclorelle, o espere a que termine de cerrarse, y vuel
         <translation>No se puede sincronizar: %1; indique --mot-de-passe-fichier ARCHIVO.</translation>
     </message>
     <message>
-        <source>
-%1 événement(s) du calendrier publié(s) ou retiré(s).</source>
-        <translation>
-Eventos del calendario publicados o eliminados: %1.</translation>
+        <source>la synchronisation retirerait %1 personnes de la liste des prénoms ; rien n&apos;a été retiré. Pour les retirer (la liste d&apos;avant sera gardée dans une copie datée) : cyclorelle --synchronise --accepte-retraits</source>
+        <translation>la sincronización quitaría %1 personas de la lista de nombres; no se ha quitado nada. Para quitarlas (la lista anterior se guarda en una copia fechada): cyclorelle --synchronise --accepte-retraits</translation>
     </message>
 </context>
 <context>
@@ -800,6 +798,18 @@ Voulez-vous l&apos;écraser ?</source>
         <translation>Número de días incorrecto para --jours: «%1» (de %2 a %3).</translation>
     </message>
     <message>
+        <source>Aucune commande : --jours-critiques, --image, --importe, --rappels ou --synchronise (voir cyclorelle --help).</source>
+        <translation>Ninguna orden: --jours-critiques, --image, --importe, --rappels o --synchronise (vea cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
+        <translation>Una sola orden a la vez: --jours-critiques, --image, --importe, --rappels o --synchronise.</translation>
+    </message>
+    <message>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image, --importe, --rappels et --synchronise (voir cyclorelle --help).</source>
+        <translation>la ventana de Cyclorelle necesita una sesión gráfica (no está definida ni DISPLAY ni WAYLAND_DISPLAY); sin ella, solo funcionan las opciones de la línea de órdenes: -h o --help, -v o --version, --jours-critiques, --image, --importe, --rappels y --synchronise (véase cyclorelle --help).</translation>
+    </message>
+    <message>
         <source>Utilisation : cyclorelle [OPTION...]
 Sans option, Cyclorelle ouvre sa fenêtre. Avec une des commandes ci-dessous, il travaille sans
 fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.
@@ -823,7 +833,9 @@ Commandes :
   --synchronise              synchronise la liste des prénoms avec le carnet d&apos;adresses du
                              serveur (CardDAV) du compte réglé, ou de --serveur URL et
                              --utilisateur NOM ; le mot de passe est lu dans le fichier de
-                             --mot-de-passe-fichier, lisible par vous seul
+                             --mot-de-passe-fichier, lisible par vous seul ; avec
+                             --accepte-retraits, retire les personnes (plus de 10) que la
+                             fenêtre demanderait de retirer
   -h, --help                 affiche cette aide et termine
   -v, --version              affiche la version et termine
 
@@ -855,7 +867,8 @@ Exemples :
 État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
 --rappels, si le bureau n&apos;a pas de service de notification ; pour --synchronise, si le serveur
 est injoignable ou refuse le compte), 2 pour une option, un nom, un
-mois ou une année incorrects. En cas d&apos;erreur, rien n&apos;est écrit.
+mois ou une année incorrects, 3 si --synchronise retirerait des personnes sans
+--accepte-retraits. En cas d&apos;erreur, rien n&apos;est écrit.
 </source>
         <translation>Uso: cyclorelle [OPCIÓN...]
 Sin opciones, Cyclorelle abre su ventana. Con una de las órdenes siguientes, trabaja sin ventana
@@ -881,7 +894,9 @@ Sin opciones, Cyclorelle abre su ventana. Con una de las órdenes siguientes, tr
   --synchronise              sincroniza la lista de nombres con la libreta de direcciones del
                              servidor (CardDAV) de la cuenta configurada, o de --serveur URL y
                              --utilisateur NOMBRE; la contraseña se lee del archivo de
-                             --mot-de-passe-fichier, legible solo por usted
+                             --mot-de-passe-fichier, legible solo por usted; con
+                             --accepte-retraits, quita las personas (más de 10) que la
+                             ventana preguntaría si quitar
   -h, --help                 muestra esta ayuda y termina
   -v, --version              muestra la versión y termina
 
@@ -913,20 +928,9 @@ Ejemplos:
 Estado de salida: 0 si todo ha ido bien, 1 si no se ha podido leer o escribir un archivo (o, para
 --rappels, si el escritorio no tiene servicio de notificaciones; para --synchronise, si el
 servidor no está accesible o rechaza la cuenta), 2 para una opción, un nombre,
-un mes o un año incorrectos. En caso de error, no se escribe nada.
+un mes o un año incorrectos, 3 si --synchronise quitaría personas sin
+--accepte-retraits. En caso de error, no se escribe nada.
 </translation>
-    </message>
-    <message>
-        <source>Aucune commande : --jours-critiques, --image, --importe, --rappels ou --synchronise (voir cyclorelle --help).</source>
-        <translation>Ninguna orden: --jours-critiques, --image, --importe, --rappels o --synchronise (vea cyclorelle --help).</translation>
-    </message>
-    <message>
-        <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
-        <translation>Una sola orden a la vez: --jours-critiques, --image, --importe, --rappels o --synchronise.</translation>
-    </message>
-    <message>
-        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image, --importe, --rappels et --synchronise (voir cyclorelle --help).</source>
-        <translation>la ventana de Cyclorelle necesita una sesión gráfica (no está definida ni DISPLAY ni WAYLAND_DISPLAY); sin ella, solo funcionan las opciones de la línea de órdenes: -h o --help, -v o --version, --jours-critiques, --image, --importe, --rappels y --synchronise (véase cyclorelle --help).</translation>
     </message>
 </context>
 <context>
@@ -1112,6 +1116,57 @@ o la lista está vacía...</translation>
         <source>dd/MM</source>
         <comment>day and month of a reminder line</comment>
         <translation>dd/MM</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::RapportSynchro</name>
+    <message>
+        <source>Recherche du carnet d&apos;adresses</source>
+        <translation>Búsqueda de la libreta de direcciones</translation>
+    </message>
+    <message>
+        <source>Lecture des cartes : %1</source>
+        <translation>Lectura de las tarjetas: %1</translation>
+    </message>
+    <message>
+        <source>Écriture des cartes : %1 / %2</source>
+        <translation>Escritura de las tarjetas: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Lecture du calendrier</source>
+        <translation>Lectura del calendario</translation>
+    </message>
+    <message>
+        <source>Publication du calendrier : %1 / %2</source>
+        <translation>Publicación del calendario: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Ajoutée ici : %1</source>
+        <translation>Añadida aquí: %1</translation>
+    </message>
+    <message>
+        <source>Modifiée ici : %1 devient %2</source>
+        <translation>Modificada aquí: %1 pasa a ser %2</translation>
+    </message>
+    <message>
+        <source>Retirée ici, sa carte ayant été supprimée sur le serveur : %1 (copie datée : %2)</source>
+        <translation>Quitada aquí, porque su tarjeta se borró en el servidor: %1 (copia fechada: %2)</translation>
+    </message>
+    <message>
+        <source>Carte créée sur le serveur : %1</source>
+        <translation>Tarjeta creada en el servidor: %1</translation>
+    </message>
+    <message>
+        <source>Carte modifiée sur le serveur : %1</source>
+        <translation>Tarjeta modificada en el servidor: %1</translation>
+    </message>
+    <message>
+        <source>Carte supprimée du serveur : %1</source>
+        <translation>Tarjeta borrada del servidor: %1</translation>
+    </message>
+    <message>
+        <source>Calendrier : %1 événement(s) publié(s), %2 retiré(s).</source>
+        <translation>Calendario: eventos publicados: %1, quitados: %2.</translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1704,10 @@ a la fecha de nacimiento:<byte value="xd"/>
         <source>Langue du &amp;bureau</source>
         <translation>Idioma del escri&amp;torio</translation>
     </message>
+    <message>
+        <source>La synchronisation automatique a échoué : %1</source>
+        <translation>La sincronización automática ha fallado: %1</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TFperiode</name>
@@ -1916,10 +1975,6 @@ antes del cálculo...</translation>
         <translation>&amp;Contraseña:</translation>
     </message>
     <message>
-        <source>&amp;Chercher</source>
-        <translation>&amp;Buscar</translation>
-    </message>
-    <message>
         <source>Cherche les carnets d&apos;adresses et les calendriers du serveur</source>
         <translation>Busca las libretas de direcciones y los calendarios del servidor</translation>
     </message>
@@ -1930,10 +1985,6 @@ antes del cálculo...</translation>
     <message>
         <source>Ca&amp;lendrier :</source>
         <translation>Cal&amp;endario:</translation>
-    </message>
-    <message>
-        <source>Synchroniser a&amp;utomatiquement</source>
-        <translation>Sincronizar &amp;automáticamente</translation>
     </message>
     <message>
         <source>&amp;Synchroniser maintenant</source>
@@ -2023,6 +2074,70 @@ Si quien administra el servidor le confirma esta huella, puede confiar en este c
     <message>
         <source>https://dav.exemple.fr/</source>
         <translation>https://dav.ejemplo.es/</translation>
+    </message>
+    <message>
+        <source>C&amp;hercher</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Synchroniser au&amp;tomatiquement</source>
+        <translation>Sincronizar &amp;automáticamente</translation>
+    </message>
+    <message>
+        <source>Progression de la synchronisation</source>
+        <translation>Progreso de la sincronización</translation>
+    </message>
+    <message>
+        <source>Annuler la synchronisation en cours</source>
+        <translation>Cancelar la sincronización en curso</translation>
+    </message>
+    <message>
+        <source>Résultat de la dernière synchronisation</source>
+        <translation>Resultado de la última sincronización</translation>
+    </message>
+    <message>
+        <source>Fermer sans garder le compte</source>
+        <translation>Cerrar sin guardar la cuenta</translation>
+    </message>
+    <message>
+        <source>Recherche impossible.</source>
+        <translation>Búsqueda imposible.</translation>
+    </message>
+    <message>
+        <source>Recherche des carnets d&apos;adresses et des calendriers du serveur…</source>
+        <translation>Búsqueda de las libretas de direcciones y los calendarios del servidor…</translation>
+    </message>
+    <message>
+        <source>Trouvés : %1, %2.</source>
+        <translation>Encontrados: %1, %2.</translation>
+    </message>
+    <message>
+        <source>aucun carnet</source>
+        <translation>ninguna libreta</translation>
+    </message>
+    <message>
+        <source>1 carnet</source>
+        <translation>1 libreta</translation>
+    </message>
+    <message>
+        <source>%1 carnets</source>
+        <translation>%1 libretas</translation>
+    </message>
+    <message>
+        <source>aucun calendrier</source>
+        <translation>ningún calendario</translation>
+    </message>
+    <message>
+        <source>1 calendrier</source>
+        <translation>1 calendario</translation>
+    </message>
+    <message>
+        <source>%1 calendriers</source>
+        <translation>%1 calendarios</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>

@@ -132,10 +132,8 @@ Chiudi l&apos;altra finestra di Cyclorelle, o attendi che abbia finito di chiude
         <translation>Impossibile sincronizzare: %1; indica --mot-de-passe-fichier FILE.</translation>
     </message>
     <message>
-        <source>
-%1 événement(s) du calendrier publié(s) ou retiré(s).</source>
-        <translation>
-Eventi del calendario pubblicati o rimossi: %1.</translation>
+        <source>la synchronisation retirerait %1 personnes de la liste des prénoms ; rien n&apos;a été retiré. Pour les retirer (la liste d&apos;avant sera gardée dans une copie datée) : cyclorelle --synchronise --accepte-retraits</source>
+        <translation>la sincronizzazione toglierebbe %1 persone dall&apos;elenco dei nomi; non è stato tolto nulla. Per toglierle (l&apos;elenco precedente viene conservato in una copia datata): cyclorelle --synchronise --accepte-retraits</translation>
     </message>
 </context>
 <context>
@@ -800,6 +798,18 @@ Vuoi sostituirlo?</translation>
         <translation>Numero di giorni errato per --jours: «%1» (da %2 a %3).</translation>
     </message>
     <message>
+        <source>Aucune commande : --jours-critiques, --image, --importe, --rappels ou --synchronise (voir cyclorelle --help).</source>
+        <translation>Nessun comando: --jours-critiques, --image, --importe, --rappels o --synchronise (vedi cyclorelle --help).</translation>
+    </message>
+    <message>
+        <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
+        <translation>Un solo comando alla volta: --jours-critiques, --image, --importe, --rappels o --synchronise.</translation>
+    </message>
+    <message>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image, --importe, --rappels et --synchronise (voir cyclorelle --help).</source>
+        <translation>la finestra di Cyclorelle richiede una sessione grafica (né DISPLAY né WAYLAND_DISPLAY sono definiti); senza di essa funzionano solo le opzioni della riga di comando: -h o --help, -v o --version, --jours-critiques, --image, --importe, --rappels e --synchronise (vedi cyclorelle --help).</translation>
+    </message>
+    <message>
         <source>Utilisation : cyclorelle [OPTION...]
 Sans option, Cyclorelle ouvre sa fenêtre. Avec une des commandes ci-dessous, il travaille sans
 fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.
@@ -823,7 +833,9 @@ Commandes :
   --synchronise              synchronise la liste des prénoms avec le carnet d&apos;adresses du
                              serveur (CardDAV) du compte réglé, ou de --serveur URL et
                              --utilisateur NOM ; le mot de passe est lu dans le fichier de
-                             --mot-de-passe-fichier, lisible par vous seul
+                             --mot-de-passe-fichier, lisible par vous seul ; avec
+                             --accepte-retraits, retire les personnes (plus de 10) que la
+                             fenêtre demanderait de retirer
   -h, --help                 affiche cette aide et termine
   -v, --version              affiche la version et termine
 
@@ -855,7 +867,8 @@ Exemples :
 État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
 --rappels, si le bureau n&apos;a pas de service de notification ; pour --synchronise, si le serveur
 est injoignable ou refuse le compte), 2 pour une option, un nom, un
-mois ou une année incorrects. En cas d&apos;erreur, rien n&apos;est écrit.
+mois ou une année incorrects, 3 si --synchronise retirerait des personnes sans
+--accepte-retraits. En cas d&apos;erreur, rien n&apos;est écrit.
 </source>
         <translation>Uso: cyclorelle [OPZIONE...]
 Senza opzioni, Cyclorelle apre la sua finestra. Con uno dei comandi seguenti lavora senza
@@ -880,7 +893,9 @@ Comandi:
   --synchronise              sincronizza l&apos;elenco dei nomi con la rubrica del server
                              (CardDAV) dell&apos;account configurato, o di --serveur URL e
                              --utilisateur NOME; la password è letta dal file di
-                             --mot-de-passe-fichier, leggibile solo da te
+                             --mot-de-passe-fichier, leggibile solo da te; con
+                             --accepte-retraits, toglie le persone (più di 10) che la
+                             finestra chiederebbe di togliere
   -h, --help                 mostra questo aiuto ed esce
   -v, --version              mostra la versione ed esce
 
@@ -912,20 +927,9 @@ Esempi:
 Stato di uscita: 0 se tutto è andato bene, 1 se un file non è stato letto o scritto (o, per
 --rappels, se il desktop non ha un servizio di notifica; per --synchronise, se il server
 non è raggiungibile o rifiuta l&apos;account), 2 per un&apos;opzione, un nome, un
-mese o un anno errati. In caso di errore non viene scritto nulla.
+mese o un anno errati, 3 se --synchronise toglierebbe persone senza
+--accepte-retraits. In caso di errore non viene scritto nulla.
 </translation>
-    </message>
-    <message>
-        <source>Aucune commande : --jours-critiques, --image, --importe, --rappels ou --synchronise (voir cyclorelle --help).</source>
-        <translation>Nessun comando: --jours-critiques, --image, --importe, --rappels o --synchronise (vedi cyclorelle --help).</translation>
-    </message>
-    <message>
-        <source>Une seule commande à la fois : --jours-critiques, --image, --importe, --rappels ou --synchronise.</source>
-        <translation>Un solo comando alla volta: --jours-critiques, --image, --importe, --rappels o --synchronise.</translation>
-    </message>
-    <message>
-        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image, --importe, --rappels et --synchronise (voir cyclorelle --help).</source>
-        <translation>la finestra di Cyclorelle richiede una sessione grafica (né DISPLAY né WAYLAND_DISPLAY sono definiti); senza di essa funzionano solo le opzioni della riga di comando: -h o --help, -v o --version, --jours-critiques, --image, --importe, --rappels e --synchronise (vedi cyclorelle --help).</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1115,57 @@ oppure l&apos;elenco è vuoto...</translation>
         <source>dd/MM</source>
         <comment>day and month of a reminder line</comment>
         <translation>dd/MM</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::RapportSynchro</name>
+    <message>
+        <source>Recherche du carnet d&apos;adresses</source>
+        <translation>Ricerca della rubrica</translation>
+    </message>
+    <message>
+        <source>Lecture des cartes : %1</source>
+        <translation>Lettura delle schede: %1</translation>
+    </message>
+    <message>
+        <source>Écriture des cartes : %1 / %2</source>
+        <translation>Scrittura delle schede: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Lecture du calendrier</source>
+        <translation>Lettura del calendario</translation>
+    </message>
+    <message>
+        <source>Publication du calendrier : %1 / %2</source>
+        <translation>Pubblicazione del calendario: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Ajoutée ici : %1</source>
+        <translation>Aggiunta qui: %1</translation>
+    </message>
+    <message>
+        <source>Modifiée ici : %1 devient %2</source>
+        <translation>Modificata qui: %1 diventa %2</translation>
+    </message>
+    <message>
+        <source>Retirée ici, sa carte ayant été supprimée sur le serveur : %1 (copie datée : %2)</source>
+        <translation>Tolta qui, perché la sua scheda è stata cancellata sul server: %1 (copia datata: %2)</translation>
+    </message>
+    <message>
+        <source>Carte créée sur le serveur : %1</source>
+        <translation>Scheda creata sul server: %1</translation>
+    </message>
+    <message>
+        <source>Carte modifiée sur le serveur : %1</source>
+        <translation>Scheda modificata sul server: %1</translation>
+    </message>
+    <message>
+        <source>Carte supprimée du serveur : %1</source>
+        <translation>Scheda cancellata dal server: %1</translation>
+    </message>
+    <message>
+        <source>Calendrier : %1 événement(s) publié(s), %2 retiré(s).</source>
+        <translation>Calendario: eventi pubblicati: %1, tolti: %2.</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1703,10 @@ alla data di nascita:<byte value="xd"/>
         <source>Langue du &amp;bureau</source>
         <translation>Lingua del des&amp;ktop</translation>
     </message>
+    <message>
+        <source>La synchronisation automatique a échoué : %1</source>
+        <translation>La sincronizzazione automatica non è riuscita: %1</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TFperiode</name>
@@ -1915,10 +1974,6 @@ prima del calcolo...</translation>
         <translation>&amp;Password:</translation>
     </message>
     <message>
-        <source>&amp;Chercher</source>
-        <translation>C&amp;erca</translation>
-    </message>
-    <message>
         <source>Cherche les carnets d&apos;adresses et les calendriers du serveur</source>
         <translation>Cerca le rubriche e i calendari del server</translation>
     </message>
@@ -1929,10 +1984,6 @@ prima del calcolo...</translation>
     <message>
         <source>Ca&amp;lendrier :</source>
         <translation>&amp;Calendario:</translation>
-    </message>
-    <message>
-        <source>Synchroniser a&amp;utomatiquement</source>
-        <translation>Sincronizza &amp;automaticamente</translation>
     </message>
     <message>
         <source>&amp;Synchroniser maintenant</source>
@@ -2022,6 +2073,70 @@ Se chi gestisce il server ti conferma questa impronta, puoi considerare attendib
     <message>
         <source>https://dav.exemple.fr/</source>
         <translation>https://dav.esempio.it/</translation>
+    </message>
+    <message>
+        <source>C&amp;hercher</source>
+        <translation>C&amp;erca</translation>
+    </message>
+    <message>
+        <source>Synchroniser au&amp;tomatiquement</source>
+        <translation>Sincronizza &amp;automaticamente</translation>
+    </message>
+    <message>
+        <source>Progression de la synchronisation</source>
+        <translation>Avanzamento della sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Annuler la synchronisation en cours</source>
+        <translation>Annulla la sincronizzazione in corso</translation>
+    </message>
+    <message>
+        <source>Résultat de la dernière synchronisation</source>
+        <translation>Risultato dell&apos;ultima sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Fermer sans garder le compte</source>
+        <translation>Chiudi senza conservare l&apos;account</translation>
+    </message>
+    <message>
+        <source>Recherche impossible.</source>
+        <translation>Ricerca impossibile.</translation>
+    </message>
+    <message>
+        <source>Recherche des carnets d&apos;adresses et des calendriers du serveur…</source>
+        <translation>Ricerca delle rubriche e dei calendari del server…</translation>
+    </message>
+    <message>
+        <source>Trouvés : %1, %2.</source>
+        <translation>Trovati: %1, %2.</translation>
+    </message>
+    <message>
+        <source>aucun carnet</source>
+        <translation>nessuna rubrica</translation>
+    </message>
+    <message>
+        <source>1 carnet</source>
+        <translation>1 rubrica</translation>
+    </message>
+    <message>
+        <source>%1 carnets</source>
+        <translation>%1 rubriche</translation>
+    </message>
+    <message>
+        <source>aucun calendrier</source>
+        <translation>nessun calendario</translation>
+    </message>
+    <message>
+        <source>1 calendrier</source>
+        <translation>1 calendario</translation>
+    </message>
+    <message>
+        <source>%1 calendriers</source>
+        <translation>%1 calendari</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>

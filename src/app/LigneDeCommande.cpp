@@ -76,6 +76,7 @@ const QString OptionSynchronise = QStringLiteral("--synchronise");
 const QString OptionServeur = QStringLiteral("--serveur");
 const QString OptionUtilisateur = QStringLiteral("--utilisateur");
 const QString OptionMotDePasseFichier = QStringLiteral("--mot-de-passe-fichier");
+const QString OptionAccepteRetraits = QStringLiteral("--accepte-retraits");
 // The usual short forms of --help and --version.
 const QString OptionAideCourte = QStringLiteral("-h");
 const QString OptionVersionCourte = QStringLiteral("-v");
@@ -90,13 +91,25 @@ constexpr int CoteMaxImage = 10000;
 // Options and whether they take a value.
 const std::map<QString, bool>& Options()
 {
-    static const std::map<QString, bool> options{
-        {OptionAide, false},    {OptionVersion, false},    {OptionJours, false},
-        {OptionImage, true},    {OptionImporte, true},     {OptionPersonne, true},
-        {OptionAvec, true},     {OptionDepuis, true},      {OptionAnnee, true},
-        {OptionMois, true},     {OptionSortie, true},      {OptionTaille, true},
-        {OptionRappels, false}, {OptionJoursAvance, true}, {OptionSynchronise, false},
-        {OptionServeur, true},  {OptionUtilisateur, true}, {OptionMotDePasseFichier, true}};
+    static const std::map<QString, bool> options{{OptionAide, false},
+                                                 {OptionVersion, false},
+                                                 {OptionJours, false},
+                                                 {OptionImage, true},
+                                                 {OptionImporte, true},
+                                                 {OptionPersonne, true},
+                                                 {OptionAvec, true},
+                                                 {OptionDepuis, true},
+                                                 {OptionAnnee, true},
+                                                 {OptionMois, true},
+                                                 {OptionSortie, true},
+                                                 {OptionTaille, true},
+                                                 {OptionRappels, false},
+                                                 {OptionJoursAvance, true},
+                                                 {OptionSynchronise, false},
+                                                 {OptionServeur, true},
+                                                 {OptionUtilisateur, true},
+                                                 {OptionMotDePasseFichier, true},
+                                                 {OptionAccepteRetraits, false}};
     return options;
 }
 
@@ -550,16 +563,19 @@ int RappelsEnLigne(Contexte& ctx, const Commande& commande)
 
 int SynchronisationEnLigne(Contexte& ctx, const Commande& commande)
 {
-    if (auto e = commande.refuseAutres(OptionSynchronise,
-                                       {OptionServeur, OptionUtilisateur, OptionMotDePasseFichier}))
+    if (auto e = commande.refuseAutres(OptionSynchronise, {OptionServeur, OptionUtilisateur,
+                                                           OptionMotDePasseFichier, OptionAccepteRetraits}))
         return Termine(*e);
-    const FinSynchro fin =
-        SynchroniseEnLigne(ctx, {commande.valeur(OptionServeur), commande.valeur(OptionUtilisateur),
-                                 commande.valeur(OptionMotDePasseFichier)});
+    const FinSynchro fin = SynchroniseEnLigne(
+        ctx, {commande.valeur(OptionServeur), commande.valeur(OptionUtilisateur),
+              commande.valeur(OptionMotDePasseFichier), commande.a(OptionAccepteRetraits)});
     if (fin.etat == FinSynchro::Etat::Faite) {
         Ecrit(stdout, fin.texte + QLatin1Char('\n'));
         return 0;
     }
+    // Nothing was removed: a status of its own, for a script to ask the user.
+    if (fin.etat == FinSynchro::Etat::RetraitsAAccepter)
+        return Termine({SortieRetraitsAAccepter, fin.texte});
     return Termine({fin.etat == FinSynchro::Etat::Usage ? SortieErreurUsage : SortieErreur, fin.texte});
 }
 
@@ -597,7 +613,9 @@ QString TexteAide()
         "  --synchronise              synchronise la liste des prénoms avec le carnet d'adresses du\n"
         "                             serveur (CardDAV) du compte réglé, ou de --serveur URL et\n"
         "                             --utilisateur NOM ; le mot de passe est lu dans le fichier de\n"
-        "                             --mot-de-passe-fichier, lisible par vous seul\n"
+        "                             --mot-de-passe-fichier, lisible par vous seul ; avec\n"
+        "                             --accepte-retraits, retire les personnes (plus de 10) que la\n"
+        "                             fenêtre demanderait de retirer\n"
         "  -h, --help                 affiche cette aide et termine\n"
         "  -v, --version              affiche la version et termine\n"
         "\n"
@@ -630,7 +648,8 @@ QString TexteAide()
         "État de sortie : 0 si tout s'est bien passé, 1 si un fichier n'a pu être lu ou écrit (ou, pour\n"
         "--rappels, si le bureau n'a pas de service de notification ; pour --synchronise, si le serveur\n"
         "est injoignable ou refuse le compte), 2 pour une option, un nom, un\n"
-        "mois ou une année incorrects. En cas d'erreur, rien n'est écrit.\n");
+        "mois ou une année incorrects, 3 si --synchronise retirerait des personnes sans\n"
+        "--accepte-retraits. En cas d'erreur, rien n'est écrit.\n");
 }
 
 int TermineSansSession()

@@ -11,6 +11,9 @@ namespace cyc {
 
 inline constexpr int SortieErreurUsage = 2; // bad option, name, month...
 inline constexpr int SortieErreur = 1;      // unreadable input, unwritable output...
+// --synchronise would remove more persons than it removes unasked, and
+// --accepte-retraits was not given: nothing was removed.
+inline constexpr int SortieRetraitsAAccepter = 3;
 
 // True when an argument is a long option ("--...") or -h or -v (--help and
 // --version): the command line then runs instead of the windows.

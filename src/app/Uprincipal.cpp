@@ -1,5 +1,7 @@
 #include "Uprincipal.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -28,6 +31,7 @@
 #include "core/commun/Langues.h"
 #include "core/dessin/Canvas.h"
 #include "core/dessin/Courbes.h"
+#include "core/etat/EtatCompteSynchro.h"
 #include "core/etat/EtatPrincipal.h"
 #include "core/etat/ModeleCalcul.h"
 #include "core/fichiers/IniFile.h"
@@ -93,7 +97,21 @@ public:
         setStyle(style);
     }
 
+    // A button kept out of the bar's layout, at the foot of its free part:
+    // shown or hidden, it changes neither the bar's size nor the chart's.
+    void fixePied(QWidget* pied)
+    {
+        pied_ = pied;
+        placePied();
+    }
+
 protected:
+    void resizeEvent(QResizeEvent* evenement) override
+    {
+        QToolBar::resizeEvent(evenement);
+        placePied();
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter peintre(this);
@@ -101,6 +119,22 @@ protected:
         peintre.setPen(QPen(palette().color(QPalette::Mid), EpaisseurCadreBarre));
         peintre.drawRect(rect().adjusted(0, 0, -EpaisseurCadreBarre, -EpaisseurCadreBarre));
     }
+
+private:
+    // As the last button is, as far below it as the bar goes (never over it).
+    void placePied()
+    {
+        if (!pied_ || actions().isEmpty())
+            return;
+        const QWidget* dernier = widgetForAction(actions().constLast());
+        if (!dernier)
+            return;
+        const QRect d = dernier->geometry();
+        const int y = std::max(height() - d.x() - d.height(), d.bottom() + 1);
+        pied_->setGeometry(d.x(), y, d.width(), d.height());
+    }
+
+    QWidget* pied_ = nullptr;
 };
 } // namespace
 
@@ -161,6 +195,7 @@ TForm1::TForm1(Application& application)
     Surface->setPalette(palette);
     construitBarre();
     construitMenus();
+    connect(&app.ctx.compteSynchro, &EtatCompteSynchro::change, this, &TForm1::montreEchecSynchro);
     // Before the settings are read: a stored size below it becomes it.
     Surface->setMinimumSize(TailleMinimaleSurface(*Surface, *ToolBar1));
     // The window takes it (menu bar added) now, not at its first showing.
@@ -237,6 +272,37 @@ void TForm1::construitBarre()
     ToolButton10->setObjectName(QStringLiteral("ToolButton10"));
     // Sized to its buttons, full height of the client area.
     ToolBar1->setFixedWidth(ToolBar1->sizeHint().width());
+    // An automatic synchronisation that failed: said here, without a box.
+    EchecSynchro = new QToolButton(ToolBar1);
+    EchecSynchro->setObjectName(QStringLiteral("EchecSynchro"));
+    EchecSynchro->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    EchecSynchro->setIconSize(ToolBar1->iconSize());
+    EchecSynchro->setAutoRaise(true);
+    EchecSynchro->setFocusPolicy(Qt::TabFocus);
+    EchecSynchro->hide();
+    connect(EchecSynchro, &QToolButton::clicked, this, &TForm1::Synchronisation1Click);
+    static_cast<BarreOutils*>(ToolBar1)->fixePied(EchecSynchro);
+}
+
+void TForm1::montreEchecSynchro()
+{
+    const EtatCompteSynchro::Resultat& r = app.ctx.compteSynchro.dernierResultat();
+    if (!r.quand.isValid())
+        return;
+    if (r.reussi) {
+        EchecSynchro->hide();
+        return;
+    }
+    // A failure in the dialog is said there; an automatic one here, until
+    // the next success.
+    if (!r.automatique)
+        return;
+    const QString raison =
+        tr("La synchronisation automatique a échoué : %1").arg(r.texte.section(QLatin1Char('\n'), 0, 0));
+    EchecSynchro->setToolTip(raison);
+    EchecSynchro->setAccessibleName(raison);
+    EchecSynchro->show();
+    EchecSynchro->raise();
 }
 
 void TForm1::construitMenus()

@@ -70,6 +70,9 @@ public:
     QToolButton* ToolButton8;
     QToolButton* ToolButton9;
     QToolButton* ToolButton10;
+    // Shown while the last automatic synchronisation failed; opens the
+    // synchronisation dialog.
+    QToolButton* EchecSynchro = nullptr;
 
     QMenu* Fichier1;
     QAction* Biorythmes1;
@@ -181,6 +184,7 @@ private:
     // settings keep it in French).
     QString legende() const;
     void construitBarre();
+    void montreEchecSynchro();
     void construitMenus();
     QToolButton* bouton(const QString& conseil, const QString& image, void (TForm1::*commande)());
     // The option's tick and the whole application's tool tips from the state.

@@ -152,7 +152,7 @@ FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
     // The persons the reminders follow have their critical days published.
     RegistreSynchronise registre{
         ctx.registre, PersonnesSuivies(ctx.rappels.choix().personnes, ctx.personnes.personnesTellesQuelles()),
-        ctx.rappels.choix().jours, ctx.rappels.choix().heure, false};
+        ctx.rappels.choix().jours, ctx.rappels.choix().heure, demande.accepteRetraits};
     // The saved account's address book and calendar, when it is the one used.
     const bool compteEnregistre = demande.serveur.isEmpty();
     const CollectionsChoisies choix{compteEnregistre ? ctx.compteSynchro.compte().carnet : QString(),
@@ -165,15 +165,19 @@ FinSynchro SynchroniseEnLigne(Contexte& ctx, const DemandeSynchro& demande)
                                 CompteSynchro{url, utilisateur, motDePasse.motDePasse, empreinte});
     const std::function<QString()> uidAuHasard;
     const ResultatSynchro resultat = Attends(synchroniseur.synchronise(registre, choix, uidAuHasard));
+    if (resultat.etat == ResultatSynchro::Etat::TropDeSuppressions)
+        return {
+            Etat::RetraitsAAccepter,
+            TexteLigne("cyc::CommandeSynchro",
+                       "la synchronisation retirerait %1 personnes de la liste des prénoms ; rien n'a été "
+                       "retiré. Pour les retirer (la liste d'avant sera gardée dans une copie datée) : "
+                       "cyclorelle --synchronise --accepte-retraits")
+                .arg(resultat.suppressions)};
     if (!resultat.fait())
         return {Etat::Echec,
                 TexteLigne("cyc::CommandeSynchro", "Synchronisation impossible : %1.").arg(resultat.message)};
-    QString texte = resultat.message;
-    if (resultat.evenementsEcrits > 0)
-        texte += TexteLigne("cyc::CommandeSynchro", "\n%1 événement(s) du calendrier publié(s) ou retiré(s).")
-                     .arg(resultat.evenementsEcrits);
-    texte += LigneCopieDatee(resultat);
-    return {Etat::Faite, texte};
+    // The report lists the calendar's events with the rest.
+    return {Etat::Faite, resultat.message + LigneCopieDatee(resultat)};
 }
 
 } // namespace cyc

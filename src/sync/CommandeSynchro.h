@@ -14,11 +14,15 @@ struct DemandeSynchro
     QString serveur;     // empty: the saved account's
     QString utilisateur; // empty: the saved account's
     QString fichierMotDePasse;
+    // --accepte-retraits: the removals the window would ask about are made.
+    bool accepteRetraits = false;
 };
 
 struct FinSynchro
 {
-    enum class Etat { Faite, Echec, Usage };
+    // RetraitsAAccepter: it would remove more persons than it removes
+    // unasked; nothing was removed.
+    enum class Etat { Faite, Echec, Usage, RetraitsAAccepter };
     Etat etat = Etat::Echec;
     QString texte; // what changed (Faite), or the one line of the error
 };

@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <tuple>
+
 #include "core/commun/Horloge.h"
 #include "core/commun/Langues.h"
 #include "core/etat/Contexte.h"
@@ -28,6 +31,9 @@
 namespace cyc {
 
 namespace {
+
+// The server's name of a collection, kept beside its address in the lists.
+constexpr int RoleNom = Qt::UserRole + 1;
 
 QString TexteSansTrousseau()
 {
@@ -64,7 +70,7 @@ TSynchronisation::TSynchronisation(Contexte& contexte, QWidget* parent) : QDialo
     // As wide as their texts in the language in use (montre).
     for (QComboBox* liste : {Carnet, Calendrier})
         liste->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    Chercher = new QPushButton(tr("&Chercher"), this);
+    Chercher = new QPushButton(tr("C&hercher"), this);
     Chercher->setObjectName(QStringLiteral("Chercher"));
     Chercher->setToolTip(tr("Cherche les carnets d'adresses et les calendriers du serveur"));
     formulaire->addRow(tr("&Carnet d'adresses :"), Carnet);
@@ -75,12 +81,17 @@ TSynchronisation::TSynchronisation(Contexte& contexte, QWidget* parent) : QDialo
     etiquetteCalendrier->setBuddy(Calendrier);
     formulaire->addRow(etiquetteCalendrier, collections);
     colonne->addLayout(formulaire);
+    Recherche = new QLabel(this);
+    Recherche->setObjectName(QStringLiteral("Recherche"));
+    Recherche->setWordWrap(true);
+    Recherche->setTextFormat(Qt::PlainText);
+    colonne->addWidget(Recherche);
     Trousseau = new QLabel(this);
     Trousseau->setObjectName(QStringLiteral("Trousseau"));
     Trousseau->setWordWrap(true);
     Trousseau->setTextFormat(Qt::PlainText);
     colonne->addWidget(Trousseau);
-    Automatique = new QCheckBox(tr("Synchroniser a&utomatiquement"), this);
+    Automatique = new QCheckBox(tr("Synchroniser au&tomatiquement"), this);
     Automatique->setObjectName(QStringLiteral("Automatique"));
     colonne->addWidget(Automatique);
 
@@ -93,21 +104,32 @@ TSynchronisation::TSynchronisation(Contexte& contexte, QWidget* parent) : QDialo
     Progression->setRange(0, 1);
     Progression->setValue(0);
     Progression->setTextVisible(false);
+    Progression->setAccessibleName(tr("Progression de la synchronisation"));
     ligne->addWidget(Progression);
     Annuler = new QPushButton(tr("A&nnuler"), this);
     Annuler->setObjectName(QStringLiteral("Annuler"));
+    // Told apart from the dialog's own Annuler, which closes it.
+    Annuler->setAccessibleName(tr("Annuler la synchronisation en cours"));
     Annuler->setEnabled(false);
     ligne->addWidget(Annuler);
     colonne->addLayout(ligne);
+    Etape = new QLabel(this);
+    Etape->setObjectName(QStringLiteral("Etape"));
+    Etape->setTextFormat(Qt::PlainText);
+    colonne->addWidget(Etape);
     Resultat = new QPlainTextEdit(this);
     Resultat->setObjectName(QStringLiteral("Resultat"));
     Resultat->setReadOnly(true);
+    // The area and the surface it draws on, both named for assistive technologies.
+    Resultat->setAccessibleName(tr("Résultat de la dernière synchronisation"));
+    Resultat->viewport()->setAccessibleName(Resultat->accessibleName());
     colonne->addWidget(Resultat);
     Exclus = new ContactsExclus(ctx.registre, this);
     colonne->addWidget(Exclus);
 
     Boutons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    Boutons->button(QDialogButtonBox::Cancel)->setAccessibleName(tr("Fermer sans garder le compte"));
     colonne->addWidget(Boutons);
     connect(Boutons, &QDialogButtonBox::accepted, this, &TSynchronisation::OKClick);
     connect(Boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -135,6 +157,7 @@ void TSynchronisation::fixeAutomatique(SynchroAutomatique* synchronisations)
 {
     automatique = synchronisations;
     connect(automatique, &SynchroAutomatique::enCoursChange, this, &TSynchronisation::montreEnCours);
+    connect(automatique, &SynchroAutomatique::avancement, this, &TSynchronisation::montreAvancement);
     montreEnCours(automatique->enCours());
 }
 
@@ -144,15 +167,19 @@ void TSynchronisation::montre()
     Serveur->setText(compte.serveur);
     Utilisateur->setText(compte.utilisateur);
     Automatique->setChecked(compte.automatique);
-    for (auto [liste, choisie] :
-         {std::pair{Carnet, compte.carnet}, std::pair{Calendrier, compte.calendrier}}) {
+    for (auto [liste, choisie, nom] : {std::tuple{Carnet, compte.carnet, compte.nomCarnet},
+                                       std::tuple{Calendrier, compte.calendrier, compte.nomCalendrier}}) {
         liste->clear();
         liste->addItem(tr("« Cyclorelle » (créé au besoin)"), QString());
         if (!choisie.isEmpty()) {
-            liste->addItem(choisie, choisie);
+            // By the name the server gave it when it was chosen.
+            liste->addItem(nom.isEmpty() ? choisie : TexteAffichable(nom), choisie);
+            liste->setItemData(1, nom, RoleNom);
             liste->setCurrentIndex(1);
         }
     }
+    Recherche->clear();
+    Etape->clear();
     serveurEmpreinte_ = compte.serveur;
     empreinte_ = compte.empreinte;
     MotDePasse->clear();
@@ -180,12 +207,17 @@ void TSynchronisation::afficheResultat()
         Resultat->setPlainText(tr("Aucune synchronisation depuis l'ouverture de Cyclorelle."));
         return;
     }
+    // The report's lines stay lines; within each, nothing from the server
+    // controls the display.
+    QStringList lignes = r.texte.split(QLatin1Char('\n'));
+    for (QString& ligne : lignes)
+        ligne = TexteAffichable(ligne).replace(QChar::ReplacementCharacter, QLatin1Char(' '));
     Resultat->setPlainText(
         tr("%1 le %2 :\n%3")
             .arg(r.reussi ? tr("Synchronisée") : tr("Échec"),
                  Langues::LocaleAffichage().toString(
                      r.quand, tr("dd/MM/yyyy à HH:mm", "date and time of the last synchronisation")),
-                 TexteAffichable(r.texte).replace(QChar::ReplacementCharacter, QLatin1Char(' '))));
+                 lignes.join(QLatin1Char('\n'))));
 }
 
 std::optional<QUrl> TSynchronisation::adresse()
@@ -212,7 +244,8 @@ void TSynchronisation::OKClick()
     const auto garde = [this, url = *url] {
         ctx.compteSynchro.fixe({url.toString(), Utilisateur->text(), Automatique->isChecked(),
                                 Carnet->currentData().toString(), Calendrier->currentData().toString(),
-                                empreinte()});
+                                empreinte(), Carnet->currentData(RoleNom).toString(),
+                                Calendrier->currentData(RoleNom).toString()});
         // A new address forgets the certificate trusted for the old one, unless
         // the user trusted it again here for the new one (the same certificate).
         ctx.compteSynchro.fixeEmpreinte(empreinte());
@@ -278,6 +311,7 @@ void TSynchronisation::lanceSynchro(const CompteSynchro& compte, const Collectio
             return lanceSynchro(compte, choix, true);
         Progression->setRange(0, 1);
         Progression->setValue(resultat.fait() ? 1 : 0);
+        Etape->clear();
         const QString texte = resultat.message + LigneCopieDatee(resultat);
         ctx.compteSynchro.fixeResultat({Horloge::Maintenant(), resultat.fait(), texte});
         afficheResultat();
@@ -292,10 +326,20 @@ void TSynchronisation::montreEnCours(bool enCours)
     Boutons->setEnabled(!enCours);
     Annuler->setEnabled(enCours);
     Exclus->fixeDisponible(!enCours);
+    // A step is shown while its run goes on, whoever started it.
+    Etape->clear();
     if (enCours)
         Progression->setRange(0, 0);
     else if (Progression->maximum() == 0)
         Progression->setRange(0, 1);
+}
+
+void TSynchronisation::montreAvancement(const QString& etape, int fait, int total)
+{
+    Etape->setText(etape);
+    // Without counts, the bar only says that it works.
+    Progression->setRange(0, std::max(total, 0));
+    Progression->setValue(total > 0 ? fait : 0);
 }
 
 void TSynchronisation::demandeMotDePasse(bool sansTrousseau)
@@ -359,8 +403,9 @@ void TSynchronisation::chercheCollections(const CompteSynchro& compte)
 {
     if (!automatique)
         return;
-    automatique->lance({compte, {}, false, true}, [this, compte = CompteSynchro(compte)](
-                                                      FinSynchroFenetre fin) mutable {
+    const bool lancee = automatique->lance({compte, {}, false, true}, [this, compte = CompteSynchro(compte)](
+                                                                          FinSynchroFenetre fin) mutable {
+        Recherche->clear();
         if (fin.motDePasseInconnu)
             return demandeMotDePasse(fin.sansTrousseau);
         if (fin.sansReseau)
@@ -371,23 +416,53 @@ void TSynchronisation::chercheCollections(const CompteSynchro& compte)
             return chercheCollections(compte);
         }
         if (!trouvees.erreur.isEmpty()) {
+            Recherche->setText(tr("Recherche impossible."));
             Messages::erreur(tr("Recherche impossible : %1.").arg(trouvees.erreur));
             return;
         }
-        for (auto [liste, collections] :
-             {std::pair{Carnet, &trouvees.carnets}, std::pair{Calendrier, &trouvees.calendriers}}) {
-            const QString choisie = liste->currentData().toString();
-            liste->clear();
-            liste->addItem(tr("« Cyclorelle » (créé au besoin)"), QString());
-            for (const Collection& c : *collections) {
-                // A server's names are plain text.
-                const QString nom = TexteAffichable(c.nom.isEmpty() ? QUrl(c.url).path() : c.nom);
-                liste->addItem(nom, c.url);
-                if (c.url == choisie)
-                    liste->setCurrentIndex(liste->count() - 1);
-            }
-        }
+        remplitCollections(trouvees);
     });
+    if (lancee)
+        Recherche->setText(tr("Recherche des carnets d'adresses et des calendriers du serveur…"));
+}
+
+void TSynchronisation::remplitCollections(const CollectionsServeur& trouvees)
+{
+    const auto nombre = [](std::size_t n, const QString& aucun, const QString& un, const QString& plusieurs) {
+        return n == 0 ? aucun : n == 1 ? un : plusieurs.arg(n);
+    };
+    Recherche->setText(
+        tr("Trouvés : %1, %2.")
+            .arg(nombre(trouvees.carnets.size(), tr("aucun carnet"), tr("1 carnet"), tr("%1 carnets")),
+                 nombre(trouvees.calendriers.size(), tr("aucun calendrier"), tr("1 calendrier"),
+                        tr("%1 calendriers"))));
+    const bool carnets = true;
+    for (auto [liste, collections, deCarnets] : {std::tuple{Carnet, &trouvees.carnets, carnets},
+                                                 std::tuple{Calendrier, &trouvees.calendriers, !carnets}}) {
+        const QString choisie = liste->currentData().toString();
+        // What the synchronisation takes when none is chosen: the one named
+        // like the program, else (address books) the first, else a new one.
+        const Collection* parDefaut = nullptr;
+        for (const Collection& c : *collections)
+            if (!parDefaut && c.nom == NomCollection())
+                parDefaut = &c;
+        if (!parDefaut && deCarnets && !collections->empty())
+            parDefaut = &collections->front();
+        liste->clear();
+        // A server's names are plain text.
+        const auto nomDe = [](const Collection& c) {
+            return TexteAffichable(c.nom.isEmpty() ? QUrl(c.url).path() : c.nom);
+        };
+        liste->addItem(parDefaut ? tr("« %1 »").arg(nomDe(*parDefaut))
+                                 : tr("« Cyclorelle » (créé au besoin)"),
+                       QString());
+        for (const Collection& c : *collections) {
+            liste->addItem(nomDe(c), c.url);
+            liste->setItemData(liste->count() - 1, c.nom, RoleNom);
+            if (c.url == choisie)
+                liste->setCurrentIndex(liste->count() - 1);
+        }
+    }
 }
 
 void TSynchronisation::AnnulerClick()

@@ -52,10 +52,14 @@ public:
     QComboBox* Carnet = nullptr;
     QComboBox* Calendrier = nullptr;
     QPushButton* Chercher = nullptr;
+    // What Chercher is doing, then what it found ("2 carnets, 1 calendrier").
+    QLabel* Recherche = nullptr;
     QCheckBox* Automatique = nullptr;
     QPushButton* Maintenant = nullptr;
     QPushButton* Annuler = nullptr;
     QProgressBar* Progression = nullptr;
+    // The run's step and counts ("Publication du calendrier : 120 / 1047").
+    QLabel* Etape = nullptr;
     QPlainTextEdit* Resultat = nullptr;
     // The contacts removed on some device, with "Rétablir".
     ContactsExclus* Exclus = nullptr;
@@ -90,6 +94,9 @@ private:
     // No password is known for the account: asked for.
     void demandeMotDePasse(bool sansTrousseau);
     void montreEnCours(bool enCours);
+    void montreAvancement(const QString& etape, int fait, int total);
+    // The collections found by Chercher, in the two lists.
+    void remplitCollections(const CollectionsServeur& trouvees);
     Coffre* coffre();
     void afficheResultat();
     // The certificate trusted for the server typed: the account's, or the

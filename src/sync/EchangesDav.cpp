@@ -5,8 +5,11 @@
 #pragma GCC diagnostic ignored "-Wzero-as-null-pointer-constant"
 
 #include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
 
 #include <algorithm>
+#include <optional>
 
 namespace cyc {
 
@@ -286,6 +289,12 @@ Tache<Issue<ListeCartesServeur>> ListeCartes(SessionWebDav& session, QUrl carnet
             etags.insert(retiree.href, retiree.etag);
             ordre.append(retiree.href);
         }
+        // The cards left alone are read again, to be named again.
+        for (const CarteLaissee& laissee : etat.laissees)
+            if (!etags.contains(laissee.href)) {
+                etags.insert(laissee.href, laissee.etag);
+                ordre.append(laissee.href);
+            }
     }
     for (const ReponseDav& reponse : m.reponses) {
         const Issue<QUrl> url = session.adresse(reponse.href);
@@ -406,6 +415,101 @@ Tache<Issue<Ecrit>> EcritRessource(SessionWebDav& session, Ecriture ecriture, QS
         co_return Echec{ErreurServeur(*r, quoi)};
     ecrit.etag = QString::fromUtf8(r->entetes.value("etag"));
     co_return ecrit;
+}
+
+namespace {
+
+// The writes under way together. avance() starts as many as allowed; it is
+// never re-entered (a write that ends at once, as every one does after a
+// cancel, only asks it to go round again). Each write's step is kept, ended,
+// until the lot ends: none is put away from inside its own end. The lot's end
+// is given from the event loop, once every write's step has returned; the
+// step waiting for it may then put the lot away.
+class LotEcritures
+{
+public:
+    LotEcritures(SessionWebDav& session, const std::vector<Ecriture>& ecritures, const QString& quoi,
+                 const std::function<void(std::size_t, const Ecrit&)>& fait, int simultanees)
+        : session_(session), ecritures_(ecritures), quoi_(quoi), fait_(fait),
+          simultanees_(std::max(1, simultanees)), taches_(ecritures.size())
+    {
+    }
+
+    void lance(std::function<void(Issue<bool>)> fin)
+    {
+        fin_ = std::move(fin);
+        avance();
+    }
+
+private:
+    bool arrete() const { return echec_.has_value() || course_; }
+
+    void avance()
+    {
+        if (occupe_) {
+            encore_ = true;
+            return;
+        }
+        occupe_ = true;
+        do {
+            encore_ = false;
+            while (enCours_ < simultanees_ && suivante_ < ecritures_.size() && !arrete()) {
+                const std::size_t i = suivante_++;
+                ++enCours_;
+                taches_[i].emplace(EcritRessource(session_, ecritures_[i], quoi_));
+                taches_[i]->demarre([this, i](Issue<Ecrit> ecrit) { termine(i, std::move(ecrit)); });
+            }
+        } while (encore_);
+        occupe_ = false;
+        if (enCours_ == 0 && fin_ && (suivante_ == ecritures_.size() || arrete())) {
+            Issue<bool> issue = echec_ ? Issue<bool>(*echec_) : Issue<bool>(course_);
+            QMetaObject::invokeMethod(
+                &garde_, [fin = std::move(fin_), issue = std::move(issue)]() { fin(issue); },
+                Qt::QueuedConnection);
+            fin_ = nullptr;
+        }
+    }
+
+    void termine(std::size_t i, Issue<Ecrit> ecrit)
+    {
+        --enCours_;
+        if (!ecrit) {
+            if (!echec_)
+                echec_ = ecrit.echec();
+        } else if (ecrit->course) {
+            course_ = true;
+        } else {
+            // Done on the server, whatever else failed: the state follows.
+            fait_(i, *ecrit);
+        }
+        avance();
+    }
+
+    SessionWebDav& session_;
+    const std::vector<Ecriture>& ecritures_;
+    const QString& quoi_;
+    const std::function<void(std::size_t, const Ecrit&)>& fait_;
+    const int simultanees_;
+    std::vector<std::optional<Tache<Issue<Ecrit>>>> taches_;
+    std::function<void(Issue<bool>)> fin_;
+    std::size_t suivante_ = 0;
+    int enCours_ = 0;
+    std::optional<Echec> echec_;
+    bool course_ = false;
+    bool occupe_ = false;
+    bool encore_ = false;
+    // Takes the lot's end, not yet given, with it.
+    QObject garde_;
+};
+
+} // namespace
+
+Tache<Issue<bool>> EcritRessources(SessionWebDav& session, std::vector<Ecriture> ecritures, QString quoi,
+                                   std::function<void(std::size_t, const Ecrit&)> fait, int simultanees)
+{
+    LotEcritures lot(session, ecritures, quoi, fait, simultanees);
+    co_return co_await AttenteRappel<Issue<bool>>(
+        [&lot](std::function<void(Issue<bool>)> fin) { lot.lance(std::move(fin)); });
 }
 
 Tache<Issue<Rien>> JusquAuBout(std::function<Tache<Issue<bool>>(int tour)> tour, QString siToujours)

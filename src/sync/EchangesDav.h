@@ -84,6 +84,19 @@ struct Ecrit
 };
 Tache<Issue<Ecrit>> EcritRessource(SessionWebDav& session, Ecriture ecriture, QString quoi);
 
+// Writes sent together: a server answers a few at once (each PUT of an event
+// costs it tens of milliseconds of its own time), not many more.
+inline constexpr int EcrituresSimultanees = 4;
+
+// The writes, up to `simultanees` under way at once, each one's answer given
+// to fait(its index, what the server gave) as it comes: on the main thread,
+// between two waits, against the state as it is then. No write starts after a
+// failure or after one the server refused because its resource changed
+// meanwhile; those under way end first. The first failure, or true when a
+// resource had changed (the caller reads and decides again).
+Tache<Issue<bool>> EcritRessources(SessionWebDav& session, std::vector<Ecriture> ecritures, QString quoi,
+                                   std::function<void(std::size_t, const Ecrit&)> fait, int simultanees);
+
 // Reads and decides again while a write finds the resource changed
 // meanwhile: tour(n) lists, plans and writes, and gives true when a write
 // was refused for that reason. A few tours at most, then the failure given.

@@ -74,7 +74,7 @@ void SynchroAutomatique::synchronise()
     }
     const QUrl url(compte.serveur);
     if (const auto refus = RefusAdresse(url)) {
-        ctx_.compteSynchro.fixeResultat({Horloge::Maintenant(), false, *refus});
+        ctx_.compteSynchro.fixeResultat({Horloge::Maintenant(), false, *refus, true});
         return;
     }
     // A certificate the user trusted in the dialog is accepted; no question is asked here.
@@ -88,7 +88,7 @@ void SynchroAutomatique::synchronise()
                                               "le mot de passe n'est pas connu : donnez-le dans Fichier, "
                                               "Synchronisation")
                 : r.message + LigneCopieDatee(r);
-        ctx_.compteSynchro.fixeResultat({Horloge::Maintenant(), r.fait(), texte});
+        ctx_.compteSynchro.fixeResultat({Horloge::Maintenant(), r.fait(), texte, true});
     });
 }
 
@@ -188,6 +188,8 @@ Tache<FinSynchroFenetre> SynchroAutomatique::deroule(Course& course, DemandeSync
         co_return echec(raison);
     }
     course.synchroniseur = std::make_unique<Synchroniseur>(*course.transport, demande.compte);
+    course.synchroniseur->suitAvancement(
+        [this](const Avancement& a) { emit avancement(TexteAvancement(a), a.fait, a.total); });
     if (demande.collectionsSeulement) {
         fin.collections = co_await course.synchroniseur->collections();
         co_return fin;

@@ -81,6 +81,10 @@ public:
 signals:
     // A run started or ended (the dialog shows it).
     void enCoursChange(bool enCours);
+    // Where the run stands: its step said for the user ("Publication du
+    // calendrier : 120 / 1047"), and how many of how many (0 of 0: a step
+    // without counts).
+    void avancement(const QString& etape, int fait, int total);
 
 private:
     struct Course;

@@ -7,11 +7,13 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QSet>
 #include <QUuid>
 
 #include "core/calculs/PublicationCalendrier.h"
 #include "core/commun/Horloge.h"
 #include "platform/Traduction.h"
+#include "sync/RapportSynchro.h"
 
 namespace cyc {
 
@@ -55,7 +57,17 @@ struct Carnet
     PlanSynchro plan;
     // The state holds what the server was told: written even on a failure.
     bool etatAEcrire = false;
+    // What was done goes to the report; where the run stands, to the window.
+    ResultatSynchro* resultat = nullptr;
+    std::function<void(const Avancement&)> suivi;
 };
+
+void Signale(const std::function<void(const Avancement&)>& suivi, Avancement::Etape etape, int fait = 0,
+             int total = 0)
+{
+    if (suivi)
+        suivi(Avancement{etape, fait, total});
+}
 
 // One tour of the address book: the cards listed (after the first), read,
 // decided, written on the server. True when a card changed meanwhile.
@@ -73,6 +85,8 @@ Tache<Issue<bool>> TourCarnet(SessionWebDav& session, Carnet& c, int tour, const
     // user changes meanwhile is checked when the plan is applied.
     const QList<Personne> entrees = registre.liste().personnesTellesQuelles();
     const QStringList aLire = CartesALire(entrees, c.etat, c.liste.cartes);
+    if (!aLire.isEmpty())
+        Signale(c.suivi, Avancement::Etape::LectureCartes, 0, int(aLire.size()));
     const Issue<QHash<QString, QByteArray>> cartes =
         co_await LitCartes(session, c.url, aLire, c.liste.cartes);
     if (!cartes)
@@ -82,22 +96,40 @@ Tache<Issue<bool>> TourCarnet(SessionWebDav& session, Carnet& c, int tour, const
     co_return false;
 }
 
+// The plan's cards written, a few at once (each on its own card, so in any
+// order); the state and the report follow each answer.
 Tache<Issue<bool>> EcritCartes(SessionWebDav& session, Carnet& c)
 {
-    for (const ActionSynchro& action : c.plan.actions) {
-        if (!action.surServeur())
-            continue;
-        const Ecriture ecriture = EcritureDe(action);
-        const QString quoi = QCoreApplication::translate("cyc::Synchroniseur", "écriture d'une carte");
-        const Issue<Ecrit> ecrit = co_await EcritRessource(session, ecriture, quoi);
-        if (!ecrit)
-            co_return ecrit.echec();
-        if (ecrit->course)
-            co_return true;
-        AppliqueAuLien(c.etat, action, ecrit->etag);
+    std::vector<const ActionSynchro*> actions;
+    std::vector<Ecriture> ecritures;
+    for (const ActionSynchro& action : c.plan.actions)
+        if (action.surServeur()) {
+            actions.push_back(&action);
+            ecritures.push_back(EcritureDe(action));
+        }
+    if (ecritures.empty())
+        co_return false;
+    const int total = int(ecritures.size());
+    int faites = 0;
+    Signale(c.suivi, Avancement::Etape::EcritureCartes, faites, total);
+    const std::function<void(std::size_t, const Ecrit&)> fait = [&](std::size_t i, const Ecrit& ecrit) {
+        const ActionSynchro& action = *actions[i];
+        QString entree = action.entree;
+        if (entree.isEmpty())
+            for (const LienCarte& lien : c.etat.liens)
+                if (lien.href == action.href)
+                    entree = lien.entree;
+        if (c.resultat)
+            (action.genre == Genre::CreeCarte      ? c.resultat->cartesCreees
+             : action.genre == Genre::ModifieCarte ? c.resultat->cartesModifiees
+                                                   : c.resultat->cartesSupprimees)
+                .append(entree);
+        AppliqueAuLien(c.etat, action, ecrit.etag);
         c.etatAEcrire = true;
-    }
-    co_return false;
+        Signale(c.suivi, Avancement::Etape::EcritureCartes, ++faites, total);
+    };
+    const QString quoi = QCoreApplication::translate("cyc::Synchroniseur", "écriture d'une carte");
+    co_return co_await EcritRessources(session, ecritures, quoi, fait, EcrituresSimultanees);
 }
 
 // One tour: read and decide, then write; the plan stops here when it would
@@ -145,12 +177,16 @@ std::optional<QString> AppliqueAuRegistre(RegistrePersonnes& registre, Carnet& c
         if (action.surServeur() || !applicable(action))
             continue;
         if (action.genre == Genre::AjoutePersonne) {
-            if (liste.IndexOf(action.entree) < 0)
+            if (liste.IndexOf(action.entree) < 0) {
                 registre.ajoute(action.entree, OrigineChangement::Serveur);
+                resultat.ajouteesIci.append(action.entree);
+            }
         } else if (action.genre == Genre::ModifiePersonne) {
             registre.modifie(liste.IndexOf(action.ancienne), action.entree, OrigineChangement::Serveur);
+            resultat.modifieesIci.emplace_back(action.ancienne, action.entree);
         } else if (action.genre == Genre::SupprimePersonne) {
             registre.supprime(liste.IndexOf(action.entree), OrigineChangement::Serveur);
+            resultat.retireesIci.append(action.entree);
         }
         if (!registre.dernierEnregistrementReussi())
             return QCoreApplication::translate("cyc::Synchroniseur",
@@ -169,7 +205,15 @@ struct Calendrier
     std::vector<RessourceListee> liste;
     std::vector<EvenementAPublier> voulus;
     Date aujourdhui;
+    std::function<void(const Avancement&)> suivi;
 };
+
+// The day of an event, as its address begins (its UID's first eight digits):
+// "yyyyMMdd", ordered as the days are.
+QString JourDeLEvenement(const QString& href)
+{
+    return href.section(QLatin1Char('/'), -1).left(8);
+}
 
 Tache<Issue<bool>> TourCalendrier(SessionWebDav& session, Calendrier& cal, EtatSynchro& etat,
                                   ResultatSynchro& resultat, int tour)
@@ -181,41 +225,60 @@ Tache<Issue<bool>> TourCalendrier(SessionWebDav& session, Calendrier& cal, EtatS
         cal.liste = std::move(*liste);
     }
     const QString collection = cal.url.path(QUrl::FullyEncoded);
-    for (const ActionCalendrier& a :
+    const auto oublie = [&etat](const QString& href) {
+        std::erase_if(etat.evenements, [&](const EvenementPublie& e) { return e.href == href; });
+    };
+    std::vector<ActionCalendrier> actions;
+    for (ActionCalendrier& a :
          PlanifieCalendrier(cal.voulus, etat.evenements, cal.liste, collection, cal.aujourdhui)) {
-        const auto oublie = [&] {
-            std::erase_if(etat.evenements, [&](const EvenementPublie& e) { return e.href == a.href; });
-        };
-        if (a.genre == ActionCalendrier::Genre::Oublie) {
-            oublie();
-            continue;
-        }
-        const Ecriture ecriture = EcritureDe(a);
-        const QString quoi = QCoreApplication::translate("cyc::Synchroniseur", "écriture du calendrier");
-        const Issue<Ecrit> ecrit = co_await EcritRessource(session, ecriture, quoi);
-        if (!ecrit)
-            co_return ecrit.echec();
-        if (ecrit->course)
-            co_return true;
-        oublie();
-        if (a.genre != ActionCalendrier::Genre::Supprime) {
+        if (a.genre == ActionCalendrier::Genre::Oublie)
+            oublie(a.href);
+        else
+            actions.push_back(std::move(a));
+    }
+    // The nearest days first: the calendar is of use before the last write.
+    std::stable_sort(actions.begin(), actions.end(),
+                     [](const ActionCalendrier& a, const ActionCalendrier& b) {
+                         return JourDeLEvenement(a.href) < JourDeLEvenement(b.href);
+                     });
+    if (actions.empty())
+        co_return false;
+    std::vector<Ecriture> ecritures;
+    ecritures.reserve(actions.size());
+    for (const ActionCalendrier& a : actions)
+        ecritures.push_back(EcritureDe(a));
+    const int total = int(actions.size());
+    int faites = 0;
+    Signale(cal.suivi, Avancement::Etape::Publication, faites, total);
+    const std::function<void(std::size_t, const Ecrit&)> fait = [&](std::size_t i, const Ecrit& ecrit) {
+        const ActionCalendrier& a = actions[i];
+        oublie(a.href);
+        if (a.genre == ActionCalendrier::Genre::Supprime) {
+            ++resultat.evenementsRetires;
+        } else {
             EvenementPublie apres = a.apres;
-            apres.etag = ecrit->etag;
+            apres.etag = ecrit.etag;
             etat.evenements.push_back(apres);
+            ++resultat.evenementsPublies;
         }
         ++resultat.evenementsEcrits;
-    }
-    co_return false;
+        Signale(cal.suivi, Avancement::Etape::Publication, ++faites, total);
+    };
+    const QString quoi = QCoreApplication::translate("cyc::Synchroniseur", "écriture du calendrier");
+    co_return co_await EcritRessources(session, ecritures, quoi, fait, EcrituresSimultanees);
 }
 
 // Publishes the followed persons' critical days; the state follows each write.
 Tache<Issue<Rien>> PublieCalendrier(SessionWebDav& session, QUrl adresseDonnee,
                                     const RegistreSynchronise& registre, EtatSynchro& etat,
-                                    ResultatSynchro& resultat, CollectionsChoisies choix)
+                                    ResultatSynchro& resultat, CollectionsChoisies choix,
+                                    const std::function<void(const Avancement&)>& suivi)
 {
     if (registre.suivies.empty() && etat.evenements.empty())
         co_return Rien{};
+    Signale(suivi, Avancement::Etape::Calendrier);
     Calendrier cal;
+    cal.suivi = suivi;
     cal.aujourdhui = Horloge::Aujourdhui();
     QString raison;
     cal.voulus = EvenementsAPublier(registre.suivies, cal.aujourdhui, registre.joursAvant, registre.heure,
@@ -293,6 +356,22 @@ Tache<Issue<Rien>> OuvreCarnet(SessionWebDav& session, QUrl adresseDonnee, Carne
         co_return liste.echec();
     c.liste = std::move(*liste);
     co_return Rien{};
+}
+
+// The server's cards neither linked to a person nor removed here: left
+// alone, remembered to be read and named again at the next synchronisation.
+std::vector<CarteLaissee> CartesLaissees(const EtatSynchro& etat, const std::vector<CarteListee>& cartes)
+{
+    QSet<QString> connues;
+    for (const LienCarte& lien : etat.liens)
+        connues.insert(lien.href);
+    for (const CarteRetiree& retiree : etat.retirees)
+        connues.insert(retiree.href);
+    std::vector<CarteLaissee> laissees;
+    for (const CarteListee& carte : cartes)
+        if (!connues.contains(carte.href))
+            laissees.push_back({carte.href, carte.etag});
+    return laissees;
 }
 
 void Echoue(ResultatSynchro& resultat, const Echec& echec)
@@ -373,6 +452,8 @@ Tache<ResultatSynchro> Synchroniseur::synchronise(RegistreSynchronise registre, 
     }
     Carnet c;
     c.etat = lecture.contenu;
+    c.resultat = &resultat;
+    c.suivi = suivi_;
     const EtatSynchro etatLu = c.etat;
     const auto fin = [&](std::optional<Echec> echec) {
         if (echec) {
@@ -385,6 +466,7 @@ Tache<ResultatSynchro> Synchroniseur::synchronise(RegistreSynchronise registre, 
         return resultat;
     };
 
+    Signale(c.suivi, Avancement::Etape::Carnet);
     if (Issue<Rien> ouvert = co_await OuvreCarnet(session_, compte_.serveur, c, choix); !ouvert)
         co_return fin(ouvert.echec());
     resultat.carnet = c.url.toString();
@@ -411,16 +493,17 @@ Tache<ResultatSynchro> Synchroniseur::synchronise(RegistreSynchronise registre, 
     c.etatAEcrire = true;
     c.etat.carnet = c.url.toString();
     c.etat.jeton = c.liste.jeton;
+    c.etat.laissees = CartesLaissees(c.etat, c.liste.cartes);
     c.etat.modifiees.clear();
     if (Issue<Rien> publie =
-            co_await PublieCalendrier(session_, compte_.serveur, registre, c.etat, resultat, choix);
+            co_await PublieCalendrier(session_, compte_.serveur, registre, c.etat, resultat, choix, c.suivi);
         !publie)
         co_return fin(publie.echec());
     if (!(c.etat == etatLu) || registre.registre.modifieDepuisLecture())
         if (const auto erreur = EcritEtat(registre.registre, c.etat))
             co_return fin(Echec{*erreur});
     resultat.etat = ResultatSynchro::Etat::Fait;
-    resultat.message = TexteResultat(c.plan);
+    resultat.message = TexteRapport(c.plan, resultat);
     co_return fin(std::nullopt);
 }
 

@@ -17,10 +17,12 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <QUrl>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/calculs/Rappels.h"
@@ -58,8 +60,31 @@ struct ResultatSynchro
     int requetes = 0;
     // A certificate refused that the user may choose to trust (ReponseHttp::empreinte).
     QString empreinteRefusee;
+    // What was done, for the report (RapportSynchro.h): the register's
+    // entries added, modified (before, after) and removed here, the cards
+    // written on the server (their entries), the events published and removed.
+    QStringList ajouteesIci;
+    std::vector<std::pair<QString, QString>> modifieesIci;
+    QStringList retireesIci;
+    QStringList cartesCreees;
+    QStringList cartesModifiees;
+    QStringList cartesSupprimees;
+    int evenementsPublies = 0;
+    int evenementsRetires = 0;
     bool fait() const { return etat == Etat::Fait; }
 };
+
+// Where a synchronisation stands, for the window: its step and, while it
+// reads or writes, how many of how many.
+struct Avancement
+{
+    enum class Etape { Carnet, LectureCartes, EcritureCartes, Calendrier, Publication };
+    Etape etape = Etape::Carnet;
+    int fait = 0;
+    int total = 0;
+};
+// "Publication du calendrier : 120 / 1047", in the language in use.
+QString TexteAvancement(const Avancement& avancement);
 
 // "\nLa liste d'avant est gardée dans <file>." when the synchronisation kept
 // a dated copy of the person file, empty otherwise: the end of every report
@@ -98,10 +123,13 @@ public:
                                        std::function<QString()> nouvelUid);
     Tache<CollectionsServeur> collections();
     void annule() { session_.annule(); }
+    // Told each step and each write as the run goes (on the main thread).
+    void suitAvancement(std::function<void(const Avancement&)> suivi) { suivi_ = std::move(suivi); }
 
 private:
     CompteSynchro compte_;
     SessionWebDav session_;
+    std::function<void(const Avancement&)> suivi_;
 };
 
 } // namespace cyc

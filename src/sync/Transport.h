@@ -65,8 +65,9 @@ public:
     // Sends the request; fin receives the answer once, always after envoie
     // has returned and never after the transport is destroyed.
     virtual void envoie(const RequeteHttp& requete, std::function<void(ReponseHttp)> fin) = 0;
-    // Ends the request under way (from a button of the window): its answer
-    // comes with the reason "synchronisation annulée".
+    // Ends the requests under way (from a button of the window): their
+    // answers come with the reason "synchronisation annulée". Several may be
+    // under way at once; each answer comes to its own callback.
     virtual void annule() = 0;
 };
 
@@ -155,6 +156,6 @@ struct FonctionsReseau
     // The desktop's secret service.
     Coffre* (*creeCoffre)();
 };
-inline constexpr int VersionModuleReseau = 5;
+inline constexpr int VersionModuleReseau = 6;
 
 } // namespace cyc

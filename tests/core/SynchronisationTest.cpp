@@ -590,6 +590,20 @@ TEST(EtatSynchroFichier, RelitCeQuIlEcrit)
     EXPECT_EQ(*relu, etat);
 }
 
+// The cards left alone are kept by address and ETag, one line each.
+TEST(EtatSynchroFichier, GardeLesCartesLaissees)
+{
+    EtatSynchro etat;
+    etat.laissees = {{QStringLiteral("/ab/sans date.vcf"), QStringLiteral("\"e\n1\"")},
+                     {QStringLiteral("/ab/autre.vcf"), QString()}};
+    const QByteArray octets = OctetsEtatSynchro(etat);
+    EXPECT_EQ(octets.count("\nlaissee "), 2) << octets.constData();
+    const auto relu = LitEtatSynchro(octets);
+    ASSERT_TRUE(relu);
+    EXPECT_EQ(*relu, etat);
+    EXPECT_FALSE(LitEtatSynchro("cyclorelle-synchronisation 1\nlaissee /a.vcf\n"));
+}
+
 TEST(EtatSynchroFichier, RefuseUnFichierAbime)
 {
     for (const QByteArray& octets :

@@ -3,11 +3,16 @@
 // with its password, "Synchroniser maintenant" against Radicale with its
 // progress and its result shown, a refused password said without a change, a
 // contact excluded on another device brought back with "Rétablir".
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -18,6 +23,8 @@
 #include <QSslCertificate>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +32,7 @@
 #include "Attente.h"
 #include "Radicale.h"
 #include "app/Uprincipal.h"
+#include "core/commun/Horloge.h"
 #include "core/etat/EtatCompteSynchro.h"
 #include "core/fichiers/CarteVCard.h"
 #include "core/fichiers/EtatSynchro.h"
@@ -71,7 +79,7 @@ void AttendsFin(SynchroAutomatique& automatique)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !automatique.enCours(); }, test::AttenteMaxMs));
 }
 
-class DialogueSynchro : public test::AvecRadicale<DialogueSynchro, test::ApplicationTest, 6>
+class DialogueSynchro : public test::AvecRadicale<DialogueSynchro, test::ApplicationTest, 8>
 {
 protected:
     // Opens the dialog from the menu and runs the script in it.
@@ -79,6 +87,30 @@ protected:
     {
         puis([script](QDialog& d) { script(dynamic_cast<TSynchronisation&>(d)); });
         app->Form1->Synchronisation1->trigger();
+    }
+    // The language as the Options menu chooses it.
+    void choisit(const QString& code)
+    {
+        for (QAction* a : std::as_const(app->Form1->MnuLangues))
+            if (a->data().toString() == code)
+                a->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    // A raw request of the account, as another program would make it.
+    int requete(const QString& utilisateur, const QByteArray& methode, const QString& chemin,
+                const QByteArray& corps)
+    {
+        QString raison;
+        auto transport = OuvreTransport(&raison);
+        EXPECT_TRUE(transport) << raison.toStdString();
+        if (!transport)
+            return 0;
+        transport->fixeCompte(QUrl(serveur_->adresse()), utilisateur, Radicale::motDePasse(utilisateur));
+        return test::Envoie(*transport, {methode,
+                                         QUrl(serveur_->adresse()).resolved(QUrl(chemin)),
+                                         {{"Content-Type", "application/xml; charset=utf-8"}},
+                                         corps})
+            .statut;
     }
 };
 
@@ -597,6 +629,212 @@ TEST(CompteSynchro, LeCertificatDeConfianceSuitLeServeurDuCompte)
     EXPECT_EQ(ini.ReadString(EtatCompteSynchro::Section, QStringLiteral("EmpreinteCertificat"),
                              QStringLiteral("?")),
               QStringLiteral("?"));
+}
+
+} // namespace
+} // namespace cyc
+
+namespace cyc {
+namespace {
+
+// Within the dialog, in every language: no letter leads to two controls,
+// every control (the report's drawing surface too) has a name for assistive
+// technologies, and the two "Annuler" are told apart.
+TEST_F(DialogueSynchro, UneLettreUnControleEtUnNomPourChacunDansChaqueLangue)
+{
+    demarre();
+    ouvre([this](TSynchronisation& d) {
+        for (const QString& code : {QStringLiteral("fr"), QStringLiteral("en"), QStringLiteral("de"),
+                                    QStringLiteral("es"), QStringLiteral("it")}) {
+            SCOPED_TRACE(code.toStdString());
+            choisit(code);
+            QHash<QChar, QString> lettres;
+            for (QWidget* w : d.findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(&d))
+                    continue;
+                QString texte;
+                if (const auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+                    texte = l->text();
+                else if (const auto* b = qobject_cast<QAbstractButton*>(w))
+                    texte = b->text();
+                const QRegularExpressionMatch lettre =
+                    QRegularExpression(QStringLiteral("(?<!&)&([^&])")).match(texte);
+                if (!lettre.hasMatch())
+                    continue;
+                const QChar c = lettre.captured(1).at(0).toLower();
+                EXPECT_FALSE(lettres.contains(c))
+                    << texte.toStdString() << " / " << lettres.value(c).toStdString();
+                lettres.insert(c, texte);
+            }
+            EXPECT_GE(lettres.size(), 9);
+            for (QWidget* w : d.findChildren<QWidget*>()) {
+                const bool surface = w == d.Resultat->viewport();
+                if (!w->isVisibleTo(&d) ||
+                    (w->focusPolicy() == Qt::NoFocus && !surface && !qobject_cast<QProgressBar*>(w)))
+                    continue;
+                QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(w);
+                ASSERT_NE(acces, nullptr);
+                EXPECT_FALSE(acces->text(QAccessible::Name).isEmpty())
+                    << w->metaObject()->className() << " " << w->objectName().toStdString();
+            }
+            const QString arrete = QAccessible::queryAccessibleInterface(d.Annuler)->text(QAccessible::Name);
+            const QString ferme =
+                QAccessible::queryAccessibleInterface(d.Boutons->button(QDialogButtonBox::Cancel))
+                    ->text(QAccessible::Name);
+            EXPECT_NE(arrete, ferme);
+        }
+        choisit(QStringLiteral("fr"));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(d.Annuler)->text(QAccessible::Name),
+                  QStringLiteral("Annuler la synchronisation en cours"));
+        d.reject();
+    });
+}
+
+// "Chercher" says that it searches, then what it found; the collections are
+// shown by their names, the one the synchronisation takes by default too, and
+// again when the dialog opens another time.
+TEST_F(DialogueSynchro, ChercherDitCeQuilTrouveEtLesCollectionsGardentLeurNom)
+{
+    if (!raison_.isEmpty())
+        GTEST_SKIP() << raison_.toStdString();
+    const QString u = QStringLiteral("u7");
+    demarre();
+    const auto cherche = [&](TSynchronisation& d) {
+        d.Serveur->setText(serveur_->adresse());
+        d.Utilisateur->setText(u);
+        d.MotDePasse->setText(Radicale::motDePasse(u));
+        d.ChercherClick();
+        EXPECT_TRUE(d.Recherche->text().startsWith(QStringLiteral("Recherche des carnets d'adresses")))
+            << d.Recherche->text().toStdString();
+        Attends(d);
+    };
+    ouvre([&](TSynchronisation& d) {
+        cherche(d);
+        EXPECT_EQ(d.Recherche->text(), QStringLiteral("Trouvés : aucun carnet, aucun calendrier."));
+        EXPECT_EQ(d.Calendrier->itemText(0), QStringLiteral("« Cyclorelle » (créé au besoin)"));
+        d.reject();
+    });
+    const QString maison = QStringLiteral("/%1/").arg(u);
+    const auto mkcol = [](const char* nom) {
+        return QByteArray("<?xml version=\"1.0\"?><d:mkcol xmlns:d=\"DAV:\" "
+                          "xmlns:c=\"urn:ietf:params:xml:ns:carddav\"><d:set><d:prop><d:resourcetype>"
+                          "<d:collection/><c:addressbook/></d:resourcetype><d:displayname>") +
+               nom + "</d:displayname></d:prop></d:set></d:mkcol>";
+    };
+    ASSERT_EQ(requete(u, "MKCOL", maison + QStringLiteral("famille/"), mkcol("Famille")), 201);
+    ASSERT_EQ(requete(u, "MKCOL", maison + QStringLiteral("amis/"), mkcol("Amis")), 201);
+    ASSERT_EQ(requete(u, "MKCALENDAR", maison + QStringLiteral("jours/"),
+                      "<?xml version=\"1.0\"?><c:mkcalendar xmlns:d=\"DAV:\" "
+                      "xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:set><d:prop><d:displayname>Cyclorelle"
+                      "</d:displayname></d:prop></d:set></c:mkcalendar>"),
+              201);
+    ouvre([&](TSynchronisation& d) {
+        cherche(d);
+        EXPECT_EQ(d.Recherche->text(), QStringLiteral("Trouvés : 2 carnets, 1 calendrier."));
+        // The default takes the calendar named like the program, which exists:
+        // nothing is created.
+        EXPECT_EQ(d.Calendrier->itemText(0), QStringLiteral("« Cyclorelle »"));
+        EXPECT_EQ(d.Carnet->itemText(0), QStringLiteral("« Amis »"));
+        ASSERT_EQ(d.Carnet->count(), 3);
+        d.Carnet->setCurrentIndex(d.Carnet->findText(QStringLiteral("Famille")));
+        d.Calendrier->setCurrentIndex(1);
+        // The account is kept without its password.
+        d.MotDePasse->clear();
+        d.OKClick();
+        Attends(d);
+    });
+    ouvre([&](TSynchronisation& d) {
+        EXPECT_EQ(d.Carnet->currentText(), QStringLiteral("Famille"));
+        EXPECT_TRUE(d.Carnet->currentData().toString().endsWith(QStringLiteral("/famille/")));
+        EXPECT_EQ(d.Calendrier->currentText(), QStringLiteral("Cyclorelle"));
+        EXPECT_TRUE(d.Recherche->text().isEmpty());
+        d.reject();
+    });
+    arrete();
+    const QString ini = litIni();
+    EXPECT_TRUE(ini.contains(QStringLiteral("\nNomCarnet=Famille"))) << ini.toStdString();
+    EXPECT_TRUE(ini.contains(QStringLiteral("\nNomCalendrier=Cyclorelle"))) << ini.toStdString();
+    // After the keys that were there before.
+    EXPECT_GT(ini.indexOf(QStringLiteral("NomCarnet=")), ini.indexOf(QStringLiteral("Calendrier=")));
+}
+
+// A failed automatic synchronisation: a sign in the tool bar's free part,
+// with its reason, no box, the chart's area unchanged; a click opens the
+// dialog; the next success takes it away. The dialog shows the steps.
+TEST_F(DialogueSynchro, UnEchecAutomatiqueSeVoitDansLaBarreSansToucherAuxCourbes)
+{
+    if (!raison_.isEmpty())
+        GTEST_SKIP() << raison_.toStdString();
+    ecritPersonnes({QStringLiteral("Zoé né(e) le 03/11/1975")});
+    demarre();
+    TForm1& f = *app->Form1;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // The chart's area: the surface it is drawn on, the bar beside it.
+    const auto aire = [&] { return std::pair{f.Surface->geometry(), f.ToolBar1->geometry()}; };
+    // The platform gives the window its last size a moment after showing it:
+    // measured once it has kept one for a while (bounded).
+    QRect derniere = f.geometry();
+    for (int i = 0, stables = 0; i < 60 && stables < 8; ++i) {
+        QTest::qWait(50);
+        stables = f.geometry() == derniere ? stables + 1 : 0;
+        derniere = f.geometry();
+    }
+    const auto avant = aire();
+    EXPECT_FALSE(f.EchecSynchro->isVisibleTo(&f));
+    auto* automatique = f.findChild<SynchroAutomatique*>();
+    ASSERT_NE(automatique, nullptr);
+    // Plain http to another machine: refused at once.
+    const QString u = QStringLiteral("u6");
+    app->ctx.compteSynchro.fixe({QStringLiteral("http://dav.exemple.fr/"), u, true, {}, {}});
+    automatique->Minuterie->stop();
+    automatique->synchronise();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.EchecSynchro->isVisibleTo(&f));
+    EXPECT_TRUE(
+        f.EchecSynchro->toolTip().startsWith(QStringLiteral("La synchronisation automatique a échoué : ")));
+    EXPECT_TRUE(f.EchecSynchro->toolTip().contains(QStringLiteral("employez https")))
+        << f.EchecSynchro->toolTip().toStdString();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.EchecSynchro)->text(QAccessible::Name),
+              f.EchecSynchro->toolTip());
+    EXPECT_TRUE(messages.erreurs.isEmpty());
+    EXPECT_EQ(aire(), avant);
+    // In the bar, below its last button.
+    EXPECT_TRUE(f.ToolBar1->rect().contains(f.EchecSynchro->geometry()));
+    EXPECT_GT(f.EchecSynchro->geometry().top(), f.ToolButton10->geometry().bottom());
+
+    // The next success of the automatic synchronisation takes it away.
+    app->ctx.compteSynchro.fixe({serveur_->adresse(), u, true, {}, {}});
+    automatique->Minuterie->stop();
+    automatique->motDePasseDeLaSession = Radicale::motDePasse(u);
+    automatique->synchronise();
+    AttendsFin(*automatique);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi)
+        << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
+    EXPECT_FALSE(f.EchecSynchro->isVisibleTo(&f));
+    EXPECT_EQ(aire(), avant);
+
+    // Shown again, a click opens the dialog, which follows the steps of a run.
+    app->ctx.compteSynchro.fixeResultat({Horloge::Maintenant(), false, QStringLiteral("raison"), true});
+    ASSERT_TRUE(f.EchecSynchro->isVisibleTo(&f));
+    QStringList etapes;
+    ouvre([&](TSynchronisation& d) {
+        QObject::connect(automatique, &SynchroAutomatique::avancement, &d,
+                         [&](const QString&, int, int) { etapes.append(d.Etape->text()); });
+        app->ctx.registre.ajoute(QStringLiteral("Paul né(e) le 01/02/1990"));
+        d.MaintenantClick();
+        Attends(d);
+        d.reject();
+    });
+    f.EchecSynchro->click();
+    automatique->Minuterie->stop();
+    ASSERT_FALSE(etapes.isEmpty());
+    EXPECT_EQ(etapes.first(), QStringLiteral("Recherche du carnet d'adresses"));
+    EXPECT_TRUE(etapes.contains(QStringLiteral("Écriture des cartes : 1 / 1")))
+        << etapes.join(u'|').toStdString();
+    EXPECT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi);
+    EXPECT_FALSE(f.EchecSynchro->isVisibleTo(&f));
 }
 
 } // namespace

@@ -106,6 +106,59 @@ TEST_F(LigneSynchro, SynchroniseDeuxDossiersSansJamaisEcrireLeMotDePasse)
         EXPECT_FALSE(sortie.contains(secret) || sortie.contains("faux-mot-de-passe")) << sortie.constData();
 }
 
+// More removals than the window makes unasked: status 3, nothing removed,
+// the way to accept said; then accepted with --accepte-retraits.
+TEST_F(LigneSynchro, BeaucoupDeRetraitsAttendentAccepteRetraits)
+{
+    const QString u = QStringLiteral("u4");
+    test::ecritOctets(motDePasse, Radicale::motDePasse(u).toUtf8() + "\n");
+    QByteArray douze;
+    for (int i = 1; i <= 12; ++i)
+        douze += "P" + QByteArray::number(i) + " n\xE9(e) le 01/02/1990\r\n";
+    const QString datA = a.filePath(QStringLiteral("cyclorelle.DAT"));
+    const QString datB = b.filePath(QStringLiteral("cyclorelle.DAT"));
+    test::ecritOctets(datA, douze);
+    ASSERT_EQ(lance(a, {}, u).statut, 0);
+    ASSERT_EQ(lance(b, {}, u).statut, 0);
+    // Removed on B, their cards with them.
+    test::ecritOctets(datB, QByteArray());
+    const Sortie retraitB = lance(b, {}, u);
+    ASSERT_EQ(retraitB.statut, 0) << retraitB.erreur.constData();
+    EXPECT_TRUE(retraitB.sortie.contains(QStringLiteral("Carte supprimée du serveur : P12").toUtf8()))
+        << retraitB.sortie.constData();
+
+    const QByteArray avant = test::litOctets(datA);
+    QStringList arguments{QStringLiteral("--synchronise"),
+                          QStringLiteral("--serveur"),
+                          serveur_->adresse(),
+                          QStringLiteral("--utilisateur"),
+                          u,
+                          QStringLiteral("--mot-de-passe-fichier"),
+                          motDePasse};
+    const Sortie refus = lance(a, arguments, u);
+    EXPECT_EQ(refus.statut, 3) << refus.erreur.constData();
+    EXPECT_EQ(refus.erreur.count('\n'), 1);
+    EXPECT_TRUE(refus.erreur.contains("retirerait 12 personnes")) << refus.erreur.constData();
+    EXPECT_TRUE(refus.erreur.contains("cyclorelle --synchronise --accepte-retraits"))
+        << refus.erreur.constData();
+    EXPECT_EQ(test::litOctets(datA), avant);
+
+    arguments.append(QStringLiteral("--accepte-retraits"));
+    const Sortie accord = lance(a, arguments, u);
+    EXPECT_EQ(accord.statut, 0) << accord.erreur.constData();
+    EXPECT_TRUE(test::litOctets(datA).isEmpty());
+    // Each one named, with the dated copy that keeps them.
+    const QStringList copies = QDir(a.path()).entryList({QStringLiteral("cyclorelle-*.DAT")}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(test::litOctets(a.filePath(copies.first())), avant);
+    EXPECT_TRUE(accord.sortie.contains(
+        QStringLiteral("Retirée ici, sa carte ayant été supprimée sur le serveur : P7 né(e) le 01/02/1990 "
+                       "(copie datée : %1)")
+            .arg(copies.first())
+            .toUtf8()))
+        << accord.sortie.constData();
+}
+
 TEST_F(LigneSynchro, RefuseUnFichierDeMotDePasseLisibleParDAutres)
 {
     QFile::setPermissions(motDePasse,

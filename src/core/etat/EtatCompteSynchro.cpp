@@ -2,6 +2,8 @@
 
 #include "core/fichiers/IniFile.h"
 
+#include <utility>
+
 namespace cyc {
 
 const QString EtatCompteSynchro::Section = QStringLiteral("Synchronisation");
@@ -13,6 +15,8 @@ const QString CleAutomatique = QStringLiteral("Automatique");
 const QString CleCarnet = QStringLiteral("Carnet");
 const QString CleCalendrier = QStringLiteral("Calendrier");
 const QString CleEmpreinte = QStringLiteral("EmpreinteCertificat");
+const QString CleNomCarnet = QStringLiteral("NomCarnet");
+const QString CleNomCalendrier = QStringLiteral("NomCalendrier");
 } // namespace
 
 void EtatCompteSynchro::lit(const IniFile& ini)
@@ -26,6 +30,8 @@ void EtatCompteSynchro::lit(const IniFile& ini)
     compte_.carnet = ini.ReadString(Section, CleCarnet, QString());
     compte_.calendrier = ini.ReadString(Section, CleCalendrier, QString());
     compte_.empreinte = ini.ReadString(Section, CleEmpreinte, QString());
+    compte_.nomCarnet = ini.ReadString(Section, CleNomCarnet, QString());
+    compte_.nomCalendrier = ini.ReadString(Section, CleNomCalendrier, QString());
 }
 
 void EtatCompteSynchro::ecrit(IniFile& ini) const
@@ -42,6 +48,15 @@ void EtatCompteSynchro::ecrit(IniFile& ini) const
         ini.DeleteKey(Section, CleEmpreinte);
     else
         ini.WriteString(Section, CleEmpreinte, compte_.empreinte);
+    // Only once known, and only for a collection chosen.
+    for (const auto& [cle, nom] :
+         {std::pair{CleNomCarnet, compte_.carnet.isEmpty() ? QString() : compte_.nomCarnet},
+          std::pair{CleNomCalendrier, compte_.calendrier.isEmpty() ? QString() : compte_.nomCalendrier}}) {
+        if (nom.isEmpty())
+            ini.DeleteKey(Section, cle);
+        else
+            ini.WriteString(Section, cle, nom);
+    }
 }
 
 void EtatCompteSynchro::fixe(Compte compte)

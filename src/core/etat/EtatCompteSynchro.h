@@ -37,6 +37,10 @@ public:
         // trust for this server although the system's store does not verify
         // it; forgotten when the server's address changes.
         QString empreinte = {};
+        // The names the server gives the address book and the calendar
+        // chosen, as last found (the dialog shows them); empty until known.
+        QString nomCarnet = {};
+        QString nomCalendrier = {};
         friend bool operator==(const Compte&, const Compte&) = default;
     };
 
@@ -55,6 +59,9 @@ public:
         QDateTime quand;
         bool reussi = false;
         QString texte;
+        // Started by itself (not from the dialog): its failure is shown in
+        // the main window until the next success.
+        bool automatique = false;
     };
     const Resultat& dernierResultat() const { return dernier_; }
     void fixeResultat(Resultat resultat);

@@ -15,6 +15,7 @@ const QByteArray MotRetiree = "retiree";
 const QByteArray MotCalendrier = "calendrier";
 const QByteArray MotModifiee = "modifiee";
 const QByteArray MotEvenement = "evenement";
+const QByteArray MotLaissee = "laissee";
 const QByteArray MotCreee = "ici";
 const QByteArray MotExterne = "ailleurs";
 const QByteArray MotExclue = "exclue";
@@ -134,6 +135,8 @@ QByteArray OctetsEtatSynchro(const EtatSynchro& etat)
     for (const EvenementPublie& e : etat.evenements)
         sortie += MotEvenement + ' ' + EchappeChamp(e.href) + ' ' + EchappeChamp(e.uid) + ' ' +
                   EchappeChamp(e.etag) + ' ' + EchappeChamp(e.empreinte) + '\n';
+    for (const CarteLaissee& l : etat.laissees)
+        sortie += MotLaissee + ' ' + EchappeChamp(l.href) + ' ' + EchappeChamp(l.etag) + '\n';
     return sortie;
 }
 
@@ -194,6 +197,8 @@ std::optional<EtatSynchro> LitEtatSynchro(const QByteArray& octets)
             calendrierVu = true;
         } else if (mot == MotEvenement && textes.size() == 4) {
             etat.evenements.push_back({textes[0], textes[1], textes[2], textes[3]});
+        } else if (mot == MotLaissee && textes.size() == 2) {
+            etat.laissees.push_back({textes[0], textes[1]});
         } else {
             return std::nullopt;
         }

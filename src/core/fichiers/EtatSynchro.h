@@ -49,6 +49,15 @@ struct CarteRetiree
     bool operator==(const CarteRetiree&) const = default;
 };
 
+// A card of the address book left as it is (it makes no person, or one the
+// register has): known, so that every report names it again.
+struct CarteLaissee
+{
+    QString href;
+    QString etag;
+    bool operator==(const CarteLaissee&) const = default;
+};
+
 // An event this program published to the calendar.
 struct EvenementPublie
 {
@@ -71,6 +80,7 @@ struct EtatSynchro
     std::vector<std::pair<QString, QString>> modifiees;
     QString calendrier; // the calendar's address the events belong to
     std::vector<EvenementPublie> evenements;
+    std::vector<CarteLaissee> laissees;
     bool operator==(const EtatSynchro&) const = default;
 };
 

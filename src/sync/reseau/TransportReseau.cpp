@@ -118,10 +118,11 @@ public:
     ~TransportReseau() override
     {
         // No answer reaches a caller that is going away.
-        if (courante_) {
-            courante_->disconnect();
-            courante_->abort();
-        }
+        for (const QPointer<QNetworkReply>& reponse : std::as_const(courantes_))
+            if (reponse) {
+                reponse->disconnect();
+                reponse->abort();
+            }
     }
 
     void envoie(const RequeteHttp& requete, std::function<void(ReponseHttp)> fin) override
@@ -154,9 +155,9 @@ public:
             demande.setSslConfiguration(tls);
         }
         QNetworkReply* reponse = reseau_.sendCustomRequest(demande, requete.methode, requete.corps);
-        courante_ = reponse;
+        courantes_.append(reponse);
         auto etat = std::make_shared<EnCours>();
-        etatCourant_ = etat;
+        etatsCourants_.append(etat);
         auto arrete = [reponse, etat](const QString& raison) {
             if (etat->arret.isEmpty())
                 etat->arret = raison;
@@ -196,8 +197,10 @@ public:
         QObject::connect(reponse, &QNetworkReply::finished, &garde_,
                          [this, reponse, etat, delai, fin = std::move(fin)]() mutable {
                              delai->stop();
-                             if (courante_ == reponse)
-                                 courante_.clear();
+                             courantes_.removeAll(reponse);
+                             etatsCourants_.removeIf([&](const std::weak_ptr<EnCours>& e) {
+                                 return e.expired() || e.lock() == etat;
+                             });
                              donne(std::move(fin), termine(reponse, *etat));
                              reponse->deleteLater();
                          });
@@ -205,10 +208,14 @@ public:
 
     void annule() override
     {
-        if (const auto etat = etatCourant_.lock())
-            etat->annule = true;
-        if (courante_)
-            courante_->abort();
+        // Every request under way (a synchronisation sends a few at once).
+        for (const std::weak_ptr<EnCours>& e : std::as_const(etatsCourants_))
+            if (const auto etat = e.lock())
+                etat->annule = true;
+        const QList<QPointer<QNetworkReply>> courantes = courantes_;
+        for (const QPointer<QNetworkReply>& reponse : courantes)
+            if (reponse)
+                reponse->abort();
     }
 
 private:
@@ -302,8 +309,8 @@ private:
     QUrl origine_;
     QByteArray autorisation_;
     QString empreinteAcceptee_;
-    QPointer<QNetworkReply> courante_;
-    std::weak_ptr<EnCours> etatCourant_;
+    QList<QPointer<QNetworkReply>> courantes_;
+    QList<std::weak_ptr<EnCours>> etatsCourants_;
     // The context of the answers given to callers: destroyed first, it takes
     // every answer not given yet with it.
     QObject garde_;
