@@ -234,7 +234,7 @@ TEST_F(Langues, TheMenuListsEachLanguageInItsOwnNameAfterTheReminders)
     EXPECT_EQ(items[items.size() - 2], app->Form1->MnuRappels);
     QStringList noms;
     for (QAction* a : std::as_const(app->Form1->MnuLangues))
-        noms << a->text();
+        noms << QString(a->text()).remove(u'&');
     EXPECT_EQ(noms, (QStringList{u"Français"_s, u"English"_s, u"Deutsch"_s, u"Español"_s, u"Italiano"_s}));
     EXPECT_TRUE(app->Form1->MnuLangues[0]->isChecked());
     choisit(u"de"_s);
