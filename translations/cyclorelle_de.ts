@@ -1821,7 +1821,7 @@ ein Datum angeben...</translation>
     </message>
     <message>
         <source>Copier l&apos;&amp;adresse</source>
-        <translation>Adresse &amp;kopieren</translation>
+        <translation>Adresse k&amp;opieren</translation>
     </message>
 </context>
 <context>

@@ -1822,7 +1822,7 @@ antes del cálculo...</translation>
     </message>
     <message>
         <source>Copier l&apos;&amp;adresse</source>
-        <translation>Copiar &amp;dirección</translation>
+        <translation>Copiar di&amp;rección</translation>
     </message>
 </context>
 <context>

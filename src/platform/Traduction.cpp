@@ -1,6 +1,7 @@
 #include "Traduction.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QStyle>
 #include <QTranslator>
@@ -303,6 +305,18 @@ QList<QWidget*> enfantsPlaces(QWidget* parent)
     return enfants;
 }
 
+// The height a control's text needs: a label's or a button's, a field's,
+// a list's; nothing for any other.
+int hauteurVoulue(const QWidget* w)
+{
+    if (const auto* l = qobject_cast<const QLabel*>(w); l && l->wordWrap())
+        return l->heightForWidth(l->width());
+    if (aUnTexte(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+        qobject_cast<const QAbstractSpinBox*>(w))
+        return w->sizeHint().height();
+    return 0;
+}
+
 // Lays out again the children of a widget without a layout: each label and
 // button as wide as its text needs (never narrower than designed), each
 // group as wide as its own children need, the controls to the right of one
@@ -359,6 +373,10 @@ int reajuste(QWidget* parent, bool francais)
                 chevauchentEnHauteur(avant, places[autre]))
                 places[autre].translate(ecart - aGauche, 0);
     }
+    // Each text and field as high as its text needs, growing downwards.
+    if (!francais)
+        for (QWidget* w : std::as_const(enfants))
+            places[w].setHeight(std::max(places[w].height(), hauteurVoulue(w)));
     // The parent grows by as much as its children reach further than designed.
     int droite = 0;
     int droiteDessinee = 0;
@@ -392,6 +410,9 @@ int reajuste(QWidget* parent, bool francais)
 std::optional<QRect> partieVisible(const QWidget* w)
 {
     if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        // A framed label shows its frame.
+        if (l->frameShape() != QFrame::NoFrame)
+            return l->geometry();
         if (l->text().isEmpty())
             return l->pixmap().isNull() ? std::nullopt : std::optional<QRect>(l->geometry());
         const QRect interieur = l->contentsRect();
@@ -399,9 +420,8 @@ std::optional<QRect> partieVisible(const QWidget* w)
                                            : l->sizeHint().boundedTo(interieur.size());
         return QStyle::alignedRect(l->layoutDirection(), l->alignment(), taille, interieur).translated(l->pos());
     }
-    const auto* cadre = qobject_cast<const QFrame*>(w);
-    if (w->metaObject() == &QWidget::staticMetaObject ||
-        (cadre && w->metaObject() == &QFrame::staticMetaObject && cadre->frameShape() == QFrame::NoFrame))
+    // A panel, framed or not, holds controls: theirs is what shows.
+    if (w->metaObject() == &QWidget::staticMetaObject || w->metaObject() == &QFrame::staticMetaObject)
         return std::nullopt;
     return w->geometry();
 }

@@ -7,10 +7,13 @@
 // with "&" serves twice, in every language; in French only the texts the
 // program added to its windows are held to it, the others being as designed.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,12 +23,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTest>
 #include <QToolBar>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "AppFixture.h"
@@ -95,21 +100,28 @@ bool estPanneau(const QWidget* w)
            w->metaObject() == &QFrame::staticMetaObject || w->metaObject() == &QWidget::staticMetaObject;
 }
 
-// The bars and drawing surfaces of a main window lie along its edges by design.
+// The bars and drawing surfaces of a main window lie along its edges by
+// design, as does the page of a viewer.
 bool bordeLaFenetre(const QWidget* w)
 {
     if (qobject_cast<const QMenuBar*>(w) || qobject_cast<const QToolBar*>(w) || qobject_cast<const QStatusBar*>(w))
+        return true;
+    if (qobject_cast<const QAbstractScrollArea*>(w) && w->parentWidget() == w->window() &&
+        w->width() == w->window()->width())
         return true;
     const auto* principale = qobject_cast<const QMainWindow*>(w->window());
     return principale && principale->centralWidget() == w;
 }
 
 // What a control shows of itself: a label its text where its alignment puts
-// it, a plain panel nothing but its children, any other control all of it.
+// it, a panel (framed or not) nothing but its controls, any other control all of it.
 std::optional<QRect> partieVisible(const QWidget* w)
 {
     if (const auto* l = qobject_cast<const QLabel*>(w)) {
         if (l->text().isEmpty() && !l->pixmap().isNull())
+            return l->geometry();
+        // A framed label shows its frame.
+        if (l->frameShape() != QFrame::NoFrame)
             return l->geometry();
         if (l->text().isEmpty())
             return std::nullopt;
@@ -120,10 +132,7 @@ std::optional<QRect> partieVisible(const QWidget* w)
         const QRect r = QStyle::alignedRect(l->layoutDirection(), QStyle::visualAlignment(l->layoutDirection(), l->alignment()), taille, interieur);
         return r.translated(l->pos());
     }
-    if (w->metaObject() == &QWidget::staticMetaObject)
-        return std::nullopt;
-    if (const auto* f = qobject_cast<const QFrame*>(w); f && w->metaObject() == &QFrame::staticMetaObject &&
-                                                        f->frameShape() == QFrame::NoFrame)
+    if (w->metaObject() == &QWidget::staticMetaObject || w->metaObject() == &QFrame::staticMetaObject)
         return std::nullopt;
     return w->geometry();
 }
@@ -267,14 +276,16 @@ std::vector<Ensemble> Ensembles(QWidget* fenetre)
     for (QMenuBar* barre : fenetre->findChildren<QMenuBar*>())
         ensembles.push_back({classe + u" menu bar"_s, textesActions(barre->actions())});
     for (QMenu* menu : fenetre->findChildren<QMenu*>())
-        ensembles.push_back({classe + u" menu " + (menu->title().isEmpty() ? menu->objectName() : menu->title()),
+        ensembles.push_back({classe + u" menu "_s + (menu->title().isEmpty() ? menu->objectName() : menu->title()),
                              textesActions(menu->actions())});
+    for (QToolBar* barre : fenetre->findChildren<QToolBar*>())
+        ensembles.push_back({classe + u" tool bar"_s, textesActions(barre->actions())});
     for (QWidget* w : fenetre->findChildren<QWidget*>())
         if (w->contextMenuPolicy() == Qt::ActionsContextMenu && !w->actions().isEmpty())
             ensembles.push_back({classe + u" context menu of "_s + nom(w), textesActions(w->actions())});
     Ensemble propres{classe, {}};
     for (QWidget* w : fenetre->findChildren<QWidget*>()) {
-        if (w->window() != fenetre || qobject_cast<QMenu*>(w->window()))
+        if (w->window() != fenetre || qobject_cast<QToolBar*>(w->parentWidget()))
             continue;
         if (const auto* l = qobject_cast<const QLabel*>(w))
             propres.textes << l->text();
@@ -290,8 +301,18 @@ std::vector<Ensemble> Ensembles(QWidget* fenetre)
 class MiseEnPage : public ApplicationTest
 {
 protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        // The real help viewer, on the real help file.
+        Aide::Visionneuse.remplace({});
+        ASSERT_TRUE(QFile::copy(QStringLiteral(CYC_FICHIER_AIDE), chemin(u"cyclorelle.HLP"_s)));
+    }
+
     void TearDown() override
     {
+        if (QWidget* aide = visionneuse())
+            aide->hide();
         delete export_;
         ApplicationTest::TearDown();
         Traduction::Applique(u"fr"_s);
@@ -325,15 +346,27 @@ protected:
         if (!export_)
             export_ = new DialogueJoursCritiques(app->Form1, u"Julie"_s, {1985, 7, 15}, {2004, 4, 1},
                                                  app->ctx.dossiers);
+        if (!visionneuse())
+            Aide::contexte(Aide::Contexte::FenetrePrincipale);
         return {app->Form1,  app->Fselect, app->FAjout,    app->Fmodif, app->Fperiode,     app->Faffinite,
                 app->Faprop, app->Fquota,  app->Annoscop,  app->Prefer, app->Rappels(),    synchronisation_,
-                export_};
+                export_,     visionneuse()};
+    }
+
+    static QWidget* visionneuse()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"VisionneuseAide"_s)
+                return w;
+        return nullptr;
     }
 
     // Shown as the user sees them, each in turn (a window shown lays out
     // what its language changed).
     void montreToutes()
     {
+        // The reminders dialog with its calendar's address too.
+        app->Rappels()->Calendriers->setChecked(true);
         for (QWidget* fenetre : fenetres()) {
             if (fenetre == app->Annoscop)
                 app->Form1->Annorama1Click();
@@ -353,11 +386,10 @@ TEST_F(MiseEnPage, TheWalkSeesAnOverlapAClippedTextAndAControlAtTheEdge)
     demarreAvecUnePersonne();
     TFselect& s = *app->Fselect;
     s.show();
-    ASSERT_TRUE(Defauts(&s).isEmpty() || true);
     const QRect ajout = s.Ajout->geometry();
     const QRect supprimer = s.Supprimer->geometry();
     s.Supprimer->setGeometry(ajout.translated(4, 0));
-    s.Ajout->setGeometry(1, ajout.y(), 20, ajout.height());
+    s.Ajout->setGeometry(1, ajout.y(), 30, ajout.height());
     const QStringList trouves = Defauts(&s);
     const auto contient = [&trouves](const QString& morceau) {
         return std::any_of(trouves.cbegin(), trouves.cend(),
