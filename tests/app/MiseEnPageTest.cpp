@@ -170,8 +170,8 @@ std::optional<QString> texteCoupe(const QWidget* w)
 }
 
 // The three checks over every control shown in the window, as
-// "window: finding" lines.
-QStringList Defauts(QWidget* fenetre)
+// "window: finding" lines; vus counts the controls walked.
+QStringList Defauts(QWidget* fenetre, int* vus = nullptr)
 {
     for (QWidget* w : fenetre->findChildren<QWidget*>())
         if (w->layout())
@@ -204,6 +204,8 @@ QStringList Defauts(QWidget* fenetre)
                 if (enfants[i]->geometry().intersects(enfants[j]->geometry()))
                     trouves << fen + nom(enfants[i]) + u" overlaps "_s + nom(enfants[j]);
         for (QWidget* w : std::as_const(enfants)) {
+            if (vus)
+                ++*vus;
             if (const auto coupe = texteCoupe(w))
                 trouves << fen + nom(w) + u" clipped: "_s + *coupe;
             if (estPanneau(w))
@@ -327,11 +329,12 @@ protected:
     }
 
     // A person chosen and a month calculated: every window has what it shows.
-    void demarreAvecUnePersonne()
+    void demarreAvecUnePersonne(const QString& langue = {})
     {
         ecritPersonnes({u"Julie né(e) le 15/07/1985"_s, u"Paul né(e) le 03/11/1975"_s});
         ecritIni(u"[Fperiode]\nDateCalcul=01/04/2004\nDateIndividu=15/07/1985\nPrenom=Julie\n"
-                 u"LeMois=d'avril 2004\ndernier_jour=30\n[Fselect]\nItIndex=0\n"_s);
+                 u"LeMois=d'avril 2004\ndernier_jour=30\n[Fselect]\nItIndex=0\n"_s +
+                 langue);
         demarre();
         app->ctx.personnes.setItemIndex(0);
     }
@@ -377,6 +380,8 @@ protected:
             ASSERT_TRUE(fenetre->isVisible()) << fenetre->metaObject()->className();
     }
 
+    QStringList verifieToutes(const QString& code);
+
     QPointer<TSynchronisation> synchronisation_;
     QPointer<DialogueJoursCritiques> export_;
 };
@@ -406,21 +411,53 @@ TEST_F(MiseEnPage, TheWalkSeesAnOverlapAClippedTextAndAControlAtTheEdge)
     EXPECT_TRUE(Doublons({u"set"_s, {u"A && B"_s, u"&Bon"_s, u"&Autre"_s}}).isEmpty());
 }
 
-TEST_F(MiseEnPage, EveryWindowHoldsItsControlsInEveryLanguage)
+// The findings of the three checks over every window, shown.
+QStringList MiseEnPage::verifieToutes(const QString& code)
+{
+    montreToutes();
+    QStringList trouves;
+    for (QWidget* fenetre : fenetres()) {
+        int vus = 0;
+        for (const QString& t : Defauts(fenetre, &vus))
+            if (!attendSynchro(code + u" "_s + t))
+                trouves << t;
+        // Built and shown: a window walked has controls.
+        EXPECT_GE(vus, 2) << fenetre->metaObject()->className();
+    }
+    for (QWidget* fenetre : fenetres())
+        fenetre->hide();
+    return trouves;
+}
+
+// Chosen in the Options menu, one after the other, the windows having been
+// shown in French first.
+TEST_F(MiseEnPage, EveryWindowHoldsItsControlsInEveryLanguageChosen)
 {
     demarreAvecUnePersonne();
+    ASSERT_NO_FATAL_FAILURE(montreToutes());
+    for (QWidget* fenetre : fenetres())
+        fenetre->hide();
     for (const QString& code : Codes) {
         SCOPED_TRACE(code.toStdString());
         choisit(code);
-        montreToutes();
-        QStringList trouves;
-        for (QWidget* fenetre : fenetres())
-            for (const QString& t : Defauts(fenetre))
-                if (!attendSynchro(code + u" "_s + t))
-                    trouves << t;
+        const QStringList trouves = verifieToutes(code);
         EXPECT_TRUE(trouves.isEmpty()) << code.toStdString() << ":\n" << trouves.join(u"\n"_s).toStdString();
-        for (QWidget* fenetre : fenetres())
-            fenetre->hide();
+    }
+}
+
+// Started in the language: the windows are built in it.
+TEST_F(MiseEnPage, EveryWindowHoldsItsControlsWhenStartedInTheLanguage)
+{
+    for (const QString& code : Codes) {
+        SCOPED_TRACE(code.toStdString());
+        demarreAvecUnePersonne(u"[Langue]\nCode="_s + code + u"\n"_s);
+        const QStringList trouves = verifieToutes(code);
+        EXPECT_TRUE(trouves.isEmpty()) << code.toStdString() << ":\n" << trouves.join(u"\n"_s).toStdString();
+        if (QWidget* aide = visionneuse())
+            aide->hide();
+        delete export_;
+        arrete();
+        Traduction::Applique(u"fr"_s);
     }
 }
 
