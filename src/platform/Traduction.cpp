@@ -418,7 +418,8 @@ std::optional<QRect> partieVisible(const QWidget* w)
         const QRect interieur = l->contentsRect();
         const QSize taille = l->wordWrap() ? QSize(interieur.width(), l->heightForWidth(interieur.width()))
                                            : l->sizeHint().boundedTo(interieur.size());
-        return QStyle::alignedRect(l->layoutDirection(), l->alignment(), taille, interieur).translated(l->pos());
+        return QStyle::alignedRect(l->layoutDirection(), l->alignment(), taille, interieur)
+            .translated(l->pos());
     }
     // A panel, framed or not, holds controls: theirs is what shows.
     if (w->metaObject() == &QWidget::staticMetaObject || w->metaObject() == &QFrame::staticMetaObject)

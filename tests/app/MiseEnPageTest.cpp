@@ -4,17 +4,16 @@
 // no two controls of one panel overlap, every control holds its text, and
 // none comes nearer to its window's edge than the style's layout margin.
 // And the keyboard: within a menu bar, a menu or a dialog, no letter marked
-// with "&" serves twice, in every language; in French only the texts the
-// program added to its windows are held to it, the others being as designed.
+// with "&" serves twice, in every language, French included.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
-#include <QCheckBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -60,7 +59,10 @@ const QStringList Codes{u"en"_s, u"de"_s, u"es"_s, u"it"_s};
 // The synchronisation dialog is being laid out again and given its letters
 // on another branch: its findings wait here for that work, as
 // "code window: finding" prefixes. To be emptied when it is merged.
-const QStringList AttenteDialogueSynchro{};
+const QStringList AttenteDialogueSynchro{
+    u"fr cyc::TSynchronisation: 'c' in &Chercher / &Carnet d'adresses :"_s,
+    u"fr cyc::TSynchronisation: 'u' in &Utilisateur : / Synchroniser a&utomatiquement"_s,
+};
 
 bool attendSynchro(const QString& constat)
 {
@@ -104,7 +106,8 @@ bool estPanneau(const QWidget* w)
 // design, as does the page of a viewer.
 bool bordeLaFenetre(const QWidget* w)
 {
-    if (qobject_cast<const QMenuBar*>(w) || qobject_cast<const QToolBar*>(w) || qobject_cast<const QStatusBar*>(w))
+    if (qobject_cast<const QMenuBar*>(w) || qobject_cast<const QToolBar*>(w) ||
+        qobject_cast<const QStatusBar*>(w))
         return true;
     if (qobject_cast<const QAbstractScrollArea*>(w) && w->parentWidget() == w->window() &&
         w->width() == w->window()->width())
@@ -129,7 +132,9 @@ std::optional<QRect> partieVisible(const QWidget* w)
         QSize taille = l->sizeHint().boundedTo(interieur.size());
         if (l->wordWrap())
             taille = QSize(interieur.width(), l->heightForWidth(interieur.width()));
-        const QRect r = QStyle::alignedRect(l->layoutDirection(), QStyle::visualAlignment(l->layoutDirection(), l->alignment()), taille, interieur);
+        const QRect r = QStyle::alignedRect(l->layoutDirection(),
+                                            QStyle::visualAlignment(l->layoutDirection(), l->alignment()),
+                                            taille, interieur);
         return r.translated(l->pos());
     }
     if (w->metaObject() == &QWidget::staticMetaObject || w->metaObject() == &QFrame::staticMetaObject)
@@ -147,7 +152,8 @@ std::optional<QString> texteCoupe(const QWidget* w)
             return std::nullopt;
         if (l->wordWrap()) {
             if (l->heightForWidth(taille.width()) > taille.height())
-                return u"wrapped height %1 > %2"_s.arg(l->heightForWidth(taille.width())).arg(taille.height());
+                return u"wrapped height %1 > %2"_s.arg(l->heightForWidth(taille.width()))
+                    .arg(taille.height());
             return std::nullopt;
         }
         const QSize voulue = l->sizeHint();
@@ -278,8 +284,9 @@ std::vector<Ensemble> Ensembles(QWidget* fenetre)
     for (QMenuBar* barre : fenetre->findChildren<QMenuBar*>())
         ensembles.push_back({classe + u" menu bar"_s, textesActions(barre->actions())});
     for (QMenu* menu : fenetre->findChildren<QMenu*>())
-        ensembles.push_back({classe + u" menu "_s + (menu->title().isEmpty() ? menu->objectName() : menu->title()),
-                             textesActions(menu->actions())});
+        ensembles.push_back(
+            {classe + u" menu "_s + (menu->title().isEmpty() ? menu->objectName() : menu->title()),
+             textesActions(menu->actions())});
     for (QToolBar* barre : fenetre->findChildren<QToolBar*>())
         ensembles.push_back({classe + u" tool bar"_s, textesActions(barre->actions())});
     for (QWidget* w : fenetre->findChildren<QWidget*>())
@@ -351,9 +358,9 @@ protected:
                                                  app->ctx.dossiers);
         if (!visionneuse())
             Aide::contexte(Aide::Contexte::FenetrePrincipale);
-        return {app->Form1,  app->Fselect, app->FAjout,    app->Fmodif, app->Fperiode,     app->Faffinite,
-                app->Faprop, app->Fquota,  app->Annoscop,  app->Prefer, app->Rappels(),    synchronisation_,
-                export_,     visionneuse()};
+        return {app->Form1,     app->Fselect,     app->FAjout, app->Fmodif,   app->Fperiode,
+                app->Faffinite, app->Faprop,      app->Fquota, app->Annoscop, app->Prefer,
+                app->Rappels(), synchronisation_, export_,     visionneuse()};
     }
 
     static QWidget* visionneuse()
@@ -376,6 +383,9 @@ protected:
             else
                 fenetre->show();
         }
+        // The day window with the explanations of a day of the chart.
+        app->Form1->AfficheJour(app->Form1->Surface->width() / 2);
+        ASSERT_FALSE(app->Fquota->LblJour->text().isEmpty());
         for (QWidget* fenetre : fenetres())
             ASSERT_TRUE(fenetre->isVisible()) << fenetre->metaObject()->className();
     }
@@ -400,7 +410,8 @@ TEST_F(MiseEnPage, TheWalkSeesAnOverlapAClippedTextAndAControlAtTheEdge)
         return std::any_of(trouves.cbegin(), trouves.cend(),
                            [&morceau](const QString& t) { return t.contains(morceau); });
     };
-    EXPECT_TRUE(contient(u"«Ajout» overlaps QPushButton «Supprimer»"_s)) << trouves.join(u"\n"_s).toStdString();
+    EXPECT_TRUE(contient(u"«Ajout» overlaps QPushButton «Supprimer»"_s))
+        << trouves.join(u"\n"_s).toStdString();
     EXPECT_TRUE(contient(u"«Ajout» clipped"_s)) << trouves.join(u"\n"_s).toStdString();
     EXPECT_TRUE(contient(u"«Ajout» at 1,"_s)) << trouves.join(u"\n"_s).toStdString();
     s.Ajout->setGeometry(ajout);
@@ -461,10 +472,12 @@ TEST_F(MiseEnPage, EveryWindowHoldsItsControlsWhenStartedInTheLanguage)
     }
 }
 
+// French too: the letters of the older windows, as designed, happen to be
+// unique as well, and those of the texts the program added must be.
 TEST_F(MiseEnPage, NoLetterServesTwiceInAMenuOrADialog)
 {
     demarreAvecUnePersonne();
-    for (const QString& code : Codes) {
+    for (const QString& code : QStringList{u"fr"_s} + Codes) {
         SCOPED_TRACE(code.toStdString());
         choisit(code);
         QStringList trouves;
