@@ -260,6 +260,8 @@ constexpr const char* PlaceDessinee = "cyc_place";
 // A control given a place but no size takes its text's size when it is
 // shown: its size follows the language's text.
 constexpr const char* TailleNaturelle = "cyc_taille_naturelle";
+// A window laid out again for another language than French once.
+constexpr const char* Ajustee = "cyc_ajustee";
 constexpr int MargeDroite = 8;
 
 QRect placeDessinee(QWidget* w)
@@ -518,7 +520,7 @@ void Ajuste(QWidget* fenetre)
         return;
     // A French window never adjusted keeps its designed places untouched;
     // they are noted, so that what takes its text's size is known as such.
-    if (francais && !fenetre->property(PlaceDessinee).isValid()) {
+    if (francais && !fenetre->property(Ajustee).toBool()) {
         placeDessinee(fenetre);
         std::vector<QWidget*> parents{fenetre};
         while (!parents.empty()) {
@@ -546,6 +548,7 @@ void Ajuste(QWidget* fenetre)
             fenetre->resize(voulue);
         return;
     }
+    fenetre->setProperty(Ajustee, true);
     const QSize voulue = metDansLesMarges(fenetre, dessinee.size(), QSize(largeur, dessinee.height()));
     // A window the user sizes only grows.
     const QSize nouvelle = fixe ? voulue : fenetre->size().expandedTo(voulue);
