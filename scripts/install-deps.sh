@@ -6,7 +6,7 @@
 set -euo pipefail
 
 PAQUETS=(qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation cmake ninja-build g++ libgtest-dev
-         libgmock-dev libbenchmark-dev libicu-dev xvfb xauth clang-format clang libclang-rt-14-dev
+         libgmock-dev libbenchmark-dev libicu-dev xvfb xauth x11-utils clang-format clang libclang-rt-14-dev
          poppler-utils util-linux libxcb1-dev pkg-config libical-dev python3-icalendar
          appstream desktop-file-utils lintian dunst dbus-daemon man-db groff-base dpkg-dev file
          qt6-tools-dev qt6-l10n-tools radicale openssl qtkeychain-qt6-dev gnome-keyring libsecret-tools)

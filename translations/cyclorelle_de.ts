@@ -193,6 +193,41 @@ Kalenderereignisse veröffentlicht oder entfernt: %1.</translation>
     </message>
 </context>
 <context>
+    <name>cyc::ContactsExclus</name>
+    <message>
+        <source>Contacts e&amp;xclus :</source>
+        <translation>Aus&amp;geschlossene Kontakte:</translation>
+    </message>
+    <message>
+        <source>Contacts exclus</source>
+        <translation>Ausgeschlossene Kontakte</translation>
+    </message>
+    <message>
+        <source>Retirés de la liste des prénoms sur un appareil ; leur carte reste sur le serveur</source>
+        <translation>Auf einem Gerät aus der Liste der Vornamen entfernt; ihre Kontaktkarte bleibt auf dem Server</translation>
+    </message>
+    <message>
+        <source>Réta&amp;blir</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Rétablir le contact exclu</source>
+        <translation>Ausgeschlossenen Kontakt wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Remet la personne dans la liste des prénoms, ici puis sur chaque appareil à sa prochaine synchronisation</source>
+        <translation>Nimmt die Person wieder in die Liste der Vornamen auf, hier und dann auf jedem Gerät bei seiner nächsten Synchronisierung</translation>
+    </message>
+    <message>
+        <source>%1 (rétabli à la prochaine synchronisation)</source>
+        <translation>%1 (bei der nächsten Synchronisierung wiederhergestellt)</translation>
+    </message>
+    <message>
+        <source>Le contact n&apos;a pas pu être rétabli : %1.</source>
+        <translation>Der Kontakt konnte nicht wiederhergestellt werden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Courbes</name>
     <message>
         <source>Biorythme de %1 né(e) le %2 pour le mois %3</source>
@@ -801,8 +836,12 @@ Options :
   --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
   --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
   --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
-  --taille LARGEURxHAUTEUR   la taille du dessin en pixels (par défaut : celle de la fenêtre) ;
-                             le titre s&apos;ajoute au-dessus
+  --taille LARGEURxHAUTEUR   la taille de l&apos;image en pixels, titre compris (par défaut : celle
+                             de la fenêtre)
+  --serveur URL              avec --synchronise : l&apos;adresse du serveur CardDAV
+  --utilisateur NOM          avec --synchronise : le nom du compte sur ce serveur
+  --mot-de-passe-fichier FICHIER
+                             avec --synchronise : le fichier du mot de passe
 
 Exemples :
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -854,8 +893,12 @@ Optionen:
   --annee JJJJ               das Jahr des Annoramas (Standard: das aktuelle Jahr)
   --sortie DATEI             die geschriebene Datei (.ics, oder .png, .svg, .pdf für ein Bild)
   --jours N                  die Tage der Erinnerungen nach heute, 0 bis 7
-  --taille BREITExHÖHE       die Größe der Zeichnung in Pixeln (Standard: die des Fensters);
-                             der Titel kommt darüber hinzu
+  --taille BREITExHÖHE       die Größe des Bildes in Pixeln, Titel inbegriffen (Standard: die
+                             des Fensters)
+  --serveur URL              mit --synchronise: die Adresse des CardDAV-Servers
+  --utilisateur NAME         mit --synchronise: der Name des Kontos auf diesem Server
+  --mot-de-passe-fichier DATEI
+                             mit --synchronise: die Datei des Passworts
 
 Beispiele:
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -881,8 +924,8 @@ falschen Option, einem falschen Namen, Monat oder Jahr. Bei einem Fehler wird ni
         <translation>Nur ein Befehl auf einmal: --jours-critiques, --image, --importe, --rappels oder --synchronise.</translation>
     </message>
     <message>
-        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe (voir cyclorelle --help).</source>
-        <translation>das Fenster von Cyclorelle benötigt eine grafische Sitzung (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne sie funktionieren nur die Optionen der Befehlszeile: -h oder --help, -v oder --version, --jours-critiques, --image und --importe (siehe cyclorelle --help).</translation>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image, --importe, --rappels et --synchronise (voir cyclorelle --help).</source>
+        <translation>das Fenster von Cyclorelle benötigt eine grafische Sitzung (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne sie funktionieren nur die Optionen der Befehlszeile: -h oder --help, -v oder --version, --jours-critiques, --image, --importe, --rappels und --synchronise (siehe cyclorelle --help).</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1084,19 @@ oder die Liste ist leer...</translation>
     </message>
 </context>
 <context>
+    <name>cyc::Personne</name>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <comment>a birth date as shown, always with a four-digit year</comment>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>%1 né(e) le %2</source>
+        <extracomment>%1 the first name, %2 the birth date</extracomment>
+        <translation>%1, geboren am %2</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Rappels</name>
     <message>
         <source>Jours critiques</source>
@@ -1090,6 +1146,10 @@ Die Liste dieser Sitzung konnte nicht in %1 gespeichert werden.</translation>
 Le fichier précédent a été conservé.</source>
         <translation>Die Personenliste kann nicht in %1 gespeichert werden.<byte value="xd"/>
 Die bisherige Datei wurde beibehalten.</translation>
+    </message>
+    <message>
+        <source>le fichier %1 est illisible</source>
+        <translation>die Datei %1 ist nicht lesbar</translation>
     </message>
 </context>
 <context>
@@ -1584,6 +1644,10 @@ vor dem Geburtsdatum:<byte value="xd"/>
         <source>S&amp;ynchronisation...</source>
         <translation>S&amp;ynchronisierung...</translation>
     </message>
+    <message>
+        <source>Langue du &amp;bureau</source>
+        <translation>Sprache des Des&amp;ktops</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TFperiode</name>
@@ -1822,6 +1886,10 @@ ein Datum angeben...</translation>
     <message>
         <source>Copier l&apos;&amp;adresse</source>
         <translation>Adresse k&amp;opieren</translation>
+    </message>
+    <message>
+        <source>Personnes suivies</source>
+        <translation>Beobachtete Personen</translation>
     </message>
 </context>
 <context>

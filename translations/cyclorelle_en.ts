@@ -193,6 +193,41 @@ Close the other Cyclorelle window, or wait until it has finished closing, then s
     </message>
 </context>
 <context>
+    <name>cyc::ContactsExclus</name>
+    <message>
+        <source>Contacts e&amp;xclus :</source>
+        <translation>E&amp;xcluded contacts:</translation>
+    </message>
+    <message>
+        <source>Contacts exclus</source>
+        <translation>Excluded contacts</translation>
+    </message>
+    <message>
+        <source>Retirés de la liste des prénoms sur un appareil ; leur carte reste sur le serveur</source>
+        <translation>Removed from the list of first names on a device; their card stays on the server</translation>
+    </message>
+    <message>
+        <source>Réta&amp;blir</source>
+        <translation>R&amp;estore</translation>
+    </message>
+    <message>
+        <source>Rétablir le contact exclu</source>
+        <translation>Restore the excluded contact</translation>
+    </message>
+    <message>
+        <source>Remet la personne dans la liste des prénoms, ici puis sur chaque appareil à sa prochaine synchronisation</source>
+        <translation>Puts the person back in the list of first names, here and then on each device at its next synchronisation</translation>
+    </message>
+    <message>
+        <source>%1 (rétabli à la prochaine synchronisation)</source>
+        <translation>%1 (restored at the next synchronisation)</translation>
+    </message>
+    <message>
+        <source>Le contact n&apos;a pas pu être rétabli : %1.</source>
+        <translation>The contact could not be restored: %1.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Courbes</name>
     <message>
         <source>Biorythme de %1 né(e) le %2 pour le mois %3</source>
@@ -801,8 +836,12 @@ Options :
   --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
   --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
   --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
-  --taille LARGEURxHAUTEUR   la taille du dessin en pixels (par défaut : celle de la fenêtre) ;
-                             le titre s&apos;ajoute au-dessus
+  --taille LARGEURxHAUTEUR   la taille de l&apos;image en pixels, titre compris (par défaut : celle
+                             de la fenêtre)
+  --serveur URL              avec --synchronise : l&apos;adresse du serveur CardDAV
+  --utilisateur NOM          avec --synchronise : le nom du compte sur ce serveur
+  --mot-de-passe-fichier FICHIER
+                             avec --synchronise : le fichier du mot de passe
 
 Exemples :
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -854,8 +893,12 @@ Options:
   --annee YYYY               the year of the Annorama (default: the current year)
   --sortie FILE              the file written (.ics, or .png, .svg, .pdf for a picture)
   --jours N                  the days of the reminders after today, from 0 to 7
-  --taille WIDTHxHEIGHT      the size of the drawing in pixels (default: the window&apos;s);
-                             the title is added above it
+  --taille WIDTHxHEIGHT      the size of the picture in pixels, title included (default: the
+                             window&apos;s)
+  --serveur URL              with --synchronise: the address of the CardDAV server
+  --utilisateur NAME         with --synchronise: the account&apos;s name on that server
+  --mot-de-passe-fichier FILE
+                             with --synchronise: the password&apos;s file
 
 Examples:
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -881,8 +924,8 @@ month or year. On an error, nothing is written.
         <translation>One command at a time: --jours-critiques, --image, --importe, --rappels or --synchronise.</translation>
     </message>
     <message>
-        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe (voir cyclorelle --help).</source>
-        <translation>Cyclorelle&apos;s window needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); without one, only the command line options work: -h or --help, -v or --version, --jours-critiques, --image and --importe (see cyclorelle --help).</translation>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image, --importe, --rappels et --synchronise (voir cyclorelle --help).</source>
+        <translation>Cyclorelle&apos;s window needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); without one, only the command line options work: -h or --help, -v or --version, --jours-critiques, --image, --importe, --rappels and --synchronise (see cyclorelle --help).</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1084,19 @@ or the list is empty...</translation>
     </message>
 </context>
 <context>
+    <name>cyc::Personne</name>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <comment>a birth date as shown, always with a four-digit year</comment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>%1 né(e) le %2</source>
+        <extracomment>%1 the first name, %2 the birth date</extracomment>
+        <translation>%1, born %2</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Rappels</name>
     <message>
         <source>Jours critiques</source>
@@ -1090,6 +1146,10 @@ This session&apos;s list could not be saved in %1.</translation>
 Le fichier précédent a été conservé.</source>
         <translation>Cannot save the list of people in %1.<byte value="xd"/>
 The previous file was kept.</translation>
+    </message>
+    <message>
+        <source>le fichier %1 est illisible</source>
+        <translation>the file %1 cannot be read</translation>
     </message>
 </context>
 <context>
@@ -1584,6 +1644,10 @@ than the date of birth:<byte value="xd"/>
         <source>S&amp;ynchronisation...</source>
         <translation>S&amp;ynchronisation...</translation>
     </message>
+    <message>
+        <source>Langue du &amp;bureau</source>
+        <translation>Follow the des&amp;ktop</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TFperiode</name>
@@ -1822,6 +1886,10 @@ before calculating...</translation>
     <message>
         <source>Copier l&apos;&amp;adresse</source>
         <translation>Copy &amp;Address</translation>
+    </message>
+    <message>
+        <source>Personnes suivies</source>
+        <translation>People followed</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,41 @@ Eventos del calendario publicados o eliminados: %1.</translation>
     </message>
 </context>
 <context>
+    <name>cyc::ContactsExclus</name>
+    <message>
+        <source>Contacts e&amp;xclus :</source>
+        <translation>Contactos e&amp;xcluidos:</translation>
+    </message>
+    <message>
+        <source>Contacts exclus</source>
+        <translation>Contactos excluidos</translation>
+    </message>
+    <message>
+        <source>Retirés de la liste des prénoms sur un appareil ; leur carte reste sur le serveur</source>
+        <translation>Quitados de la lista de nombres en un dispositivo; su tarjeta sigue en el servidor</translation>
+    </message>
+    <message>
+        <source>Réta&amp;blir</source>
+        <translation>&amp;Restablecer</translation>
+    </message>
+    <message>
+        <source>Rétablir le contact exclu</source>
+        <translation>Restablecer el contacto excluido</translation>
+    </message>
+    <message>
+        <source>Remet la personne dans la liste des prénoms, ici puis sur chaque appareil à sa prochaine synchronisation</source>
+        <translation>Vuelve a poner a la persona en la lista de nombres, aquí y luego en cada dispositivo en su próxima sincronización</translation>
+    </message>
+    <message>
+        <source>%1 (rétabli à la prochaine synchronisation)</source>
+        <translation>%1 (restablecido en la próxima sincronización)</translation>
+    </message>
+    <message>
+        <source>Le contact n&apos;a pas pu être rétabli : %1.</source>
+        <translation>No se ha podido restablecer el contacto: %1.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Courbes</name>
     <message>
         <source>Biorythme de %1 né(e) le %2 pour le mois %3</source>
@@ -801,8 +836,12 @@ Options :
   --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
   --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
   --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
-  --taille LARGEURxHAUTEUR   la taille du dessin en pixels (par défaut : celle de la fenêtre) ;
-                             le titre s&apos;ajoute au-dessus
+  --taille LARGEURxHAUTEUR   la taille de l&apos;image en pixels, titre compris (par défaut : celle
+                             de la fenêtre)
+  --serveur URL              avec --synchronise : l&apos;adresse du serveur CardDAV
+  --utilisateur NOM          avec --synchronise : le nom du compte sur ce serveur
+  --mot-de-passe-fichier FICHIER
+                             avec --synchronise : le fichier du mot de passe
 
 Exemples :
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -855,8 +894,12 @@ Opciones:
   --annee AAAA               el año del Annorama (por omisión: el año actual)
   --sortie ARCHIVO           el archivo escrito (.ics, o .png, .svg, .pdf para una imagen)
   --jours N                  los días de los recordatorios después de hoy, de 0 a 7
-  --taille ANCHOxALTO        el tamaño del dibujo en píxeles (por omisión: el de la ventana);
-                             el título se añade encima
+  --taille ANCHOxALTO        el tamaño de la imagen en píxeles, título incluido (por omisión:
+                             el de la ventana)
+  --serveur URL              con --synchronise: la dirección del servidor CardDAV
+  --utilisateur NOMBRE       con --synchronise: el nombre de la cuenta en ese servidor
+  --mot-de-passe-fichier ARCHIVO
+                             con --synchronise: el archivo de la contraseña
 
 Ejemplos:
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -882,8 +925,8 @@ un mes o un año incorrectos. En caso de error, no se escribe nada.
         <translation>Una sola orden a la vez: --jours-critiques, --image, --importe, --rappels o --synchronise.</translation>
     </message>
     <message>
-        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe (voir cyclorelle --help).</source>
-        <translation>la ventana de Cyclorelle necesita una sesión gráfica (no está definida ni DISPLAY ni WAYLAND_DISPLAY); sin ella, solo funcionan las opciones de la línea de órdenes: -h o --help, -v o --version, --jours-critiques, --image e --importe (véase cyclorelle --help).</translation>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image, --importe, --rappels et --synchronise (voir cyclorelle --help).</source>
+        <translation>la ventana de Cyclorelle necesita una sesión gráfica (no está definida ni DISPLAY ni WAYLAND_DISPLAY); sin ella, solo funcionan las opciones de la línea de órdenes: -h o --help, -v o --version, --jours-critiques, --image, --importe, --rappels y --synchronise (véase cyclorelle --help).</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1085,19 @@ o la lista está vacía...</translation>
     </message>
 </context>
 <context>
+    <name>cyc::Personne</name>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <comment>a birth date as shown, always with a four-digit year</comment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>%1 né(e) le %2</source>
+        <extracomment>%1 the first name, %2 the birth date</extracomment>
+        <translation>%1, nacido/a el %2</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Rappels</name>
     <message>
         <source>Jours critiques</source>
@@ -1091,6 +1147,10 @@ No se ha podido guardar la lista de esta sesión en %1.</translation>
 Le fichier précédent a été conservé.</source>
         <translation>No se puede guardar la lista de personas en %1.<byte value="xd"/>
 Se ha conservado el archivo anterior.</translation>
+    </message>
+    <message>
+        <source>le fichier %1 est illisible</source>
+        <translation>el archivo %1 no se puede leer</translation>
     </message>
 </context>
 <context>
@@ -1585,6 +1645,10 @@ a la fecha de nacimiento:<byte value="xd"/>
         <source>S&amp;ynchronisation...</source>
         <translation>Si&amp;ncronización...</translation>
     </message>
+    <message>
+        <source>Langue du &amp;bureau</source>
+        <translation>Idioma del escri&amp;torio</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TFperiode</name>
@@ -1823,6 +1887,10 @@ antes del cálculo...</translation>
     <message>
         <source>Copier l&apos;&amp;adresse</source>
         <translation>Copiar di&amp;rección</translation>
+    </message>
+    <message>
+        <source>Personnes suivies</source>
+        <translation>Personas seguidas</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,41 @@ Eventi del calendario pubblicati o rimossi: %1.</translation>
     </message>
 </context>
 <context>
+    <name>cyc::ContactsExclus</name>
+    <message>
+        <source>Contacts e&amp;xclus :</source>
+        <translation>Contatti esc&amp;lusi:</translation>
+    </message>
+    <message>
+        <source>Contacts exclus</source>
+        <translation>Contatti esclusi</translation>
+    </message>
+    <message>
+        <source>Retirés de la liste des prénoms sur un appareil ; leur carte reste sur le serveur</source>
+        <translation>Tolti dall&apos;elenco dei nomi su un dispositivo; la loro scheda resta sul server</translation>
+    </message>
+    <message>
+        <source>Réta&amp;blir</source>
+        <translation>Ripris&amp;tina</translation>
+    </message>
+    <message>
+        <source>Rétablir le contact exclu</source>
+        <translation>Ripristina il contatto escluso</translation>
+    </message>
+    <message>
+        <source>Remet la personne dans la liste des prénoms, ici puis sur chaque appareil à sa prochaine synchronisation</source>
+        <translation>Rimette la persona nell&apos;elenco dei nomi, qui e poi su ogni dispositivo alla sua prossima sincronizzazione</translation>
+    </message>
+    <message>
+        <source>%1 (rétabli à la prochaine synchronisation)</source>
+        <translation>%1 (ripristinato alla prossima sincronizzazione)</translation>
+    </message>
+    <message>
+        <source>Le contact n&apos;a pas pu être rétabli : %1.</source>
+        <translation>Non è stato possibile ripristinare il contatto: %1.</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Courbes</name>
     <message>
         <source>Biorythme de %1 né(e) le %2 pour le mois %3</source>
@@ -801,8 +836,12 @@ Options :
   --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
   --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
   --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
-  --taille LARGEURxHAUTEUR   la taille du dessin en pixels (par défaut : celle de la fenêtre) ;
-                             le titre s&apos;ajoute au-dessus
+  --taille LARGEURxHAUTEUR   la taille de l&apos;image en pixels, titre compris (par défaut : celle
+                             de la fenêtre)
+  --serveur URL              avec --synchronise : l&apos;adresse du serveur CardDAV
+  --utilisateur NOM          avec --synchronise : le nom du compte sur ce serveur
+  --mot-de-passe-fichier FICHIER
+                             avec --synchronise : le fichier du mot de passe
 
 Exemples :
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -854,8 +893,12 @@ Opzioni:
   --annee AAAA               l&apos;anno dell&apos;Annorama (predefinito: l&apos;anno corrente)
   --sortie FILE              il file scritto (.ics, oppure .png, .svg, .pdf per un&apos;immagine)
   --jours N                  i giorni dei promemoria dopo oggi, da 0 a 7
-  --taille LARGHEZZAxALTEZZA la dimensione del disegno in pixel (predefinita: quella della
-                             finestra); il titolo si aggiunge sopra
+  --taille LARGHEZZAxALTEZZA la dimensione dell&apos;immagine in pixel, titolo compreso
+                             (predefinita: quella della finestra)
+  --serveur URL              con --synchronise: l&apos;indirizzo del server CardDAV
+  --utilisateur NOME         con --synchronise: il nome dell&apos;account su quel server
+  --mot-de-passe-fichier FILE
+                             con --synchronise: il file della password
 
 Esempi:
   cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
@@ -881,8 +924,8 @@ mese o un anno errati. In caso di errore non viene scritto nulla.
         <translation>Un solo comando alla volta: --jours-critiques, --image, --importe, --rappels o --synchronise.</translation>
     </message>
     <message>
-        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe (voir cyclorelle --help).</source>
-        <translation>la finestra di Cyclorelle richiede una sessione grafica (né DISPLAY né WAYLAND_DISPLAY sono definiti); senza di essa funzionano solo le opzioni della riga di comando: -h o --help, -v o --version, --jours-critiques, --image e --importe (vedi cyclorelle --help).</translation>
+        <source>la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; sans elle, seules les options de la ligne de commande fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image, --importe, --rappels et --synchronise (voir cyclorelle --help).</source>
+        <translation>la finestra di Cyclorelle richiede una sessione grafica (né DISPLAY né WAYLAND_DISPLAY sono definiti); senza di essa funzionano solo le opzioni della riga di comando: -h o --help, -v o --version, --jours-critiques, --image, --importe, --rappels e --synchronise (vedi cyclorelle --help).</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1084,19 @@ oppure l&apos;elenco è vuoto...</translation>
     </message>
 </context>
 <context>
+    <name>cyc::Personne</name>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <comment>a birth date as shown, always with a four-digit year</comment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>%1 né(e) le %2</source>
+        <extracomment>%1 the first name, %2 the birth date</extracomment>
+        <translation>%1, nato/a il %2</translation>
+    </message>
+</context>
+<context>
     <name>cyc::Rappels</name>
     <message>
         <source>Jours critiques</source>
@@ -1090,6 +1146,10 @@ Impossibile salvare l&apos;elenco di questa sessione in %1.</translation>
 Le fichier précédent a été conservé.</source>
         <translation>Impossibile salvare l&apos;elenco delle persone in %1.<byte value="xd"/>
 Il file precedente è stato conservato.</translation>
+    </message>
+    <message>
+        <source>le fichier %1 est illisible</source>
+        <translation>il file %1 non è leggibile</translation>
     </message>
 </context>
 <context>
@@ -1584,6 +1644,10 @@ alla data di nascita:<byte value="xd"/>
         <source>S&amp;ynchronisation...</source>
         <translation>Si&amp;ncronizzazione...</translation>
     </message>
+    <message>
+        <source>Langue du &amp;bureau</source>
+        <translation>Lingua del des&amp;ktop</translation>
+    </message>
 </context>
 <context>
     <name>cyc::TFperiode</name>
@@ -1822,6 +1886,10 @@ prima del calcolo...</translation>
     <message>
         <source>Copier l&apos;&amp;adresse</source>
         <translation>Copia &amp;indirizzo</translation>
+    </message>
+    <message>
+        <source>Personnes suivies</source>
+        <translation>Persone seguite</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStringListModel>
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include "core/calculs/Affinites.h"
 #include "core/etat/Contexte.h"
 #include "core/fichiers/IniFile.h"
+#include "core/personnes/PersonneAffichee.h"
 #include "core/personnes/Personnes.h"
 #include "platform/Aide.h"
 #include "platform/Controles.h"
@@ -237,8 +239,16 @@ void TFaffinite::FormCreate()
 void TFaffinite::changeEvent(QEvent* evenement)
 {
     Differee<Dialogue>::changeEvent(evenement);
-    if (evenement->type() == QEvent::LanguageChange && estConstruit())
+    if (evenement->type() == QEvent::LanguageChange && estConstruit()) {
         montreTextes();
+        // The persons in the new language's words, the choices kept.
+        const QStringList affichees = PersonnesAffichees(ctx.personnes.personnes());
+        for (QComboBox* liste : {ListeNoms1, ListeNoms2}) {
+            const QSignalBlocker sansChoix(liste);
+            static_cast<QStringListModel*>(liste->model())->setStringList(affichees);
+        }
+        montreChoix();
+    }
 }
 
 void TFaffinite::montreTextes()
@@ -280,10 +290,12 @@ void TFaffinite::RemplitListes()
     const bool avaitCurseur = testAttribute(Qt::WA_SetCursor);
     const QCursor curseur = cursor();
     setCursor(Qt::WaitCursor);
-    const QStringList entrees = ctx.personnes.entrees();
+    // Shown in the language in use, in the register's order: an index of
+    // the list is an index of the register.
+    const QStringList affichees = PersonnesAffichees(ctx.personnes.personnes());
     for (QComboBox* liste : {ListeNoms1, ListeNoms2}) {
         // One reset of the model: a single batch, whatever the list's length.
-        static_cast<QStringListModel*>(liste->model())->setStringList(entrees);
+        static_cast<QStringListModel*>(liste->model())->setStringList(affichees);
         liste->setCurrentIndex(-1);
     }
     if (avaitCurseur)

@@ -13,6 +13,7 @@
 #include "app/Uprincipal.h"
 #include "chart/Uperiode.h"
 #include "chart/Uquota.h"
+#include "core/commun/Identite.h"
 #include "core/dessin/Canvas.h"
 #include "core/fichiers/IniFile.h"
 #include "persons/Uajout.h"
@@ -187,6 +188,8 @@ void Application::relie()
     QObject::connect(Fperiode, &Dialogue::Ferme, Form1,
                      [this] { Form1->ToolButton8->setEnabled(Form1->conditionP()); });
     relieRegistre();
+    // The persons are shown in the language in use (the stored entries stay).
+    QObject::connect(&ctx.langue, &EtatLangue::change, &ctx.personnes, &ListePersonnes::langueChangee);
     // The session manager asks to save before the session ends.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, Form1, [this](QSessionManager&) {
         marqueFinDemandeeParLeSysteme();
@@ -415,7 +418,7 @@ void PrepareApplication()
     // Every window of the program bears its icon, drawn at the size asked for.
     QApplication::setWindowIcon(Images::Icone(Images::Fenetre));
     // The desktop matches the windows to the menu entry (and its icon) by it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("fr.cyclorelle.Cyclorelle"));
+    QGuiApplication::setDesktopFileName(Identite::EntreeBureau);
 
     // Qt's own dialogs in French too, with its numbers; the user's choice of
     // another language is read with the settings.

@@ -610,8 +610,12 @@ QString TexteAide()
         "  --annee AAAA               l'année de l'Annorama (par défaut : l'année en cours)\n"
         "  --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)\n"
         "  --jours N                  les jours des rappels après aujourd'hui, de 0 à 7\n"
-        "  --taille LARGEURxHAUTEUR   la taille du dessin en pixels (par défaut : celle de la fenêtre) ;\n"
-        "                             le titre s'ajoute au-dessus\n"
+        "  --taille LARGEURxHAUTEUR   la taille de l'image en pixels, titre compris (par défaut : celle\n"
+        "                             de la fenêtre)\n"
+        "  --serveur URL              avec --synchronise : l'adresse du serveur CardDAV\n"
+        "  --utilisateur NOM          avec --synchronise : le nom du compte sur ce serveur\n"
+        "  --mot-de-passe-fichier FICHIER\n"
+        "                             avec --synchronise : le fichier du mot de passe\n"
         "\n"
         "Exemples :\n"
         "  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics\n"
@@ -638,8 +642,8 @@ int TermineSansSession()
                   "cyc::LigneDeCommande",
                   "la fenêtre de Cyclorelle demande une session graphique (ni DISPLAY ni "
                   "WAYLAND_DISPLAY n'est défini) ; sans elle, seules les options de la ligne de commande "
-                  "fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image et --importe "
-                  "(voir cyclorelle --help).") +
+                  "fonctionnent : -h ou --help, -v ou --version, --jours-critiques, --image, --importe, "
+                  "--rappels et --synchronise (voir cyclorelle --help).") +
               QLatin1Char('\n'));
     return SortieErreur;
 }

@@ -172,6 +172,9 @@ TForm1::TForm1(Application& application)
     connect(&app.ctx.calcul, &ModeleCalcul::change, this, [this] {
         jourMarque_.reset();
         jourMontre_.reset();
+        // The caption is made from the calculation in the language in use
+        // (the settings keep it in French).
+        setWindowTitle(legende());
     });
     // The caption and the option ticks show the window's state.
     const EtatPrincipal& etat = app.ctx.principal;
@@ -319,11 +322,20 @@ void TForm1::construitMenus()
         const QString code = QLatin1String(langue.code);
         a->setData(code);
         a->setCheckable(true);
-        a->setChecked(code == app.ctx.langue.code());
         groupe->addAction(a);
         connect(a, &QAction::triggered, this, [this, code] { MnuLangueClick(code); });
         MnuLangues.append(a);
     }
+    // Until a language is chosen the program speaks the desktop's; this
+    // brings that back after a choice.
+    MnuLangue->addSeparator();
+    MnuLangueBureau = MnuLangue->addAction(tr("Langue du &bureau"));
+    MnuLangueBureau->setObjectName(QStringLiteral("MnuLangueBureau"));
+    MnuLangueBureau->setCheckable(true);
+    groupe->addAction(MnuLangueBureau);
+    connect(MnuLangueBureau, &QAction::triggered, this, [this] { MnuLangueClick(QString()); });
+    MnuLangues.append(MnuLangueBureau);
+    cocheLangue();
 
     MnuAide = menuBar()->addMenu(tr("&Aide"));
     MnuAide->setObjectName(QStringLiteral("MnuAide"));
@@ -567,7 +579,7 @@ QString TForm1::descriptionCourbes() const
 {
     if (!conditionP())
         return tr("Aucun biorythme calculé");
-    QString description = TitreCourbes(CalculCourant);
+    QString description = TitreCourbesAffiche(CalculCourant);
     if (jourMarque_) {
         if (const std::optional<TextesJour> jour = TextesDuJour(CalculCourant, *jourMarque_))
             description += QStringLiteral(". ") + jour->LblDate + QStringLiteral(". ") + jour->PnlQuota;
@@ -670,14 +682,26 @@ void TForm1::ExporterJoursCritiques1Click()
 
 void TForm1::MnuLangueClick(const QString& code)
 {
-    if (!Traduction::Applique(code)) {
+    const bool bureau = code.isEmpty();
+    if (!Traduction::Applique(bureau ? QString(QLatin1String(Langues::DuBureau().code)) : code)) {
         Messages::erreur(tr("Le catalogue de cette langue est introuvable : Cyclorelle reste dans la "
                             "langue actuelle."));
-        for (QAction* a : std::as_const(MnuLangues))
-            a->setChecked(a->data().toString() == app.ctx.langue.code());
+        cocheLangue();
         return;
     }
-    app.ctx.langue.choisit(code);
+    if (bureau)
+        app.ctx.langue.suitLeBureau();
+    else
+        app.ctx.langue.choisit(code);
+    cocheLangue();
+}
+
+void TForm1::cocheLangue()
+{
+    const bool choisi = app.ctx.langue.choisi();
+    for (QAction* a : std::as_const(MnuLangues))
+        a->setChecked(a == MnuLangueBureau ? !choisi
+                                           : choisi && a->data().toString() == app.ctx.langue.code());
 }
 
 void TForm1::changeEvent(QEvent* evenement)
@@ -721,10 +745,11 @@ void TForm1::EnregistrerImage1Click()
     // Before a person is chosen there is no chart, only the empty frame.
     if (!conditionP())
         return;
-    // The chart as the screen shows it, at the size of the client area.
+    // A picture of the client area's size: the title band, then the chart
+    // as the screen draws it on the rest.
     const QSize taille = Surface->size();
-    DessinImage dessin = DessinCourbes(CalculCourant, taille, ToolBar1->width(), Horloge::Aujourdhui());
-    dessin.resolution = Surface->logicalDpiY();
+    const DessinImage dessin = DessinCourbes(CalculCourant, taille, ToolBar1->width(), Horloge::Aujourdhui(),
+                                             Surface->logicalDpiY());
     CommandeEnregistreImage(this, NomImageCourbes(CalculCourant), taille, dessin, app.ctx.dossiers);
 }
 

@@ -90,7 +90,9 @@ public:
     QAction* MnuRappels;
     // The languages, each in its own name; the one in use is ticked.
     QMenu* MnuLangue;
+    // The languages, then "follow the desktop" (MnuLangueBureau).
     QList<QAction*> MnuLangues;
+    QAction* MnuLangueBureau = nullptr;
     QMenu* MnuAide;
     QAction* MnuRubAide;
     QAction* MnuAprop;
@@ -138,7 +140,10 @@ public:
     void ImporterPersonnes1Click();
     void MnuRappelsClick();
     // Takes the language at once in every window and keeps the choice.
+    // An empty code follows the desktop's language again.
     void MnuLangueClick(const QString& code);
+    // Ticks the language chosen, or "follow the desktop" when none is.
+    void cocheLangue();
     void EnregistrerImage1Click();
     void Synchronisation1Click();
     void Configurationdelimpression1Click();

@@ -10,6 +10,7 @@
 
 #include "core/etat/Contexte.h"
 #include "core/fichiers/IniFile.h"
+#include "core/personnes/PersonneAffichee.h"
 #include "core/personnes/Personnes.h"
 #include "persons/ListeNoms.h"
 #include "platform/Aide.h"
@@ -148,7 +149,8 @@ void TFselect::SupprimerClick()
         return;
     // A deletion cannot be undone and reaches the person file: one key must
     // not be enough, so the entry is named and "Non" is the default answer.
-    if (!Messages::confirme(tr("Supprimer « %1 » de la liste ?").arg(ListeNoms->TexteSelectionne())))
+    if (!Messages::confirme(
+            tr("Supprimer « %1 » de la liste ?").arg(PersonneAffichee(ctx.personnes.PersonneSelectionnee()))))
         return;
     ctx.registre.supprime(index);
     ListeNoms->setItemIndex(-1);

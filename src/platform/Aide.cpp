@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "platform/Ecran.h"
 #include "platform/Fenetres.h"
 #include "platform/Images.h"
 #include <QVBoxLayout>
@@ -79,6 +80,16 @@ public:
 
     ~FenetreAide() override { demonte(); }
 
+    // Escape closes the help, as it closes a dialog.
+    void keyPressEvent(QKeyEvent* evenement) override
+    {
+        if (evenement->key() == Qt::Key_Escape && evenement->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(evenement);
+    }
+
     // Mounts the help file (again if it changed) and shows the page.
     bool ouvre(const QString& fichier, const QString& page)
     {
@@ -110,6 +121,8 @@ public:
     QAction* Sommaire;
     QAction* Precedent;
     QAction* Suivant;
+    // Placed once by the program: later openings keep the user's place.
+    bool place = false;
 
 private:
     void demonte()
@@ -168,6 +181,29 @@ private:
     FenetreAide& aide_;
 };
 
+// The help is placed by the program, not left to the window manager (which
+// may put it across the bottom of the screen, over the window it was asked
+// from): at its first opening centred in the available area of the screen of
+// the window in front, later where the user left it; each time kept whole in
+// the available area of its screen, frame included, and cut to it when its
+// designed size is taller.
+void placeVisionneuse(FenetreAide& fenetre)
+{
+    if (!fenetre.place) {
+        const QWidget* devant = QApplication::activeWindow();
+        const QRect zone =
+            Ecran::Disponible(devant && devant != &fenetre ? devant->frameGeometry().center() : QPoint());
+        const QSize taille = TailleFenetre(&fenetre).boundedTo(zone.size());
+        fenetre.move(zone.left() + (zone.width() - taille.width()) / 2,
+                     zone.top() + (zone.height() - taille.height()) / 2);
+        fenetre.place = true;
+    } else {
+        // A place given by the program is one the window system keeps.
+        fenetre.move(fenetre.pos());
+    }
+    GardeSurEcran(&fenetre);
+}
+
 void montreVisionneuse(const Demande& d)
 {
     static FenetreAide* fenetre = nullptr;
@@ -189,7 +225,7 @@ void montreVisionneuse(const Demande& d)
     // Its designed size is taller than a small or scaled-up screen: it opens
     // within the screen, frame included.
     if (!fenetre->isVisible())
-        GardeSurEcran(fenetre);
+        placeVisionneuse(*fenetre);
     fenetre->show();
     fenetre->raise();
     fenetre->activateWindow();

@@ -79,8 +79,8 @@ void CommandeJoursCritiques(QWidget* parent, const QString& prenom, const Date& 
 void CommandeImportPersonnes(QWidget* parent, Contexte& ctx);
 
 // "Enregistrer l'image...": nomPropose without suffix ("Biorythme Paul
-// 2004-05"), made a safe file name here; taille: the size of the drawing (a
-// title band comes above it). A bad name or a failure is said in an error box
+// 2004-05"), made a safe file name here; taille: the size of the picture,
+// its title band included. A bad name or a failure is said in an error box
 // and the file dialog opens again on the name.
 void CommandeEnregistreImage(QWidget* parent, const QString& nomPropose, QSize taille,
                              const DessinImage& dessin, EtatDossiers& dossiers);

@@ -38,21 +38,44 @@ constexpr int TaillePetiteBandeau = 6;
 
 // How many of the drawing's pixels the band takes: one line of the title and
 // half a line above and below it, at the drawing's resolution.
-int HauteurBandeau(const DessinImage& dessin)
+int HauteurBandeau(const QString& titre, int resolution)
 {
-    if (dessin.titre.isEmpty())
+    if (titre.isEmpty())
         return 0;
     QImage mesure(1, 1, QImage::Format_ARGB32_Premultiplied);
-    const int parMetre = qRound(dessin.resolution * PoucesParMetre);
+    const int parMetre = qRound(resolution * PoucesParMetre);
     mesure.setDotsPerMeterX(parMetre);
     mesure.setDotsPerMeterY(parMetre);
-    return 2 * MesureSur(&mesure, PoliceBandeau())(dessin.titre, true).height();
+    return 2 * MesureSur(&mesure, PoliceBandeau())(titre, true).height();
 }
 
-double EchelleDessin(QSize taille, const DessinImage& dessin)
+// How a picture of taille is shared: the band's height in the picture's
+// pixels and the scale of its title, then the scale of the drawing in the
+// rest. The band and the drawing are scaled alike, together as large as the
+// picture holds them.
+struct Partage
 {
-    return std::min(double(taille.width()) / std::max(1, dessin.surface.width()),
-                    double(taille.height()) / std::max(1, dessin.surface.height()));
+    int bande = 0;
+    double echelleTitre = 1.0;
+    double echelle = 1.0;
+};
+
+Partage PartageImage(QSize taille, const DessinImage& dessin)
+{
+    const double largeur = std::max(1, dessin.surface.width());
+    const double hauteur = std::max(1, dessin.surface.height());
+    Partage partage;
+    if (const int bande = HauteurBandeau(dessin.titre, dessin.resolution); bande > 0) {
+        const double echelle = std::min(taille.width() / largeur, taille.height() / (hauteur + bande));
+        const int hauteurBande = qRound(bande * echelle);
+        // A title that would leave the drawing no room is left out.
+        if (hauteurBande >= 1 && hauteurBande < taille.height()) {
+            partage.bande = hauteurBande;
+            partage.echelleTitre = echelle;
+        }
+    }
+    partage.echelle = std::min(taille.width() / largeur, (taille.height() - partage.bande) / hauteur);
+    return partage;
 }
 
 // The title centred in a band of the given width and height (the drawing's
@@ -70,27 +93,26 @@ void DessineBandeau(Canvas& canvas, const QString& titre, int largeur, int haute
     canvas.TextOut((largeur - canvas.TextWidth(texte)) / 2, (hauteur - canvas.TextHeight(texte)) / 2, texte);
 }
 
-// Draws the picture of a drawing shown at taille on a painter already begun
-// on its device, whose size is the picture's (TailleImage) or in its
-// proportions.
+// Draws the picture of taille on a painter already begun on its device,
+// whose size is taille or in its proportions.
 void Peint(QPainter& peintre, QSize taille, const DessinImage& dessin)
 {
-    const QSize image = TailleImage(taille, dessin);
     const QSize appareil(peintre.device()->width(), peintre.device()->height());
     peintre.fillRect(QRect(QPoint(0, 0), appareil), dessin.fond);
-    peintre.scale(double(appareil.width()) / image.width(), double(appareil.height()) / image.height());
-    const double echelle = EchelleDessin(taille, dessin);
-    const int bande = image.height() - taille.height();
-    if (bande > 0) {
+    peintre.scale(double(appareil.width()) / taille.width(), double(appareil.height()) / taille.height());
+    const Partage partage = PartageImage(taille, dessin);
+    if (partage.bande > 0) {
         peintre.save();
-        peintre.scale(echelle, echelle);
+        peintre.scale(partage.echelleTitre, partage.echelleTitre);
         CanvasPeintre canvas(peintre);
-        DessineBandeau(canvas, dessin.titre, qRound(taille.width() / echelle), qRound(bande / echelle));
+        DessineBandeau(canvas, dessin.titre, qRound(taille.width() / partage.echelleTitre),
+                       qRound(partage.bande / partage.echelleTitre));
         peintre.restore();
-        peintre.translate(0, bande);
+        peintre.translate(0, partage.bande);
     }
+    const double echelle = partage.echelle;
     peintre.translate((taille.width() - dessin.surface.width() * echelle) / 2,
-                      (taille.height() - dessin.surface.height() * echelle) / 2);
+                      (taille.height() - partage.bande - dessin.surface.height() * echelle) / 2);
     peintre.scale(echelle, echelle);
     peintre.setClipRect(QRect(QPoint(0, 0), dessin.surface));
     peintre.translate(-dessin.origine);
@@ -100,13 +122,18 @@ void Peint(QPainter& peintre, QSize taille, const DessinImage& dessin)
 
 } // namespace
 
-QSize TailleImage(QSize taille, const DessinImage& dessin)
+QRect ZoneDessin(QSize taille, const DessinImage& dessin)
 {
-    const int bande = HauteurBandeau(dessin);
-    if (bande == 0 || taille.isEmpty())
+    const int bande = PartageImage(taille, dessin).bande;
+    return QRect(0, bande, taille.width(), taille.height() - bande);
+}
+
+QSize SurfaceSousTitre(QSize taille, const QString& titre, int resolution)
+{
+    const int bande = HauteurBandeau(titre, resolution);
+    if (bande <= 0 || taille.height() <= bande)
         return taille;
-    return QSize(taille.width(),
-                 taille.height() + std::max(1, qRound(bande * EchelleDessin(taille, dessin))));
+    return QSize(taille.width(), taille.height() - bande);
 }
 
 std::optional<FormatImage> FormatParSuffixe(const QString& chemin)
@@ -125,7 +152,6 @@ QByteArray OctetsImage(FormatImage format, QSize taille, const DessinImage& dess
 {
     if (taille.isEmpty() || dessin.surface.isEmpty() || !dessin.dessine)
         return {};
-    const QSize image = TailleImage(taille, dessin);
     QByteArray octets;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
@@ -134,7 +160,7 @@ QByteArray OctetsImage(FormatImage format, QSize taille, const DessinImage& dess
     const int parMetre = qRound(dessin.resolution * PoucesParMetre);
     switch (format) {
     case FormatImage::Png: {
-        QImage pixels(image, QImage::Format_ARGB32_Premultiplied);
+        QImage pixels(taille, QImage::Format_ARGB32_Premultiplied);
         if (pixels.isNull())
             return {};
         pixels.setDotsPerMeterX(parMetre);
@@ -148,8 +174,12 @@ QByteArray OctetsImage(FormatImage format, QSize taille, const DessinImage& dess
         break;
     }
     case FormatImage::Svg: {
+        // The text is measured at the drawing's resolution, and the picture
+        // says its size as taille at screen resolution, as the PDF page does:
+        // the SVG surface has taille's size at the drawing's resolution.
+        const QSize surface = (QSizeF(taille) * dessin.resolution / ResolutionEcran).toSize();
         const FonctionsImpression* module = ModuleImpression();
-        if (!module || !module->peintSvg(tampon, image, dessin.resolution,
+        if (!module || !module->peintSvg(tampon, surface, dessin.resolution,
                                          [&](QPainter& peintre) { Peint(peintre, taille, dessin); }))
             return {};
         break;
@@ -160,8 +190,8 @@ QByteArray OctetsImage(FormatImage format, QSize taille, const DessinImage& dess
         pdf.setCreator(QStringLiteral("Cyclorelle"));
         pdf.setResolution(dessin.resolution);
         const double marge = MargePdfMillimetres * PointsParPouce / MillimetresParPouce;
-        const QSizeF points(image.width() * PointsParPouce / ResolutionEcran + 2 * marge,
-                            image.height() * PointsParPouce / ResolutionEcran + 2 * marge);
+        const QSizeF points(taille.width() * PointsParPouce / ResolutionEcran + 2 * marge,
+                            taille.height() * PointsParPouce / ResolutionEcran + 2 * marge);
         pdf.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(marge, marge, marge, marge), QPageLayout::Point);
         QPainter peintre;
@@ -193,8 +223,8 @@ bool EnregistreImage(const QString& chemin, QSize taille, const DessinImage& des
         if (raison)
             *raison = QCoreApplication::translate("cyc::ImageVue",
                                                   "L'image de %1 × %2 pixels n'a pas pu être dessinée.")
-                          .arg(TailleImage(taille, dessin).width())
-                          .arg(TailleImage(taille, dessin).height());
+                          .arg(taille.width())
+                          .arg(taille.height());
         return false;
     }
     if (const auto panne = EcritFichierEntier(chemin, octets)) {
@@ -212,13 +242,15 @@ QString FiltresImage()
                                        "Image PNG (*.png);;Image SVG (*.svg);;Document PDF (*.pdf)");
 }
 
-DessinImage DessinCourbes(const TCalculCourant& calcul, QSize surface, int largeurBarre,
-                          const Date& aujourdhui)
+DessinImage DessinCourbes(const TCalculCourant& calcul, QSize taille, int largeurBarre,
+                          const Date& aujourdhui, int resolution)
 {
     DessinImage dessin;
-    dessin.surface = surface;
+    dessin.resolution = resolution;
     if (!calcul.Prenom.isEmpty())
         dessin.titre = TitreCourbesAffiche(calcul);
+    const QSize surface = SurfaceSousTitre(taille, dessin.titre, resolution);
+    dessin.surface = surface;
     dessin.dessine = [calcul, surface, largeurBarre, aujourdhui](Canvas& canvas) {
         SortieCourbes sortie;
         TraceCourbes(canvas,
@@ -228,12 +260,14 @@ DessinImage DessinCourbes(const TCalculCourant& calcul, QSize surface, int large
     return dessin;
 }
 
-DessinImage DessinAnnee(const ResultatAnnee& resultat, QSize surface, const QColor& fond)
+DessinImage DessinAnnee(const ResultatAnnee& resultat, QSize taille, const QColor& fond, int resolution)
 {
     DessinImage dessin;
-    dessin.surface = surface;
+    dessin.resolution = resolution;
     dessin.fond = fond;
     dessin.titre = resultat.titre;
+    const QSize surface = SurfaceSousTitre(taille, dessin.titre, resolution);
+    dessin.surface = surface;
     dessin.dessine = [resultat, surface, fond](Canvas& canvas) {
         DessineAnnee(canvas, surface.width(), surface.height(), resultat, fond);
     };

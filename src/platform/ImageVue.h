@@ -3,12 +3,15 @@
 // The picture is drawn by the same Canvas drawing as the screen or the page,
 // on a surface of the drawing's own size and resolution, scaled to the size
 // asked for and centred; a picture with a title carries it in a band above
-// the drawing, as a printout carries its title. Written whole or not at all.
+// the drawing, as a printout carries its title. The size asked for is the
+// whole picture's, band included: the drawing has the rest. Written whole or
+// not at all.
 #pragma once
 
 #include <QByteArray>
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -41,13 +44,20 @@ struct DessinImage
 // The screen resolution the windows' drawings are measured at.
 inline constexpr int ResolutionEcran = 96;
 
-// The whole picture of a drawing shown at taille: the title band, scaled as
-// the drawing is, added above it.
-QSize TailleImage(QSize taille, const DessinImage& dessin);
+// Where the drawing lies in a picture of taille: under the title band (scaled
+// as the drawing is), the rest of the picture; the whole picture without a
+// title, or when the title would leave the drawing no room.
+QRect ZoneDessin(QSize taille, const DessinImage& dessin);
 
-// The picture's bytes (taille: the drawing's size, see TailleImage); an empty
-// array when it could not be drawn. A PDF page has the picture's size at
-// screen resolution and a margin of MargePdfMillimetres around it.
+// The surface a drawing made at any size is given in a picture of taille
+// with that title at that resolution: the picture less the title band, so
+// the drawing is neither scaled nor moved.
+QSize SurfaceSousTitre(QSize taille, const QString& titre, int resolution);
+
+// The picture's bytes, taille pixels in all; an empty array when it could
+// not be drawn. An SVG's width and height are the picture's size at screen
+// resolution; a PDF page has that size and a margin of MargePdfMillimetres
+// around it.
 inline constexpr double MargePdfMillimetres = 10.0;
 QByteArray OctetsImage(FormatImage format, QSize taille, const DessinImage& dessin);
 
@@ -59,14 +69,16 @@ bool EnregistreImage(const QString& chemin, QSize taille, const DessinImage& des
 QString FiltresImage();
 
 // The three views as pictures, drawn by the screen's or the page's code.
-// The chart on a client area of surface (tool bar width largeurBarre, left
-// blank as on the screen), today's day in bold as on the screen; its title is
-// the printout's (the person, the birth date and the month).
-DessinImage DessinCourbes(const TCalculCourant& calcul, QSize surface, int largeurBarre,
-                          const Date& aujourdhui);
-// The year diagram of a scoring on a client area of surface; its title is
-// the printout's (the person and the year).
-DessinImage DessinAnnee(const ResultatAnnee& resultat, QSize surface, const QColor& fond);
+// The chart for a picture of taille, drawn on the client area left under its
+// title (tool bar width largeurBarre, left blank as on the screen), today's
+// day in bold as on the screen; its title is the printout's (the person, the
+// birth date and the month). resolution: the screen's the fonts are measured at.
+DessinImage DessinCourbes(const TCalculCourant& calcul, QSize taille, int largeurBarre,
+                          const Date& aujourdhui, int resolution = ResolutionEcran);
+// The year diagram of a scoring for a picture of taille, on the client area
+// left under its title; its title is the printout's (the person and the year).
+DessinImage DessinAnnee(const ResultatAnnee& resultat, QSize taille, const QColor& fond,
+                        int resolution = ResolutionEcran);
 // The results block of the printed affinity page (its title, the boxes and
 // the footer; the captions are the page's own), without the blank of the
 // rest of the page, at a printer's resolution.

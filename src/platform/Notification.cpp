@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "core/commun/Identite.h"
+
 namespace cyc::Notification {
 
 namespace {
@@ -28,8 +30,7 @@ bool envoie(const QString& titre, const QString& corps, QString* raison)
             "cyc::Notification", "Aucun bus de session n'est disponible : les notifications du bureau ne "
                                  "peuvent pas être envoyées."));
     QDBusMessage appel = QDBusMessage::createMethodCall(Service, Chemin, Service, QStringLiteral("Notify"));
-    appel << QStringLiteral("Cyclorelle") << 0u << QStringLiteral("fr.cyclorelle.Cyclorelle") << titre
-          << corps << QStringList() << QVariantMap() << -1;
+    appel.setArguments(ArgumentsNotify(titre, corps));
     const QDBusMessage reponse = bus.call(appel, QDBus::Block, DelaiMs);
     if (reponse.type() != QDBusMessage::ReplyMessage)
         return refus(QCoreApplication::translate("cyc::Notification",
@@ -38,6 +39,23 @@ bool envoie(const QString& titre, const QString& corps, QString* raison)
     return true;
 }
 } // namespace
+
+QList<QVariant> ArgumentsNotify(const QString& titre, const QString& corps)
+{
+    // Which notification this one replaces: none.
+    constexpr uint Remplace = 0;
+    // The display time: the service's own.
+    constexpr int Duree = -1;
+    const QVariantMap indications{{QStringLiteral("desktop-entry"), Identite::EntreeBureau}};
+    return {QStringLiteral("Cyclorelle"),
+            Remplace,
+            Identite::Icone,
+            titre,
+            corps,
+            QStringList(),
+            indications,
+            Duree};
+}
 
 Substituable<bool(const QString&, const QString&, QString*)> Envoie(envoie);
 

@@ -12,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTranslator>
 
@@ -150,7 +151,10 @@ void retraduitObjet(QObject* objet)
         if (const auto nouveau = traduit(valeur.toString(), objet); nouveau && *nouveau != valeur.toString())
             objet->setProperty(propriete, *nouveau);
     }
-    if (auto* liste = qobject_cast<QComboBox*>(objet))
+    // Only the items the program put in a box itself: a list over a model of
+    // its own (the persons) shows that model's texts, made in the language.
+    if (auto* liste = qobject_cast<QComboBox*>(objet);
+        liste && qobject_cast<QStandardItemModel*>(liste->model()))
         for (int i = 0; i < liste->count(); ++i)
             if (const auto nouveau = traduit(liste->itemText(i), objet))
                 liste->setItemText(i, *nouveau);

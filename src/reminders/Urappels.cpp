@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,10 +20,41 @@
 #include "core/calculs/CalendriersSuivis.h"
 #include "core/etat/Contexte.h"
 #include "core/fichiers/DemarrageSession.h"
+#include "core/personnes/PersonneAffichee.h"
 #include "platform/Aide.h"
 #include "platform/Messages.h"
 
 namespace cyc {
+
+namespace {
+
+// The time field. The field takes a digit only where it fits: in a selected
+// section, or after a section's first digit. An arrow key (Left, Right, End,
+// or Up and Down at a section's limit) leaves the cursor in or after a full
+// section and selects nothing, so every digit typed then was refused without
+// a sign. There a digit now starts the section anew, as in a selected one.
+class ChampHeure : public QTimeEdit
+{
+public:
+    using QTimeEdit::QTimeEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* evenement) override
+    {
+        const QString texte = evenement->text();
+        const bool chiffre = texte.size() == 1 && texte.front().isDigit();
+        if (chiffre && !lineEdit()->hasSelectedText() &&
+            sectionText(currentSection()).size() >= ChiffresSection)
+            setSelectedSection(currentSection());
+        QTimeEdit::keyPressEvent(evenement);
+    }
+
+private:
+    // The hours and the minutes have two digits each ("HH:mm").
+    static constexpr int ChiffresSection = 2;
+};
+
+} // namespace
 
 TRappels::TRappels(Contexte& contexte, QWidget* parent) : QDialog(parent), ctx(contexte)
 {
@@ -33,6 +65,7 @@ TRappels::TRappels(Contexte& contexte, QWidget* parent) : QDialog(parent), ctx(c
     colonne->addWidget(titre);
     Personnes = new QListWidget(this);
     Personnes->setObjectName(QStringLiteral("Personnes"));
+    Personnes->setAccessibleName(QCoreApplication::translate("cyc::TRappels", "Personnes suivies"));
     titre->setBuddy(Personnes);
     colonne->addWidget(Personnes);
 
@@ -43,7 +76,7 @@ TRappels::TRappels(Contexte& contexte, QWidget* parent) : QDialog(parent), ctx(c
     Jours->setToolTip(QCoreApplication::translate("cyc::TRappels",
                                                   "0 : aujourd'hui seulement ; 1 : aujourd'hui et demain"));
     formulaire->addRow(QCoreApplication::translate("cyc::TRappels", "&Jours à l'avance :"), Jours);
-    Heure = new QTimeEdit(this);
+    Heure = new ChampHeure(this);
     Heure->setObjectName(QStringLiteral("Heure"));
     Heure->setDisplayFormat(QStringLiteral("HH:mm"));
     formulaire->addRow(QCoreApplication::translate("cyc::TRappels", "&Heure du rappel :"), Heure);
@@ -88,7 +121,9 @@ void TRappels::montre()
     Personnes->clear();
     for (const Personne& personne : ctx.personnes.personnes()) {
         const QString& entree = personne.entree();
-        auto* item = new QListWidgetItem(entree, Personnes);
+        // Shown in the language in use; the choice keeps the stored entry.
+        auto* item = new QListWidgetItem(PersonneAffichee(personne), Personnes);
+        item->setData(Qt::UserRole, entree);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(choix.personnes.contains(entree) ? Qt::Checked : Qt::Unchecked);
     }
@@ -115,7 +150,7 @@ void TRappels::OKClick()
     choix.personnes.clear();
     for (int i = 0; i < Personnes->count(); ++i)
         if (Personnes->item(i)->checkState() == Qt::Checked)
-            choix.personnes.append(Personnes->item(i)->text());
+            choix.personnes.append(Personnes->item(i)->data(Qt::UserRole).toString());
     choix.jours = Jours->value();
     choix.heure = Heure->time();
     choix.session = Session->isChecked();

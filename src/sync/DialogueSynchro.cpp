@@ -20,6 +20,7 @@
 #include "core/personnes/Synchronisation.h"
 #include "platform/Aide.h"
 #include "platform/Messages.h"
+#include "sync/ContactsExclus.h"
 #include "sync/ModuleReseau.h"
 #include "sync/SynchroAutomatique.h"
 #include "sync/Synchroniseur.h"
@@ -102,6 +103,8 @@ TSynchronisation::TSynchronisation(Contexte& contexte, QWidget* parent) : QDialo
     Resultat->setObjectName(QStringLiteral("Resultat"));
     Resultat->setReadOnly(true);
     colonne->addWidget(Resultat);
+    Exclus = new ContactsExclus(ctx.registre, this);
+    colonne->addWidget(Exclus);
 
     Boutons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
@@ -112,6 +115,8 @@ TSynchronisation::TSynchronisation(Contexte& contexte, QWidget* parent) : QDialo
     connect(Maintenant, &QPushButton::clicked, this, &TSynchronisation::MaintenantClick);
     connect(Annuler, &QPushButton::clicked, this, &TSynchronisation::AnnulerClick);
     connect(Chercher, &QPushButton::clicked, this, &TSynchronisation::ChercherClick);
+    // A contact to bring back is brought back by a synchronisation now.
+    connect(Exclus, &ContactsExclus::retablissementDemande, this, &TSynchronisation::MaintenantClick);
 }
 
 TSynchronisation::~TSynchronisation() = default;
@@ -153,6 +158,7 @@ void TSynchronisation::montre()
     MotDePasse->clear();
     Trousseau->setText(sansTrousseau_ ? TexteSansTrousseau() : QString());
     afficheResultat();
+    Exclus->actualise();
     // Wide enough for the texts of the language in use, which may have
     // changed since the last showing.
     layout()->invalidate();
@@ -285,6 +291,7 @@ void TSynchronisation::montreEnCours(bool enCours)
     Chercher->setEnabled(!enCours);
     Boutons->setEnabled(!enCours);
     Annuler->setEnabled(enCours);
+    Exclus->fixeDisponible(!enCours);
     if (enCours)
         Progression->setRange(0, 0);
     else if (Progression->maximum() == 0)

@@ -27,6 +27,7 @@ class QPushButton;
 
 namespace cyc {
 
+class ContactsExclus;
 class Contexte;
 class SynchroAutomatique;
 
@@ -56,6 +57,8 @@ public:
     QPushButton* Annuler = nullptr;
     QProgressBar* Progression = nullptr;
     QPlainTextEdit* Resultat = nullptr;
+    // The contacts removed on some device, with "Rétablir".
+    ContactsExclus* Exclus = nullptr;
     QDialogButtonBox* Boutons = nullptr;
     // The window's runs, which this dialog's share (one at a time) with the
     // automatic ones, and a password typed while the desktop has no secret

@@ -280,6 +280,12 @@ Tache<Issue<ListeCartesServeur>> ListeCartes(SessionWebDav& session, QUrl carnet
             etags.insert(lien.href, lien.etag);
             ordre.append(lien.href);
         }
+        // The cards remembered as removed are known too: one deleted since
+        // is told by the changes, one never seen with its mark is read.
+        for (const CarteRetiree& retiree : etat.retirees) {
+            etags.insert(retiree.href, retiree.etag);
+            ordre.append(retiree.href);
+        }
     }
     for (const ReponseDav& reponse : m.reponses) {
         const Issue<QUrl> url = session.adresse(reponse.href);

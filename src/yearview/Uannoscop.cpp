@@ -421,9 +421,10 @@ void TAnnoscop::EnregistrerImage1Click()
 {
     if (etat.ChoixAnnee().prenom.isEmpty())
         return;
+    // A picture of the client area's size, its title band included.
     const QSize taille = PaintBox1->size();
-    DessinImage dessin = DessinAnnee(etat.resultat(), taille, palette().color(QPalette::Button));
-    dessin.resolution = PaintBox1->logicalDpiY();
+    const DessinImage dessin =
+        DessinAnnee(etat.resultat(), taille, palette().color(QPalette::Button), PaintBox1->logicalDpiY());
     CommandeEnregistreImage(this,
                             NomImageAnnee(etat.ChoixAnnee().prenom, etat.ChoixAnnee().premierJanvier.annee),
                             taille, dessin, ctx.dossiers);

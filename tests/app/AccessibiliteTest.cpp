@@ -6,9 +6,11 @@
 // marker moved by the arrow keys, and Enter opens that day.
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -24,6 +26,7 @@
 #include "persons/Umodif.h"
 #include "persons/Uselect.h"
 #include "platform/Controles.h"
+#include "reminders/Urappels.h"
 #include "yearview/Uannoscop.h"
 #include "yearview/Uprefer.h"
 
@@ -121,6 +124,28 @@ TEST_F(Accessibilite, EveryInteractiveElementOfEveryWindowHasAName)
         EXPECT_GT(vus, 0) << fenetre->windowTitle().toStdString();
         fenetre->hide();
     }
+}
+
+// The reminders dialog, its calendar's address shown: the list of persons
+// too has its name.
+TEST_F(Accessibilite, EveryInteractiveElementOfTheRemindersDialogHasAName)
+{
+    bool montre = false;
+    puis([&](QDialog& d) {
+        montre = true;
+        auto& rappels = dynamic_cast<TRappels&>(d);
+        rappels.Calendriers->setChecked(true);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&rappels));
+        QStringList manquants;
+        int vus = 0;
+        sansNom(QAccessible::queryAccessibleInterface(&rappels), manquants, vus);
+        EXPECT_TRUE(manquants.isEmpty()) << manquants.join(u", "_s).toStdString();
+        EXPECT_GE(vus, 8);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(rappels.Personnes)->text(QAccessible::Name),
+                  u"Personnes suivies"_s);
+    });
+    f().MnuRappels->trigger();
+    EXPECT_TRUE(montre);
 }
 
 class AccessibiliteAide : public ApplicationTest

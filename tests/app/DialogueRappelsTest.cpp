@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimeEdit>
 #include <QUrl>
 
@@ -149,6 +150,37 @@ TEST_F(DialogueRappels, AnEntryThatCannotBeWrittenIsSaidAndTheDialogStaysOpen)
     });
     ASSERT_EQ(messages.erreurs.size(), 1);
     EXPECT_FALSE(app->ctx.rappels.choisi());
+}
+
+// Digits typed in the time field after an arrow key, which leaves the cursor
+// in a full section without selecting it, replace that section.
+TEST_F(DialogueRappels, TheTimeFieldTakesDigitsTypedAfterAnArrowKey)
+{
+    ecritIni(u"[Rappels]\nHeure=09:15\n"_s);
+    demarre();
+    const struct
+    {
+        const char* nom;
+        QList<Qt::Key> touches;
+        QTime attendue;
+    } cas[] = {
+        {"End", {Qt::Key_End, Qt::Key_4, Qt::Key_5}, QTime(9, 45)},
+        {"End, Left", {Qt::Key_End, Qt::Key_Left, Qt::Key_4, Qt::Key_5}, QTime(9, 45)},
+        {"End, Home", {Qt::Key_End, Qt::Key_Home, Qt::Key_1, Qt::Key_7}, QTime(17, 15)},
+        {"End, Up", {Qt::Key_End, Qt::Key_Up, Qt::Key_3, Qt::Key_0}, QTime(9, 30)},
+        {"End, Down", {Qt::Key_End, Qt::Key_Down, Qt::Key_2, Qt::Key_0}, QTime(9, 20)},
+        {"a digit, then Right", {Qt::Key_1, Qt::Key_Right, Qt::Key_0, Qt::Key_5}, QTime(1, 5)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ouvre([&](TRappels& d) {
+            ASSERT_EQ(d.Heure->time(), QTime(9, 15));
+            d.Heure->setFocus();
+            for (const Qt::Key touche : c.touches)
+                QTest::keyClick(d.Heure, touche);
+            EXPECT_EQ(d.Heure->time(), c.attendue);
+        });
+    }
 }
 
 TEST_F(DialogueRappels, HelpOpensItsOwnTopic)

@@ -20,6 +20,7 @@
 #include <libical/ical.h>
 
 #include "AppFixture.h"
+#include "TailleFichierImage.h"
 #include "affinities/Uaffinit.h"
 #include "app/Uprincipal.h"
 #include "core/calculs/Affinites.h"
@@ -116,12 +117,13 @@ Svg LitSvg(const QByteArray& octets)
 
 TEST(ImageVue, ChartAsSvgKeepsEveryTextAsTextAndEveryLineOfTheDrawing)
 {
+    const DessinImage dessin = DessinCourbes(CalculPaul(), Taille, 31, Aujourdhui);
     EnregistreurMesureReelle enregistreur;
     SortieCourbes sortie;
-    TraceCourbes(enregistreur, EntreeCourbes{CalculPaul(), Taille.width(), Taille.height(), 31, Aujourdhui},
+    TraceCourbes(enregistreur,
+                 EntreeCourbes{CalculPaul(), dessin.surface.width(), dessin.surface.height(), 31, Aujourdhui},
                  sortie);
-    const Svg svg =
-        LitSvg(OctetsImage(FormatImage::Svg, Taille, DessinCourbes(CalculPaul(), Taille, 31, Aujourdhui)));
+    const Svg svg = LitSvg(OctetsImage(FormatImage::Svg, Taille, dessin));
 
     // The title band first, then the chart's own texts.
     QStringList textes{TitreCourbes(CalculPaul())};
@@ -137,17 +139,21 @@ TEST(ImageVue, ChartAsSvgKeepsEveryTextAsTextAndEveryLineOfTheDrawing)
 
 TEST(ImageVue, ChartAsPngHasEachCurvesColourWhereOnlyThatCurvePasses)
 {
-    EnregistreurMesureReelle enregistreur;
-    SortieCourbes sortie;
-    TraceCourbes(enregistreur, EntreeCourbes{CalculPaul(), Taille.width(), Taille.height(), 31, Aujourdhui},
-                 sortie);
     QImage image;
     const DessinImage dessin = DessinCourbes(CalculPaul(), Taille, 31, Aujourdhui);
     ASSERT_TRUE(image.loadFromData(OctetsImage(FormatImage::Png, Taille, dessin), "PNG"));
-    // The drawing at its size, under the title band.
-    const int bande = TailleImage(Taille, dessin).height() - Taille.height();
+    // The picture has the size asked for; the drawing is the rest under the
+    // title band, unscaled.
+    ASSERT_EQ(image.size(), Taille);
+    const int bande = ZoneDessin(Taille, dessin).top();
     EXPECT_GT(bande, 0);
-    ASSERT_EQ(image.size(), Taille + QSize(0, bande));
+    EXPECT_EQ(ZoneDessin(Taille, dessin), QRect(0, bande, Taille.width(), Taille.height() - bande));
+    ASSERT_EQ(dessin.surface, Taille - QSize(0, bande));
+    const QSize surface = dessin.surface;
+    EnregistreurMesureReelle enregistreur;
+    SortieCourbes sortie;
+    TraceCourbes(enregistreur, EntreeCourbes{CalculPaul(), surface.width(), surface.height(), 31, Aujourdhui},
+                 sortie);
 
     // Every point a line of the drawing passes, with the colours that pass it.
     QMap<QPair<int, int>, QSet<QRgb>> couleurs;
@@ -160,15 +166,15 @@ TEST(ImageVue, ChartAsPngHasEachCurvesColourWhereOnlyThatCurvePasses)
             if (op.stylo.couleur != couleur)
                 continue;
             const QPoint p(op.valeurs[0], op.valeurs[1]);
-            if (!QRect(QPoint(0, 0), Taille).contains(p) || couleurs[{p.x(), p.y()}].size() != 1 ||
-                p.y() == Taille.height() / 2)
+            if (!QRect(QPoint(0, 0), surface).contains(p) || couleurs[{p.x(), p.y()}].size() != 1 ||
+                p.y() == surface.height() / 2)
                 continue;
             // A one-pixel line may fall on either side of a point that lies
             // between two pixels: the colour is at the point or beside it.
             bool trouve = false;
             for (int dy = -1; dy <= 1 && !trouve; ++dy)
                 for (int dx = -1; dx <= 1 && !trouve; ++dx)
-                    trouve = QRect(QPoint(0, 0), Taille).contains(p + QPoint(dx, dy)) &&
+                    trouve = QRect(QPoint(0, 0), surface).contains(p + QPoint(dx, dy)) &&
                              QColor(image.pixel(p + QPoint(dx, dy + bande))) == couleur;
             EXPECT_TRUE(trouve) << p.x() << "," << p.y();
             ++verifies;
@@ -196,6 +202,61 @@ TEST(ImageVue, YearDiagramAndAffinityPageAsSvgKeepTheirTexts)
     for (const QString& attendu : {u"Biorythmes - Affinités"_s, u"Affinités de base :"_s, u"4,35 %"_s,
                                    u"Paul : 01/02/1990"_s, u"Zoé : 03/11/1975"_s, PiedDePage()})
         EXPECT_TRUE(page.textes.contains(attendu)) << attendu.toStdString();
+}
+
+// Every view in every format at sizes wide, tall, the windows' and too small
+// for the title: the file says the size asked for, title band included, and
+// the drawing has the rest of the picture.
+TEST(ImageVue, EveryPictureHasTheSizeAskedForInEveryFormat)
+{
+    const ResultatAnnee annee = CalculeAnnee(u"Paul"_s, {2000, 1, 1}, {2001, 1, 1}, PoidsAnnee::ParDefaut);
+    TextesPageAffinites textes;
+    textes.prenom1 = u"Paul : 01/02/1990"_s;
+    textes.prenom2 = u"Zoé : 03/11/1975"_s;
+    const struct
+    {
+        const char* vue;
+        std::function<DessinImage(QSize)> dessin;
+        bool titre;
+    } vues[] = {
+        {"courbes", [](QSize t) { return DessinCourbes(CalculPaul(), t, 31, Aujourdhui); }, true},
+        {"annee", [&](QSize t) { return DessinAnnee(annee, t, Qt::gray); }, true},
+        {"affinites", [&](QSize) { return DessinAffinites(textes); }, false},
+    };
+    const QSize tailles[] = {{800, 400}, TailleCourbesParDefaut, {300, 300}, {1200, 150}, {150, 700},
+                             {40, 20}};
+    const struct
+    {
+        FormatImage format;
+        const char* nom;
+    } formats[] = {{FormatImage::Png, "png"}, {FormatImage::Svg, "svg"}, {FormatImage::Pdf, "pdf"}};
+    for (const auto& vue : vues)
+        for (const QSize taille : tailles) {
+            SCOPED_TRACE(QStringLiteral("%1 %2x%3")
+                             .arg(QLatin1String(vue.vue))
+                             .arg(taille.width())
+                             .arg(taille.height())
+                             .toStdString());
+            const DessinImage dessin = vue.dessin(taille);
+            const QRect zone = ZoneDessin(taille, dessin);
+            EXPECT_EQ(zone.width(), taille.width());
+            EXPECT_EQ(zone.bottom(), taille.height() - 1);
+            // A drawing made at any size is drawn unscaled under its title,
+            // when the picture leaves it room.
+            if (vue.titre && taille.height() > 100) {
+                EXPECT_GT(zone.top(), 0);
+                EXPECT_EQ(zone.size(), dessin.surface);
+            }
+            if (!vue.titre) {
+                EXPECT_EQ(zone.top(), 0);
+            }
+            for (const auto& f : formats) {
+                SCOPED_TRACE(f.nom);
+                const QSizeF lue = TailleFichierImage(f.format, OctetsImage(f.format, taille, dessin));
+                EXPECT_NEAR(lue.width(), taille.width(), 0.5);
+                EXPECT_NEAR(lue.height(), taille.height(), 0.5);
+            }
+        }
 }
 
 TEST(ImageVue, SuffixChoosesTheFormatAndAnOtherSuffixIsRefused)
@@ -445,17 +506,13 @@ TEST_F(Exports, PicturesOfTheThreeWindowsAreWrittenInTheChosenFormat)
     EXPECT_TRUE(choisis[0].endsWith(u"/Biorythme Zoé 2004-05.png"_s)) << choisis[0].toStdString();
     EXPECT_TRUE(choisis[1].endsWith(u"/Annorama Zoé 2004.png"_s)) << choisis[1].toStdString();
     EXPECT_TRUE(choisis[2].endsWith(u"/Affinités.png"_s)) << choisis[2].toStdString();
-    // The chart's picture has the chart surface's size, and its title band above.
+    // The chart's picture has the chart surface's size, its title band included.
     QImage image;
     ChoixFichier::Enregistrement.remplace(
         [&](QWidget*, const QString&, const QString&, const QString&, int) { return chemin(u"c.png"_s); });
     f().EnregistrerImage1Click();
     ASSERT_TRUE(image.load(chemin(u"c.png"_s)));
-    EXPECT_EQ(image.width(), f().Surface->width());
-    EXPECT_GT(image.height(), f().Surface->height());
-    EXPECT_EQ(image.size(), TailleImage(f().Surface->size(),
-                                        DessinCourbes(app->ctx.calcul.CalculCourant, f().Surface->size(),
-                                                      f().ToolBar1->width(), Aujourdhui)));
+    EXPECT_EQ(image.size(), f().Surface->size());
 }
 
 TEST_F(Exports, WithoutADocumentsFolderTheHomeFolderIsOfferedAndTheExportSucceeds)
@@ -701,14 +758,12 @@ TEST_F(Exports, ChartAndYearPicturesCarryTheirPrintoutsTitleAbove)
         ASSERT_FALSE(svg.textes.isEmpty());
         EXPECT_EQ(svg.textes.first(), c.titre);
     }
-    // The band is above the unchanged drawing: the year picture's drawing has
-    // the client area's size.
+    // The year picture has the client area's size, the band within it.
     enregistrera({chemin(u"annee.png"_s)});
     app->Annoscop->EnregistrerImage1Click();
     QImage image;
     ASSERT_TRUE(image.load(chemin(u"annee.png"_s)));
-    EXPECT_EQ(image.width(), app->Annoscop->PaintBox1->width());
-    EXPECT_GT(image.height(), app->Annoscop->PaintBox1->height());
+    EXPECT_EQ(image.size(), app->Annoscop->PaintBox1->size());
 }
 
 TEST_F(Exports, AffinityPictureHoldsTheResultsBlockWithoutTheBlankPage)

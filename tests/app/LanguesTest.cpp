@@ -235,11 +235,15 @@ TEST_F(Langues, TheMenuListsEachLanguageInItsOwnNameAfterTheReminders)
     QStringList noms;
     for (QAction* a : std::as_const(app->Form1->MnuLangues))
         noms << QString(a->text()).remove(u'&');
-    EXPECT_EQ(noms, (QStringList{u"Français"_s, u"English"_s, u"Deutsch"_s, u"Español"_s, u"Italiano"_s}));
-    EXPECT_TRUE(app->Form1->MnuLangues[0]->isChecked());
+    EXPECT_EQ(noms, (QStringList{u"Français"_s, u"English"_s, u"Deutsch"_s, u"Español"_s, u"Italiano"_s,
+                                 u"Langue du bureau"_s}));
+    // No choice yet: the desktop's language is followed.
+    EXPECT_TRUE(app->Form1->MnuLangueBureau->isChecked());
+    EXPECT_FALSE(app->Form1->MnuLangues[0]->isChecked());
     choisit(u"de"_s);
     EXPECT_TRUE(app->Form1->MnuLangues[2]->isChecked());
     EXPECT_FALSE(app->Form1->MnuLangues[0]->isChecked());
+    EXPECT_FALSE(app->Form1->MnuLangueBureau->isChecked());
 }
 
 TEST_F(Langues, TheChoiceIsWrittenAfterForm1AndReadBackAtTheNextStart)
@@ -288,9 +292,12 @@ TEST_F(Langues, ChoosingRetranslatesTheOpenWindowsAtOnceAndTheComputedTexts)
     choisit(u"fr"_s);
     EXPECT_EQ(app->Fselect->Ajout->text(), u"&Ajouter..."_s);
     EXPECT_EQ(app->Form1->Quitter1->text(), u"&Quitter"_s);
-    // The person list shows the entries as stored, in every language.
+    // The person list shows the persons in the language's words; the entries
+    // stay as stored.
     choisit(u"de"_s);
-    EXPECT_GE(app->Fselect->ListeNoms->findText(u"Anne né(e) le 01/02/1990"_s), 0);
+    const int anne = app->Fselect->ListeNoms->findText(u"Anne, geboren am 01.02.1990"_s);
+    ASSERT_GE(anne, 0);
+    EXPECT_EQ(app->Fselect->ListeNoms->Texte(anne), u"Anne né(e) le 01/02/1990"_s);
 }
 
 TEST_F(Langues, ScreensFollowTheLanguageAndTheFilesKeepTheirFrenchForms)
@@ -313,7 +320,7 @@ TEST_F(Langues, ScreensFollowTheLanguageAndTheFilesKeepTheirFrenchForms)
     EXPECT_EQ(app->Faffinite->Phy->text(), u"4.35 %"_s);
     choisit(u"de"_s);
     EXPECT_EQ(app->Faffinite->Phy->text(), u"4,35 %"_s);
-    EXPECT_EQ(app->Form1->windowTitle(), u"Biorhythmus von Paul, geboren am 03/11/1975, für Mai 2004"_s);
+    EXPECT_EQ(app->Form1->windowTitle(), u"Biorhythmus von Paul, geboren am 03.11.1975, für Mai 2004"_s);
     arrete();
     const QString ini = litIni();
     EXPECT_TRUE(ini.contains(u"Titre=Biorythme de Paul né(e) le 03/11/1975 pour le mois de mai 2004\r\n"_s))

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include "Fixture.h"
+#include "TailleFichierImage.h"
 #include "core/fichiers/Verrou.h"
 #include "core/fichiers/Windows1252.h"
 #include "platform/ImageVue.h"
@@ -433,6 +435,17 @@ TEST_F(LigneDeCommande, VersionAndHelpPrintAndEndWithoutADisplay)
          {"--help", "--version", "--jours-critiques", "--image", "courbes", "annorama", "affinites",
           "--importe", "--personne", "--avec", "--depuis", "--annee", "--mois", "--sortie", "--taille"})
         EXPECT_TRUE(aide.sortie.contains(QString::fromLatin1(option))) << option;
+    // The options of the synchronisation are listed among the options, each
+    // with the command it belongs to.
+    const QString options = aide.sortie.section(u"Options :\n"_s, 1).section(u"\n\n"_s, 0, 0);
+    for (const char* option : {"--serveur", "--utilisateur", "--mot-de-passe-fichier"}) {
+        const QString debut = u"  "_s + QLatin1String(option) + u' ';
+        const qsizetype ligne = options.indexOf(debut);
+        ASSERT_GE(ligne, 0) << option;
+        // The option's text: up to the next option.
+        const QString texte = options.mid(ligne + debut.size()).section(u"\n  --"_s, 0, 0);
+        EXPECT_TRUE(texte.contains(u"--synchronise"_s)) << option;
+    }
     // Neither wrote anything beside the executable.
     EXPECT_FALSE(QFile::exists(dat()));
     EXPECT_FALSE(QFile::exists(ini()));
@@ -470,10 +483,19 @@ TEST_F(LigneDeCommande, ShortOptionsAndAStartWithoutADisplay)
             EXPECT_TRUE(s.erreurs.isEmpty()) << s.erreurs.toStdString();
         }
     }
-    // Without a display the line names what works without one.
+    // Without a display the line names what works without one: every
+    // command the help lists.
     const QString erreurs = lance({}).erreurs;
-    for (const char* option : {"--help", "--version", "--jours-critiques", "--image", "--importe"})
-        EXPECT_TRUE(erreurs.contains(QString::fromLatin1(option))) << option;
+    const QString commandes = aide.section(u"Commandes :\n"_s, 1).section(u"\n\n"_s, 0, 0);
+    static const QRegularExpression commande(u"^  (?:-., )?(--[a-z-]+)"_s,
+                                             QRegularExpression::MultilineOption);
+    QStringList nommees;
+    for (const auto& m : commande.globalMatch(commandes))
+        nommees.append(m.captured(1));
+    EXPECT_EQ(nommees, (QStringList{u"--jours-critiques"_s, u"--image"_s, u"--importe"_s, u"--rappels"_s,
+                                    u"--synchronise"_s, u"--help"_s, u"--version"_s}));
+    for (const QString& option : nommees)
+        EXPECT_TRUE(erreurs.contains(option)) << option.toStdString();
     EXPECT_FALSE(QFile::exists(dat()));
     EXPECT_FALSE(QFile::exists(ini()));
 }
@@ -513,21 +535,47 @@ TEST_F(LigneDeCommande, EachExportWritesItsFileAndLeavesTheSettingsAlone)
         EXPECT_EQ(s.statut, 0) << e.nom << " " << s.erreurs.toStdString();
         EXPECT_TRUE(litOctets(sortie).startsWith(e.debut)) << e.nom;
     }
-    // --taille sizes the drawing; the title band comes above it, one and the
-    // same height for every title at one resolution.
-    DessinImage titre;
-    titre.surface = QSize(800, 400);
-    titre.titre = u"Biorythme"_s;
-    const int bande = TailleImage(QSize(800, 400), titre).height() - 400;
-    EXPECT_GT(bande, 0);
-    EXPECT_EQ(QImage(chemin(u"courbes.png"_s)).size(), QSize(800, 400 + bande));
-    EXPECT_EQ(QImage(chemin(u"annee.png"_s)).size(), QSize(300, 300 + bande));
+    // --taille sizes the whole picture, its title band included; without it
+    // the picture has the window's size.
+    EXPECT_EQ(QImage(chemin(u"courbes.png"_s)).size(), QSize(800, 400));
+    EXPECT_EQ(QImage(chemin(u"annee.png"_s)).size(), TailleAnneeParDefaut);
     EXPECT_TRUE(litOctets(chemin(u"courbes.svg"_s)).contains("Biorythme de Anne n"));
     // The picture names the drawing's font, not the face that stands for it here.
     EXPECT_TRUE(litOctets(chemin(u"courbes.svg"_s)).contains("font-family=\"MS Sans Serif\""));
     EXPECT_EQ(litOctets(ini()), reglages);
     EXPECT_EQ(litOctets(dat()), personnes);
     EXPECT_FALSE(QFile::exists(ini() + u".lock"_s));
+}
+
+TEST_F(LigneDeCommande, EveryViewInEveryFormatHasTheSizeAsked)
+{
+    prepare();
+    const struct
+    {
+        const char* vue;
+        QStringList arguments;
+    } vues[] = {
+        {"courbes", {u"--personne"_s, u"Anne"_s, u"--depuis"_s, u"2004-05"_s}},
+        {"annorama", {u"--personne"_s, u"Anne"_s, u"--annee"_s, u"2004"_s}},
+        {"affinites", {u"--personne"_s, u"Zoé"_s, u"--avec"_s, u"Anne"_s}},
+    };
+    const struct
+    {
+        FormatImage format;
+        const char* suffixe;
+    } formats[] = {{FormatImage::Png, "png"}, {FormatImage::Svg, "svg"}, {FormatImage::Pdf, "pdf"}};
+    for (const auto& v : vues)
+        for (const auto& f : formats) {
+            const QString vue = QString::fromLatin1(v.vue);
+            SCOPED_TRACE(QStringLiteral("%1.%2").arg(vue, QLatin1String(f.suffixe)).toStdString());
+            const QString sortie = chemin(vue + u'.' + QLatin1String(f.suffixe));
+            const Sortie s = lance(QStringList{u"--image"_s, vue} + v.arguments +
+                                   QStringList{u"--taille"_s, u"800x400"_s, u"--sortie"_s, sortie});
+            ASSERT_EQ(s.statut, 0) << s.erreurs.toStdString();
+            const QSizeF taille = TailleFichierImage(f.format, litOctets(sortie));
+            EXPECT_NEAR(taille.width(), 800, 0.5);
+            EXPECT_NEAR(taille.height(), 400, 0.5);
+        }
 }
 
 // The SVG picture comes from the printing module, opened at its first use:

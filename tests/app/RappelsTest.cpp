@@ -120,6 +120,10 @@ QStringList recues()
         if (n.value(u"appname"_s).toObject().value(u"data"_s).toString() != u"Cyclorelle"_s)
             continue;
         EXPECT_EQ(n.value(u"summary"_s).toObject().value(u"data"_s).toString(), u"Jours critiques"_s);
+        // The server matched the desktop-entry hint and received the icon's
+        // name (tests/support/dunstrc writes both in the message).
+        EXPECT_EQ(n.value(u"message"_s).toObject().value(u"data"_s).toString(),
+                  u"desktop-entry:fr.cyclorelle.Cyclorelle icon:cyclorelle"_s);
         corps.append(n.value(u"body"_s).toObject().value(u"data"_s).toString());
     }
     return corps;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -21,9 +22,13 @@
 #include "persons/ListeNoms.h"
 #include "persons/Uajout.h"
 #include "persons/Uselect.h"
+#include "platform/Ecran.h"
+#include "platform/Fenetres.h"
 
 namespace cyc::test {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class Visionneuse : public ApplicationTest
 {
@@ -114,6 +119,102 @@ TEST_F(Visionneuse, HelpCommandsOpenTheContentsAndLinksCanBeRetraced)
     // Every link of the contents leads to a page of the file.
     const QString html = texte->toHtml();
     EXPECT_TRUE(html.contains(QStringLiteral("ctx-600.html")));
+}
+
+// Wherever it was left, the help opens whole within the available area of
+// the screen, its frame (a title bar here) included, cut to that area when
+// the area is shorter than its designed size; Escape closes it.
+TEST_F(Visionneuse, HelpOpensWithinTheAvailableAreaFrameIncludedAndEscapeClosesIt)
+{
+    const QMargins cadre(4, 24, 4, 4);
+    Ecran::CadreHabituel.remplace([cadre] { return cadre; });
+    avecFichierAide();
+    app->Form1->show();
+    const struct
+    {
+        const char* nom;
+        QRect zone;    // the screen's available area
+        QPoint laisse; // where the help was left, its bottom-right beyond the area
+    } cas[] = {
+        {"1280 x 1024 less a panel", {0, 0, 1280, 994}, {700, 600}},
+        {"shorter than the help", {0, 0, 800, 450}, {300, 200}},
+        {"second screen, panel on top", {1280, 30, 1024, 738}, {2100, 500}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Ecran::Disponible.remplace([zone = c.zone](QPoint) { return zone; });
+        Aide::contexte(Aide::Contexte::FenetrePrincipale);
+        QWidget* aide = fenetre();
+        ASSERT_NE(aide, nullptr);
+        aide->move(c.laisse);
+        aide->hide();
+
+        Aide::contexte(Aide::Contexte::FenetrePrincipale);
+        ASSERT_EQ(fenetre(), aide);
+        const QRect place(aide->pos(), TailleFenetre(aide));
+        EXPECT_TRUE(c.zone.contains(place))
+            << place.x() << "," << place.y() << " " << place.width() << " x " << place.height();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(aide));
+        EXPECT_TRUE(c.zone.contains(aide->frameGeometry()));
+
+        auto* texte = aide->findChild<QTextBrowser*>(QStringLiteral("TexteAide"));
+        texte->setFocus();
+        QTest::keyClick(texte, Qt::Key_Escape);
+        EXPECT_EQ(fenetre(), nullptr);
+    }
+}
+
+// On a real X display (the ctest entry test_app_visionneuse_x11 runs this on
+// a virtual screen of 1280 x 1024): a window whose place the program does not
+// give is placed by the window manager, for the help often centred on the
+// dialog it belongs to; asked from a dialog at the bottom of the screen, it
+// then opened across the screen's bottom edge. The help's place is the
+// program's, given to the window manager as the place to keep, within the
+// screen's available area.
+TEST_F(Visionneuse, OnARealDisplayHelpAskedFromADialogAtTheBottomOpensWithinTheScreen)
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs an X display (CYC_TESTS_X11, ctest test_app_visionneuse_x11)";
+    Ecran::Disponible.remplace({});
+    Ecran::CadreHabituel.remplace({});
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GE(zone.height(), 700);
+    // The selection dialog stored at the screen's bottom edge.
+    ecritIni(QStringLiteral("[Fselect]\nGauche=%1\nHaut=%2\n").arg(zone.width() / 3).arg(zone.bottom()));
+    avecFichierAide();
+    app->Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->Form1));
+    Modal::Montre.remplace({});
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        vu = true;
+        TFselect& selection = *app->Fselect;
+        selection.ListeNoms->setFocus();
+        QTest::keyClick(selection.ListeNoms, Qt::Key_F1);
+        QWidget* aide = fenetre();
+        if (aide && QTest::qWaitForWindowExposed(aide)) {
+            EXPECT_GT(selection.frameGeometry().center().y(), zone.center().y());
+            EXPECT_TRUE(zone.contains(aide->frameGeometry()))
+                << aide->frameGeometry().y() << " + " << aide->frameGeometry().height() << " in "
+                << zone.height();
+            // The window's hints to the window manager: a place it was given.
+            QProcess xprop;
+            xprop.start(u"xprop"_s, {u"-id"_s, QString::number(aide->winId()), u"WM_NORMAL_HINTS"_s});
+            if (xprop.waitForFinished(10000)) {
+                const QString indications = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+                EXPECT_TRUE(indications.contains(u"user specified location"_s) ||
+                            indications.contains(u"program specified location"_s))
+                    << indications.toStdString();
+            } else {
+                ADD_FAILURE() << "xprop (x11-utils) did not run";
+            }
+        } else {
+            ADD_FAILURE() << "no help window";
+        }
+        selection.Annuler->click();
+    });
+    app->Form1->Biorythmes1Click();
+    EXPECT_TRUE(vu);
 }
 
 // Input that reaches the help window the way the window system gives it, so

@@ -175,6 +175,39 @@ TEST_F(IniFileTest, ReplacesValueInPlaceAndLeavesOtherLinesAlone)
     EXPECT_EQ(IniFile(ini()).ReadInteger(u"Form1"_s, u"Gauche"_s, 0), 40);
 }
 
+TEST_F(IniFileTest, ErasingASectionRemovesItsLinesUpToTheNextHeadingAndLeavesTheRestAlone)
+{
+    const QByteArray avant = "; garder\n"
+                             "[Form1]\r\n"
+                             "Gauche=1\r\n"
+                             "\r\n"
+                             "[langue]\r\n"
+                             "Code=de\r\n"
+                             "\r\n"
+                             "[Fselect]\r\n"
+                             "Gauche=3\r\n";
+    IniFile f = avec(avant);
+    f.EraseSection(u"Absente"_s);
+    EXPECT_EQ(litOctets(ini()), avant);
+    f.EraseSection(u"Langue"_s);
+    EXPECT_EQ(litOctets(ini()), "; garder\n"
+                                "[Form1]\r\n"
+                                "Gauche=1\r\n"
+                                "\r\n"
+                                "[Fselect]\r\n"
+                                "Gauche=3\r\n");
+    // The last section, in a batch: on disk only at Enregistre.
+    f.commenceLot();
+    f.EraseSection(u"Fselect"_s);
+    EXPECT_FALSE(f.SectionExists(u"Fselect"_s));
+    EXPECT_TRUE(litOctets(ini()).contains("[Fselect]"));
+    f.Enregistre();
+    EXPECT_EQ(litOctets(ini()), "; garder\n"
+                                "[Form1]\r\n"
+                                "Gauche=1\r\n"
+                                "\r\n");
+}
+
 TEST_F(IniFileTest, AppendsKeyAtTheEndOfItsSection)
 {
     IniFile f = avec("[Form1]\r\n"

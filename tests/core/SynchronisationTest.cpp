@@ -68,8 +68,12 @@ std::vector<Cas> Table()
     lie.liens = {Lien("p.vcf", paul, true)};
     EtatSynchro lieAutre;
     lieAutre.liens = {Lien("p.vcf", paul, false)};
+    // Remembered before the exclusion was kept on the server (no ETag).
     EtatSynchro retiree;
     retiree.retirees = {{H("p.vcf"), QStringLiteral("p")}};
+    EtatSynchro retenue;
+    retenue.retirees = {{H("p.vcf"), QStringLiteral("p"), QStringLiteral("e1"), paul}};
+    const QByteArray marquee = MarqueExclusion(CarteAutre("p", "Paul", "1990-02-01"), true);
     return {
         {"PremiereFoisUnePersonneDevientUneCarte", {paul}, {}, {}, {}, {Genre::CreeCarte}, {paul}},
         {"PremiereFoisLaMemePersonneEstLiee",
@@ -138,20 +142,64 @@ std::vector<Cas> Table()
            NouvelleCarte(QStringLiteral("p"), QStringLiteral("Paul"), QStringLiteral("01/02/1990"))}},
          {Genre::SupprimeCarte},
          {QString()}},
-        {"RetireeIciCarteDAilleursGardeeEtRetenue",
+        {"RetireeIciCarteDAilleursGardeeEtMarquee",
          {},
          lieAutre,
          {{H("p.vcf"), QStringLiteral("e1")}},
          {{H("p.vcf"), CarteAutre("p", "Paul", "1990-02-01")}},
-         {Genre::Lie},
+         {Genre::ModifieCarte},
          {QString()}},
-        {"CarteRetenueNestPasAjouteeDeNouveau",
+        {"CarteRetenueAvantLaMarqueEstMarqueeEtPasAjoutee",
          {},
          retiree,
          {{H("p.vcf"), QStringLiteral("e1")}},
          {{H("p.vcf"), CarteAutre("p", "Paul", "1990-02-01")}},
+         {Genre::ModifieCarte},
+         {QString()}},
+        {"CarteRetenueInchangeeNestPasRelue", {}, retenue, {{H("p.vcf"), QStringLiteral("e1")}}, {}, {}, {}},
+        {"CarteRetenueChangeeEncoreMarqueeRetenueASonETag",
          {},
-         {}},
+         retenue,
+         {{H("p.vcf"), QStringLiteral("e2")}},
+         {{H("p.vcf"), marquee}},
+         {Genre::Lie},
+         {QString()}},
+        {"CarteRetenueDemarqueeAilleursRevient",
+         {},
+         retenue,
+         {{H("p.vcf"), QStringLiteral("e2")}},
+         {{H("p.vcf"), CarteAutre("p", "Paul", "1990-02-01")}},
+         {Genre::Lie, Genre::AjoutePersonne},
+         {QString(), paul}},
+        {"CarteRetenueSupprimeeSurLeServeurOubliee", {}, retenue, {}, {}, {Genre::Lie}, {QString()}},
+        {"ExclueAilleursRetireeIci",
+         {paul, anne},
+         lieAutre,
+         {{H("p.vcf"), QStringLiteral("e2")}},
+         {{H("p.vcf"), marquee}},
+         {Genre::SupprimePersonne, Genre::CreeCarte},
+         {paul, anne}},
+        {"ExclueAilleursJamaisVueNestPasAjoutee",
+         {},
+         {},
+         {{H("p.vcf"), QStringLiteral("e1")}},
+         {{H("p.vcf"), marquee}},
+         {Genre::Lie},
+         {QString()}},
+        {"ExclueAilleursEtRetireeIciRetenue",
+         {},
+         lieAutre,
+         {{H("p.vcf"), QStringLiteral("e2")}},
+         {{H("p.vcf"), marquee}},
+         {Genre::Lie},
+         {QString()}},
+        {"ExclueAilleursModifieeIciGardeeEnNouvelleCarte",
+         {pablo},
+         lieAutre,
+         {{H("p.vcf"), QStringLiteral("e2")}},
+         {{H("p.vcf"), marquee}},
+         {Genre::Lie, Genre::CreeCarte},
+         {QString(), pablo}},
         {"RetireeIciChangeeLaBasRevient",
          {},
          lie,
@@ -259,11 +307,13 @@ TEST(Planification, UneModificationNoteeGardeLaCarteMemeAvecNomEtDateChanges)
     const std::vector<CarteListee> liste{{H("p.vcf"), QStringLiteral("e1")}};
     const QHash<QString, QByteArray> cartes{{H("p.vcf"), CarteAutre("p", "Paul", "1990-02-01")}};
     const QList<Personne> registre = PersonnesDepuisEntrees({E("Jacques", "05/06/1980")});
-    // Unnoted, both changed at once: another person (the card from elsewhere is kept and a new one made).
+    // Unnoted, both changed at once: another person (the card from elsewhere
+    // is kept, marked as excluded, and a new one made).
     const PlanSynchro sans =
         PlanifieSynchro(registre, etat, liste, cartes, Carnet, [] { return QStringLiteral("n"); });
     ASSERT_EQ(sans.actions.size(), 2u);
-    EXPECT_EQ(sans.actions[0].genre, Genre::Lie);
+    EXPECT_EQ(sans.actions[0].genre, Genre::ModifieCarte);
+    EXPECT_TRUE(CarteExclue(sans.actions[0].carte));
     EXPECT_TRUE(sans.actions[0].retiree.has_value());
     // Noted by the window, through two modifications: the same card, rewritten.
     EXPECT_TRUE(NoteModification(etat, E("Paul", "01/02/1990"), E("Pablo", "01/02/1990")));
@@ -313,16 +363,21 @@ TEST(Planification, CartesALireSeulementLesChangees)
     EtatSynchro etat;
     etat.liens = {Lien("a.vcf", E("Anne", "03/04/1985"), true), Lien("p.vcf", E("Paul", "01/02/1990"), true),
                   Lien("m.vcf", E("Marc", "01/02/1970"), true)};
-    etat.retirees = {{H("r.vcf"), QStringLiteral("r")}};
-    const std::vector<CarteListee> liste{{H("a.vcf"), QStringLiteral("e1")},
-                                         {H("p.vcf"), QStringLiteral("e2")},
-                                         {H("m.vcf"), QStringLiteral("e1")},
-                                         {H("r.vcf"), QStringLiteral("e9")},
-                                         {H("n.vcf"), QStringLiteral("e1")}};
+    // Cards removed: r unchanged since seen with its mark; s remembered before
+    // the mark existed; t changed since; u to be brought back.
+    etat.retirees = {{H("r.vcf"), QStringLiteral("r"), QStringLiteral("e9")},
+                     {H("s.vcf"), QStringLiteral("s")},
+                     {H("t.vcf"), QStringLiteral("t"), QStringLiteral("e1")},
+                     {H("u.vcf"), QStringLiteral("u"), QStringLiteral("e1"), QString(), true}};
+    const std::vector<CarteListee> liste{
+        {H("a.vcf"), QStringLiteral("e1")}, {H("p.vcf"), QStringLiteral("e2")},
+        {H("m.vcf"), QStringLiteral("e1")}, {H("r.vcf"), QStringLiteral("e9")},
+        {H("s.vcf"), QStringLiteral("e1")}, {H("t.vcf"), QStringLiteral("e2")},
+        {H("u.vcf"), QStringLiteral("e1")}, {H("n.vcf"), QStringLiteral("e1")}};
     // Marc was removed from the register: his card is read for the decision.
     EXPECT_EQ(
         CartesALire(PersonnesDepuisEntrees({E("Anne", "03/04/1985"), E("Paul", "01/02/1990")}), etat, liste),
-        (QStringList{H("p.vcf"), H("m.vcf"), H("n.vcf")}));
+        (QStringList{H("p.vcf"), H("m.vcf"), H("s.vcf"), H("t.vcf"), H("u.vcf"), H("n.vcf")}));
 }
 
 TEST(Planification, ActionsAppliqueesAuxLiens)
@@ -346,6 +401,173 @@ TEST(Planification, ActionsAppliqueesAuxLiens)
                     .actions.empty());
 }
 
+// The exclusion's mark on cards of every kind: added just before END:VCARD,
+// taken off again, every other byte kept (folding, line ends, groups, a 2.1
+// quoted-printable value over two lines, properties the program ignores).
+TEST(Exclusion, LaMarqueNeToucheAucuneAutreLigne)
+{
+    const QByteArray marque = "X-CYCLORELLE-EXCLU:TRUE";
+    struct CasCarte
+    {
+        const char* nom;
+        QByteArray carte;
+        QByteArray finLigne;
+    };
+    const CasCarte cas[] = {
+        {"telephone",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:tel-1\r\nFN:Julie Martin\r\nN:Martin;Julie;;;\r\n"
+         "BDAY:1970-05-06\r\nTEL;TYPE=cell:+33 6 12 34 56 "
+         "78\r\nitem1.EMAIL;TYPE=INTERNET:julie@exemple.fr\r\n"
+         "item1.X-ABLabel:maison\r\nNOTE:une note\\, très longue qui est pliée par le programme d'où elle "
+         "vie\r\n"
+         " nt\\; sur deux lignes\r\nX-QUELQUECHOSE;X-PARAM=\"a:b\":valeur: avec deux-points\r\n"
+         "END:VCARD\r\n",
+         "\r\n"},
+        {"fins-de-ligne-unix", "BEGIN:VCARD\nVERSION:4.0\nUID:u\nFN:Paul\nBDAY:19900201\nEND:VCARD\n", "\n"},
+        {"version-2-1-quoted-printable",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Dupont;Marc\r\nBDAY:1980-01-02\r\n"
+         "NOTE;ENCODING=QUOTED-PRINTABLE:ligne une=0D=0A=\r\nX-CYCLORELLE-EXCLU:pas une "
+         "propri=C3=A9t=C3=A9\r\n"
+         "END:VCARD\r\n",
+         "\r\n"},
+        {"coupee-avant-sa-fin", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zoé\r\nBDAY:2001-06-05", "\r\n"},
+    };
+    for (const CasCarte& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_FALSE(CarteExclue(c.carte));
+        const QByteArray avec = MarqueExclusion(c.carte, true);
+        EXPECT_TRUE(CarteExclue(avec));
+        const qsizetype fin = c.carte.lastIndexOf("END:VCARD");
+        const QByteArray attendue = fin >= 0 ? QByteArray(c.carte).insert(fin, marque + c.finLigne)
+                                             : c.carte + c.finLigne + marque + c.finLigne;
+        EXPECT_EQ(avec, attendue);
+        // Once is enough; taken off, the card is byte for byte the one it was.
+        EXPECT_EQ(MarqueExclusion(avec, true), avec);
+        const QByteArray sans = MarqueExclusion(avec, false);
+        EXPECT_FALSE(CarteExclue(sans));
+        EXPECT_EQ(sans, fin >= 0 ? c.carte : c.carte + c.finLigne);
+        EXPECT_EQ(MarqueExclusion(c.carte, false), c.carte);
+        // The card still says the same person.
+        EXPECT_EQ(ContactCarte(avec).prenom, ContactCarte(c.carte).prenom);
+        EXPECT_EQ(ContactCarte(avec).dateTexte, ContactCarte(c.carte).dateTexte);
+    }
+    // Written by another program: any case, a group, folded; FALSE says no.
+    EXPECT_TRUE(CarteExclue("BEGIN:VCARD\r\ngrp.x-cyclorelle-exclu:\r\n true\r\nEND:VCARD\r\n"));
+    const QByteArray non = "BEGIN:VCARD\r\nX-CYCLORELLE-EXCLU:FALSE\r\nFN:A\r\nEND:VCARD\r\n";
+    EXPECT_FALSE(CarteExclue(non));
+    EXPECT_EQ(MarqueExclusion(non, true), "BEGIN:VCARD\r\nFN:A\r\nX-CYCLORELLE-EXCLU:TRUE\r\nEND:VCARD\r\n");
+}
+
+// Removed here: the card from elsewhere is written back with the mark, on the
+// ETag it had, and remembered at the ETag the server answers; the next
+// synchronisation with nothing changed reads nothing and does nothing.
+TEST(Exclusion, RetireeIciLaCarteEstMarqueeSurSonETag)
+{
+    EtatSynchro etat;
+    etat.liens = {Lien("p.vcf", E("Paul", "01/02/1990"), false)};
+    const QByteArray carte = CarteAutre("p", "Paul", "1990-02-01");
+    const PlanSynchro plan = PlanifieSynchro({}, etat, {{H("p.vcf"), QStringLiteral("e1")}},
+                                             {{H("p.vcf"), carte}}, Carnet, [] { return QString(); });
+    ASSERT_EQ(plan.actions.size(), 1u);
+    const ActionSynchro& a = plan.actions[0];
+    EXPECT_EQ(a.genre, Genre::ModifieCarte);
+    EXPECT_EQ(a.etag, QStringLiteral("e1"));
+    EXPECT_EQ(a.carte, MarqueExclusion(carte, true));
+    EXPECT_EQ(plan.suppressionsRegistre, 0);
+    AppliqueAuLien(etat, a, QStringLiteral("e2"));
+    EXPECT_TRUE(etat.liens.empty());
+    ASSERT_EQ(etat.retirees.size(), 1u);
+    EXPECT_EQ(etat.retirees[0], (CarteRetiree{H("p.vcf"), QStringLiteral("p.vcf"), QStringLiteral("e2"),
+                                              E("Paul", "01/02/1990")}));
+    const std::vector<CarteListee> apres{{H("p.vcf"), QStringLiteral("e2")}};
+    EXPECT_TRUE(CartesALire({}, etat, apres).isEmpty());
+    EXPECT_TRUE(PlanifieSynchro({}, etat, apres, {}, Carnet, [] { return QString(); }).actions.empty());
+}
+
+// The write refused (412) because the phone changed the card meanwhile: read
+// again, the card still says the same person, so the mark goes on the new
+// content, on the new ETag, keeping what the phone added.
+TEST(Exclusion, UneCarteChangeeAilleursEntreTempsEstMarqueeTelleQuElleEst)
+{
+    EtatSynchro etat;
+    etat.liens = {Lien("p.vcf", E("Paul", "01/02/1990"), false)};
+    const QByteArray changee = QByteArray(CarteAutre("p", "Paul", "1990-02-01"))
+                                   .replace("END:VCARD", "TEL;TYPE=work:+33 1 02 03 04 05\r\nEND:VCARD");
+    const PlanSynchro plan = PlanifieSynchro({}, etat, {{H("p.vcf"), QStringLiteral("e3")}},
+                                             {{H("p.vcf"), changee}}, Carnet, [] { return QString(); });
+    ASSERT_EQ(plan.actions.size(), 1u);
+    EXPECT_EQ(plan.actions[0].genre, Genre::ModifieCarte);
+    EXPECT_EQ(plan.actions[0].etag, QStringLiteral("e3"));
+    EXPECT_EQ(plan.actions[0].carte, MarqueExclusion(changee, true));
+    // A new name or date there is another matter: the server's version comes back.
+    const PlanSynchro renommee = PlanifieSynchro({}, etat, {{H("p.vcf"), QStringLiteral("e3")}},
+                                                 {{H("p.vcf"), CarteAutre("p", "Pablo", "1990-02-01")}},
+                                                 Carnet, [] { return QString(); });
+    ASSERT_EQ(renommee.actions.size(), 1u);
+    EXPECT_EQ(renommee.actions[0].genre, Genre::AjoutePersonne);
+}
+
+// "Rétablir": the mark taken off the card (on its ETag), the person added and
+// linked at the ETag of the write; one already in the register is linked.
+TEST(Exclusion, UneCarteRetablieEstDemarqueeEtLaPersonneRevient)
+{
+    const QByteArray carte = CarteAutre("p", "Paul", "1990-02-01");
+    EtatSynchro etat;
+    etat.retirees = {{H("p.vcf"), QStringLiteral("p"), QStringLiteral("e1"), E("Paul", "01/02/1990")}};
+    EXPECT_TRUE(NoteRetablissement(etat, H("p.vcf")));
+    EXPECT_FALSE(NoteRetablissement(etat, H("p.vcf")));
+    EXPECT_FALSE(NoteRetablissement(etat, H("autre.vcf")));
+    const std::vector<CarteListee> liste{{H("p.vcf"), QStringLiteral("e1")}};
+    EXPECT_EQ(CartesALire({}, etat, liste), QStringList{H("p.vcf")});
+    const QHash<QString, QByteArray> cartes{{H("p.vcf"), MarqueExclusion(carte, true)}};
+    for (const bool dejaLa : {false, true}) {
+        SCOPED_TRACE(dejaLa);
+        const QStringList registre = dejaLa ? QStringList{E("paul", "01/02/1990")} : QStringList{};
+        EtatSynchro apres = etat;
+        const PlanSynchro plan = PlanifieSynchro(PersonnesDepuisEntrees(registre), apres, liste, cartes,
+                                                 Carnet, [] { return QString(); });
+        ASSERT_EQ(plan.actions.size(), dejaLa ? 1u : 2u);
+        const ActionSynchro& ecrit = plan.actions[0];
+        EXPECT_EQ(ecrit.genre, Genre::ModifieCarte);
+        EXPECT_EQ(ecrit.etag, QStringLiteral("e1"));
+        EXPECT_EQ(ecrit.carte, carte);
+        if (!dejaLa) {
+            EXPECT_EQ(plan.actions[1].genre, Genre::AjoutePersonne);
+            EXPECT_EQ(plan.actions[1].entree, E("Paul", "01/02/1990"));
+        }
+        for (const ActionSynchro& a : plan.actions)
+            AppliqueAuLien(apres, a, QStringLiteral("e2"));
+        EXPECT_TRUE(apres.retirees.empty());
+        ASSERT_EQ(apres.liens.size(), 1u);
+        EXPECT_EQ(apres.liens[0].etag, QStringLiteral("e2"));
+        EXPECT_EQ(apres.liens[0].entree, dejaLa ? E("paul", "01/02/1990") : E("Paul", "01/02/1990"));
+    }
+}
+
+// Persons removed because another device excluded their cards count towards
+// the guard like persons whose cards were deleted.
+TEST(Exclusion, LesExclusionsComptentDansLaGarde)
+{
+    QStringList entrees;
+    EtatSynchro etat;
+    std::vector<CarteListee> liste;
+    QHash<QString, QByteArray> cartes;
+    for (int i = 0; i < 12; ++i) {
+        const QByteArray prenom = "P" + QByteArray::number(i);
+        const QString e = E(prenom.constData(), "01/02/1990");
+        entrees.append(e);
+        const QString href = H(prenom.constData());
+        etat.liens.push_back(LienCarte{href, {}, QStringLiteral("e1"), e, false});
+        liste.push_back({href, QStringLiteral("e2")});
+        cartes.insert(
+            href, MarqueExclusion(CarteAutre(prenom.constData(), prenom.constData(), "1990-02-01"), true));
+    }
+    const PlanSynchro plan = PlanifieSynchro(PersonnesDepuisEntrees(entrees), etat, liste, cartes, Carnet,
+                                             [] { return QString(); });
+    EXPECT_EQ(plan.suppressionsRegistre, 12);
+    EXPECT_TRUE(plan.tropDeSuppressions);
+}
+
 TEST(EtatSynchroFichier, RelitCeQuIlEcrit)
 {
     EtatSynchro etat;
@@ -354,13 +576,15 @@ TEST(EtatSynchroFichier, RelitCeQuIlEcrit)
     etat.liens = {LienCarte{QStringLiteral("/a b/é.vcf"), QStringLiteral("urn:uuid:1"),
                             QStringLiteral("\"e 1\""), E("Zoé\ttab\nligne", "01/02/1990"), true},
                   LienCarte{QStringLiteral("/x.vcf"), QString(), QString(), QString(), false}};
-    etat.retirees = {{QStringLiteral("/r.vcf"), QStringLiteral("~")}};
+    etat.retirees = {
+        {QStringLiteral("/r.vcf"), QStringLiteral("~")},
+        {QStringLiteral("/s.vcf"), QString(), QStringLiteral("\"e 2\""), E("Zoé", "05/06/2001"), true}};
     etat.calendrier = QStringLiteral("https://exemple.fr/dav/cal/");
     etat.evenements = {
         {QStringLiteral("/cal/1.ics"), QStringLiteral("1@c"), QStringLiteral("\"x\""), QStringLiteral("ab")}};
     const QByteArray octets = OctetsEtatSynchro(etat);
     // One record a line: no text of the server can start another.
-    EXPECT_EQ(octets.count('\n'), 8);
+    EXPECT_EQ(octets.count('\n'), 9);
     const auto relu = LitEtatSynchro(octets);
     ASSERT_TRUE(relu);
     EXPECT_EQ(*relu, etat);
@@ -374,9 +598,16 @@ TEST(EtatSynchroFichier, RefuseUnFichierAbime)
           QByteArray("cyclorelle-synchronisation 1\ncarnet %4\n"),
           QByteArray("cyclorelle-synchronisation 1\ncarnet %FF\n"),
           QByteArray("cyclorelle-synchronisation 1\ncarnet a\x01\n"),
-          QByteArray("cyclorelle-synchronisation 1\ninconnu a\n")})
+          QByteArray("cyclorelle-synchronisation 1\ninconnu a\n"),
+          QByteArray("cyclorelle-synchronisation 1\nretiree a b c d peutetre\n"),
+          QByteArray("cyclorelle-synchronisation 1\nretiree a b c\n")})
         EXPECT_FALSE(LitEtatSynchro(octets)) << octets.constData();
     EXPECT_TRUE(LitEtatSynchro("cyclorelle-synchronisation 1\n"));
+    // A card remembered before the exclusion was kept on the server.
+    const auto ancien = LitEtatSynchro("cyclorelle-synchronisation 1\nretiree /r.vcf r\n");
+    ASSERT_TRUE(ancien);
+    ASSERT_EQ(ancien->retirees.size(), 1u);
+    EXPECT_EQ(ancien->retirees[0], (CarteRetiree{QStringLiteral("/r.vcf"), QStringLiteral("r")}));
 }
 
 TEST(CarteVCardTest, NouvelleCarteSeRelitEtSePlie)

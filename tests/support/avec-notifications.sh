@@ -5,6 +5,7 @@
 # Without dbus-run-session, dunst or xvfb-run, the program runs as it is and
 # its notification tests say why they skip.
 set -eu
+reglages="$(cd "$(dirname "$0")" && pwd)/dunstrc"
 for outil in dbus-run-session dunst dunstctl xvfb-run; do
     if ! command -v "$outil" >/dev/null 2>&1; then
         echo "avec-notifications : $outil absent, le serveur de notifications n'est pas lancé"
@@ -12,7 +13,9 @@ for outil in dbus-run-session dunst dunstctl xvfb-run; do
     fi
 done
 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
-    dunst >/dev/null 2>&1 &
+    reglages=$1
+    shift
+    dunst -config "$reglages" >/dev/null 2>&1 &
     serveur=$!
     # Bounded wait for the server to take its name on the bus.
     i=0
@@ -24,4 +27,4 @@ exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     CYC_SERVEUR_NOTIFICATIONS=dunst "$@" || statut=$?
     kill $serveur 2>/dev/null || true
     exit $statut
-' sh "$@"
+' sh "$reglages" "$@"

@@ -1,13 +1,15 @@
 // The synchronisation dialog in the whole application: opened from the
 // Fichier menu, the account kept in [Synchronisation] only after OK and never
 // with its password, "Synchroniser maintenant" against Radicale with its
-// progress and its result shown, a refused password said without a change.
+// progress and its result shown, a refused password said without a change, a
+// contact excluded on another device brought back with "Rétablir".
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -24,9 +26,11 @@
 #include "Radicale.h"
 #include "app/Uprincipal.h"
 #include "core/etat/EtatCompteSynchro.h"
+#include "core/fichiers/CarteVCard.h"
 #include "core/fichiers/EtatSynchro.h"
 #include "core/fichiers/IniFile.h"
 #include "core/personnes/RegistrePersonnes.h"
+#include "sync/ContactsExclus.h"
 #include "sync/DialogueSynchro.h"
 #include "sync/ModuleReseau.h"
 #include "sync/SynchroAutomatique.h"
@@ -67,7 +71,7 @@ void AttendsFin(SynchroAutomatique& automatique)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !automatique.enCours(); }, test::AttenteMaxMs));
 }
 
-class DialogueSynchro : public test::AvecRadicale<DialogueSynchro, test::ApplicationTest, 5>
+class DialogueSynchro : public test::AvecRadicale<DialogueSynchro, test::ApplicationTest, 6>
 {
 protected:
     // Opens the dialog from the menu and runs the script in it.
@@ -293,6 +297,71 @@ TEST_F(DialogueSynchro, BeaucoupDeSuppressionsSontDemandeesAvant)
     EXPECT_TRUE(app->ctx.compteSynchro.dernierResultat().texte.endsWith(
         QStringLiteral("\nLa liste d'avant est gardée dans %1.").arg(dossier.filePath(copies.first()))))
         << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
+}
+
+// A phone's contact removed on another device leaves the window's list at its
+// next synchronisation and is listed among the excluded contacts; "Rétablir"
+// brings it back at once (a synchronisation), its card unmarked.
+TEST_F(DialogueSynchro, UnContactExcluAilleursEstRetabliDepuisLeDialogue)
+{
+    if (!raison_.isEmpty())
+        GTEST_SKIP() << raison_.toStdString();
+    ecritPersonnes({QStringLiteral("Zoé né(e) le 03/11/1975")});
+    demarre();
+    const QString utilisateur = QStringLiteral("u6");
+    const auto synchroniseMaintenant = [&](const std::function<void(TSynchronisation&)>& ensuite) {
+        ouvre([&](TSynchronisation& d) {
+            d.Serveur->setText(serveur_->adresse());
+            d.Utilisateur->setText(utilisateur);
+            d.MotDePasse->setText(Radicale::motDePasse(utilisateur));
+            d.MaintenantClick();
+            Attends(d);
+            ensuite(d);
+            d.reject();
+        });
+    };
+    const auto rien = [](TSynchronisation&) {};
+    synchroniseMaintenant(rien); // makes the address book
+    QString raison;
+    auto transport = OuvreTransport(&raison);
+    ASSERT_TRUE(transport) << raison.toStdString();
+    const CompteSynchro compte{QUrl(serveur_->adresse()), utilisateur, Radicale::motDePasse(utilisateur)};
+    transport->fixeCompte(compte.serveur, compte.utilisateur, compte.motDePasse);
+    const QUrl carte =
+        QUrl(serveur_->adresse()).resolved(QUrl(QStringLiteral("/u6/cyclorelle/telephone.vcf")));
+    const QByteArray telephone =
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:tel-paul\r\nFN:Paul Durand\r\n"
+        "N:Durand;Paul;;;\r\nBDAY:1990-02-01\r\nTEL:+33 6 00 00 00 01\r\nEND:VCARD\r\n";
+    ASSERT_EQ(test::Envoie(*transport, {"PUT", carte, {{"Content-Type", "text/vcard"}}, telephone}).statut,
+              201);
+    synchroniseMaintenant(rien);
+    const QString paul = QStringLiteral("Paul né(e) le 01/02/1990");
+    ASSERT_GE(app->ctx.personnes.IndexOf(paul), 0);
+
+    AutreAppareil autre;
+    ASSERT_TRUE(autre.synchronise(*transport, compte).fait());
+    autre.registre.supprime(autre.liste.IndexOf(paul));
+    ASSERT_TRUE(autre.synchronise(*transport, compte).fait());
+
+    synchroniseMaintenant([&](TSynchronisation& d) {
+        EXPECT_LT(app->ctx.personnes.IndexOf(paul), 0);
+        ASSERT_TRUE(d.Exclus->Liste->isVisibleTo(&d));
+        ASSERT_EQ(d.Exclus->Liste->count(), 1);
+        EXPECT_EQ(d.Exclus->Liste->item(0)->text(), paul);
+        ASSERT_TRUE(d.Exclus->Retablir->isEnabled());
+        d.Exclus->Retablir->click();
+        Attends(d);
+        EXPECT_TRUE(messages.erreurs.isEmpty()) << messages.erreurs.join(u'\n').toStdString();
+        EXPECT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi)
+            << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
+        EXPECT_GE(app->ctx.personnes.IndexOf(paul), 0);
+        EXPECT_FALSE(d.Exclus->Liste->isVisibleTo(&d));
+    });
+    const ReponseHttp relue = test::Envoie(*transport, {"GET", carte, {}, {}});
+    EXPECT_FALSE(CarteExclue(relue.corps)) << relue.corps.constData();
+    EXPECT_TRUE(relue.corps.contains("TEL:+33 6 00 00 00 01"));
+    ASSERT_TRUE(autre.synchronise(*transport, compte).fait());
+    EXPECT_GE(autre.liste.IndexOf(paul), 0);
 }
 
 TEST_F(DialogueSynchro, UnePersonneModifieeDansLaFenetreGardeSaCarte)

@@ -1,7 +1,8 @@
 // The synchronisation against a real server: Radicale on 127.0.0.1, two
-// program folders as two devices A and B, plain and over TLS; then the
-// faults (wrong password, server down, 500, a card changed by another client
-// between the read and the write, truncated XML, a 50 MB body, a server that
+// program folders as two devices A and B, plain and over TLS (a phone's
+// contact removed on one device is removed from the other and restored on
+// both); then the faults (wrong password, server down, 500, a card changed
+// by another client between the read and the write, truncated XML, a 50 MB body, a server that
 // never answers, a certificate of an unknown authority), after each of which
 // the person file and the state file are as they were and the next
 // synchronisation completes. The same paths once more against a server
@@ -10,9 +11,14 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -22,9 +28,11 @@
 #include "Radicale.h"
 #include "core/calculs/JoursCritiques.h"
 #include "core/calculs/PublicationCalendrier.h"
+#include "core/fichiers/CarteVCard.h"
 #include "core/fichiers/Multistatus.h"
 #include "core/personnes/Personnes.h"
 #include "core/personnes/RegistrePersonnes.h"
+#include "sync/ContactsExclus.h"
 #include "sync/ModuleReseau.h"
 #include "sync/Synchroniseur.h"
 
@@ -527,6 +535,272 @@ TEST_F(Fautes, UneCarteChangeeEntreLaLectureEtLEcriture)
     EXPECT_EQ(b.liste.entrees(), attendues);
 }
 
+// A card's unfolded lines, in order of their text: the server may fold and
+// order them its own way, never drop or change one.
+QList<QByteArray> LignesCarte(const QByteArray& carte)
+{
+    QList<QByteArray> lignes;
+    for (QByteArray ligne : carte.split('\n')) {
+        if (ligne.endsWith('\r'))
+            ligne.chop(1);
+        if (!lignes.isEmpty() && (ligne.startsWith(' ') || ligne.startsWith('\t')))
+            lignes.last() += ligne.mid(1);
+        else if (!ligne.isEmpty())
+            lignes.append(ligne);
+    }
+    std::sort(lignes.begin(), lignes.end());
+    return lignes;
+}
+
+QList<QByteArray> AvecMarque(const QByteArray& carte)
+{
+    QList<QByteArray> lignes = LignesCarte(carte);
+    lignes.append(QByteArray(ProprieteExclusion) + ":TRUE");
+    std::sort(lignes.begin(), lignes.end());
+    return lignes;
+}
+
+const QList<QPair<QByteArray, QByteArray>> TypeVCard{{"Content-Type", "text/vcard"}};
+
+// A phone's contact, with properties this program does not know.
+const QByteArray CarteTelephone =
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nPRODID:-//Telephone//Contacts 12//FR\r\nUID:tel-julie\r\n"
+    "FN:Julie Martin\r\nN:Martin;Julie;;;\r\nBDAY:1970-05-06\r\nTEL;TYPE=cell:+33 6 12 34 56 78\r\n"
+    "EMAIL;TYPE=INTERNET:julie@exemple.fr\r\nADR;TYPE=home:;;3 rue des Lilas;Lyon;;69003;France\r\n"
+    "NOTE:rencontrée au club\\, le mardi\r\nX-QUELQUECHOSE:garde-moi\r\nEND:VCARD\r\n";
+
+// A contact of the phone removed on A: kept on the server with every
+// property it had plus the mark, removed from B at its next synchronisation
+// (dated copy first), never brought back; restored on B from the dialog's
+// list, back on A at its next synchronisation.
+TEST_F(Synchro, UnContactDuTelephoneRetireSurAQuitteBPuisRevientPartout)
+{
+    Appareil a, b;
+    const QString paul = E("Paul", "01/02/1990");
+    const QString julie = E("Julie", "06/05/1970");
+    a.ajoute(paul);
+    ASSERT_TRUE(synchronise(a).fait()); // creates the address book
+    const QString href = carnet() + QStringLiteral("telephone.vcf");
+    ASSERT_EQ(requete("PUT", href, CarteTelephone, TypeVCard).statut, 201);
+    const QByteArray avant = requete("GET", href).corps;
+    ASSERT_TRUE(synchronise(a).fait());
+    ASSERT_TRUE(synchronise(b).fait());
+    ASSERT_GE(b.liste.IndexOf(julie), 0);
+
+    a.retire(julie);
+    ASSERT_TRUE(synchronise(a).fait());
+    const ReponseHttp marquee = requete("GET", href);
+    ASSERT_EQ(marquee.statut, 200);
+    EXPECT_EQ(LignesCarte(marquee.corps), AvecMarque(avant)) << marquee.corps.constData();
+
+    const QByteArray datB = test::litOctets(b.dat());
+    const ResultatSynchro rb = synchronise(b);
+    ASSERT_TRUE(rb.fait()) << rb.message.toStdString();
+    EXPECT_EQ(b.liste.entrees(), QStringList{paul});
+    ASSERT_FALSE(rb.copieDatee.isEmpty());
+    EXPECT_EQ(test::litOctets(rb.copieDatee), datB);
+    EXPECT_EQ(requete("GET", href).corps, marquee.corps);
+    // Not brought back by either.
+    for (Appareil* x : {&a, &b, &a}) {
+        ASSERT_TRUE(synchronise(*x).fait());
+        EXPECT_EQ(x->liste.entrees(), QStringList{paul});
+    }
+
+    // "Rétablir" on B: asked, then done by B's synchronisation.
+    ContactsExclus exclus(b.registre);
+    ASSERT_EQ(exclus.Liste->count(), 1);
+    EXPECT_TRUE(exclus.Liste->item(0)->text().startsWith(QStringLiteral("Julie")))
+        << exclus.Liste->item(0)->text().toStdString();
+    EXPECT_FALSE(exclus.Liste->accessibleName().isEmpty());
+    EXPECT_FALSE(exclus.Retablir->accessibleName().isEmpty());
+    int demandes = 0;
+    QObject::connect(&exclus, &ContactsExclus::retablissementDemande, [&] { ++demandes; });
+    exclus.Retablir->click();
+    EXPECT_EQ(demandes, 1);
+    EXPECT_FALSE(exclus.Retablir->isEnabled()); // asked already
+    const ResultatSynchro retour = synchronise(b);
+    ASSERT_TRUE(retour.fait()) << retour.message.toStdString();
+    EXPECT_EQ(b.liste.entrees(), (QStringList{julie, paul}));
+    EXPECT_EQ(LignesCarte(requete("GET", href).corps), LignesCarte(avant));
+    exclus.actualise();
+    EXPECT_EQ(exclus.Liste->count(), 0);
+
+    ASSERT_TRUE(synchronise(a).fait());
+    EXPECT_EQ(a.liste.entrees(), (QStringList{julie, paul}));
+    // Settled: nothing more changes on either side.
+    const QByteArray carteFinale = requete("GET", href).corps;
+    ASSERT_TRUE(synchronise(b).fait());
+    ASSERT_TRUE(synchronise(a).fait());
+    EXPECT_EQ(b.liste.entrees(), a.liste.entrees());
+    EXPECT_EQ(requete("GET", href).corps, carteFinale);
+}
+
+// The phone changes the card between A's reading and its writing of the
+// mark: the server refuses (412), A reads the card again and writes the mark
+// on the phone's version, which keeps the phone's change.
+TEST_F(Synchro, LaMarqueRefuseeCarLeTelephoneAChangeLaCarteEstReecrite)
+{
+    Appareil a;
+    ASSERT_TRUE(synchronise(a).fait());
+    const QString href = carnet() + QStringLiteral("telephone.vcf");
+    ASSERT_EQ(requete("PUT", href, CarteTelephone, TypeVCard).statut, 201);
+    ASSERT_TRUE(synchronise(a).fait());
+    const QString julie = E("Julie", "06/05/1970");
+    ASSERT_GE(a.liste.IndexOf(julie), 0);
+    a.retire(julie);
+    const QByteArray changee =
+        QByteArray(CarteTelephone).replace("END:VCARD", "TEL;TYPE=work:+33 1 02 03 04 05\r\nEND:VCARD");
+    QByteArray ecriteParLeTelephone;
+    auto vrai = Ouvre();
+    ClientConcurrent concurrent(*vrai, [&] {
+        const int statut = requete("PUT", href, changee, TypeVCard).statut;
+        ASSERT_TRUE(statut == 201 || statut == 204) << statut;
+        ecriteParLeTelephone = requete("GET", href).corps;
+    });
+    const ResultatSynchro r = a.synchronise(adresse(), utilisateur, &concurrent);
+    EXPECT_EQ(concurrent.refus, 412);
+    ASSERT_TRUE(r.fait()) << r.message.toStdString();
+    EXPECT_EQ(a.liste.count(), 0);
+    const QByteArray apres = requete("GET", href).corps;
+    EXPECT_EQ(LignesCarte(apres), AvecMarque(ecriteParLeTelephone)) << apres.constData();
+    EXPECT_TRUE(apres.contains("+33 1 02 03 04 05"));
+}
+
+// Two devices and a phone share the address book, each editing it in turn
+// for 60 rounds (adds, birth dates changed, removals; a device synchronises
+// before and after its edit): at every turn and at the end the registers are
+// the one list the edits made, nothing lost and nothing brought back, and the
+// server's contacts not excluded say the same.
+TEST_F(Synchro, DeuxAppareilsEtUnTelephoneConvergentEnSoixanteTours)
+{
+    Appareil a, b;
+    ASSERT_TRUE(synchronise(a).fait()); // makes the address book
+    QRandomGenerator hasard(20261218);
+    QMap<QString, QString> attendues; // first name -> birth date
+    int suivant = 0;
+    const auto dateAuHasard = [&] {
+        return QStringLiteral("%1/%2/%3")
+            .arg(hasard.bounded(1, 29), 2, 10, QLatin1Char('0'))
+            .arg(hasard.bounded(1, 13), 2, 10, QLatin1Char('0'))
+            .arg(hasard.bounded(1950, 2011));
+    };
+    const auto entree = [](const QString& prenom, const QString& date) {
+        return prenom + SeparateurEntree() + date;
+    };
+    const auto liste = [&] {
+        QStringList entrees;
+        for (auto it = attendues.cbegin(); it != attendues.cend(); ++it)
+            entrees.append(entree(it.key(), it.value()));
+        std::sort(entrees.begin(), entrees.end());
+        return entrees;
+    };
+    const auto registre = [](const Appareil& x) {
+        QStringList entrees = x.liste.entrees();
+        std::sort(entrees.begin(), entrees.end());
+        return entrees;
+    };
+    const auto auHasard = [&] {
+        return std::next(attendues.cbegin(), hasard.bounded(qsizetype(attendues.size()))).key();
+    };
+    // The server's cards that make a person and are not excluded.
+    struct CarteVue
+    {
+        QString href;
+        QString etag;
+        QByteArray corps;
+        Contact contact;
+    };
+    int marquees = 0;
+    const auto cartesVisibles = [&] {
+        const ReponseHttp r = requete("REPORT", carnet(),
+                                      "<c:addressbook-query xmlns:d=\"DAV:\" "
+                                      "xmlns:c=\"urn:ietf:params:xml:ns:carddav\"><d:prop><d:getetag/>"
+                                      "<c:address-data/></d:prop></c:addressbook-query>",
+                                      {qMakePair(QByteArray("Depth"), QByteArray("1"))});
+        EXPECT_EQ(r.statut, 207);
+        std::vector<CarteVue> cartes;
+        marquees = 0;
+        for (const ReponseDav& reponse : LitMultistatus(r.corps).reponses)
+            if (CarteExclue(reponse.donnees))
+                ++marquees;
+            else if (!reponse.donnees.isEmpty())
+                cartes.push_back(
+                    {reponse.href, reponse.etag, reponse.donnees, ContactCarte(reponse.donnees)});
+        return cartes;
+    };
+    for (int tour = 0; tour < 60; ++tour) {
+        SCOPED_TRACE(tour);
+        const int geste = attendues.isEmpty() ? 0 : hasard.bounded(3);
+        if (tour % 3 == 2) {
+            // The phone, straight on the server.
+            const std::vector<CarteVue> cartes = cartesVisibles();
+            const QString prenom = QStringLiteral("T%1").arg(++suivant);
+            if (geste == 0 || cartes.empty()) {
+                const QString date = dateAuHasard();
+                const QByteArray carte = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:tel-" + prenom.toUtf8() +
+                                         "\r\nFN:" + prenom.toUtf8() + " Martin\r\nN:Martin;" +
+                                         prenom.toUtf8() + ";;;\r\nBDAY:" + date.mid(6).toUtf8() + '-' +
+                                         date.mid(3, 2).toUtf8() + '-' + date.left(2).toUtf8() +
+                                         "\r\nTEL:+33 6 00 00 00 00\r\nX-TELEPHONE:1\r\nEND:VCARD\r\n";
+                ASSERT_EQ(requete("PUT", carnet() + prenom + QStringLiteral(".vcf"), carte, TypeVCard).statut,
+                          201);
+                attendues.insert(prenom, date);
+                continue;
+            }
+            const CarteVue& vue = cartes[size_t(hasard.bounded(qsizetype(cartes.size())))];
+            const QList<QPair<QByteArray, QByteArray>> siInchangee{{"If-Match", vue.etag.toUtf8()},
+                                                                   {"Content-Type", "text/vcard"}};
+            if (geste == 2) {
+                ASSERT_EQ(requete("DELETE", vue.href, {}, siInchangee).statut / 100, 2);
+                attendues.remove(vue.contact.prenom);
+            } else {
+                const QString date = dateAuHasard();
+                static const QRegularExpression bday(QStringLiteral("BDAY[^\\r\\n]*"));
+                const QByteArray carte =
+                    QString::fromUtf8(vue.corps)
+                        .replace(
+                            bday,
+                            QStringLiteral("BDAY:%1-%2-%3").arg(date.mid(6), date.mid(3, 2), date.left(2)))
+                        .toUtf8();
+                ASSERT_EQ(requete("PUT", vue.href, carte, siInchangee).statut / 100, 2);
+                attendues[vue.contact.prenom] = date;
+            }
+            continue;
+        }
+        Appareil& x = tour % 3 == 0 ? a : b;
+        const ResultatSynchro avant = synchronise(x);
+        ASSERT_TRUE(avant.fait()) << avant.message.toStdString();
+        ASSERT_EQ(registre(x), liste());
+        if (geste == 0) {
+            const QString prenom = QStringLiteral("P%1").arg(++suivant);
+            attendues.insert(prenom, dateAuHasard());
+            x.ajoute(entree(prenom, attendues.value(prenom)));
+        } else if (geste == 1) {
+            const QString prenom = auHasard();
+            const QString date = dateAuHasard();
+            x.modifie(entree(prenom, attendues.value(prenom)), entree(prenom, date));
+            attendues[prenom] = date;
+        } else {
+            const QString prenom = auHasard();
+            x.retire(entree(prenom, attendues.take(prenom)));
+        }
+        const ResultatSynchro apres = synchronise(x);
+        ASSERT_TRUE(apres.fait()) << apres.message.toStdString();
+    }
+    for (Appareil* x : {&a, &b, &a}) {
+        ASSERT_TRUE(synchronise(*x).fait());
+        EXPECT_EQ(registre(*x), liste());
+    }
+    QStringList surLeServeur;
+    for (const CarteVue& vue : cartesVisibles())
+        surLeServeur.append(entree(vue.contact.prenom, vue.contact.dateTexte));
+    std::sort(surLeServeur.begin(), surLeServeur.end());
+    EXPECT_EQ(surLeServeur, liste());
+    // The rounds removed some of the phone's contacts on a device: their
+    // cards are still there, marked.
+    EXPECT_GT(marquees, 0);
+}
+
 class SynchroTls : public ::testing::Test
 {
 protected:
@@ -694,6 +968,42 @@ TEST_F(SansJeton, LesAjoutsChangementsEtSuppressionsPassentDUnAppareilALAutre)
     EXPECT_EQ(b.liste.entrees(), QStringList{E("Pablo", "01/02/1990")});
     ASSERT_FALSE(retrait.copieDatee.isEmpty());
     EXPECT_EQ(test::litOctets(retrait.copieDatee), avant);
+}
+
+// The phone's contact removed on A, without sync-token: every card's ETag
+// listed, the mark read the same way.
+TEST_F(SansJeton, UnContactDuTelephoneRetireSurAQuitteBPuisRevient)
+{
+    Appareil a, b;
+    a.ajoute(E("Paul", "01/02/1990"));
+    const ResultatSynchro ra = synchronise(a);
+    ASSERT_TRUE(ra.fait()) << ra.message.toStdString();
+    auto client = Ouvre();
+    client->fixeCompte(QUrl(serveur_->adresse()), utilisateur, Radicale::motDePasse(utilisateur));
+    const QUrl carte = QUrl(ra.carnet).resolved(QUrl(QStringLiteral("telephone.vcf")));
+    const auto lit = [&] { return test::Envoie(*client, {"GET", carte, {}, {}}).corps; };
+    ASSERT_EQ(test::Envoie(*client, {"PUT", carte, TypeVCard, CarteTelephone}).statut, 201);
+    const QByteArray avant = lit();
+    ASSERT_TRUE(synchronise(a).fait());
+    ASSERT_TRUE(synchronise(b).fait());
+    const QString julie = E("Julie", "06/05/1970");
+    ASSERT_GE(b.liste.IndexOf(julie), 0);
+    a.retire(julie);
+    ASSERT_TRUE(synchronise(a).fait());
+    EXPECT_EQ(LignesCarte(lit()), AvecMarque(avant));
+    const ResultatSynchro rb = synchronise(b);
+    ASSERT_TRUE(rb.fait()) << rb.message.toStdString();
+    EXPECT_LT(b.liste.IndexOf(julie), 0);
+    EXPECT_FALSE(rb.copieDatee.isEmpty());
+    ASSERT_TRUE(synchronise(b).fait());
+    EXPECT_LT(b.liste.IndexOf(julie), 0);
+    // Brought back on B.
+    ASSERT_FALSE(b.registre.demandeRetablissement(carte.path(QUrl::FullyEncoded)).has_value());
+    ASSERT_TRUE(synchronise(b).fait());
+    EXPECT_GE(b.liste.IndexOf(julie), 0);
+    EXPECT_EQ(LignesCarte(lit()), LignesCarte(avant));
+    ASSERT_TRUE(synchronise(a).fait());
+    EXPECT_GE(a.liste.IndexOf(julie), 0);
 }
 
 TEST_F(SansJeton, UnChangementDesDeuxCotesGardeLesDeux)

@@ -5,8 +5,10 @@
 #include <cstdlib>
 
 #include "calendar/Cycles.h"
+#include "core/commun/DatesTexte.h"
 #include "core/commun/Regional.h"
 #include "core/personnes/Personne.h"
+#include "core/personnes/PersonneAffichee.h"
 
 namespace cyc {
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr long double Cent = 100.0L;
 constexpr int64_t Centiemes = 100;
+// Between the first name and the birth date in the kept "Paul : 01/02/1980".
+const QString SeparateurNom = QStringLiteral(" : ");
 
 // 100 when the births lie a whole number of periods apart, falling linearly to
 // its lowest half a period apart.
@@ -59,6 +63,15 @@ QString TexteAffinite(long double valeur)
 
 TextesAffinites AffinitesAffichees(TextesAffinites textes)
 {
+    // "Paul : 01/02/1980" as kept; the date in the language's form.
+    for (QString* nom : {&textes.prenom1, &textes.prenom2}) {
+        const qsizetype fin = nom->lastIndexOf(SeparateurNom);
+        if (fin < 0)
+            continue;
+        if (const std::optional<Date> naissance =
+                TexteVersDate(QStringView(*nom).sliced(fin + SeparateurNom.size())))
+            *nom = nom->left(fin + SeparateurNom.size()) + DateNaissanceAffichee(*naissance);
+    }
     const QString francais = SeparateurDecimalFrancais();
     const QString affiche = SeparateurDecimal();
     if (francais == affiche)
@@ -71,7 +84,7 @@ TextesAffinites AffinitesAffichees(TextesAffinites textes)
 
 QString TexteNom(const Personne& personne)
 {
-    return personne.prenom() + QStringLiteral(" : ") + personne.dateTexte();
+    return personne.prenom() + SeparateurNom + personne.dateTexte();
 }
 
 QString DateIncorrecte::message() const

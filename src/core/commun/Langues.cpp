@@ -34,6 +34,23 @@ bool EstFrancais(const QString& code)
     return &DuCode(code) == &Liste[0];
 }
 
+Substituable<QStringList()> DuBureauDemandees([] { return QLocale::system().uiLanguages(); });
+
+const Langue& DuBureau()
+{
+    for (const QString& nom : DuBureauDemandees()) {
+        // "de-AT" and "de" are German; "C" and names Qt does not know are no
+        // language, and are passed over for the next one.
+        const QLocale::Language langue = QLocale(nom).language();
+        if (langue == QLocale::C || langue == QLocale::AnyLanguage)
+            continue;
+        for (const Langue& l : Liste)
+            if (l.langue == langue)
+                return l;
+    }
+    return Liste[0];
+}
+
 const Langue& EnCours()
 {
     return *enCours;

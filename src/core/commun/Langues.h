@@ -8,8 +8,11 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <span>
+
+#include "core/commun/Substituable.h"
 
 namespace cyc {
 
@@ -37,6 +40,14 @@ inline constexpr const char* Francais = "fr";
 const Langue& DuCode(const QString& code);
 // True for French and for an empty or unknown code.
 bool EstFrancais(const QString& code);
+
+// The desktop's languages, most wanted first, as the locale settings give
+// them (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, read by
+// QLocale::system().uiLanguages()); tests name their own.
+extern Substituable<QStringList()> DuBureauDemandees;
+// The first of the desktop's languages the program speaks; French when it
+// speaks none of them, for the C locale and when the desktop names none.
+const Langue& DuBureau();
 
 // The language in use (French until another is set).
 const Langue& EnCours();

@@ -9,6 +9,7 @@
 
 #include "core/commun/DatesTexte.h"
 #include "core/commun/Langues.h"
+#include "core/personnes/PersonneAffichee.h"
 
 namespace cyc {
 
@@ -67,7 +68,7 @@ QString TitreCourbesAffiche(const TCalculCourant& calcul)
     const QString mois = locale.standaloneMonthName(calcul.DateCalcul.mois, QLocale::LongFormat) +
                          QLatin1Char(' ') + QString::number(calcul.DateCalcul.annee);
     return QCoreApplication::translate("cyc::Courbes", "Biorythme de %1 né(e) le %2 pour le mois %3")
-        .arg(calcul.Prenom, DateVersTexte(calcul.DateIndividu), mois);
+        .arg(calcul.Prenom, DateNaissanceAffichee(calcul.DateIndividu), mois);
 }
 
 void TraceCourbes(Canvas& canvas, const EntreeCourbes& entree, SortieCourbes& sortie)

@@ -10,8 +10,17 @@ const QString EtatLangue::Cle = QStringLiteral("Code");
 
 QString CodeLangueDesParametres(const IniFile& ini)
 {
+    if (!ini.SectionExists(EtatLangue::Section))
+        return QLatin1String(Langues::DuBureau().code);
     return QLatin1String(
         Langues::DuCode(ini.ReadString(EtatLangue::Section, EtatLangue::Cle, QString())).code);
+}
+
+QString EtatLangue::code() const
+{
+    // The desktop's is asked each time: a language change of the session is
+    // followed at the next start, and the tests name theirs.
+    return choisi_ ? code_ : QString(QLatin1String(Langues::DuBureau().code));
 }
 
 void EtatLangue::lit(const IniFile& ini)
@@ -26,19 +35,32 @@ void EtatLangue::ecrit(IniFile& ini) const
 {
     // Unless the user chose in this run, the file keeps its section as it is
     // (a code of a later version stays for it).
-    if (choisiIci_)
+    if (!choisiIci_)
+        return;
+    if (choisi_)
         ini.WriteString(Section, Cle, code_);
+    else
+        ini.EraseSection(Section);
+}
+
+void EtatLangue::fixe(bool choisi, const QString& code)
+{
+    const QString avant = this->code();
+    choisi_ = choisi;
+    choisiIci_ = true;
+    code_ = code;
+    if (this->code() != avant)
+        emit change();
 }
 
 void EtatLangue::choisit(const QString& code)
 {
-    const QString nouveau = QLatin1String(Langues::DuCode(code).code);
-    const bool different = nouveau != code_;
-    choisi_ = true;
-    choisiIci_ = true;
-    code_ = nouveau;
-    if (different)
-        emit change();
+    fixe(true, QLatin1String(Langues::DuCode(code).code));
+}
+
+void EtatLangue::suitLeBureau()
+{
+    fixe(false, QStringLiteral("fr"));
 }
 
 } // namespace cyc

@@ -1,7 +1,9 @@
 // The language the user chose in the main window's Options menu. Read at
 // start, written at the end into its section, which exists only once the
-// user has chosen (a first run writes none, and a missing key or an unknown
-// code means French).
+// user has chosen (a first run writes none). Until then the program speaks
+// the desktop's language when it has it, French otherwise; once chosen, a
+// missing key or an unknown code means French. Choosing to follow the desktop
+// again removes the section.
 #pragma once
 
 #include <QObject>
@@ -20,8 +22,9 @@ public:
     static const QString Section;
     static const QString Cle;
 
-    // The code of the language chosen, "fr" when none was.
-    QString code() const { return code_; }
+    // The code of the language in use: the one chosen, or the desktop's.
+    QString code() const;
+    // True once the user has chosen a language (in this run or before).
     bool choisi() const { return choisi_; }
 
     void lit(const IniFile& ini);
@@ -29,18 +32,23 @@ public:
 
     // The user's choice; an unknown code is French.
     void choisit(const QString& code);
+    // The user's choice to speak the desktop's language again.
+    void suitLeBureau();
 
 signals:
     void change();
 
 private:
+    void fixe(bool choisi, const QString& code);
+
     QString code_ = QStringLiteral("fr");
     bool choisi_ = false;
     bool choisiIci_ = false;
 };
 
-// The code the settings file holds, French when it holds none or an unknown one
-// (the command line reads it without the rest of the state).
+// The code of the language to speak by the settings file alone: the one it
+// holds, French for an unknown one, the desktop's when it holds none (the
+// command line reads it without the rest of the state).
 QString CodeLangueDesParametres(const IniFile& ini);
 
 } // namespace cyc

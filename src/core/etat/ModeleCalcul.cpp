@@ -41,6 +41,7 @@ void ModeleCalcul::lit(const IniFile& ini)
     litDate(ini, CleDateIndividu, courant_.DateIndividu);
     courant_.fixePrenom(litTexte(ini, ClePrenom, QStringLiteral("NoName")));
     courant_.fixeLeMois(litTexte(ini, CleLeMois, QStringLiteral("NoMois")));
+    emit change();
 }
 
 void ModeleCalcul::ecrit(IniFile& ini) const

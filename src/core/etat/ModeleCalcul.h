@@ -34,7 +34,8 @@ public:
     }
 
     // The keys of the section: a date that is not one, or a text of its
-    // "none" form, leaves what the object holds. Nobody listens yet at start.
+    // "none" form, leaves what the object holds. The listeners hear of the
+    // calculation read (the main window's caption is made from it).
     void lit(const IniFile& ini);
     // Writes them after the period's own keys (the caller writes the place
     // and the period first).

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "core/fichiers/VCard.h"
 
 namespace cyc {
@@ -114,6 +116,71 @@ QStringList Composantes(const QString& valeur)
     }
     parties.append(courante);
     return parties;
+}
+
+// A logical line as it stands in the card: its physical lines with their own
+// line ends (brut), unfolded (texte), and its name in upper case without its
+// group. A 2.1 quoted-printable value goes on after a soft line break ("="
+// at the end) in a line that need not start with a blank.
+struct LigneBrute
+{
+    QByteArray brut;
+    QByteArray texte;
+    QByteArray nom;
+};
+
+QList<LigneBrute> LignesBrutes(const QByteArray& carte)
+{
+    QList<LigneBrute> lignes;
+    bool suiteQp = false;
+    const qsizetype n = carte.size();
+    for (qsizetype i = 0; i < n;) {
+        qsizetype fin = i;
+        while (fin < n && carte[fin] != '\n' && carte[fin] != '\r')
+            ++fin;
+        qsizetype apres = fin;
+        if (apres < n && carte[apres] == '\r')
+            ++apres;
+        if (apres < n && carte[apres] == '\n')
+            ++apres;
+        const QByteArray contenu = carte.mid(i, fin - i);
+        const QByteArray brut = carte.mid(i, apres - i);
+        i = apres;
+        const bool pliee = !contenu.isEmpty() && (contenu[0] == ' ' || contenu[0] == '\t');
+        if (!lignes.isEmpty() && (suiteQp || pliee)) {
+            LigneBrute& derniere = lignes.last();
+            derniere.brut += brut;
+            if (suiteQp)
+                derniere.texte.chop(1);
+            derniere.texte += suiteQp ? contenu : contenu.mid(1);
+        } else {
+            lignes.append({brut, contenu, {}});
+        }
+        const QByteArray& texte = lignes.last().texte;
+        const qsizetype deuxPoints = texte.indexOf(':');
+        suiteQp = texte.endsWith('=') && deuxPoints > 0 &&
+                  texte.left(deuxPoints).toUpper().contains("QUOTED-PRINTABLE");
+    }
+    for (LigneBrute& ligne : lignes) {
+        qsizetype fin = 0;
+        while (fin < ligne.texte.size() && ligne.texte[fin] != ':' && ligne.texte[fin] != ';')
+            ++fin;
+        const QByteArray nom = ligne.texte.left(fin).trimmed().toUpper();
+        const qsizetype point = nom.lastIndexOf('.');
+        ligne.nom = point >= 0 ? nom.mid(point + 1) : nom;
+    }
+    return lignes;
+}
+
+QByteArray FinDeLigne(const QByteArray& brut)
+{
+    if (brut.endsWith("\r\n"))
+        return "\r\n";
+    if (brut.endsWith('\n'))
+        return "\n";
+    if (brut.endsWith('\r'))
+        return "\r";
+    return {};
 }
 
 } // namespace
@@ -238,6 +305,56 @@ QString UidCarte(const QByteArray& carte)
                 return QString::fromUtf8(ligne.texte.mid(debut)).trimmed();
         }
     return {};
+}
+
+bool CarteExclue(const QByteArray& carte)
+{
+    for (const LigneBrute& ligne : LignesBrutes(carte))
+        if (ligne.nom == ProprieteExclusion) {
+            const qsizetype debut = DebutValeur(ligne.texte);
+            if (debut >= 0 && ligne.texte.mid(debut).trimmed().toUpper() != "FALSE")
+                return true;
+        }
+    return false;
+}
+
+QByteArray MarqueExclusion(const QByteArray& carte, bool exclue)
+{
+    const QList<LigneBrute> lignes = LignesBrutes(carte);
+    const bool marquee = std::any_of(lignes.cbegin(), lignes.cend(),
+                                     [](const LigneBrute& l) { return l.nom == ProprieteExclusion; });
+    if (exclue ? CarteExclue(carte) : !marquee)
+        return carte;
+    // The mark takes the card's own line end.
+    QByteArray finLigne = "\r\n";
+    for (const LigneBrute& ligne : lignes)
+        if (const QByteArray f = FinDeLigne(ligne.brut); !f.isEmpty()) {
+            finLigne = f;
+            break;
+        }
+    const QByteArray marque = QByteArray(ProprieteExclusion) + ":TRUE" + finLigne;
+    QByteArray sortie;
+    bool posee = !exclue;
+    for (const LigneBrute& ligne : lignes) {
+        // A mark saying FALSE is replaced, not doubled.
+        if (ligne.nom == ProprieteExclusion)
+            continue;
+        if (!posee && ligne.nom == "END") {
+            const qsizetype debut = DebutValeur(ligne.texte);
+            if (debut >= 0 && ligne.texte.mid(debut).trimmed().toUpper() == "VCARD") {
+                sortie += marque;
+                posee = true;
+            }
+        }
+        sortie += ligne.brut;
+    }
+    if (!posee) {
+        // A card cut short: the mark at its end.
+        if (!sortie.isEmpty() && FinDeLigne(sortie).isEmpty())
+            sortie += finLigne;
+        sortie += marque;
+    }
+    return sortie;
 }
 
 Contact ContactCarte(const QByteArray& carte)

@@ -29,6 +29,22 @@ QString UidCarte(const QByteArray& carte);
 // set when there is none.
 Contact ContactCarte(const QByteArray& carte);
 
+// The mark of a card whose person the user removed from the register on one
+// device while the card itself (another program's: a phone's contact) stays:
+// every device reads it at its next synchronisation and removes the person
+// too. An extended property ("X-" name with the program's own prefix, so that
+// it clashes with no other program's, and RFC 6350's boolean value), which
+// servers and other address-book programs keep with the card.
+inline constexpr char ProprieteExclusion[] = "X-CYCLORELLE-EXCLU";
+
+// True when the card carries the mark (any value but FALSE).
+bool CarteExclue(const QByteArray& carte);
+
+// The card with the mark added (before its END:VCARD) or removed (every line
+// of it). Every other physical line is kept byte for byte, its folding and
+// line ends included; a card already as asked comes back unchanged.
+QByteArray MarqueExclusion(const QByteArray& carte, bool exclue);
+
 // A text value escaped as vCard 4.0 and iCalendar write it.
 QString EchappeTexteVCard(const QString& texte);
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "core/commun/Identite.h"
 #include "core/fichiers/EcritureSure.h"
 
 namespace cyc {
@@ -44,11 +45,11 @@ QByteArray EntreeDemarrage(const QString& executable)
                                          "Name=Cyclorelle rappels\n"
                                          "Comment=Jours critiques des personnes suivies\n"
                                          "Exec=%1 --rappels\n"
-                                         "Icon=fr.cyclorelle.Cyclorelle\n"
+                                         "Icon=%2\n"
                                          "Terminal=false\n"
                                          "NoDisplay=true\n"
                                          "X-GNOME-Autostart-enabled=true\n")
-                              .arg(argumentExec(executable));
+                              .arg(argumentExec(executable), Identite::Icone);
     return texte.toUtf8();
 }
 

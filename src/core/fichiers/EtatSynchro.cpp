@@ -17,6 +17,8 @@ const QByteArray MotModifiee = "modifiee";
 const QByteArray MotEvenement = "evenement";
 const QByteArray MotCreee = "ici";
 const QByteArray MotExterne = "ailleurs";
+const QByteArray MotExclue = "exclue";
+const QByteArray MotARetablir = "retablir";
 constexpr char Vide = '~';
 
 bool Litteral(unsigned char c)
@@ -102,6 +104,16 @@ bool NoteModification(EtatSynchro& etat, const QString& ancienne, const QString&
     return false;
 }
 
+bool NoteRetablissement(EtatSynchro& etat, const QString& href)
+{
+    for (CarteRetiree& retiree : etat.retirees)
+        if (retiree.href == href && !retiree.aRetablir) {
+            retiree.aRetablir = true;
+            return true;
+        }
+    return false;
+}
+
 QByteArray OctetsEtatSynchro(const EtatSynchro& etat)
 {
     QByteArray sortie = EnTete + '\n';
@@ -112,7 +124,9 @@ QByteArray OctetsEtatSynchro(const EtatSynchro& etat)
                   EchappeChamp(lien.etag) + ' ' + (lien.creeeIci ? MotCreee : MotExterne) + ' ' +
                   EchappeChamp(lien.entree) + '\n';
     for (const CarteRetiree& retiree : etat.retirees)
-        sortie += MotRetiree + ' ' + EchappeChamp(retiree.href) + ' ' + EchappeChamp(retiree.uid) + '\n';
+        sortie += MotRetiree + ' ' + EchappeChamp(retiree.href) + ' ' + EchappeChamp(retiree.uid) + ' ' +
+                  EchappeChamp(retiree.etag) + ' ' + EchappeChamp(retiree.entree) + ' ' +
+                  (retiree.aRetablir ? MotARetablir : MotExclue) + '\n';
     for (const auto& [avant, apres] : etat.modifiees)
         sortie += MotModifiee + ' ' + EchappeChamp(avant) + ' ' + EchappeChamp(apres) + '\n';
     if (!etat.calendrier.isEmpty())
@@ -149,6 +163,12 @@ std::optional<EtatSynchro> LitEtatSynchro(const QByteArray& octets)
                 textes.push_back(QString());
                 continue;
             }
+            if (mot == MotRetiree && i == 5) {
+                if (champs[i] != MotExclue && champs[i] != MotARetablir)
+                    return std::nullopt;
+                textes.push_back(QString());
+                continue;
+            }
             const auto texte = DesechappeChamp(champs[i]);
             if (!texte)
                 return std::nullopt;
@@ -163,7 +183,10 @@ std::optional<EtatSynchro> LitEtatSynchro(const QByteArray& octets)
         } else if (mot == MotLien && textes.size() == 5) {
             etat.liens.push_back({textes[0], textes[1], textes[2], textes[4], champs[4] == MotCreee});
         } else if (mot == MotRetiree && textes.size() == 2) {
+            // Written before the exclusion was kept on the server.
             etat.retirees.push_back({textes[0], textes[1]});
+        } else if (mot == MotRetiree && textes.size() == 5) {
+            etat.retirees.push_back({textes[0], textes[1], textes[2], textes[3], champs[5] == MotARetablir});
         } else if (mot == MotModifiee && textes.size() == 2) {
             etat.modifiees.emplace_back(textes[0], textes[1]);
         } else if (mot == MotCalendrier && textes.size() == 1 && !calendrierVu) {

@@ -32,11 +32,20 @@ struct LienCarte
     bool operator==(const LienCarte&) const = default;
 };
 
-// A card from elsewhere whose person was removed from the register.
+// A card from elsewhere whose person was removed from the register, here or
+// on another device: the card stays on the server with the exclusion's mark
+// (CarteVCard.h), and its person is not added again.
 struct CarteRetiree
 {
     QString href;
     QString uid;
+    // The ETag of the card as last seen with the mark; empty for a card
+    // remembered before the mark existed (the next synchronisation marks it).
+    QString etag = {};
+    QString entree = {}; // the person it made, for the user to recognise it
+    // The user asked to bring it back ("Rétablir"): the next synchronisation
+    // takes the mark off and adds the person again.
+    bool aRetablir = false;
     bool operator==(const CarteRetiree&) const = default;
 };
 
@@ -69,6 +78,10 @@ struct EtatSynchro
 // to a card, or one modified already since the last synchronisation).
 // True when the state changed.
 bool NoteModification(EtatSynchro& etat, const QString& ancienne, const QString& nouvelle);
+
+// Notes that the user asked to bring back the card at href. True when the
+// state changed.
+bool NoteRetablissement(EtatSynchro& etat, const QString& href);
 
 // Larger state files are refused before being read.
 inline constexpr qint64 TailleMaxEtatSynchro = 64 * 1024 * 1024;

@@ -334,6 +334,21 @@ void IniFile::DeleteKey(const QString& section, const QString& cle)
     enregistre(std::move(lignes));
 }
 
+void IniFile::EraseSection(const QString& section)
+{
+    const auto plage = chercheSection(lignes_, section);
+    if (!plage)
+        return;
+    QStringList lignes = lignes_;
+    lignes.remove(plage->titre, plage->fin - plage->titre);
+    if (lot_) {
+        lignes_ = std::move(lignes);
+        modifie_ = true;
+        return;
+    }
+    enregistre(std::move(lignes));
+}
+
 void IniFile::Enregistre()
 {
     if (!modifie_)

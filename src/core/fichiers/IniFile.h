@@ -57,6 +57,9 @@ public:
     // Removes the key's line from its section (nothing when it is absent);
     // written like the other writes.
     void DeleteKey(const QString& section, const QString& cle);
+    // Removes the section's heading and every line up to the next heading
+    // (nothing when it is absent); written like the other writes.
+    void EraseSection(const QString& section);
 
     // The writes that follow stay in memory until Enregistre, which puts them
     // all on disk in one replacement of the file (and throws ErreurEcriture).

@@ -3,6 +3,7 @@
 #include "core/commun/Horloge.h"
 #include "core/fichiers/EcritureSure.h"
 #include "core/fichiers/Windows1252.h"
+#include "core/personnes/PersonneAffichee.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -321,7 +322,14 @@ QVariant ListePersonnes::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= count() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     ordonne();
-    return elements_.at(index.row()).entree();
+    const Personne& personne = elements_.at(index.row());
+    return role == Qt::EditRole ? personne.entree() : PersonneAffichee(personne);
+}
+
+void ListePersonnes::langueChangee()
+{
+    if (count() > 0)
+        emit dataChanged(index(0), index(count() - 1), {Qt::DisplayRole});
 }
 
 namespace {

@@ -82,7 +82,11 @@ public:
     int IndexOf(const QString& entree) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // Shown (DisplayRole), a person is in the language in use; its entry as
+    // stored is the EditRole.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The language in use changed: every shown text is made again.
+    void langueChangee();
 
 signals:
     // After every add, modify, delete or replacement of the content.

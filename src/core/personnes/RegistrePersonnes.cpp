@@ -164,9 +164,15 @@ RegistrePersonnes::Copie RegistrePersonnes::copieDatee() const
 
 LectureEtatSynchro RegistrePersonnes::litEtatSynchro()
 {
-    LectureEtatSynchro resultat;
     // Whatever is noted from now on is written back with the state.
     modificationsDepuisLecture_.clear();
+    retablissementsDepuisLecture_.clear();
+    return consulteEtatSynchro();
+}
+
+LectureEtatSynchro RegistrePersonnes::consulteEtatSynchro() const
+{
+    LectureEtatSynchro resultat;
     if (!QFileInfo::exists(cheminSynchro_))
         return resultat;
     const LectureEntiere lecture = LitFichierEntier(cheminSynchro_, TailleMaxEtatSynchro);
@@ -184,9 +190,28 @@ std::optional<QString> RegistrePersonnes::ecritEtatSynchro(EtatSynchro etat)
 {
     for (const auto& [ancienne, nouvelle] : modificationsDepuisLecture_)
         NoteModification(etat, ancienne, nouvelle);
+    for (const QString& href : std::as_const(retablissementsDepuisLecture_))
+        NoteRetablissement(etat, href);
     if (const auto echec = EcritFichierEntier(cheminSynchro_, OctetsEtatSynchro(etat)))
         return echec->raison;
     modificationsDepuisLecture_.clear();
+    retablissementsDepuisLecture_.clear();
+    return std::nullopt;
+}
+
+std::optional<QString> RegistrePersonnes::demandeRetablissement(const QString& href)
+{
+    LectureEtatSynchro lecture = consulteEtatSynchro();
+    if (lecture.etat == LectureEtatSynchro::Etat::Absent)
+        return std::nullopt; // nothing was ever excluded here
+    if (lecture.etat == LectureEtatSynchro::Etat::Illisible)
+        return tr("le fichier %1 est illisible").arg(QDir::toNativeSeparators(cheminSynchro_));
+    if (!NoteRetablissement(lecture.contenu, href))
+        return std::nullopt; // asked already, or no longer excluded
+    if (const auto echec = EcritFichierEntier(cheminSynchro_, OctetsEtatSynchro(lecture.contenu)))
+        return echec->raison;
+    // Kept too by a synchronisation under way, which writes the state it read.
+    retablissementsDepuisLecture_.append(href);
     return std::nullopt;
 }
 

@@ -133,6 +133,14 @@ public:
     // kept in it (the same person, even with a new first name and date).
     // The reason when it could not be written.
     std::optional<QString> ecritEtatSynchro(EtatSynchro etat);
+    // The state file as it is now, for the windows to show: unlike
+    // litEtatSynchro, what is noted for a synchronisation under way is kept.
+    LectureEtatSynchro consulteEtatSynchro() const;
+    // The user asked to bring back the card at href, removed from the
+    // register on some device (CarteRetiree): noted in the state file at once
+    // for the next synchronisation (and kept by one under way). The reason
+    // when it could not be noted.
+    std::optional<QString> demandeRetablissement(const QString& href);
     // True when the user modified a person since the state was read.
     bool modifieDepuisLecture() const { return !modificationsDepuisLecture_.empty(); }
 
@@ -169,6 +177,8 @@ private:
     // Modifications noted since the state was read for a synchronisation:
     // the state it writes back keeps them.
     std::vector<std::pair<QString, QString>> modificationsDepuisLecture_;
+    // The same for the cards the user asked to bring back.
+    QStringList retablissementsDepuisLecture_;
 };
 
 } // namespace cyc

@@ -99,15 +99,20 @@ QStringList CartesALire(std::span<const Personne> personnes, const EtatSynchro& 
     QHash<QString, const LienCarte*> liens;
     for (const LienCarte& lien : etat.liens)
         liens.insert(lien.href, &lien);
-    QSet<QString> retirees;
+    QHash<QString, const CarteRetiree*> retirees;
     for (const CarteRetiree& r : etat.retirees)
-        retirees.insert(r.href);
+        retirees.insert(r.href, &r);
     QStringList aLire;
     for (const CarteListee& carte : liste) {
         const LienCarte* lien = liens.value(carte.href);
-        if (!lien) {
-            if (!retirees.contains(carte.href))
+        const CarteRetiree* retiree = retirees.value(carte.href);
+        if (retiree) {
+            // Changed since its mark was seen (brought back elsewhere?), never
+            // seen with its mark, or to be brought back here.
+            if (retiree->etag.isEmpty() || retiree->etag != carte.etag || retiree->aRetablir)
                 aLire.append(carte.href);
+        } else if (!lien) {
+            aLire.append(carte.href);
         } else if (lien->etag != carte.etag || !registre.contains(lien->entree)) {
             aLire.append(carte.href);
         }
@@ -237,6 +242,62 @@ PlanSynchro PlanifieSynchro(std::span<const Personne> personnes, const EtatSynch
         lieeA(Genre::AjoutePersonne, lien, etag, entree);
         ajoutees.insert(entree);
     };
+    // A card whose person left the register here, remembered (its link
+    // dropped) at the ETag where it carries the exclusion's mark.
+    auto retient = [&](const LienCarte& lien, const QString& etag, const QString& entree) {
+        ActionSynchro a;
+        a.genre = Genre::Lie;
+        a.href = lien.href;
+        a.retireLien = true;
+        a.retiree = CarteRetiree{lien.href, lien.uid, etag, entree};
+        plan.actions.push_back(a);
+    };
+    // The mark written on the card read (If-Match on its ETag), every other
+    // line kept; remembered at the ETag the server answers with.
+    auto exclut = [&](const QString& href, const QString& uid, const QString& etag, const QByteArray& corps,
+                      const QString& entree) {
+        ActionSynchro a;
+        a.genre = Genre::ModifieCarte;
+        a.href = href;
+        a.etag = etag;
+        a.carte = MarqueExclusion(corps, true);
+        a.retireLien = true;
+        a.retiree = CarteRetiree{href, uid, {}, entree};
+        plan.actions.push_back(a);
+    };
+    // A card the register does not know: linked to the same person of the
+    // register, added as a new one, or left alone (nothing, with the reason
+    // listed). The link, and whether the person is added.
+    QSet<QString> nouvellesLiees;
+    auto accueille = [&](const QString& href, const QString& etag,
+                         const QByteArray& corps) -> std::optional<std::pair<LienCarte, bool>> {
+        const LectureCarte l = LitCarte(corps);
+        if (l.entree().isEmpty()) {
+            laisse(l);
+            return std::nullopt;
+        }
+        LienCarte lien{href, UidCarte(corps), etag, l.entree(), CarteDeCyclorelle(corps)};
+        // The same person in the register, not linked yet: linked.
+        QSet<QString> pris = liees;
+        pris.unite(prises);
+        pris.unite(nouvellesLiees);
+        if (const auto egale = index.egale(l.personne, pris)) {
+            nouvellesLiees.insert(*egale);
+            lien.entree = *egale;
+            return std::pair{lien, false};
+        }
+        if (dejaLa(l.personne, QString())) {
+            plan.laissees.emplace_back(l.qui, TexteMotif(VerdictPersonne::Motif::ExisteDeja));
+            return std::nullopt;
+        }
+        ajoutees.insert(l.entree());
+        return std::pair{lien, true};
+    };
+    auto accueilleEtLie = [&](const QString& href, const QString& etag, const QByteArray& corps) {
+        if (const auto accueil = accueille(href, etag, corps))
+            lieeA(accueil->second ? Genre::AjoutePersonne : Genre::Lie, accueil->first, etag,
+                  accueil->first.entree);
+    };
 
     QSet<QString> hrefsLies;
     for (const LienCarte& lien : etat.liens) {
@@ -268,6 +329,18 @@ PlanSynchro PlanifieSynchro(std::span<const Personne> personnes, const EtatSynch
         if ((changeServeur || modifiee != modifiees.cend()) && !corpsLu)
             continue; // not read: decided at the next synchronisation
         const QByteArray corps = cartes.value(lien.href);
+        if (present && CarteExclue(corps)) {
+            // Removed from the register on another device: removed here too.
+            ActionSynchro a;
+            a.genre = Genre::SupprimePersonne;
+            a.entree = lien.entree;
+            a.href = lien.href;
+            a.retireLien = true;
+            a.retiree = CarteRetiree{lien.href, lien.uid, etag, lien.entree};
+            plan.actions.push_back(a);
+            ++plan.suppressionsRegistre;
+            continue;
+        }
         if (present) {
             // Changed on the server only.
             const LectureCarte l = LitCarte(corps);
@@ -297,7 +370,13 @@ PlanSynchro PlanifieSynchro(std::span<const Personne> personnes, const EtatSynch
                 continue;
             }
             // Changed on both sides: the card stays what it says, the
-            // register's version becomes a card of its own.
+            // register's version becomes a card of its own. A card removed
+            // on another device stays so; the person modified here is kept.
+            if (CarteExclue(corps)) {
+                retient(lien, etag, lien.entree);
+                creeCarte(apres);
+                continue;
+            }
             const LectureCarte l = LitCarte(corps);
             if (!l.entree().isEmpty() && Egales(l.entree(), nouvelle)) {
                 lie(lien, etag, nouvelle);
@@ -317,26 +396,31 @@ PlanSynchro PlanifieSynchro(std::span<const Personne> personnes, const EtatSynch
             continue;
         }
         // Removed from the register.
-        if (!changeServeur) {
-            if (lien.creeeIci) {
-                ActionSynchro a;
-                a.genre = Genre::SupprimeCarte;
-                a.href = lien.href;
-                a.etag = lien.etag;
-                a.retireLien = true;
-                plan.actions.push_back(a);
-            } else {
-                ActionSynchro a;
-                a.genre = Genre::Lie;
-                a.href = lien.href;
-                a.retireLien = true;
-                a.retiree = CarteRetiree{lien.href, lien.uid};
-                plan.actions.push_back(a);
-            }
+        if (!changeServeur && lien.creeeIci) {
+            ActionSynchro a;
+            a.genre = Genre::SupprimeCarte;
+            a.href = lien.href;
+            a.etag = lien.etag;
+            a.retireLien = true;
+            plan.actions.push_back(a);
+            continue;
+        }
+        if (!corpsLu)
+            continue; // not read: decided at the next synchronisation
+        // Removed on another device too.
+        if (CarteExclue(corps)) {
+            retient(lien, etag, lien.entree);
+            continue;
+        }
+        // A card from elsewhere is kept, marked for the other devices; also
+        // when only its other properties changed there (a telephone added,
+        // or a write refused because of that and read again).
+        const LectureCarte l = LitCarte(corps);
+        if (!lien.creeeIci && (!changeServeur || Egales(l.entree(), lien.entree))) {
+            exclut(lien.href, lien.uid, etag, corps, lien.entree);
             continue;
         }
         // Removed here, changed there: the server's version comes back.
-        const LectureCarte l = LitCarte(corps);
         if (l.entree().isEmpty() || dejaLa(l.personne, QString())) {
             if (l.entree().isEmpty())
                 laisse(l);
@@ -346,35 +430,99 @@ PlanSynchro PlanifieSynchro(std::span<const Personne> personnes, const EtatSynch
         ajoute(lien, etag, l.entree());
     }
 
-    // Cards new to this program.
+    // The cards whose person was removed from the register.
     QSet<QString> retirees;
-    for (const CarteRetiree& r : etat.retirees)
+    for (const CarteRetiree& r : etat.retirees) {
         retirees.insert(r.href);
-    QSet<QString> nouvellesLiees;
+        if (hrefsLies.contains(r.href))
+            continue;
+        auto oublieRetiree = [&] {
+            ActionSynchro a;
+            a.genre = Genre::Lie;
+            a.href = r.href;
+            a.retireLien = true;
+            plan.actions.push_back(a);
+        };
+        if (!etagsServeur.contains(r.href)) {
+            oublieRetiree(); // deleted on the server
+            continue;
+        }
+        const QString etagListe = etagsServeur.value(r.href);
+        if (!cartes.contains(r.href)) {
+            // Asked for and not given (only a card never seen has no ETag):
+            // deleted on the server; else unchanged.
+            if (etagListe.isEmpty())
+                oublieRetiree();
+            continue;
+        }
+        const QString& etag = etagListe;
+        const QByteArray& corps = cartes[r.href];
+        const QString uid = r.uid.isEmpty() ? UidCarte(corps) : r.uid;
+        const bool marquee = CarteExclue(corps);
+        if (r.aRetablir && marquee) {
+            // Brought back: the mark taken off (the other devices add the
+            // person again), the person added here or linked to its equal.
+            ActionSynchro a;
+            a.genre = Genre::ModifieCarte;
+            a.href = r.href;
+            a.etag = etag;
+            a.carte = MarqueExclusion(corps, false);
+            a.retireLien = true;
+            const auto accueil = accueille(r.href, etag, corps);
+            if (accueil) {
+                a.lien = accueil->first;
+                a.entree = accueil->first.entree;
+            }
+            plan.actions.push_back(a);
+            if (accueil && accueil->second) {
+                // The link is the write's (its ETag); this adds the person.
+                ActionSynchro ajout;
+                ajout.genre = Genre::AjoutePersonne;
+                ajout.href = r.href;
+                ajout.entree = accueil->first.entree;
+                plan.actions.push_back(ajout);
+            }
+            continue;
+        }
+        if (marquee) {
+            // Still excluded: remembered at the ETag it has now.
+            if (etag != r.etag || r.entree.isEmpty()) {
+                ActionSynchro a;
+                a.genre = Genre::Lie;
+                a.href = r.href;
+                a.retiree =
+                    CarteRetiree{r.href, uid, etag, r.entree.isEmpty() ? LitCarte(corps).qui : r.entree};
+                plan.actions.push_back(a);
+            }
+            continue;
+        }
+        if (r.etag.isEmpty() && !r.aRetablir) {
+            // Removed here before the exclusion was kept on the server:
+            // shared now.
+            exclut(r.href, uid, etag, corps, r.entree.isEmpty() ? LitCarte(corps).qui : r.entree);
+            continue;
+        }
+        // Its mark taken off on another device (brought back there), or the
+        // user's wish here: a card like any new one.
+        oublieRetiree();
+        accueilleEtLie(r.href, etag, corps);
+    }
+
+    // Cards new to this program; one removed on another device is only
+    // remembered.
     for (const CarteListee& carte : liste) {
         if (hrefsLies.contains(carte.href) || retirees.contains(carte.href) || !cartes.contains(carte.href))
             continue;
         const QByteArray& corps = cartes[carte.href];
-        const LectureCarte l = LitCarte(corps);
-        if (l.entree().isEmpty()) {
-            laisse(l);
+        if (CarteExclue(corps)) {
+            ActionSynchro a;
+            a.genre = Genre::Lie;
+            a.href = carte.href;
+            a.retiree = CarteRetiree{carte.href, UidCarte(corps), carte.etag, LitCarte(corps).qui};
+            plan.actions.push_back(a);
             continue;
         }
-        const LienCarte lien{carte.href, UidCarte(corps), carte.etag, l.entree(), CarteDeCyclorelle(corps)};
-        // The same person in the register, not linked yet: linked.
-        QSet<QString> pris = liees;
-        pris.unite(prises);
-        pris.unite(nouvellesLiees);
-        if (const auto egale = index.egale(l.personne, pris)) {
-            nouvellesLiees.insert(*egale);
-            lie(lien, carte.etag, *egale);
-            continue;
-        }
-        if (dejaLa(l.personne, QString())) {
-            plan.laissees.emplace_back(l.qui, TexteMotif(VerdictPersonne::Motif::ExisteDeja));
-            continue;
-        }
-        ajoute(lien, carte.etag, l.entree());
+        accueilleEtLie(carte.href, carte.etag, corps);
     }
     // Persons new to the server.
     for (const Personne* p : nouvelles)
@@ -389,16 +537,23 @@ PlanSynchro PlanifieSynchro(std::span<const Personne> personnes, const EtatSynch
 void AppliqueAuLien(EtatSynchro& etat, const ActionSynchro& action, const QString& etagEcrit)
 {
     auto& liens = etat.liens;
-    if (action.retireLien || action.lien)
+    // A card is linked, or remembered as removed, or neither: never both.
+    if (action.retireLien || action.lien || action.retiree) {
         std::erase_if(liens, [&](const LienCarte& l) { return l.href == action.href; });
+        std::erase_if(etat.retirees, [&](const CarteRetiree& r) { return r.href == action.href; });
+    }
     if (action.lien) {
         LienCarte lien = *action.lien;
         if (action.surServeur())
             lien.etag = etagEcrit;
         liens.push_back(lien);
     }
-    if (action.retiree)
-        etat.retirees.push_back(*action.retiree);
+    if (action.retiree) {
+        CarteRetiree retiree = *action.retiree;
+        if (action.surServeur())
+            retiree.etag = etagEcrit;
+        etat.retirees.push_back(retiree);
+    }
 }
 
 QString TexteAffichable(const QString& texte)
