@@ -1944,7 +1944,7 @@ ein Datum angeben...</translation>
     </message>
     <message>
         <source>Copier l&apos;&amp;adresse</source>
-        <translation>Adresse &amp;kopieren</translation>
+        <translation>Adresse k&amp;opieren</translation>
     </message>
     <message>
         <source>Personnes suivies</source>

@@ -1945,7 +1945,7 @@ antes del cálculo...</translation>
     </message>
     <message>
         <source>Copier l&apos;&amp;adresse</source>
-        <translation>Copiar &amp;dirección</translation>
+        <translation>Copiar di&amp;rección</translation>
     </message>
     <message>
         <source>Personnes suivies</source>

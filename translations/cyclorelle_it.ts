@@ -1398,7 +1398,7 @@ L&apos;elenco precedente è conservato in %1.</translation>
     </message>
     <message>
         <source>&amp;Fenêtre toujours visible</source>
-        <translation>Sempre in &amp;primo piano</translation>
+        <translation>Sempre in pr&amp;imo piano</translation>
     </message>
     <message>
         <source>&amp;Impression</source>

@@ -384,7 +384,7 @@ void TForm1::construitMenus()
     auto* groupe = new QActionGroup(MnuLangue);
     for (const Langue& langue : Langues::Toutes()) {
         // Each language in its own name, whatever the language in use.
-        QAction* a = MnuLangue->addAction(QString::fromUtf16(langue.nom));
+        QAction* a = MnuLangue->addAction(QString::fromUtf16(langue.entreeMenu));
         const QString code = QLatin1String(langue.code);
         a->setData(code);
         a->setCheckable(true);

@@ -33,8 +33,11 @@ QString CatalogueCharge();
 void Retraduit(QWidget* fenetre);
 
 // Grows the labels and buttons of a window whose texts their place no longer
-// holds (pushing the controls to their right, and the window with them); in
-// French every control is at its designed place, untouched when it never moved.
+// holds (pushing the controls to their right, and the window with them), and
+// the texts and fields to their text's height, and keeps every control the
+// style's layout margin away from the window's edges (moving them and
+// growing the window); in French every control is at its designed place,
+// untouched when it never moved.
 void Ajuste(QWidget* fenetre);
 
 // The command line writes its help and its first messages before any

@@ -234,9 +234,9 @@ TEST_F(Langues, TheMenuListsEachLanguageInItsOwnNameAfterTheReminders)
     EXPECT_EQ(items[items.size() - 2], app->Form1->MnuRappels);
     QStringList noms;
     for (QAction* a : std::as_const(app->Form1->MnuLangues))
-        noms << a->text();
+        noms << QString(a->text()).remove(u'&');
     EXPECT_EQ(noms, (QStringList{u"Français"_s, u"English"_s, u"Deutsch"_s, u"Español"_s, u"Italiano"_s,
-                                 u"Langue du &bureau"_s}));
+                                 u"Langue du bureau"_s}));
     // No choice yet: the desktop's language is followed.
     EXPECT_TRUE(app->Form1->MnuLangueBureau->isChecked());
     EXPECT_FALSE(app->Form1->MnuLangues[0]->isChecked());

@@ -6,11 +6,11 @@ namespace cyc::Langues {
 
 namespace {
 constexpr Langue Liste[] = {
-    {Francais, u"Français", QLocale::French, QLocale::France},
-    {"en", u"English", QLocale::English, QLocale::UnitedKingdom},
-    {"de", u"Deutsch", QLocale::German, QLocale::Germany},
-    {"es", u"Español", QLocale::Spanish, QLocale::Spain},
-    {"it", u"Italiano", QLocale::Italian, QLocale::Italy},
+    {Francais, u"Français", u"&Français", QLocale::French, QLocale::France},
+    {"en", u"English", u"&English", QLocale::English, QLocale::UnitedKingdom},
+    {"de", u"Deutsch", u"&Deutsch", QLocale::German, QLocale::Germany},
+    {"es", u"Español", u"E&spañol", QLocale::Spanish, QLocale::Spain},
+    {"it", u"Italiano", u"&Italiano", QLocale::Italian, QLocale::Italy},
 };
 
 const Langue* enCours = &Liste[0];

@@ -20,8 +20,12 @@ struct Langue
 {
     // The code of the settings file and of the catalogues' names ("en").
     const char* code;
-    // The language's name in itself, as the menu lists it.
+    // The language's name in itself.
     const char16_t* nom;
+    // The name as the Langue menu lists it, its keyboard letter marked: the
+    // same in every language, so a user lost in a language he cannot read
+    // finds his own by its letter; each letter once in the menu.
+    const char16_t* entreeMenu;
     QLocale::Language langue;
     QLocale::Country pays;
 };
