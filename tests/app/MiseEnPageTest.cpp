@@ -56,20 +56,6 @@ using namespace Qt::StringLiterals;
 
 const QStringList Codes{u"en"_s, u"de"_s, u"es"_s, u"it"_s};
 
-// The synchronisation dialog is being laid out again and given its letters
-// on another branch: its findings wait here for that work, as
-// "code window: finding" prefixes. To be emptied when it is merged.
-const QStringList AttenteDialogueSynchro{
-    u"fr cyc::TSynchronisation: 'c' in &Chercher / &Carnet d'adresses :"_s,
-    u"fr cyc::TSynchronisation: 'u' in &Utilisateur : / Synchroniser a&utomatiquement"_s,
-};
-
-bool attendSynchro(const QString& constat)
-{
-    return std::any_of(AttenteDialogueSynchro.cbegin(), AttenteDialogueSynchro.cend(),
-                       [&constat](const QString& debut) { return constat.startsWith(debut); });
-}
-
 QString nom(const QWidget* w)
 {
     QString n = w->objectName();
@@ -429,9 +415,7 @@ QStringList MiseEnPage::verifieToutes(const QString& code)
     QStringList trouves;
     for (QWidget* fenetre : fenetres()) {
         int vus = 0;
-        for (const QString& t : Defauts(fenetre, &vus))
-            if (!attendSynchro(code + u" "_s + t))
-                trouves << t;
+        trouves << Defauts(fenetre, &vus);
         // Built and shown: a window walked has controls.
         EXPECT_GE(vus, 2) << fenetre->metaObject()->className();
     }
@@ -483,9 +467,7 @@ TEST_F(MiseEnPage, NoLetterServesTwiceInAMenuOrADialog)
         QStringList trouves;
         for (QWidget* fenetre : fenetres())
             for (const Ensemble& e : Ensembles(fenetre))
-                for (const QString& t : Doublons(e))
-                    if (!attendSynchro(code + u" "_s + t))
-                        trouves << t;
+                trouves << Doublons(e);
         EXPECT_TRUE(trouves.isEmpty()) << code.toStdString() << ":\n" << trouves.join(u"\n"_s).toStdString();
     }
 }
