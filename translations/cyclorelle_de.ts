@@ -1167,6 +1167,18 @@ oder die Liste ist leer...</translation>
         <source>Calendrier : %1 événement(s) publié(s), %2 retiré(s).</source>
         <translation>Kalender: veröffentlichte Termine: %1, entfernte: %2.</translation>
     </message>
+    <message>
+        <source>Retirée ici, exclue sur un autre appareil : %1 (copie datée : %2)</source>
+        <translation>Hier entfernt, auf einem anderen Gerät ausgeschlossen: %1 (datierte Kopie: %2)</translation>
+    </message>
+    <message>
+        <source>Exclue sur chaque appareil, sa carte gardée sur le serveur : %1</source>
+        <translation>Auf allen Geräten ausgeschlossen, die Karte bleibt auf dem Server: %1</translation>
+    </message>
+    <message>
+        <source>Rétablie sur chaque appareil : %1</source>
+        <translation>Auf allen Geräten wiederhergestellt: %1</translation>
+    </message>
 </context>
 <context>
     <name>cyc::RegistrePersonnes</name>

@@ -1167,6 +1167,18 @@ or the list is empty...</translation>
         <source>Calendrier : %1 événement(s) publié(s), %2 retiré(s).</source>
         <translation>Calendar: events published: %1, removed: %2.</translation>
     </message>
+    <message>
+        <source>Retirée ici, exclue sur un autre appareil : %1 (copie datée : %2)</source>
+        <translation>Removed here, excluded on another device: %1 (dated copy: %2)</translation>
+    </message>
+    <message>
+        <source>Exclue sur chaque appareil, sa carte gardée sur le serveur : %1</source>
+        <translation>Excluded on every device, its card kept on the server: %1</translation>
+    </message>
+    <message>
+        <source>Rétablie sur chaque appareil : %1</source>
+        <translation>Restored on every device: %1</translation>
+    </message>
 </context>
 <context>
     <name>cyc::RegistrePersonnes</name>

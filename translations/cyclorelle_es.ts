@@ -1168,6 +1168,18 @@ o la lista está vacía...</translation>
         <source>Calendrier : %1 événement(s) publié(s), %2 retiré(s).</source>
         <translation>Calendario: eventos publicados: %1, quitados: %2.</translation>
     </message>
+    <message>
+        <source>Retirée ici, exclue sur un autre appareil : %1 (copie datée : %2)</source>
+        <translation>Quitada aquí, excluida en otro dispositivo: %1 (copia fechada: %2)</translation>
+    </message>
+    <message>
+        <source>Exclue sur chaque appareil, sa carte gardée sur le serveur : %1</source>
+        <translation>Excluida en todos los dispositivos, su tarjeta se conserva en el servidor: %1</translation>
+    </message>
+    <message>
+        <source>Rétablie sur chaque appareil : %1</source>
+        <translation>Restablecida en todos los dispositivos: %1</translation>
+    </message>
 </context>
 <context>
     <name>cyc::RegistrePersonnes</name>

@@ -1167,6 +1167,18 @@ oppure l&apos;elenco è vuoto...</translation>
         <source>Calendrier : %1 événement(s) publié(s), %2 retiré(s).</source>
         <translation>Calendario: eventi pubblicati: %1, tolti: %2.</translation>
     </message>
+    <message>
+        <source>Retirée ici, exclue sur un autre appareil : %1 (copie datée : %2)</source>
+        <translation>Rimossa qui, esclusa su un altro dispositivo: %1 (copia datata: %2)</translation>
+    </message>
+    <message>
+        <source>Exclue sur chaque appareil, sa carte gardée sur le serveur : %1</source>
+        <translation>Esclusa su ogni dispositivo, la sua scheda resta sul server: %1</translation>
+    </message>
+    <message>
+        <source>Rétablie sur chaque appareil : %1</source>
+        <translation>Ripristinata su ogni dispositivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>cyc::RegistrePersonnes</name>

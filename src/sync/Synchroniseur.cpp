@@ -119,11 +119,16 @@ Tache<Issue<bool>> EcritCartes(SessionWebDav& session, Carnet& c)
             for (const LienCarte& lien : c.etat.liens)
                 if (lien.href == action.href)
                     entree = lien.entree;
-        if (c.resultat)
-            (action.genre == Genre::CreeCarte      ? c.resultat->cartesCreees
-             : action.genre == Genre::ModifieCarte ? c.resultat->cartesModifiees
-                                                   : c.resultat->cartesSupprimees)
+        if (c.resultat) {
+            ResultatSynchro& r = *c.resultat;
+            const bool modifie = action.genre == Genre::ModifieCarte;
+            (action.genre == Genre::CreeCarte ? r.cartesCreees
+             : modifie && action.retiree      ? r.cartesExclues
+             : modifie && action.retablit     ? r.cartesRetablies
+             : modifie                        ? r.cartesModifiees
+                                              : r.cartesSupprimees)
                 .append(entree);
+        }
         AppliqueAuLien(c.etat, action, ecrit.etag);
         c.etatAEcrire = true;
         Signale(c.suivi, Avancement::Etape::EcritureCartes, ++faites, total);
@@ -186,7 +191,7 @@ std::optional<QString> AppliqueAuRegistre(RegistrePersonnes& registre, Carnet& c
             resultat.modifieesIci.emplace_back(action.ancienne, action.entree);
         } else if (action.genre == Genre::SupprimePersonne) {
             registre.supprime(liste.IndexOf(action.entree), OrigineChangement::Serveur);
-            resultat.retireesIci.append(action.entree);
+            (action.retiree ? resultat.excluesIci : resultat.retireesIci).append(action.entree);
         }
         if (!registre.dernierEnregistrementReussi())
             return QCoreApplication::translate("cyc::Synchroniseur",

@@ -66,6 +66,11 @@ struct ResultatSynchro
     QStringList ajouteesIci;
     std::vector<std::pair<QString, QString>> modifieesIci;
     QStringList retireesIci;
+    // Removed here because another device excluded them; excluded from every
+    // device here (the card kept, marked); brought back on every device.
+    QStringList excluesIci;
+    QStringList cartesExclues;
+    QStringList cartesRetablies;
     QStringList cartesCreees;
     QStringList cartesModifiees;
     QStringList cartesSupprimees;

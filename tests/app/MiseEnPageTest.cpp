@@ -376,7 +376,7 @@ protected:
             ASSERT_TRUE(fenetre->isVisible()) << fenetre->metaObject()->className();
     }
 
-    QStringList verifieToutes(const QString& code);
+    QStringList verifieToutes();
 
     QPointer<TSynchronisation> synchronisation_;
     QPointer<DialogueJoursCritiques> export_;
@@ -409,7 +409,7 @@ TEST_F(MiseEnPage, TheWalkSeesAnOverlapAClippedTextAndAControlAtTheEdge)
 }
 
 // The findings of the three checks over every window, shown.
-QStringList MiseEnPage::verifieToutes(const QString& code)
+QStringList MiseEnPage::verifieToutes()
 {
     montreToutes();
     QStringList trouves;
@@ -435,7 +435,7 @@ TEST_F(MiseEnPage, EveryWindowHoldsItsControlsInEveryLanguageChosen)
     for (const QString& code : Codes) {
         SCOPED_TRACE(code.toStdString());
         choisit(code);
-        const QStringList trouves = verifieToutes(code);
+        const QStringList trouves = verifieToutes();
         EXPECT_TRUE(trouves.isEmpty()) << code.toStdString() << ":\n" << trouves.join(u"\n"_s).toStdString();
     }
 }
@@ -446,7 +446,7 @@ TEST_F(MiseEnPage, EveryWindowHoldsItsControlsWhenStartedInTheLanguage)
     for (const QString& code : Codes) {
         SCOPED_TRACE(code.toStdString());
         demarreAvecUnePersonne(u"[Langue]\nCode="_s + code + u"\n"_s);
-        const QStringList trouves = verifieToutes(code);
+        const QStringList trouves = verifieToutes();
         EXPECT_TRUE(trouves.isEmpty()) << code.toStdString() << ":\n" << trouves.join(u"\n"_s).toStdString();
         if (QWidget* aide = visionneuse())
             aide->hide();

@@ -785,7 +785,7 @@ TEST_F(DialogueSynchro, UnEchecAutomatiqueSeVoitDansLaBarreSansToucherAuxCourbes
     auto* automatique = f.findChild<SynchroAutomatique*>();
     ASSERT_NE(automatique, nullptr);
     // Plain http to another machine: refused at once.
-    const QString u = QStringLiteral("u6");
+    const QString u = QStringLiteral("u8");
     app->ctx.compteSynchro.fixe({QStringLiteral("http://dav.exemple.fr/"), u, true, {}, {}});
     automatique->Minuterie->stop();
     automatique->synchronise();

@@ -588,7 +588,12 @@ TEST_F(Synchro, UnContactDuTelephoneRetireSurAQuitteBPuisRevientPartout)
     ASSERT_GE(b.liste.IndexOf(julie), 0);
 
     a.retire(julie);
-    ASSERT_TRUE(synchronise(a).fait());
+    const ResultatSynchro ra = synchronise(a);
+    ASSERT_TRUE(ra.fait());
+    // Each report says what happened to Julie, and why.
+    EXPECT_TRUE(ra.message.contains(
+        QStringLiteral("Exclue sur chaque appareil, sa carte gardée sur le serveur : ") + julie))
+        << ra.message.toStdString();
     const ReponseHttp marquee = requete("GET", href);
     ASSERT_EQ(marquee.statut, 200);
     EXPECT_EQ(LignesCarte(marquee.corps), AvecMarque(avant)) << marquee.corps.constData();
@@ -598,6 +603,12 @@ TEST_F(Synchro, UnContactDuTelephoneRetireSurAQuitteBPuisRevientPartout)
     ASSERT_TRUE(rb.fait()) << rb.message.toStdString();
     EXPECT_EQ(b.liste.entrees(), QStringList{paul});
     ASSERT_FALSE(rb.copieDatee.isEmpty());
+    EXPECT_TRUE(rb.message.contains(QStringLiteral("Retirée ici, exclue sur un autre appareil : ") + julie +
+                                    QStringLiteral(" (copie datée : ") + QFileInfo(rb.copieDatee).fileName() +
+                                    QStringLiteral(")")))
+        << rb.message.toStdString();
+    EXPECT_FALSE(rb.message.contains(QStringLiteral("sa carte ayant été supprimée")))
+        << rb.message.toStdString();
     EXPECT_EQ(test::litOctets(rb.copieDatee), datB);
     EXPECT_EQ(requete("GET", href).corps, marquee.corps);
     // Not brought back by either.
@@ -620,6 +631,8 @@ TEST_F(Synchro, UnContactDuTelephoneRetireSurAQuitteBPuisRevientPartout)
     EXPECT_FALSE(exclus.Retablir->isEnabled()); // asked already
     const ResultatSynchro retour = synchronise(b);
     ASSERT_TRUE(retour.fait()) << retour.message.toStdString();
+    EXPECT_TRUE(retour.message.contains(QStringLiteral("Rétablie sur chaque appareil : ") + julie))
+        << retour.message.toStdString();
     EXPECT_EQ(b.liste.entrees(), (QStringList{julie, paul}));
     EXPECT_EQ(LignesCarte(requete("GET", href).corps), LignesCarte(avant));
     exclus.actualise();

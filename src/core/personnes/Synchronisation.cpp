@@ -468,6 +468,7 @@ PlanSynchro PlanifieSynchro(std::span<const Personne> personnes, const EtatSynch
             a.etag = etag;
             a.carte = MarqueExclusion(corps, false);
             a.retireLien = true;
+            a.retablit = true;
             const auto accueil = accueille(r.href, etag, corps);
             if (accueil) {
                 a.lien = accueil->first;

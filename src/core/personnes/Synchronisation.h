@@ -63,6 +63,8 @@ struct ActionSynchro
     bool retireLien = false;       // the link of href is dropped
     std::optional<LienCarte> lien; // the link afterwards (its ETag from the write when there is one)
     std::optional<CarteRetiree> retiree;
+    // A card whose exclusion is taken off: the person comes back everywhere.
+    bool retablit = false;
 
     bool surServeur() const
     {
