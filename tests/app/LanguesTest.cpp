@@ -99,13 +99,6 @@ protected:
         ApplicationTest::TearDown();
         Traduction::Applique(u"fr"_s);
     }
-    void choisit(const QString& code)
-    {
-        for (QAction* a : std::as_const(app->Form1->MnuLangues))
-            if (a->data().toString() == code)
-                a->trigger();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
     // Every window of the program, its reminders and synchronisation dialogs included.
     QList<QWidget*> fenetres()
     {
@@ -160,13 +153,13 @@ TEST_F(Langues, AFrenchStartLoadsNoCatalogueAndAnotherLoadsOnlyItsOwn)
 {
     demarre();
     EXPECT_TRUE(Traduction::CatalogueCharge().isEmpty());
-    choisit(u"it"_s);
+    choisitLangue(u"it"_s);
     EXPECT_EQ(Traduction::CatalogueCharge(), u"it"_s);
     arrete();
     demarre();
     EXPECT_EQ(Traduction::CatalogueCharge(), u"it"_s);
     EXPECT_EQ(QLocale().language(), QLocale::Italian);
-    choisit(u"fr"_s);
+    choisitLangue(u"fr"_s);
     EXPECT_TRUE(Traduction::CatalogueCharge().isEmpty());
     EXPECT_EQ(QLocale().language(), QLocale::French);
 }
@@ -178,10 +171,10 @@ TEST_F(Langues, TheHelpFileIsTheLanguagesOwnWhenThereIsOne)
     QFile(anglais).open(QIODevice::WriteOnly);
     demarre();
     EXPECT_EQ(Aide::FichierDeLaLangue(francais), francais);
-    choisit(u"en"_s);
+    choisitLangue(u"en"_s);
     EXPECT_EQ(Aide::FichierDeLaLangue(francais), anglais);
     // No German help file: the French one.
-    choisit(u"de"_s);
+    choisitLangue(u"de"_s);
     EXPECT_EQ(Aide::FichierDeLaLangue(francais), francais);
 }
 
@@ -240,7 +233,7 @@ TEST_F(Langues, TheMenuListsEachLanguageInItsOwnNameAfterTheReminders)
     // No choice yet: the desktop's language is followed.
     EXPECT_TRUE(app->Form1->MnuLangueBureau->isChecked());
     EXPECT_FALSE(app->Form1->MnuLangues[0]->isChecked());
-    choisit(u"de"_s);
+    choisitLangue(u"de"_s);
     EXPECT_TRUE(app->Form1->MnuLangues[2]->isChecked());
     EXPECT_FALSE(app->Form1->MnuLangues[0]->isChecked());
     EXPECT_FALSE(app->Form1->MnuLangueBureau->isChecked());
@@ -249,7 +242,7 @@ TEST_F(Langues, TheMenuListsEachLanguageInItsOwnNameAfterTheReminders)
 TEST_F(Langues, TheChoiceIsWrittenAfterForm1AndReadBackAtTheNextStart)
 {
     demarre();
-    choisit(u"es"_s);
+    choisitLangue(u"es"_s);
     arrete();
     const QString ini = litIni();
     EXPECT_TRUE(ini.contains(u"[Langue]\r\nCode=es\r\n"_s)) << ini.toStdString();
@@ -278,7 +271,7 @@ TEST_F(Langues, ChoosingRetranslatesTheOpenWindowsAtOnceAndTheComputedTexts)
     ecritPersonnes({u"Paul né(e) le 03/11/1975"_s, u"Anne né(e) le 01/02/1990"_s});
     demarre();
     app->Fselect->show();
-    choisit(u"en"_s);
+    choisitLangue(u"en"_s);
     EXPECT_EQ(app->Fselect->Ajout->text(), u"&Add..."_s);
     EXPECT_EQ(app->Fselect->Annuler->text(), u"Cl&ose"_s);
     EXPECT_EQ(app->Form1->Quitter1->text(), u"&Quit"_s);
@@ -286,15 +279,15 @@ TEST_F(Langues, ChoosingRetranslatesTheOpenWindowsAtOnceAndTheComputedTexts)
     // The month of the period dialog, made from its state.
     EXPECT_EQ(app->Fperiode->Edit1->text(),
               QLocale(QLocale::English).standaloneMonthName(app->ctx.periode.Mois(), QLocale::LongFormat));
-    choisit(u"it"_s);
+    choisitLangue(u"it"_s);
     EXPECT_EQ(app->Fselect->Ajout->text(), u"&Aggiungi..."_s);
     EXPECT_EQ(app->Form1->MnuLangue->title(), u"&Lingua"_s);
-    choisit(u"fr"_s);
+    choisitLangue(u"fr"_s);
     EXPECT_EQ(app->Fselect->Ajout->text(), u"&Ajouter..."_s);
     EXPECT_EQ(app->Form1->Quitter1->text(), u"&Quitter"_s);
     // The person list shows the persons in the language's words; the entries
     // stay as stored.
-    choisit(u"de"_s);
+    choisitLangue(u"de"_s);
     const int anne = app->Fselect->ListeNoms->findText(u"Anne, geboren am 01.02.1990"_s);
     ASSERT_GE(anne, 0);
     EXPECT_EQ(app->Fselect->ListeNoms->Texte(anne), u"Anne né(e) le 01/02/1990"_s);
@@ -304,7 +297,7 @@ TEST_F(Langues, ScreensFollowTheLanguageAndTheFilesKeepTheirFrenchForms)
 {
     ecritPersonnes({u"Paul né(e) le 03/11/1975"_s, u"Julie né(e) le 28/10/1982"_s});
     demarre();
-    choisit(u"en"_s);
+    choisitLangue(u"en"_s);
     TCalculCourant calcul;
     calcul.DateCalcul = {2004, 5, 1};
     calcul.DateIndividu = {1975, 11, 3};
@@ -318,7 +311,7 @@ TEST_F(Langues, ScreensFollowTheLanguageAndTheFilesKeepTheirFrenchForms)
     ASSERT_TRUE(resultat.textes);
     app->ctx.affinites.fixeTextes(*resultat.textes);
     EXPECT_EQ(app->Faffinite->Phy->text(), u"4.35 %"_s);
-    choisit(u"de"_s);
+    choisitLangue(u"de"_s);
     EXPECT_EQ(app->Faffinite->Phy->text(), u"4,35 %"_s);
     EXPECT_EQ(app->Form1->windowTitle(), u"Biorhythmus von Paul, geboren am 03.11.1975, für Mai 2004"_s);
     arrete();
@@ -366,7 +359,7 @@ TEST_F(Langues, NoWindowKeepsAFrenchTextThatHasATranslation)
         for (const Entree& e : litCatalogue(code))
             if (e.traduction != e.source)
                 aTraduire.insert(e.source, e.traduction);
-        choisit(code);
+        choisitLangue(code);
         for (QWidget* fenetre : fenetres())
             for (const QString& texte : textes(fenetre))
                 EXPECT_FALSE(aTraduire.contains(texte))
@@ -391,7 +384,7 @@ TEST_F(Langues, LabelsAndButtonsHoldTheirTextsInEveryLanguageAndFrenchKeepsItsGe
     for (QWidget* w : controles())
         francais.insert(w, w->geometry());
     for (const QString& code : Codes) {
-        choisit(code);
+        choisitLangue(code);
         for (QWidget* w : controles())
             EXPECT_LE(w->sizeHint().width(), w->width())
                 << code.toStdString() << " " << w->window()->metaObject()->className() << " "
@@ -400,7 +393,7 @@ TEST_F(Langues, LabelsAndButtonsHoldTheirTextsInEveryLanguageAndFrenchKeepsItsGe
                                              : qobject_cast<QAbstractButton*>(w)->text())
                        .toStdString();
     }
-    choisit(u"fr"_s);
+    choisitLangue(u"fr"_s);
     for (auto i = francais.cbegin(); i != francais.cend(); ++i)
         EXPECT_EQ(i.key()->geometry(), i.value()) << i.key()->objectName().toStdString();
 }
@@ -468,7 +461,7 @@ TEST_F(Langues, LabelsAndButtonsAndTheOtherControlsOfAPanelNeverOverlap)
     const QStringList francais = tous();
     EXPECT_TRUE(francais.isEmpty()) << francais.join(u"\n"_s).toStdString();
     for (const QString& code : Codes) {
-        choisit(code);
+        choisitLangue(code);
         for (const QString& chevauchement : tous())
             EXPECT_TRUE(francais.contains(chevauchement))
                 << code.toStdString() << " " << chevauchement.toStdString();
@@ -536,7 +529,7 @@ TEST_F(Langues, TheSynchronisationSpeaksTheLanguageChosenAndFrenchStaysAsItWas)
     dialogue->show();
     for (const auto& c : cas) {
         SCOPED_TRACE(c.code);
-        choisit(QString::fromLatin1(c.code));
+        choisitLangue(QString::fromLatin1(c.code));
         EXPECT_EQ(dialogue->windowTitle(), QString::fromUtf16(c.titre));
         // The label whose letter leads to the calendar list.
         QString etiquette;
@@ -620,7 +613,7 @@ TEST_F(Langues, CalendarTitlesAndRemindersTakeTheLanguageAndTheUidsNeverChange)
     calcul.DateCalcul = {2004, 5, 1};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.code);
-        choisit(QString::fromLatin1(c.code));
+        choisitLangue(QString::fromLatin1(c.code));
         EXPECT_EQ(ResumeJourCritique(jour, u"Paul"_s), QString::fromUtf16(c.resume));
         LigneRappel l = ligne;
         l.cycles = CyclesCritiques(jour);
@@ -660,7 +653,7 @@ TEST_F(Langues, PrintJobsAreNamedInTheLanguageChosen)
                {"it", u"Bioritmo Paul"}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.code);
-        choisit(QString::fromLatin1(c.code));
+        choisitLangue(QString::fromLatin1(c.code));
         imprimante.travaux.clear();
         app->Form1->ImprimerBiorythmes1Click();
         ASSERT_EQ(imprimante.travaux.size(), 1);
@@ -710,7 +703,7 @@ TEST_F(Langues, TheKeptCalendarsAreWrittenAgainInTheLanguageChosen)
     const QString fichier = chemin(u"calendriers/Paul 1975-11-03.ics"_s);
     const QByteArray francais = litOctets(fichier);
     ASSERT_TRUE(francais.contains("SUMMARY:Jour critique ")) << francais.constData();
-    choisit(u"de"_s);
+    choisitLangue(u"de"_s);
     const QByteArray allemand = litOctets(fichier);
     EXPECT_TRUE(allemand.contains("SUMMARY:Kritischer Tag (")) << allemand.constData();
     EXPECT_FALSE(allemand.contains("Jour critique"));

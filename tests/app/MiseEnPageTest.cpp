@@ -313,14 +313,6 @@ protected:
         Traduction::Applique(u"fr"_s);
     }
 
-    void choisit(const QString& code)
-    {
-        for (QAction* a : std::as_const(app->Form1->MnuLangues))
-            if (a->data().toString() == code)
-                a->trigger();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-
     // A person chosen and a month calculated: every window has what it shows.
     void demarreAvecUnePersonne(const QString& langue = {})
     {
@@ -434,7 +426,7 @@ TEST_F(MiseEnPage, EveryWindowHoldsItsControlsInEveryLanguageChosen)
         fenetre->hide();
     for (const QString& code : Codes) {
         SCOPED_TRACE(code.toStdString());
-        choisit(code);
+        choisitLangue(code);
         const QStringList trouves = verifieToutes();
         EXPECT_TRUE(trouves.isEmpty()) << code.toStdString() << ":\n" << trouves.join(u"\n"_s).toStdString();
     }
@@ -463,7 +455,7 @@ TEST_F(MiseEnPage, NoLetterServesTwiceInAMenuOrADialog)
     demarreAvecUnePersonne();
     for (const QString& code : QStringList{u"fr"_s} + Codes) {
         SCOPED_TRACE(code.toStdString());
-        choisit(code);
+        choisitLangue(code);
         QStringList trouves;
         for (QWidget* fenetre : fenetres())
             for (const Ensemble& e : Ensembles(fenetre))

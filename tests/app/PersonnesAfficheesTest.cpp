@@ -43,13 +43,6 @@ protected:
         Langues::DuBureauDemandees.remplace({});
         Traduction::Applique(u"fr"_s);
     }
-    void choisit(const QString& code)
-    {
-        for (QAction* a : std::as_const(app->Form1->MnuLangues))
-            if (a->data().toString() == code)
-                a->trigger();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
     void suitLeBureau()
     {
         app->Form1->MnuLangueBureau->trigger();
@@ -89,7 +82,7 @@ TEST_F(PersonnesAffichees, EveryPlaceShowsThePersonInTheLanguageAndKeepsTheStore
     for (const Cas& cas : Table) {
         const QString code = QString::fromUtf16(cas.code);
         SCOPED_TRACE(code.toStdString());
-        choisit(code);
+        choisitLangue(code);
         const QString attendue = QString::fromUtf16(cas.personne);
         const int julie = indexDe(Julie);
         ASSERT_GE(julie, 0);
@@ -164,7 +157,7 @@ TEST_F(PersonnesAffichees, AfterARestartInAnotherLanguageTheTitleIsInThatLanguag
 {
     ecritPersonnes({Julie});
     demarre();
-    choisit(u"de"_s);
+    choisitLangue(u"de"_s);
     TCalculCourant calcul;
     calcul.DateCalcul = {2026, 12, 1};
     calcul.DateIndividu = {1985, 7, 15};
@@ -214,7 +207,7 @@ TEST_F(PersonnesAffichees, WithoutAChoiceTheDesktopsLanguageIsSpokenWhenTheProgr
 
     // A choice is kept; following the desktop again removes it.
     demarre();
-    choisit(u"fr"_s);
+    choisitLangue(u"fr"_s);
     EXPECT_EQ(app->Form1->MnuLangue->title(), u"&Langue"_s);
     EXPECT_FALSE(app->Form1->MnuLangueBureau->isChecked());
     arrete();

@@ -1,5 +1,11 @@
 #include "AppFixture.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "app/Uprincipal.h"
+
 #include "core/fichiers/Windows1252.h"
 
 namespace cyc::test {
@@ -39,6 +45,14 @@ void ApplicationTest::TearDown()
     Ecran::Disponible.remplace({});
     Ecran::CadreHabituel.remplace({});
     ImprimanteCourante.remplace({});
+}
+
+void ApplicationTest::choisitLangue(const QString& code)
+{
+    for (QAction* a : std::as_const(app->Form1->MnuLangues))
+        if (a->data().toString() == code)
+            a->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 void ApplicationTest::demarre()

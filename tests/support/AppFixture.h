@@ -36,6 +36,9 @@ protected:
     bool construitLesFenetres = true;
     // Destroys them, as at exit: settings and person file are written.
     void arrete();
+    // Chooses a language from the main window's Options menu, as a user
+    // does; the windows have taken it on return.
+    void choisitLangue(const QString& code);
     void redemarre()
     {
         arrete();
