@@ -161,6 +161,25 @@ void TSynchronisation::fixeAutomatique(SynchroAutomatique* synchronisations)
     montreEnCours(automatique->enCours());
 }
 
+void TSynchronisation::montreNomParDefaut(QComboBox* liste, const QString& nom)
+{
+    // What the synchronisation took when none is chosen, by its name once
+    // a synchronisation has found it; kept by OK with the choice.
+    if (nom.isEmpty())
+        return;
+    liste->setItemText(0, tr("« %1 »").arg(TexteAffichable(nom)));
+    liste->setItemData(0, nom, RoleNom);
+}
+
+void TSynchronisation::montreNomsParDefaut()
+{
+    const EtatCompteSynchro::Compte& compte = ctx.compteSynchro.compte();
+    for (auto [liste, nom] :
+         {std::pair{Carnet, compte.nomCarnet}, std::pair{Calendrier, compte.nomCalendrier}})
+        if (liste->itemData(0, RoleNom).toString().isEmpty())
+            montreNomParDefaut(liste, nom);
+}
+
 void TSynchronisation::montre()
 {
     const EtatCompteSynchro::Compte& compte = ctx.compteSynchro.compte();
@@ -171,6 +190,8 @@ void TSynchronisation::montre()
                                        std::tuple{Calendrier, compte.calendrier, compte.nomCalendrier}}) {
         liste->clear();
         liste->addItem(tr("« Cyclorelle » (créé au besoin)"), QString());
+        if (choisie.isEmpty())
+            montreNomParDefaut(liste, nom);
         if (!choisie.isEmpty()) {
             // By the name the server gave it when it was chosen.
             liste->addItem(nom.isEmpty() ? choisie : TexteAffichable(nom), choisie);
@@ -284,7 +305,10 @@ void TSynchronisation::MaintenantClick()
     const std::optional<CompteSynchro> compte = compteSaisi();
     if (!compte)
         return;
-    lanceSynchro(*compte, {Carnet->currentData().toString(), Calendrier->currentData().toString()}, false);
+    const CollectionsChoisies choix{Carnet->currentData().toString(), Calendrier->currentData().toString(),
+                                    Carnet->currentData(RoleNom).toString().isEmpty(),
+                                    Calendrier->currentData(RoleNom).toString().isEmpty()};
+    lanceSynchro(*compte, choix, false);
 }
 
 void TSynchronisation::lanceSynchro(const CompteSynchro& compte, const CollectionsChoisies& choix,
@@ -313,6 +337,10 @@ void TSynchronisation::lanceSynchro(const CompteSynchro& compte, const Collectio
         Progression->setValue(resultat.fait() ? 1 : 0);
         Etape->clear();
         const QString texte = resultat.message + LigneCopieDatee(resultat);
+        if (resultat.fait()) {
+            ctx.compteSynchro.apprendNoms(resultat.nomCarnet, resultat.nomCalendrier);
+            montreNomsParDefaut();
+        }
         ctx.compteSynchro.fixeResultat({Horloge::Maintenant(), resultat.fait(), texte});
         afficheResultat();
     });
@@ -456,6 +484,8 @@ void TSynchronisation::remplitCollections(const CollectionsServeur& trouvees)
         liste->addItem(parDefaut ? tr("« %1 »").arg(nomDe(*parDefaut))
                                  : tr("« Cyclorelle » (créé au besoin)"),
                        QString());
+        if (parDefaut)
+            liste->setItemData(0, parDefaut->nom, RoleNom);
         for (const Collection& c : *collections) {
             liste->addItem(nomDe(c), c.url);
             liste->setItemData(liste->count() - 1, c.nom, RoleNom);

@@ -72,6 +72,10 @@ public:
 
     // Fills the controls from the state, before showing.
     void montre();
+    // The first item of a list (none chosen) by the name of what a
+    // synchronisation took, once known.
+    void montreNomParDefaut(QComboBox* liste, const QString& nom);
+    void montreNomsParDefaut();
     void OKClick();
     void MaintenantClick();
     void AnnulerClick();

@@ -183,46 +183,54 @@ Tache<Issue<Maison>> CollectionsDe(SessionWebDav& session, QUrl adresseDonnee, S
     co_return resultat;
 }
 
-Tache<Issue<QString>> TrouveCarnet(SessionWebDav& session, QUrl adresseDonnee, QString choisi)
+Tache<Issue<Collection>> TrouveCarnet(SessionWebDav& session, QUrl adresseDonnee, QString choisi)
 {
     const Issue<Maison> maison = co_await CollectionsDe(session, adresseDonnee, Service::Carnets);
     if (!maison)
         co_return maison.echec();
-    QString nomme;
+    const Collection* nommee = nullptr;
     for (const Collection& c : maison->collections) {
         if (c.url == choisi)
-            co_return c.url;
-        if (nomme.isEmpty() && c.nom == NomCollection())
-            nomme = c.url;
+            co_return c;
+        if (!nommee && c.nom == NomCollection())
+            nommee = &c;
     }
-    if (!nomme.isEmpty())
-        co_return nomme;
+    if (nommee)
+        co_return *nommee;
     if (!maison->collections.empty())
-        co_return maison->collections.front().url;
+        co_return maison->collections.front();
     // None yet: one named like the program (RFC 5689's extended MKCOL).
     const QByteArray corps = CorpsMkcol();
     const QUrl nouveau = maison->url.resolved(QUrl(QStringLiteral("cyclorelle/")));
     const QByteArray methode("MKCOL");
     const QString quoi = QCoreApplication::translate("cyc::Synchroniseur", "création du carnet d'adresses");
-    co_return co_await CreeCollection(session, nouveau, methode, corps, quoi);
+    const Issue<QString> cree = co_await CreeCollection(session, nouveau, methode, corps, quoi);
+    if (!cree)
+        co_return cree.echec();
+    Collection nouvelle{*cree, NomCollection()};
+    co_return nouvelle;
 }
 
-Tache<Issue<QString>> TrouveCalendrier(SessionWebDav& session, QUrl adresseDonnee, QString choisi)
+Tache<Issue<Collection>> TrouveCalendrier(SessionWebDav& session, QUrl adresseDonnee, QString choisi)
 {
     const Issue<Maison> maison = co_await CollectionsDe(session, adresseDonnee, Service::Calendriers);
     if (!maison)
         co_return maison.echec();
     for (const Collection& c : maison->collections)
         if (c.url == choisi)
-            co_return c.url;
+            co_return c;
     for (const Collection& c : maison->collections)
         if (c.nom == NomCollection())
-            co_return c.url;
+            co_return c;
     const QByteArray corps = CorpsMkcalendar();
     const QUrl nouveau = maison->url.resolved(QUrl(QStringLiteral("cyclorelle-jours-critiques/")));
     const QByteArray methode("MKCALENDAR");
     const QString quoi = QCoreApplication::translate("cyc::Synchroniseur", "création du calendrier");
-    co_return co_await CreeCollection(session, nouveau, methode, corps, quoi);
+    const Issue<QString> cree = co_await CreeCollection(session, nouveau, methode, corps, quoi);
+    if (!cree)
+        co_return cree.echec();
+    Collection nouvelle{*cree, NomCollection()};
+    co_return nouvelle;
 }
 
 Tache<Issue<ListeCartesServeur>> ListeCartes(SessionWebDav& session, QUrl carnet, const EtatSynchro& etat,

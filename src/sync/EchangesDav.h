@@ -42,10 +42,10 @@ Tache<Issue<Maison>> CollectionsDe(SessionWebDav& session, QUrl adresseDonnee, S
 
 // The address book: the one asked for (choisi) when it is there, else the
 // one named like the program, else the first, else a new one.
-Tache<Issue<QString>> TrouveCarnet(SessionWebDav& session, QUrl adresseDonnee, QString choisi);
+Tache<Issue<Collection>> TrouveCarnet(SessionWebDav& session, QUrl adresseDonnee, QString choisi);
 // The calendar: the one asked for, else the one named like the program,
 // else a new one.
-Tache<Issue<QString>> TrouveCalendrier(SessionWebDav& session, QUrl adresseDonnee, QString choisi);
+Tache<Issue<Collection>> TrouveCalendrier(SessionWebDav& session, QUrl adresseDonnee, QString choisi);
 
 // The server's cards and its sync-token.
 struct ListeCartesServeur

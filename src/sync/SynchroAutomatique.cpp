@@ -78,8 +78,9 @@ void SynchroAutomatique::synchronise()
         return;
     }
     // A certificate the user trusted in the dialog is accepted; no question is asked here.
-    DemandeSynchroFenetre demande{{url, compte.utilisateur, motDePasseDeLaSession, compte.empreinte},
-                                  {compte.carnet, compte.calendrier}};
+    DemandeSynchroFenetre demande{
+        {url, compte.utilisateur, motDePasseDeLaSession, compte.empreinte},
+        {compte.carnet, compte.calendrier, compte.nomCarnet.isEmpty(), compte.nomCalendrier.isEmpty()}};
     lance(std::move(demande), [this](FinSynchroFenetre fin) {
         const ResultatSynchro& r = fin.resultat;
         const QString texte =
@@ -88,6 +89,8 @@ void SynchroAutomatique::synchronise()
                                               "le mot de passe n'est pas connu : donnez-le dans Fichier, "
                                               "Synchronisation")
                 : r.message + LigneCopieDatee(r);
+        if (r.fait())
+            ctx_.compteSynchro.apprendNoms(r.nomCarnet, r.nomCalendrier);
         ctx_.compteSynchro.fixeResultat({Horloge::Maintenant(), r.fait(), texte, true});
     });
 }

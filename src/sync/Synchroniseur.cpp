@@ -291,7 +291,8 @@ Tache<Issue<Rien>> PublieCalendrier(SessionWebDav& session, QUrl adresseDonnee,
     if (cal.voulus.empty() && !registre.suivies.empty() && !raison.isEmpty())
         co_return Echec{raison};
     bool trouve = false;
-    if (!etat.calendrier.isEmpty() && MemeOrigine(QUrl(etat.calendrier), session.origine()) &&
+    if (!choix.chercheNomCalendrier && !etat.calendrier.isEmpty() &&
+        MemeOrigine(QUrl(etat.calendrier), session.origine()) &&
         (choix.calendrier.isEmpty() || choix.calendrier == etat.calendrier)) {
         const QUrl url(etat.calendrier);
         Issue<std::vector<RessourceListee>> liste = co_await ListeCalendrier(session, url);
@@ -303,11 +304,14 @@ Tache<Issue<Rien>> PublieCalendrier(SessionWebDav& session, QUrl adresseDonnee,
         }
     }
     if (!trouve) {
-        const Issue<QString> calendrier = co_await TrouveCalendrier(session, adresseDonnee, choix.calendrier);
+        // None chosen: the one known is kept while the server has it.
+        const QString voulu = choix.calendrier.isEmpty() ? etat.calendrier : choix.calendrier;
+        const Issue<Collection> calendrier = co_await TrouveCalendrier(session, adresseDonnee, voulu);
         if (!calendrier)
             co_return calendrier.echec();
-        if (*calendrier != etat.calendrier) {
-            etat.calendrier = *calendrier;
+        resultat.nomCalendrier = calendrier->nom;
+        if (calendrier->url != etat.calendrier) {
+            etat.calendrier = calendrier->url;
             etat.evenements.clear();
         }
         const QUrl url(etat.calendrier);
@@ -333,7 +337,7 @@ Tache<Issue<Rien>> OuvreCarnet(SessionWebDav& session, QUrl adresseDonnee, Carne
                                const CollectionsChoisies& choix)
 {
     const QUrl connu(c.etat.carnet);
-    if (!c.etat.carnet.isEmpty() && MemeOrigine(connu, session.origine()) &&
+    if (!choix.chercheNomCarnet && !c.etat.carnet.isEmpty() && MemeOrigine(connu, session.origine()) &&
         (choix.carnet.isEmpty() || choix.carnet == c.etat.carnet)) {
         // Asked first: with nothing changed, one request is the whole synchronisation.
         Issue<ListeCartesServeur> liste =
@@ -347,15 +351,17 @@ Tache<Issue<Rien>> OuvreCarnet(SessionWebDav& session, QUrl adresseDonnee, Carne
             co_return liste.echec();
     }
     const QString voulu = choix.carnet.isEmpty() ? c.etat.carnet : choix.carnet;
-    const Issue<QString> carnet = co_await TrouveCarnet(session, adresseDonnee, voulu);
+    const Issue<Collection> carnet = co_await TrouveCarnet(session, adresseDonnee, voulu);
     if (!carnet)
         co_return carnet.echec();
-    if (*carnet != c.etat.carnet) {
+    if (c.resultat)
+        c.resultat->nomCarnet = carnet->nom;
+    if (carnet->url != c.etat.carnet) {
         // Another address book: the links of the old one mean nothing there.
         c.etat = EtatSynchro{};
-        c.etat.carnet = *carnet;
+        c.etat.carnet = carnet->url;
     }
-    c.url = QUrl(*carnet);
+    c.url = QUrl(carnet->url);
     Issue<ListeCartesServeur> liste = co_await ListeCartes(session, c.url, c.etat, true);
     if (!liste)
         co_return liste.echec();

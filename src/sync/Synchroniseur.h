@@ -53,6 +53,10 @@ struct ResultatSynchro
     QString message;    // the failure's reason, or what changed, in the language in use
     QString carnet;     // the address book's address
     QString calendrier; // the calendar's, when events were published
+    // Their names, when this run looked for them on the server (the dialog
+    // shows a collection taken by default by its name).
+    QString nomCarnet;
+    QString nomCalendrier;
     int evenementsEcrits = 0;
     // The persons it would remove from the register (TropDeSuppressions).
     int suppressions = 0;
@@ -103,6 +107,10 @@ struct CollectionsChoisies
 {
     QString carnet;
     QString calendrier;
+    // Looked up on the server even when the state knows them, so that their
+    // names are learned (an account from before names were kept).
+    bool chercheNomCarnet = false;
+    bool chercheNomCalendrier = false;
 };
 
 // The server's address books and calendars, for the user to choose.

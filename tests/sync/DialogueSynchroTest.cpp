@@ -79,7 +79,7 @@ void AttendsFin(SynchroAutomatique& automatique)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !automatique.enCours(); }, test::AttenteMaxMs));
 }
 
-class DialogueSynchro : public test::AvecRadicale<DialogueSynchro, test::ApplicationTest, 8>
+class DialogueSynchro : public test::AvecRadicale<DialogueSynchro, test::ApplicationTest, 9>
 {
 protected:
     // Opens the dialog from the menu and runs the script in it.
@@ -693,6 +693,74 @@ TEST_F(DialogueSynchro, UneLettreUnControleEtUnNomPourChacunDansChaqueLangue)
 // "Chercher" says that it searches, then what it found; the collections are
 // shown by their names, the one the synchronisation takes by default too, and
 // again when the dialog opens another time.
+// None chosen: once a synchronisation has taken (here, made) the address
+// book and the calendar, the dialog names them, after a restart too.
+TEST_F(DialogueSynchro, LesCollectionsPrisesParDefautSontNommeesApresUneSynchronisation)
+{
+    if (!raison_.isEmpty())
+        GTEST_SKIP() << raison_.toStdString();
+    const QString u = QStringLiteral("u9");
+    const QString julie = QStringLiteral("Julie né(e) le 15/07/1985");
+    ecritPersonnes({julie});
+    ecritIni(QStringLiteral("[Rappels]\nPersonne1=%1\nJours=3\n").arg(julie));
+    demarre();
+    const QString creeAuBesoin = QStringLiteral("« Cyclorelle » (créé au besoin)");
+    ouvre([&](TSynchronisation& d) {
+        EXPECT_EQ(d.Carnet->itemText(0), creeAuBesoin);
+        EXPECT_EQ(d.Calendrier->itemText(0), creeAuBesoin);
+        d.Serveur->setText(serveur_->adresse());
+        d.Utilisateur->setText(u);
+        d.MotDePasse->setText(Radicale::motDePasse(u));
+        d.MaintenantClick();
+        Attends(d);
+        ASSERT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi)
+            << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
+        EXPECT_EQ(d.Carnet->itemText(0), QStringLiteral("« Cyclorelle »"));
+        EXPECT_EQ(d.Calendrier->itemText(0), QStringLiteral("« Cyclorelle »"));
+        d.MotDePasse->clear();
+        d.OKClick();
+        Attends(d);
+    });
+    ouvre([&](TSynchronisation& d) {
+        EXPECT_EQ(d.Carnet->currentIndex(), 0);
+        EXPECT_EQ(d.Carnet->itemText(0), QStringLiteral("« Cyclorelle »"));
+        EXPECT_EQ(d.Calendrier->itemText(0), QStringLiteral("« Cyclorelle »"));
+        d.reject();
+    });
+    redemarre();
+    ouvre([&](TSynchronisation& d) {
+        EXPECT_EQ(d.Carnet->itemText(0), QStringLiteral("« Cyclorelle »"));
+        EXPECT_EQ(d.Calendrier->itemText(0), QStringLiteral("« Cyclorelle »"));
+        EXPECT_TRUE(d.Carnet->currentData().toString().isEmpty()) << "still none chosen";
+        d.reject();
+    });
+    arrete();
+    const QString ini = litIni();
+    EXPECT_TRUE(ini.contains(QStringLiteral("\nCarnet=\r\n"))) << ini.toStdString();
+    EXPECT_TRUE(ini.contains(QStringLiteral("\nNomCarnet=Cyclorelle\r\n"))) << ini.toStdString();
+    EXPECT_TRUE(ini.contains(QStringLiteral("\nNomCalendrier=Cyclorelle\r\n"))) << ini.toStdString();
+
+    // An account from before the names were kept: the state file knows the
+    // collections, the settings not their names. The next synchronisation
+    // looks them up once.
+    QString sansNoms = ini;
+    sansNoms.remove(QStringLiteral("NomCarnet=Cyclorelle\r\n"))
+        .remove(QStringLiteral("NomCalendrier=Cyclorelle\r\n"));
+    ecritIni(sansNoms);
+    demarre();
+    ouvre([&](TSynchronisation& d) {
+        EXPECT_EQ(d.Carnet->itemText(0), creeAuBesoin);
+        d.MotDePasse->setText(Radicale::motDePasse(u));
+        d.MaintenantClick();
+        Attends(d);
+        ASSERT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi)
+            << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
+        EXPECT_EQ(d.Carnet->itemText(0), QStringLiteral("« Cyclorelle »"));
+        EXPECT_EQ(d.Calendrier->itemText(0), QStringLiteral("« Cyclorelle »"));
+        d.reject();
+    });
+}
+
 TEST_F(DialogueSynchro, ChercherDitCeQuilTrouveEtLesCollectionsGardentLeurNom)
 {
     if (!raison_.isEmpty())

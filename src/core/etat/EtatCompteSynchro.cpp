@@ -48,15 +48,27 @@ void EtatCompteSynchro::ecrit(IniFile& ini) const
         ini.DeleteKey(Section, CleEmpreinte);
     else
         ini.WriteString(Section, CleEmpreinte, compte_.empreinte);
-    // Only once known, and only for a collection chosen.
+    // Only once known.
     for (const auto& [cle, nom] :
-         {std::pair{CleNomCarnet, compte_.carnet.isEmpty() ? QString() : compte_.nomCarnet},
-          std::pair{CleNomCalendrier, compte_.calendrier.isEmpty() ? QString() : compte_.nomCalendrier}}) {
+         {std::pair{CleNomCarnet, compte_.nomCarnet}, std::pair{CleNomCalendrier, compte_.nomCalendrier}}) {
         if (nom.isEmpty())
             ini.DeleteKey(Section, cle);
         else
             ini.WriteString(Section, cle, nom);
     }
+}
+
+void EtatCompteSynchro::apprendNoms(const QString& carnet, const QString& calendrier)
+{
+    bool change = false;
+    for (const auto& [nom, appris] :
+         {std::pair{&compte_.nomCarnet, carnet}, std::pair{&compte_.nomCalendrier, calendrier}})
+        if (!appris.isEmpty() && *nom != appris) {
+            *nom = appris;
+            change = true;
+        }
+    if (change)
+        emit this->change();
 }
 
 void EtatCompteSynchro::fixe(Compte compte)

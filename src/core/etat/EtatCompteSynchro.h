@@ -38,7 +38,8 @@ public:
         // it; forgotten when the server's address changes.
         QString empreinte = {};
         // The names the server gives the address book and the calendar
-        // chosen, as last found (the dialog shows them); empty until known.
+        // chosen, or taken by the synchronisation when none is chosen, as
+        // last found (the dialog shows them); empty until known.
         QString nomCarnet = {};
         QString nomCalendrier = {};
         friend bool operator==(const Compte&, const Compte&) = default;
@@ -53,6 +54,9 @@ public:
     void fixe(Compte compte);
     // The certificate the user chose to trust, for the account's server.
     void fixeEmpreinte(const QString& empreinte);
+    // The names a synchronisation found for the collections it used; an
+    // empty one (not looked for) leaves the one known.
+    void apprendNoms(const QString& carnet, const QString& calendrier);
 
     struct Resultat
     {
