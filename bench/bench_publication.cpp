@@ -65,10 +65,10 @@ Tache<Issue<double>> Publie(SessionWebDav& session, QUrl adresse, std::vector<Ev
                             int simultanees)
 {
     const QString choisi;
-    const Issue<QString> calendrier = co_await TrouveCalendrier(session, adresse, choisi);
+    const Issue<Collection> calendrier = co_await TrouveCalendrier(session, adresse, choisi);
     if (!calendrier)
         co_return calendrier.echec();
-    const QString collection = QUrl(*calendrier).path(QUrl::FullyEncoded);
+    const QString collection = QUrl(calendrier->url).path(QUrl::FullyEncoded);
     std::vector<Ecriture> ecritures;
     for (const EvenementAPublier& e : evenements) {
         Ecriture ecriture;
