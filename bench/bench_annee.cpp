@@ -7,9 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/Application.h"
-#include "core/calculs/Annee.h"
-#include "core/dessin/Canvas.h"
+#include "application/Application.h"
+#include "noyau/calculs/Annee.h"
+#include "noyau/dessin/Canvas.h"
 
 namespace {
 

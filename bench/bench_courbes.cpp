@@ -6,9 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/Application.h"
-#include "core/dessin/Canvas.h"
-#include "core/dessin/Courbes.h"
+#include "application/Application.h"
+#include "noyau/dessin/Canvas.h"
+#include "noyau/dessin/Courbes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/Images.h"
+#include "plateforme/Images.h"
 
 namespace {
 

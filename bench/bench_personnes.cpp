@@ -1,9 +1,9 @@
 // The person register at the size of a large file: loading and sorting
 // 100,000 entries, adding one entry to them, the duplicate search, and an
 // import of contacts into them.
-#include "core/fichiers/Windows1252.h"
-#include "core/personnes/Contacts.h"
-#include "core/personnes/Personnes.h"
+#include "noyau/fichiers/Windows1252.h"
+#include "noyau/personnes/Contacts.h"
+#include "noyau/personnes/Personnes.h"
 
 #include <QFile>
 #include <QRandomGenerator>

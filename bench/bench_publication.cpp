@@ -18,15 +18,15 @@
 #include <vector>
 
 #include "Radicale.h"
-#include "core/calculs/PublicationCalendrier.h"
-#include "core/calculs/Rappels.h"
-#include "core/commun/Horloge.h"
-#include "core/personnes/Personne.h"
-#include "core/personnes/Personnes.h"
-#include "platform/Modules.h"
-#include "sync/EchangesDav.h"
-#include "sync/ModuleReseau.h"
-#include "sync/SessionWebDav.h"
+#include "noyau/calculs/PublicationCalendrier.h"
+#include "noyau/calculs/Rappels.h"
+#include "noyau/commun/Horloge.h"
+#include "noyau/personnes/Personne.h"
+#include "noyau/personnes/Personnes.h"
+#include "plateforme/Modules.h"
+#include "synchro/EchangesDav.h"
+#include "synchro/ModuleReseau.h"
+#include "synchro/SessionWebDav.h"
 
 namespace {
 

@@ -14,16 +14,16 @@
 #include <vector>
 
 #include "PersonnesAuHasard.h"
-#include "app/Application.h"
-#include "core/fichiers/Windows1252.h"
-#include "core/personnes/Personne.h"
-#include "core/personnes/Personnes.h"
-#include "persons/ListeNoms.h"
-#include "persons/Uajout.h"
-#include "persons/Uselect.h"
-#include "platform/Controles.h"
-#include "platform/Messages.h"
-#include "platform/Modal.h"
+#include "application/Application.h"
+#include "noyau/fichiers/Windows1252.h"
+#include "noyau/personnes/Personne.h"
+#include "noyau/personnes/Personnes.h"
+#include "personnes/DialogueAjout.h"
+#include "personnes/DialogueSelection.h"
+#include "personnes/ListeNoms.h"
+#include "plateforme/Controles.h"
+#include "plateforme/Messages.h"
+#include "plateforme/Modal.h"
 
 namespace {
 
@@ -70,9 +70,9 @@ void DemarrageJusquALaSelection(benchmark::State& etat)
         etat.ResumeTiming();
         registre.app = std::make_unique<cyc::Application>(registre.dossier.path());
         registre.app->cree();
-        registre.app->Fselect->show();
+        registre.app->dialogueSelection->show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(registre.app->Fselect->ListeNoms->Count());
+        benchmark::DoNotOptimize(registre.app->dialogueSelection->ListeNoms->Count());
         etat.PauseTiming();
         cyc::Modal::Montre.remplace([](QDialog&) { return 0; });
         registre.app.reset();
@@ -92,10 +92,10 @@ void AjoutDUnePersonne(benchmark::State& etat)
     registre.app->cree();
     // Its controls are built at its first showing: built once here, as the
     // first "Ajouter" would, and not counted.
-    registre.app->FAjout->construit();
+    registre.app->dialogueAjout->construit();
     int n = 0;
     for (auto _ : etat) {
-        cyc::TFAjout& ajout = *registre.app->FAjout;
+        cyc::DialogueAjout& ajout = *registre.app->dialogueAjout;
         ajout.Ednom->setText(QStringLiteral("Nouvelle%1").arg(n++));
         ajout.MaskAjout->setTexte(QStringLiteral("14/07/1989"));
         ajout.ValiderClick();

@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "calendar/Quantiem.h"
-#include "core/personnes/Contacts.h"
-#include "core/personnes/Personnes.h"
+#include "calendrier/Quantiem.h"
+#include "noyau/personnes/Contacts.h"
+#include "noyau/personnes/Personnes.h"
 
 namespace {
 

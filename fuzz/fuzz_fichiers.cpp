@@ -15,12 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "calendar/Quantiem.h"
-#include "core/commun/DatesTexte.h"
-#include "core/fichiers/EcritureSure.h"
-#include "core/fichiers/IniFile.h"
-#include "core/fichiers/Windows1252.h"
-#include "core/personnes/Personnes.h"
+#include "calendrier/Quantiem.h"
+#include "noyau/commun/DatesTexte.h"
+#include "noyau/fichiers/EcritureSure.h"
+#include "noyau/fichiers/IniFile.h"
+#include "noyau/fichiers/Windows1252.h"
+#include "noyau/personnes/Personnes.h"
 #include "support/LignesBrutes.h"
 
 namespace {

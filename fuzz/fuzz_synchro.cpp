@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/fichiers/CarteVCard.h"
-#include "core/fichiers/EtatSynchro.h"
-#include "core/fichiers/Multistatus.h"
+#include "noyau/fichiers/CarteVCard.h"
+#include "noyau/fichiers/EtatSynchro.h"
+#include "noyau/fichiers/Multistatus.h"
 
 namespace {
 

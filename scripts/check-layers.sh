@@ -1,24 +1,24 @@
 #!/usr/bin/env bash
 # Layers point down only: a folder may include its own headers and those of the
 # folders below it, never a folder at its own level or above.
-#   calendar <- core <- platform <- persons, chart, affinities, yearview, reminders <- app
-#   platform <- sync <- app
+#   calendrier <- noyau <- plateforme <- personnes, courbes, affinites, annorama, rappels <- application
+#   plateforme <- synchro <- application
 # The printing module (impression) stands on the platform and is opened by it
 # at run time: nothing includes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 declare -A permis=(
-    [calendar]="calendar"
-    [core]="calendar core"
-    [platform]="calendar core platform"
-    [persons]="calendar core platform persons"
-    [chart]="calendar core platform chart"
-    [affinities]="calendar core platform affinities"
-    [yearview]="calendar core platform yearview"
-    [reminders]="calendar core platform reminders"
-    [impression]="calendar core platform impression"
-    [sync]="calendar core platform sync"
-    [app]="calendar core platform persons chart affinities yearview reminders sync app"
+    [calendrier]="calendrier"
+    [noyau]="calendrier noyau"
+    [plateforme]="calendrier noyau plateforme"
+    [personnes]="calendrier noyau plateforme personnes"
+    [courbes]="calendrier noyau plateforme courbes"
+    [affinites]="calendrier noyau plateforme affinites"
+    [annorama]="calendrier noyau plateforme annorama"
+    [rappels]="calendrier noyau plateforme rappels"
+    [impression]="calendrier noyau plateforme impression"
+    [synchro]="calendrier noyau plateforme synchro"
+    [application]="calendrier noyau plateforme personnes courbes affinites annorama rappels synchro application"
 )
 fautes=0
 # verifie RACINE PERMIS: each folder under RACINE includes from RACINE only
@@ -51,20 +51,20 @@ declare -A permisCoeur=(
     [dessin]="commun fichiers personnes calculs dessin"
     [etat]="commun fichiers personnes calculs dessin etat"
 )
-verifie "core/" permisCoeur
+verifie "noyau/" permisCoeur
 # Every file of the core lies in one of those folders.
-if ls src/core/*.cpp src/core/*.h >/dev/null 2>&1; then
-    echo "interdit : des fichiers à la racine de src/core (rangez-les dans un dossier)"
+if ls src/noyau/*.cpp src/noyau/*.h >/dev/null 2>&1; then
+    echo "interdit : des fichiers à la racine de src/noyau (rangez-les dans un dossier)"
     fautes=1
 fi
 # The core library must not name Qt Widgets or printing.
-if grep -rnE '#include <(QtWidgets|QtPrintSupport|QWidget|QDialog|QPrinter|QMessageBox|QApplication)' src/core src/calendar; then
+if grep -rnE '#include <(QtWidgets|QtPrintSupport|QWidget|QDialog|QPrinter|QMessageBox|QApplication)' src/noyau src/calendrier; then
     fautes=1
 fi
-# The run's files have one owner (core/personnes/RegistrePersonnes): the person
+# The run's files have one owner (noyau/personnes/RegistrePersonnes): the person
 # file's reader and writer and the lock are named nowhere else.
 if grep -rnwE 'FichierPersonnes|Verrou' src --include='*.cpp' --include='*.h' |
-    grep -vE '^src/core/(personnes|fichiers)/'; then
+    grep -vE '^src/noyau/(personnes|fichiers)/'; then
     echo "interdit : le fichier des personnes et le verrou ne se touchent que par RegistrePersonnes"
     fautes=1
 fi

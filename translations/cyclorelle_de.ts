@@ -306,6 +306,40 @@ Schließen Sie das andere Cyclorelle-Fenster oder warten Sie, bis es geschlossen
     </message>
 </context>
 <context>
+    <name>cyc::DialogueAPropos</name>
+    <message>
+        <source>Cyclorelle 2.00, libre, décembre 2026.</source>
+        <translation>Cyclorelle 2.00, freie Software, Dezember 2026.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le navigateur.</source>
+        <translation>Der Webbrowser kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir la messagerie.</source>
+        <translation>Das E-Mail-Programm kann nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueAjout</name>
+    <message>
+        <source>Cyclorelle - Ajouter</source>
+        <translation>Cyclorelle - Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ajouter à la liste</source>
+        <translation>Zur Liste hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>cyc::DialogueJoursCritiques</name>
     <message>
         <source>Calendrier iCalendar (*.ics)</source>
@@ -397,6 +431,60 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>cyc::DialogueModification</name>
+    <message>
+        <source>Cyclorelle - Modifier</source>
+        <translation>Cyclorelle - Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Valider la modification</source>
+        <translation>Änderung übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialoguePeriode</name>
+    <message>
+        <source>La date de naissance est postérieure à la date de calcul.</source>
+        <translation>Das Geburtsdatum liegt nach dem Berechnungsdatum.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Mois et Année du calcul</source>
+        <translation>Cyclorelle - Monat und Jahr der Berechnung</translation>
+    </message>
+    <message>
+        <source>Choisissez l&apos;année et le mois pour le calcul.</source>
+        <translation>Wählen Sie Jahr und Monat für die Berechnung.</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
+        <translation>„%1“ ist kein gültiges Datum</translation>
+    </message>
+</context>
+<context>
     <name>cyc::DialoguePersonne</name>
     <message>
         <source>Prénom</source>
@@ -433,6 +521,375 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Ce caractère ne peut pas être enregistré dans le fichier des personnes.</source>
         <translation>Dieses Zeichen kann nicht in der Personendatei gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialoguePreferences</name>
+    <message>
+        <source>1) - 3 courbes critiques :</source>
+        <translation>1) - 3 kritische Kurven:</translation>
+    </message>
+    <message>
+        <source>2)  - 1 courbe basse + 2 courbes critiques :</source>
+        <translation>2) - 1 tiefe Kurve + 2 kritische Kurven:</translation>
+    </message>
+    <message>
+        <source>3) - 1 courbe haute + 2 courbes critiques :</source>
+        <translation>3) - 1 hohe Kurve + 2 kritische Kurven:</translation>
+    </message>
+    <message>
+        <source>4) - 2 courbes basses + 1 courbe critique :</source>
+        <translation>4) - 2 tiefe Kurven + 1 kritische Kurve:</translation>
+    </message>
+    <message>
+        <source>5) -  1 courbe haute + 1 courbe basse + 1 courbe critique :</source>
+        <translation>5) - 1 hohe + 1 tiefe + 1 kritische Kurve:</translation>
+    </message>
+    <message>
+        <source>6)  - 2 courbes hautes + 1 courbe critique :</source>
+        <translation>6) - 2 hohe Kurven + 1 kritische Kurve:</translation>
+    </message>
+    <message>
+        <source>7) - 3 courbes basses :</source>
+        <translation>7) - 3 tiefe Kurven:</translation>
+    </message>
+    <message>
+        <source>8) - 1 courbe haute + 2 courbes basses :</source>
+        <translation>8) - 1 hohe Kurve + 2 tiefe Kurven:</translation>
+    </message>
+    <message>
+        <source>9) - 2 courbes hautes + 1 courbe basse :</source>
+        <translation>9) - 2 hohe Kurven + 1 tiefe Kurve:</translation>
+    </message>
+    <message>
+        <source>10) - 3 courbes hautes :</source>
+        <translation>10) - 3 hohe Kurven:</translation>
+    </message>
+    <message>
+        <source>Echelle : 3 à 10 :</source>
+        <translation>Skala: 3 bis 10:</translation>
+    </message>
+    <message>
+        <source>Préférences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Fermer la fenêtre</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Valeurs par défaut</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>Valeurs d&apos;origine</source>
+        <translation>Ursprüngliche Werte</translation>
+    </message>
+    <message>
+        <source>&amp;Appliquer</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Actualiser Annorama</source>
+        <translation>Annorama aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueRappels</name>
+    <message>
+        <source>Cyclorelle - Rappels</source>
+        <translation>Cyclorelle - Erinnerungen</translation>
+    </message>
+    <message>
+        <source>&amp;Personnes suivies :</source>
+        <translation>&amp;Beobachtete Personen:</translation>
+    </message>
+    <message>
+        <source>0 : aujourd&apos;hui seulement ; 1 : aujourd&apos;hui et demain</source>
+        <translation>0: nur heute; 1: heute und morgen</translation>
+    </message>
+    <message>
+        <source>&amp;Jours à l&apos;avance :</source>
+        <translation>&amp;Tage im Voraus:</translation>
+    </message>
+    <message>
+        <source>&amp;Heure du rappel :</source>
+        <translation>&amp;Uhrzeit der Erinnerung:</translation>
+    </message>
+    <message>
+        <source>Me le rappeler à l&apos;ouverture de &amp;session</source>
+        <translation>Beim &amp;Anmelden erinnern</translation>
+    </message>
+    <message>
+        <source>Tenir un &amp;calendrier à jour</source>
+        <translation>&amp;Kalender aktuell halten</translation>
+    </message>
+    <message>
+        <source>Adresse du dossier des calendriers</source>
+        <translation>Adresse des Kalenderordners</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;&amp;adresse</source>
+        <translation>Adresse k&amp;opieren</translation>
+    </message>
+    <message>
+        <source>Personnes suivies</source>
+        <translation>Beobachtete Personen</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueSelection</name>
+    <message>
+        <source>Cyclorelle - Biorythme</source>
+        <translation>Cyclorelle - Biorhythmus</translation>
+    </message>
+    <message>
+        <source>Utilisez le bouton ajouter pour entrer les prénoms et les dates de naissances.<byte value="xd"/>
+Pour supprimer, modifier ou calculer, sélectionnez un prénom auparavant.</source>
+        <translation>Mit „Hinzufügen“ geben Sie Vornamen und Geburtsdaten ein.<byte value="xd"/>
+Zum Entfernen, Bearbeiten oder Berechnen wählen Sie zuerst einen Vornamen aus.</translation>
+    </message>
+    <message>
+        <source>Prénoms</source>
+        <translation>Vornamen</translation>
+    </message>
+    <message>
+        <source>&amp;Ajouter...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Ajouter un prénom</source>
+        <translation>Person hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Supprimer le prénom actif</source>
+        <translation>Ausgewählte Person entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Modifier le prénom actif</source>
+        <translation>Ausgewählte Person bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer le biorythme...</source>
+        <translation>Biorhythmus be&amp;rechnen...</translation>
+    </message>
+    <message>
+        <source>Indiquer une date<byte value="xd"/>
+avant le calcul...</source>
+        <translation>Vor der Berechnung<byte value="xd"/>
+ein Datum angeben...</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Supprimer « %1 » de la liste ?</source>
+        <translation>„%1“ aus der Liste entfernen?</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueSynchro</name>
+    <message>
+        <source>Le bureau n&apos;a pas de trousseau (service de secrets) : le mot de passe ne sera gardé que jusqu&apos;à la fermeture de Cyclorelle, jamais écrit.</source>
+        <translation>Der Desktop hat keinen Schlüsselbund (Secret Service): Das Passwort wird nur bis zum Schließen von Cyclorelle aufbewahrt und nie gespeichert.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Synchronisation</source>
+        <translation>Cyclorelle - Synchronisierung</translation>
+    </message>
+    <message>
+        <source>&amp;Adresse du serveur :</source>
+        <translation>&amp;Serveradresse:</translation>
+    </message>
+    <message>
+        <source>&amp;Utilisateur :</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>&amp;Mot de passe :</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>Cherche les carnets d&apos;adresses et les calendriers du serveur</source>
+        <translation>Adressbücher und Kalender des Servers suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Carnet d&apos;adresses :</source>
+        <translation>&amp;Adressbuch:</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lendrier :</source>
+        <translation>&amp;Kalender:</translation>
+    </message>
+    <message>
+        <source>&amp;Synchroniser maintenant</source>
+        <translation>&amp;Jetzt synchronisieren</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler</source>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+    <message>
+        <source>« Cyclorelle » (créé au besoin)</source>
+        <translation>„Cyclorelle“ (bei Bedarf angelegt)</translation>
+    </message>
+    <message>
+        <source>Aucune synchronisation depuis l&apos;ouverture de Cyclorelle.</source>
+        <translation>Keine Synchronisierung seit dem Öffnen von Cyclorelle.</translation>
+    </message>
+    <message>
+        <source>%1 le %2 :
+%3</source>
+        <translation>%1 am %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Synchronisée</source>
+        <translation>Synchronisiert</translation>
+    </message>
+    <message>
+        <source>Échec</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy à HH:mm</source>
+        <comment>date and time of the last synchronisation</comment>
+        <translation>dd.MM.yyyy &apos;um&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Adresse du serveur refusée : %1.</source>
+        <translation>Serveradresse abgelehnt: %1.</translation>
+    </message>
+    <message>
+        <source>Donnez le nom d&apos;utilisateur du compte.</source>
+        <translation>Geben Sie den Benutzernamen des Kontos ein.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe n&apos;a pas été gardé : %1.</source>
+        <translation>Das Passwort wurde nicht aufbewahrt: %1.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible</source>
+        <translation>Synchronisierung nicht möglich</translation>
+    </message>
+    <message>
+        <source>Donnez le mot de passe du compte.</source>
+        <translation>Geben Sie das Passwort des Kontos ein.</translation>
+    </message>
+    <message>
+        <source>%1 : %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Recherche impossible</source>
+        <translation>Suche nicht möglich</translation>
+    </message>
+    <message>
+        <source>Recherche impossible : %1.</source>
+        <translation>Suche nicht möglich: %1.</translation>
+    </message>
+    <message>
+        <source>Connexion refusée : %1.
+
+Empreinte SHA-256 du certificat du serveur :
+%2
+
+Si celui qui gère le serveur vous confirme cette empreinte, vous pouvez faire confiance à ce certificat pour ce serveur seulement. Lui faire confiance ?</source>
+        <translation>Verbindung abgelehnt: %1.
+
+SHA-256-Fingerabdruck des Serverzertifikats:
+%2
+
+Wenn Ihnen die Person, die den Server betreibt, diesen Fingerabdruck bestätigt, können Sie diesem Zertifikat nur für diesen Server vertrauen. Dem Zertifikat vertrauen?</translation>
+    </message>
+    <message>
+        <source>La synchronisation retirerait %1 personnes de la liste des prénoms. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
+        <translation>Die Synchronisierung würde %1 Personen aus der Liste der Vornamen entfernen. Trotzdem entfernen? (Die bisherige Liste wird in einer datierten Kopie aufbewahrt.)</translation>
+    </message>
+    <message>
+        <source>https://dav.exemple.fr/</source>
+        <translation>https://dav.beispiel.de/</translation>
+    </message>
+    <message>
+        <source>C&amp;hercher</source>
+        <translation>Su&amp;chen</translation>
+    </message>
+    <message>
+        <source>Synchroniser au&amp;tomatiquement</source>
+        <translation>Au&amp;tomatisch synchronisieren</translation>
+    </message>
+    <message>
+        <source>Progression de la synchronisation</source>
+        <translation>Fortschritt der Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Annuler la synchronisation en cours</source>
+        <translation>Laufende Synchronisierung abbrechen</translation>
+    </message>
+    <message>
+        <source>Résultat de la dernière synchronisation</source>
+        <translation>Ergebnis der letzten Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Fermer sans garder le compte</source>
+        <translation>Schließen, ohne das Konto zu behalten</translation>
+    </message>
+    <message>
+        <source>Recherche impossible.</source>
+        <translation>Suche nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Recherche des carnets d&apos;adresses et des calendriers du serveur…</source>
+        <translation>Suche nach den Adressbüchern und Kalendern des Servers…</translation>
+    </message>
+    <message>
+        <source>Trouvés : %1, %2.</source>
+        <translation>Gefunden: %1, %2.</translation>
+    </message>
+    <message>
+        <source>aucun carnet</source>
+        <translation>kein Adressbuch</translation>
+    </message>
+    <message>
+        <source>1 carnet</source>
+        <translation>1 Adressbuch</translation>
+    </message>
+    <message>
+        <source>%1 carnets</source>
+        <translation>%1 Adressbücher</translation>
+    </message>
+    <message>
+        <source>aucun calendrier</source>
+        <translation>kein Kalender</translation>
+    </message>
+    <message>
+        <source>1 calendrier</source>
+        <translation>1 Kalender</translation>
+    </message>
+    <message>
+        <source>%1 calendriers</source>
+        <translation>%1 Kalender</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>
@@ -524,6 +981,326 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Erreur du système (%1).</source>
         <translation>Systemfehler (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::FenetreAffinites</name>
+    <message>
+        <source>Cyclorelle - Affinités</source>
+        <translation>Cyclorelle - Affinitäten</translation>
+    </message>
+    <message>
+        <source>Choisissez un prénom dans chaque liste et cliquez sur calculer.</source>
+        <translation>Wählen Sie in jeder Liste einen Vornamen und klicken Sie auf „Berechnen“.</translation>
+    </message>
+    <message>
+        <source>Prénoms : </source>
+        <translation>Vornamen: </translation>
+    </message>
+    <message>
+        <source>Affinités de base : </source>
+        <translation>Grundaffinitäten: </translation>
+    </message>
+    <message>
+        <source>Physique :</source>
+        <translation>Körperlich:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle :</source>
+        <translation>Seelisch:</translation>
+    </message>
+    <message>
+        <source>Intellectuelle :</source>
+        <translation>Geistig:</translation>
+    </message>
+    <message>
+        <source>Moyenne :</source>
+        <translation>Durchschnitt:</translation>
+    </message>
+    <message>
+        <source>Affinités couplées : </source>
+        <translation>Kombinierte Affinitäten: </translation>
+    </message>
+    <message>
+        <source>Physique + Emotionnelle :</source>
+        <translation>Körperlich + Seelisch:</translation>
+    </message>
+    <message>
+        <source>Physique + Intellectuelle :</source>
+        <translation>Körperlich + Geistig:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle + Intellectuelle :</source>
+        <translation>Seelisch + Geistig:</translation>
+    </message>
+    <message>
+        <source>Première personne</source>
+        <translation>Erste Person</translation>
+    </message>
+    <message>
+        <source>Seconde personne</source>
+        <translation>Zweite Person</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <source>Calculer les affinités</source>
+        <translation>Affinitäten berechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Imprimer les résultats affichés</source>
+        <translation>Angezeigte Ergebnisse drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>Bild &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Affinités</source>
+        <translation>Affinitäten</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::FenetreAnnorama</name>
+    <message>
+        <source>%1 : niveau %2 sur %3</source>
+        <translation>%1: Stufe %2 von %3</translation>
+    </message>
+    <message>
+        <source>&amp;Autre année...</source>
+        <translation>Anderes &amp;Jahr...</translation>
+    </message>
+    <message>
+        <source>&amp;Réactualise</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Préférences...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>Bild &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Fenêtre toujours visible</source>
+        <translation>Immer im &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Impression</source>
+        <translation>D&amp;rucken</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration de l&apos;imprimante...</source>
+        <translation>Drucker &amp;einrichten...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Imprimer...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>La date de calcul de Annorama est antérieure<byte value="xd"/>
+à la date de naissance : <byte value="xd"/>
+</source>
+        <translation>Das Berechnungsdatum des Annoramas liegt<byte value="xd"/>
+vor dem Geburtsdatum:<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::FenetreJour</name>
+    <message>
+        <source>Cyclorelle - Informations</source>
+        <translation>Cyclorelle - Informationen</translation>
+    </message>
+    <message>
+        <source>Biorythme de</source>
+        <translation>Biorhythmus von</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::FenetrePrincipale</name>
+    <message>
+        <source>Biorythme</source>
+        <translation>Biorhythmus</translation>
+    </message>
+    <message>
+        <source>Autre période</source>
+        <translation>Anderer Zeitraum</translation>
+    </message>
+    <message>
+        <source>Affinités</source>
+        <translation>Affinitäten</translation>
+    </message>
+    <message>
+        <source>Annorama</source>
+        <translation>Annorama</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Configuration de l&apos;imprimante</source>
+        <translation>Drucker einrichten</translation>
+    </message>
+    <message>
+        <source>Imprimer le Biorythme</source>
+        <translation>Biorhythmus drucken</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>A propos</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Biorythme...</source>
+        <translation>&amp;Biorhythmus...</translation>
+    </message>
+    <message>
+        <source>&amp;Autre période...</source>
+        <translation>&amp;Anderer Zeitraum...</translation>
+    </message>
+    <message>
+        <source>A&amp;ffinités...</source>
+        <translation>A&amp;ffinitäten...</translation>
+    </message>
+    <message>
+        <source>Ann&amp;orama...</source>
+        <translation>Ann&amp;orama...</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter les jours critiques...</source>
+        <translation>Kritische Tage e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Importer des personnes...</source>
+        <translation>Personen &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>Bild &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Impression</source>
+        <translation>D&amp;rucken</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration de l&apos;imprimante...</source>
+        <translation>Drucker &amp;einrichten...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer le Biorythme...</source>
+        <translation>Biorhythmus &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Aide contextuelle visible</source>
+        <translation>&amp;Kurzinfos anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Fenêtre toujours visible</source>
+        <translation>Immer im &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Rappels...</source>
+        <translation>&amp;Erinnerungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Langue</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Rubriques d&apos;aide...</source>
+        <translation>&amp;Hilfethemen...</translation>
+    </message>
+    <message>
+        <source>&amp;A propos...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>Annorama...</source>
+        <translation>Annorama...</translation>
+    </message>
+    <message>
+        <source>Aucun biorythme calculé</source>
+        <translation>Kein Biorhythmus berechnet</translation>
+    </message>
+    <message>
+        <source>La liste des prénoms est vide</source>
+        <translation>Die Liste der Vornamen ist leer</translation>
+    </message>
+    <message>
+        <source>Le catalogue de cette langue est introuvable : Cyclorelle reste dans la langue actuelle.</source>
+        <translation>Der Katalog dieser Sprache wurde nicht gefunden: Cyclorelle bleibt in der aktuellen Sprache.</translation>
+    </message>
+    <message>
+        <source>S&amp;ynchronisation...</source>
+        <translation>S&amp;ynchronisierung...</translation>
+    </message>
+    <message>
+        <source>Langue du &amp;bureau</source>
+        <translation>Sprache des Des&amp;ktops</translation>
+    </message>
+    <message>
+        <source>La synchronisation automatique a échoué : %1</source>
+        <translation>Die automatische Synchronisierung ist fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -1372,783 +2149,6 @@ Die bisherige Liste wird in %1 aufbewahrt.</translation>
     <message>
         <source>le carnet d&apos;adresses n&apos;existe plus sur le serveur</source>
         <translation>das Adressbuch ist auf dem Server nicht mehr vorhanden</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TAnnoscop</name>
-    <message>
-        <source>%1 : niveau %2 sur %3</source>
-        <translation>%1: Stufe %2 von %3</translation>
-    </message>
-    <message>
-        <source>&amp;Autre année...</source>
-        <translation>Anderes &amp;Jahr...</translation>
-    </message>
-    <message>
-        <source>&amp;Réactualise</source>
-        <translation>&amp;Aktualisieren</translation>
-    </message>
-    <message>
-        <source>&amp;Préférences...</source>
-        <translation>&amp;Einstellungen...</translation>
-    </message>
-    <message>
-        <source>&amp;Fermer</source>
-        <translation>S&amp;chließen</translation>
-    </message>
-    <message>
-        <source>&amp;Fichier</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;Enregistrer l&apos;image...</source>
-        <translation>Bild &amp;speichern...</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Einstellungen</translation>
-    </message>
-    <message>
-        <source>&amp;Fenêtre toujours visible</source>
-        <translation>Immer im &amp;Vordergrund</translation>
-    </message>
-    <message>
-        <source>&amp;Impression</source>
-        <translation>D&amp;rucken</translation>
-    </message>
-    <message>
-        <source>&amp;Configuration de l&apos;imprimante...</source>
-        <translation>Drucker &amp;einrichten...</translation>
-    </message>
-    <message>
-        <source>&amp;Imprimer...</source>
-        <translation>&amp;Drucken...</translation>
-    </message>
-    <message>
-        <source>Imprimer...</source>
-        <translation>Drucken...</translation>
-    </message>
-    <message>
-        <source>La date de calcul de Annorama est antérieure<byte value="xd"/>
-à la date de naissance : <byte value="xd"/>
-</source>
-        <translation>Das Berechnungsdatum des Annoramas liegt<byte value="xd"/>
-vor dem Geburtsdatum:<byte value="xd"/>
-</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFAjout</name>
-    <message>
-        <source>Cyclorelle - Ajouter</source>
-        <translation>Cyclorelle - Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Ajouter à la liste</source>
-        <translation>Zur Liste hinzufügen</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFaffinite</name>
-    <message>
-        <source>Cyclorelle - Affinités</source>
-        <translation>Cyclorelle - Affinitäten</translation>
-    </message>
-    <message>
-        <source>Choisissez un prénom dans chaque liste et cliquez sur calculer.</source>
-        <translation>Wählen Sie in jeder Liste einen Vornamen und klicken Sie auf „Berechnen“.</translation>
-    </message>
-    <message>
-        <source>Prénoms : </source>
-        <translation>Vornamen: </translation>
-    </message>
-    <message>
-        <source>Affinités de base : </source>
-        <translation>Grundaffinitäten: </translation>
-    </message>
-    <message>
-        <source>Physique :</source>
-        <translation>Körperlich:</translation>
-    </message>
-    <message>
-        <source>Emotionnelle :</source>
-        <translation>Seelisch:</translation>
-    </message>
-    <message>
-        <source>Intellectuelle :</source>
-        <translation>Geistig:</translation>
-    </message>
-    <message>
-        <source>Moyenne :</source>
-        <translation>Durchschnitt:</translation>
-    </message>
-    <message>
-        <source>Affinités couplées : </source>
-        <translation>Kombinierte Affinitäten: </translation>
-    </message>
-    <message>
-        <source>Physique + Emotionnelle :</source>
-        <translation>Körperlich + Seelisch:</translation>
-    </message>
-    <message>
-        <source>Physique + Intellectuelle :</source>
-        <translation>Körperlich + Geistig:</translation>
-    </message>
-    <message>
-        <source>Emotionnelle + Intellectuelle :</source>
-        <translation>Seelisch + Geistig:</translation>
-    </message>
-    <message>
-        <source>Première personne</source>
-        <translation>Erste Person</translation>
-    </message>
-    <message>
-        <source>Seconde personne</source>
-        <translation>Zweite Person</translation>
-    </message>
-    <message>
-        <source>&amp;Calculer</source>
-        <translation>&amp;Berechnen</translation>
-    </message>
-    <message>
-        <source>Calculer les affinités</source>
-        <translation>Affinitäten berechnen</translation>
-    </message>
-    <message>
-        <source>&amp;Imprimer</source>
-        <translation>&amp;Drucken</translation>
-    </message>
-    <message>
-        <source>Imprimer les résultats affichés</source>
-        <translation>Angezeigte Ergebnisse drucken</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>&amp;Enregistrer l&apos;image...</source>
-        <translation>Bild &amp;speichern...</translation>
-    </message>
-    <message>
-        <source>Affinités</source>
-        <translation>Affinitäten</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFaprop</name>
-    <message>
-        <source>Cyclorelle 2.00, libre, décembre 2026.</source>
-        <translation>Cyclorelle 2.00, freie Software, Dezember 2026.</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Calendrier</source>
-        <translation>Kalender</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;ouvrir le navigateur.</source>
-        <translation>Der Webbrowser kann nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;ouvrir la messagerie.</source>
-        <translation>Das E-Mail-Programm kann nicht geöffnet werden.</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFmodif</name>
-    <message>
-        <source>Cyclorelle - Modifier</source>
-        <translation>Cyclorelle - Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Valider la modification</source>
-        <translation>Änderung übernehmen</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TForm1</name>
-    <message>
-        <source>Biorythme</source>
-        <translation>Biorhythmus</translation>
-    </message>
-    <message>
-        <source>Autre période</source>
-        <translation>Anderer Zeitraum</translation>
-    </message>
-    <message>
-        <source>Affinités</source>
-        <translation>Affinitäten</translation>
-    </message>
-    <message>
-        <source>Annorama</source>
-        <translation>Annorama</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Configuration de l&apos;imprimante</source>
-        <translation>Drucker einrichten</translation>
-    </message>
-    <message>
-        <source>Imprimer le Biorythme</source>
-        <translation>Biorhythmus drucken</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>A propos</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <source>&amp;Fichier</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;Biorythme...</source>
-        <translation>&amp;Biorhythmus...</translation>
-    </message>
-    <message>
-        <source>&amp;Autre période...</source>
-        <translation>&amp;Anderer Zeitraum...</translation>
-    </message>
-    <message>
-        <source>A&amp;ffinités...</source>
-        <translation>A&amp;ffinitäten...</translation>
-    </message>
-    <message>
-        <source>Ann&amp;orama...</source>
-        <translation>Ann&amp;orama...</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>B&amp;eenden</translation>
-    </message>
-    <message>
-        <source>E&amp;xporter les jours critiques...</source>
-        <translation>Kritische Tage e&amp;xportieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Importer des personnes...</source>
-        <translation>Personen &amp;importieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Enregistrer l&apos;image...</source>
-        <translation>Bild &amp;speichern...</translation>
-    </message>
-    <message>
-        <source>&amp;Impression</source>
-        <translation>D&amp;rucken</translation>
-    </message>
-    <message>
-        <source>&amp;Configuration de l&apos;imprimante...</source>
-        <translation>Drucker &amp;einrichten...</translation>
-    </message>
-    <message>
-        <source>&amp;Imprimer le Biorythme...</source>
-        <translation>Biorhythmus &amp;drucken...</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Einstellungen</translation>
-    </message>
-    <message>
-        <source>&amp;Aide contextuelle visible</source>
-        <translation>&amp;Kurzinfos anzeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Fenêtre toujours visible</source>
-        <translation>Immer im &amp;Vordergrund</translation>
-    </message>
-    <message>
-        <source>&amp;Rappels...</source>
-        <translation>&amp;Erinnerungen...</translation>
-    </message>
-    <message>
-        <source>&amp;Langue</source>
-        <translation>&amp;Sprache</translation>
-    </message>
-    <message>
-        <source>&amp;Aide</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;Rubriques d&apos;aide...</source>
-        <translation>&amp;Hilfethemen...</translation>
-    </message>
-    <message>
-        <source>&amp;A propos...</source>
-        <translation>Ü&amp;ber...</translation>
-    </message>
-    <message>
-        <source>Annorama...</source>
-        <translation>Annorama...</translation>
-    </message>
-    <message>
-        <source>Aucun biorythme calculé</source>
-        <translation>Kein Biorhythmus berechnet</translation>
-    </message>
-    <message>
-        <source>La liste des prénoms est vide</source>
-        <translation>Die Liste der Vornamen ist leer</translation>
-    </message>
-    <message>
-        <source>Le catalogue de cette langue est introuvable : Cyclorelle reste dans la langue actuelle.</source>
-        <translation>Der Katalog dieser Sprache wurde nicht gefunden: Cyclorelle bleibt in der aktuellen Sprache.</translation>
-    </message>
-    <message>
-        <source>S&amp;ynchronisation...</source>
-        <translation>S&amp;ynchronisierung...</translation>
-    </message>
-    <message>
-        <source>Langue du &amp;bureau</source>
-        <translation>Sprache des Des&amp;ktops</translation>
-    </message>
-    <message>
-        <source>La synchronisation automatique a échoué : %1</source>
-        <translation>Die automatische Synchronisierung ist fehlgeschlagen: %1</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFperiode</name>
-    <message>
-        <source>La date de naissance est postérieure à la date de calcul.</source>
-        <translation>Das Geburtsdatum liegt nach dem Berechnungsdatum.</translation>
-    </message>
-    <message>
-        <source>Cyclorelle - Mois et Année du calcul</source>
-        <translation>Cyclorelle - Monat und Jahr der Berechnung</translation>
-    </message>
-    <message>
-        <source>Choisissez l&apos;année et le mois pour le calcul.</source>
-        <translation>Wählen Sie Jahr und Monat für die Berechnung.</translation>
-    </message>
-    <message>
-        <source>Année</source>
-        <translation>Jahr</translation>
-    </message>
-    <message>
-        <source>Mois</source>
-        <translation>Monat</translation>
-    </message>
-    <message>
-        <source>&amp;Calculer</source>
-        <translation>&amp;Berechnen</translation>
-    </message>
-    <message>
-        <source>Calculer</source>
-        <translation>Berechnen</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
-        <translation>„%1“ ist kein gültiges Datum</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFquota</name>
-    <message>
-        <source>Cyclorelle - Informations</source>
-        <translation>Cyclorelle - Informationen</translation>
-    </message>
-    <message>
-        <source>Biorythme de</source>
-        <translation>Biorhythmus von</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFselect</name>
-    <message>
-        <source>Cyclorelle - Biorythme</source>
-        <translation>Cyclorelle - Biorhythmus</translation>
-    </message>
-    <message>
-        <source>Utilisez le bouton ajouter pour entrer les prénoms et les dates de naissances.<byte value="xd"/>
-Pour supprimer, modifier ou calculer, sélectionnez un prénom auparavant.</source>
-        <translation>Mit „Hinzufügen“ geben Sie Vornamen und Geburtsdaten ein.<byte value="xd"/>
-Zum Entfernen, Bearbeiten oder Berechnen wählen Sie zuerst einen Vornamen aus.</translation>
-    </message>
-    <message>
-        <source>Prénoms</source>
-        <translation>Vornamen</translation>
-    </message>
-    <message>
-        <source>&amp;Ajouter...</source>
-        <translation>&amp;Hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Ajouter un prénom</source>
-        <translation>Person hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Supprimer</source>
-        <translation>&amp;Entfernen</translation>
-    </message>
-    <message>
-        <source>Supprimer le prénom actif</source>
-        <translation>Ausgewählte Person entfernen</translation>
-    </message>
-    <message>
-        <source>&amp;Modifier...</source>
-        <translation>&amp;Bearbeiten...</translation>
-    </message>
-    <message>
-        <source>Modifier le prénom actif</source>
-        <translation>Ausgewählte Person bearbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Calculer le biorythme...</source>
-        <translation>Biorhythmus be&amp;rechnen...</translation>
-    </message>
-    <message>
-        <source>Indiquer une date<byte value="xd"/>
-avant le calcul...</source>
-        <translation>Vor der Berechnung<byte value="xd"/>
-ein Datum angeben...</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Supprimer « %1 » de la liste ?</source>
-        <translation>„%1“ aus der Liste entfernen?</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TPrefer</name>
-    <message>
-        <source>1) - 3 courbes critiques :</source>
-        <translation>1) - 3 kritische Kurven:</translation>
-    </message>
-    <message>
-        <source>2)  - 1 courbe basse + 2 courbes critiques :</source>
-        <translation>2) - 1 tiefe Kurve + 2 kritische Kurven:</translation>
-    </message>
-    <message>
-        <source>3) - 1 courbe haute + 2 courbes critiques :</source>
-        <translation>3) - 1 hohe Kurve + 2 kritische Kurven:</translation>
-    </message>
-    <message>
-        <source>4) - 2 courbes basses + 1 courbe critique :</source>
-        <translation>4) - 2 tiefe Kurven + 1 kritische Kurve:</translation>
-    </message>
-    <message>
-        <source>5) -  1 courbe haute + 1 courbe basse + 1 courbe critique :</source>
-        <translation>5) - 1 hohe + 1 tiefe + 1 kritische Kurve:</translation>
-    </message>
-    <message>
-        <source>6)  - 2 courbes hautes + 1 courbe critique :</source>
-        <translation>6) - 2 hohe Kurven + 1 kritische Kurve:</translation>
-    </message>
-    <message>
-        <source>7) - 3 courbes basses :</source>
-        <translation>7) - 3 tiefe Kurven:</translation>
-    </message>
-    <message>
-        <source>8) - 1 courbe haute + 2 courbes basses :</source>
-        <translation>8) - 1 hohe Kurve + 2 tiefe Kurven:</translation>
-    </message>
-    <message>
-        <source>9) - 2 courbes hautes + 1 courbe basse :</source>
-        <translation>9) - 2 hohe Kurven + 1 tiefe Kurve:</translation>
-    </message>
-    <message>
-        <source>10) - 3 courbes hautes :</source>
-        <translation>10) - 3 hohe Kurven:</translation>
-    </message>
-    <message>
-        <source>Echelle : 3 à 10 :</source>
-        <translation>Skala: 3 bis 10:</translation>
-    </message>
-    <message>
-        <source>Préférences</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>&amp;Fermer</source>
-        <translation>S&amp;chließen</translation>
-    </message>
-    <message>
-        <source>Fermer la fenêtre</source>
-        <translation>Fenster schließen</translation>
-    </message>
-    <message>
-        <source>&amp;Valeurs par défaut</source>
-        <translation>&amp;Standard</translation>
-    </message>
-    <message>
-        <source>Valeurs d&apos;origine</source>
-        <translation>Ursprüngliche Werte</translation>
-    </message>
-    <message>
-        <source>&amp;Appliquer</source>
-        <translation>&amp;Anwenden</translation>
-    </message>
-    <message>
-        <source>Actualiser Annorama</source>
-        <translation>Annorama aktualisieren</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TRappels</name>
-    <message>
-        <source>Cyclorelle - Rappels</source>
-        <translation>Cyclorelle - Erinnerungen</translation>
-    </message>
-    <message>
-        <source>&amp;Personnes suivies :</source>
-        <translation>&amp;Beobachtete Personen:</translation>
-    </message>
-    <message>
-        <source>0 : aujourd&apos;hui seulement ; 1 : aujourd&apos;hui et demain</source>
-        <translation>0: nur heute; 1: heute und morgen</translation>
-    </message>
-    <message>
-        <source>&amp;Jours à l&apos;avance :</source>
-        <translation>&amp;Tage im Voraus:</translation>
-    </message>
-    <message>
-        <source>&amp;Heure du rappel :</source>
-        <translation>&amp;Uhrzeit der Erinnerung:</translation>
-    </message>
-    <message>
-        <source>Me le rappeler à l&apos;ouverture de &amp;session</source>
-        <translation>Beim &amp;Anmelden erinnern</translation>
-    </message>
-    <message>
-        <source>Tenir un &amp;calendrier à jour</source>
-        <translation>&amp;Kalender aktuell halten</translation>
-    </message>
-    <message>
-        <source>Adresse du dossier des calendriers</source>
-        <translation>Adresse des Kalenderordners</translation>
-    </message>
-    <message>
-        <source>Copier l&apos;&amp;adresse</source>
-        <translation>Adresse k&amp;opieren</translation>
-    </message>
-    <message>
-        <source>Personnes suivies</source>
-        <translation>Beobachtete Personen</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TSynchronisation</name>
-    <message>
-        <source>Le bureau n&apos;a pas de trousseau (service de secrets) : le mot de passe ne sera gardé que jusqu&apos;à la fermeture de Cyclorelle, jamais écrit.</source>
-        <translation>Der Desktop hat keinen Schlüsselbund (Secret Service): Das Passwort wird nur bis zum Schließen von Cyclorelle aufbewahrt und nie gespeichert.</translation>
-    </message>
-    <message>
-        <source>Cyclorelle - Synchronisation</source>
-        <translation>Cyclorelle - Synchronisierung</translation>
-    </message>
-    <message>
-        <source>&amp;Adresse du serveur :</source>
-        <translation>&amp;Serveradresse:</translation>
-    </message>
-    <message>
-        <source>&amp;Utilisateur :</source>
-        <translation>&amp;Benutzername:</translation>
-    </message>
-    <message>
-        <source>&amp;Mot de passe :</source>
-        <translation>&amp;Passwort:</translation>
-    </message>
-    <message>
-        <source>Cherche les carnets d&apos;adresses et les calendriers du serveur</source>
-        <translation>Adressbücher und Kalender des Servers suchen</translation>
-    </message>
-    <message>
-        <source>&amp;Carnet d&apos;adresses :</source>
-        <translation>&amp;Adressbuch:</translation>
-    </message>
-    <message>
-        <source>Ca&amp;lendrier :</source>
-        <translation>&amp;Kalender:</translation>
-    </message>
-    <message>
-        <source>&amp;Synchroniser maintenant</source>
-        <translation>&amp;Jetzt synchronisieren</translation>
-    </message>
-    <message>
-        <source>A&amp;nnuler</source>
-        <translation>Abb&amp;rechen</translation>
-    </message>
-    <message>
-        <source>« Cyclorelle » (créé au besoin)</source>
-        <translation>„Cyclorelle“ (bei Bedarf angelegt)</translation>
-    </message>
-    <message>
-        <source>Aucune synchronisation depuis l&apos;ouverture de Cyclorelle.</source>
-        <translation>Keine Synchronisierung seit dem Öffnen von Cyclorelle.</translation>
-    </message>
-    <message>
-        <source>%1 le %2 :
-%3</source>
-        <translation>%1 am %2:
-%3</translation>
-    </message>
-    <message>
-        <source>Synchronisée</source>
-        <translation>Synchronisiert</translation>
-    </message>
-    <message>
-        <source>Échec</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy à HH:mm</source>
-        <comment>date and time of the last synchronisation</comment>
-        <translation>dd.MM.yyyy &apos;um&apos; HH:mm</translation>
-    </message>
-    <message>
-        <source>Adresse du serveur refusée : %1.</source>
-        <translation>Serveradresse abgelehnt: %1.</translation>
-    </message>
-    <message>
-        <source>Donnez le nom d&apos;utilisateur du compte.</source>
-        <translation>Geben Sie den Benutzernamen des Kontos ein.</translation>
-    </message>
-    <message>
-        <source>Le mot de passe n&apos;a pas été gardé : %1.</source>
-        <translation>Das Passwort wurde nicht aufbewahrt: %1.</translation>
-    </message>
-    <message>
-        <source>Synchronisation impossible</source>
-        <translation>Synchronisierung nicht möglich</translation>
-    </message>
-    <message>
-        <source>Donnez le mot de passe du compte.</source>
-        <translation>Geben Sie das Passwort des Kontos ein.</translation>
-    </message>
-    <message>
-        <source>%1 : %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>Recherche impossible</source>
-        <translation>Suche nicht möglich</translation>
-    </message>
-    <message>
-        <source>Recherche impossible : %1.</source>
-        <translation>Suche nicht möglich: %1.</translation>
-    </message>
-    <message>
-        <source>Connexion refusée : %1.
-
-Empreinte SHA-256 du certificat du serveur :
-%2
-
-Si celui qui gère le serveur vous confirme cette empreinte, vous pouvez faire confiance à ce certificat pour ce serveur seulement. Lui faire confiance ?</source>
-        <translation>Verbindung abgelehnt: %1.
-
-SHA-256-Fingerabdruck des Serverzertifikats:
-%2
-
-Wenn Ihnen die Person, die den Server betreibt, diesen Fingerabdruck bestätigt, können Sie diesem Zertifikat nur für diesen Server vertrauen. Dem Zertifikat vertrauen?</translation>
-    </message>
-    <message>
-        <source>La synchronisation retirerait %1 personnes de la liste des prénoms. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
-        <translation>Die Synchronisierung würde %1 Personen aus der Liste der Vornamen entfernen. Trotzdem entfernen? (Die bisherige Liste wird in einer datierten Kopie aufbewahrt.)</translation>
-    </message>
-    <message>
-        <source>https://dav.exemple.fr/</source>
-        <translation>https://dav.beispiel.de/</translation>
-    </message>
-    <message>
-        <source>C&amp;hercher</source>
-        <translation>Su&amp;chen</translation>
-    </message>
-    <message>
-        <source>Synchroniser au&amp;tomatiquement</source>
-        <translation>Au&amp;tomatisch synchronisieren</translation>
-    </message>
-    <message>
-        <source>Progression de la synchronisation</source>
-        <translation>Fortschritt der Synchronisierung</translation>
-    </message>
-    <message>
-        <source>Annuler la synchronisation en cours</source>
-        <translation>Laufende Synchronisierung abbrechen</translation>
-    </message>
-    <message>
-        <source>Résultat de la dernière synchronisation</source>
-        <translation>Ergebnis der letzten Synchronisierung</translation>
-    </message>
-    <message>
-        <source>Fermer sans garder le compte</source>
-        <translation>Schließen, ohne das Konto zu behalten</translation>
-    </message>
-    <message>
-        <source>Recherche impossible.</source>
-        <translation>Suche nicht möglich.</translation>
-    </message>
-    <message>
-        <source>Recherche des carnets d&apos;adresses et des calendriers du serveur…</source>
-        <translation>Suche nach den Adressbüchern und Kalendern des Servers…</translation>
-    </message>
-    <message>
-        <source>Trouvés : %1, %2.</source>
-        <translation>Gefunden: %1, %2.</translation>
-    </message>
-    <message>
-        <source>aucun carnet</source>
-        <translation>kein Adressbuch</translation>
-    </message>
-    <message>
-        <source>1 carnet</source>
-        <translation>1 Adressbuch</translation>
-    </message>
-    <message>
-        <source>%1 carnets</source>
-        <translation>%1 Adressbücher</translation>
-    </message>
-    <message>
-        <source>aucun calendrier</source>
-        <translation>kein Kalender</translation>
-    </message>
-    <message>
-        <source>1 calendrier</source>
-        <translation>1 Kalender</translation>
-    </message>
-    <message>
-        <source>%1 calendriers</source>
-        <translation>%1 Kalender</translation>
-    </message>
-    <message>
-        <source>« %1 »</source>
-        <translation>„%1“</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,40 @@ Close the other Cyclorelle window, or wait until it has finished closing, then s
     </message>
 </context>
 <context>
+    <name>cyc::DialogueAPropos</name>
+    <message>
+        <source>Cyclorelle 2.00, libre, décembre 2026.</source>
+        <translation>Cyclorelle 2.00, free software, December 2026.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le navigateur.</source>
+        <translation>Cannot open the web browser.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir la messagerie.</source>
+        <translation>Cannot open the mail program.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueAjout</name>
+    <message>
+        <source>Cyclorelle - Ajouter</source>
+        <translation>Cyclorelle - Add</translation>
+    </message>
+    <message>
+        <source>Ajouter à la liste</source>
+        <translation>Add to the list</translation>
+    </message>
+</context>
+<context>
     <name>cyc::DialogueJoursCritiques</name>
     <message>
         <source>Calendrier iCalendar (*.ics)</source>
@@ -397,6 +431,60 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>cyc::DialogueModification</name>
+    <message>
+        <source>Cyclorelle - Modifier</source>
+        <translation>Cyclorelle - Edit</translation>
+    </message>
+    <message>
+        <source>Valider la modification</source>
+        <translation>Confirm the change</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialoguePeriode</name>
+    <message>
+        <source>La date de naissance est postérieure à la date de calcul.</source>
+        <translation>The date of birth is later than the calculation date.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Mois et Année du calcul</source>
+        <translation>Cyclorelle - Month and Year of Calculation</translation>
+    </message>
+    <message>
+        <source>Choisissez l&apos;année et le mois pour le calcul.</source>
+        <translation>Choose the year and month for the calculation.</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer</source>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
+        <translation>&apos;%1&apos; is not a valid date</translation>
+    </message>
+</context>
+<context>
     <name>cyc::DialoguePersonne</name>
     <message>
         <source>Prénom</source>
@@ -433,6 +521,375 @@ Do you want to replace it?</translation>
     <message>
         <source>Ce caractère ne peut pas être enregistré dans le fichier des personnes.</source>
         <translation>This character cannot be saved in the people file.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialoguePreferences</name>
+    <message>
+        <source>1) - 3 courbes critiques :</source>
+        <translation>1) - 3 critical curves:</translation>
+    </message>
+    <message>
+        <source>2)  - 1 courbe basse + 2 courbes critiques :</source>
+        <translation>2) - 1 low curve + 2 critical curves:</translation>
+    </message>
+    <message>
+        <source>3) - 1 courbe haute + 2 courbes critiques :</source>
+        <translation>3) - 1 high curve + 2 critical curves:</translation>
+    </message>
+    <message>
+        <source>4) - 2 courbes basses + 1 courbe critique :</source>
+        <translation>4) - 2 low curves + 1 critical curve:</translation>
+    </message>
+    <message>
+        <source>5) -  1 courbe haute + 1 courbe basse + 1 courbe critique :</source>
+        <translation>5) - 1 high + 1 low + 1 critical curve:</translation>
+    </message>
+    <message>
+        <source>6)  - 2 courbes hautes + 1 courbe critique :</source>
+        <translation>6) - 2 high curves + 1 critical curve:</translation>
+    </message>
+    <message>
+        <source>7) - 3 courbes basses :</source>
+        <translation>7) - 3 low curves:</translation>
+    </message>
+    <message>
+        <source>8) - 1 courbe haute + 2 courbes basses :</source>
+        <translation>8) - 1 high curve + 2 low curves:</translation>
+    </message>
+    <message>
+        <source>9) - 2 courbes hautes + 1 courbe basse :</source>
+        <translation>9) - 2 high curves + 1 low curve:</translation>
+    </message>
+    <message>
+        <source>10) - 3 courbes hautes :</source>
+        <translation>10) - 3 high curves:</translation>
+    </message>
+    <message>
+        <source>Echelle : 3 à 10 :</source>
+        <translation>Scale: 3 to 10:</translation>
+    </message>
+    <message>
+        <source>Préférences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Fermer la fenêtre</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Valeurs par défaut</source>
+        <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <source>Valeurs d&apos;origine</source>
+        <translation>Original values</translation>
+    </message>
+    <message>
+        <source>&amp;Appliquer</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>Actualiser Annorama</source>
+        <translation>Update the Annorama</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueRappels</name>
+    <message>
+        <source>Cyclorelle - Rappels</source>
+        <translation>Cyclorelle - Reminders</translation>
+    </message>
+    <message>
+        <source>&amp;Personnes suivies :</source>
+        <translation>&amp;People followed:</translation>
+    </message>
+    <message>
+        <source>0 : aujourd&apos;hui seulement ; 1 : aujourd&apos;hui et demain</source>
+        <translation>0: today only; 1: today and tomorrow</translation>
+    </message>
+    <message>
+        <source>&amp;Jours à l&apos;avance :</source>
+        <translation>&amp;Days ahead:</translation>
+    </message>
+    <message>
+        <source>&amp;Heure du rappel :</source>
+        <translation>Reminder &amp;time:</translation>
+    </message>
+    <message>
+        <source>Me le rappeler à l&apos;ouverture de &amp;session</source>
+        <translation>Remind me when I log &amp;in</translation>
+    </message>
+    <message>
+        <source>Tenir un &amp;calendrier à jour</source>
+        <translation>Keep a &amp;calendar up to date</translation>
+    </message>
+    <message>
+        <source>Adresse du dossier des calendriers</source>
+        <translation>Address of the calendars folder</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;&amp;adresse</source>
+        <translation>Copy &amp;Address</translation>
+    </message>
+    <message>
+        <source>Personnes suivies</source>
+        <translation>People followed</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueSelection</name>
+    <message>
+        <source>Cyclorelle - Biorythme</source>
+        <translation>Cyclorelle - Biorhythm</translation>
+    </message>
+    <message>
+        <source>Utilisez le bouton ajouter pour entrer les prénoms et les dates de naissances.<byte value="xd"/>
+Pour supprimer, modifier ou calculer, sélectionnez un prénom auparavant.</source>
+        <translation>Use the Add button to enter first names and dates of birth.<byte value="xd"/>
+To remove, edit or calculate, first select a first name.</translation>
+    </message>
+    <message>
+        <source>Prénoms</source>
+        <translation>First names</translation>
+    </message>
+    <message>
+        <source>&amp;Ajouter...</source>
+        <translation>&amp;Add...</translation>
+    </message>
+    <message>
+        <source>Ajouter un prénom</source>
+        <translation>Add a person</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>Supprimer le prénom actif</source>
+        <translation>Remove the selected person</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier...</source>
+        <translation>&amp;Edit...</translation>
+    </message>
+    <message>
+        <source>Modifier le prénom actif</source>
+        <translation>Edit the selected person</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer le biorythme...</source>
+        <translation>&amp;Calculate Biorhythm...</translation>
+    </message>
+    <message>
+        <source>Indiquer une date<byte value="xd"/>
+avant le calcul...</source>
+        <translation>Choose a date<byte value="xd"/>
+before calculating...</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Supprimer « %1 » de la liste ?</source>
+        <translation>Remove &quot;%1&quot; from the list?</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueSynchro</name>
+    <message>
+        <source>Le bureau n&apos;a pas de trousseau (service de secrets) : le mot de passe ne sera gardé que jusqu&apos;à la fermeture de Cyclorelle, jamais écrit.</source>
+        <translation>The desktop has no keyring (secret service): the password will only be kept until Cyclorelle is closed, and never written.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Synchronisation</source>
+        <translation>Cyclorelle - Synchronisation</translation>
+    </message>
+    <message>
+        <source>&amp;Adresse du serveur :</source>
+        <translation>&amp;Server address:</translation>
+    </message>
+    <message>
+        <source>&amp;Utilisateur :</source>
+        <translation>&amp;User name:</translation>
+    </message>
+    <message>
+        <source>&amp;Mot de passe :</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>Cherche les carnets d&apos;adresses et les calendriers du serveur</source>
+        <translation>Looks for the server&apos;s address books and calendars</translation>
+    </message>
+    <message>
+        <source>&amp;Carnet d&apos;adresses :</source>
+        <translation>&amp;Address book:</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lendrier :</source>
+        <translation>Ca&amp;lendar:</translation>
+    </message>
+    <message>
+        <source>&amp;Synchroniser maintenant</source>
+        <translation>Synchronise &amp;Now</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>« Cyclorelle » (créé au besoin)</source>
+        <translation>&quot;Cyclorelle&quot; (created if needed)</translation>
+    </message>
+    <message>
+        <source>Aucune synchronisation depuis l&apos;ouverture de Cyclorelle.</source>
+        <translation>No synchronisation since Cyclorelle was opened.</translation>
+    </message>
+    <message>
+        <source>%1 le %2 :
+%3</source>
+        <translation>%1 on %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Synchronisée</source>
+        <translation>Synchronised</translation>
+    </message>
+    <message>
+        <source>Échec</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy à HH:mm</source>
+        <comment>date and time of the last synchronisation</comment>
+        <translation>dd/MM/yyyy &apos;at&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Adresse du serveur refusée : %1.</source>
+        <translation>Server address refused: %1.</translation>
+    </message>
+    <message>
+        <source>Donnez le nom d&apos;utilisateur du compte.</source>
+        <translation>Enter the account&apos;s user name.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe n&apos;a pas été gardé : %1.</source>
+        <translation>The password was not kept: %1.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible</source>
+        <translation>Cannot synchronise</translation>
+    </message>
+    <message>
+        <source>Donnez le mot de passe du compte.</source>
+        <translation>Enter the account&apos;s password.</translation>
+    </message>
+    <message>
+        <source>%1 : %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Recherche impossible</source>
+        <translation>Cannot search</translation>
+    </message>
+    <message>
+        <source>Recherche impossible : %1.</source>
+        <translation>Cannot search: %1.</translation>
+    </message>
+    <message>
+        <source>Connexion refusée : %1.
+
+Empreinte SHA-256 du certificat du serveur :
+%2
+
+Si celui qui gère le serveur vous confirme cette empreinte, vous pouvez faire confiance à ce certificat pour ce serveur seulement. Lui faire confiance ?</source>
+        <translation>Connection refused: %1.
+
+SHA-256 fingerprint of the server&apos;s certificate:
+%2
+
+If the person who runs the server confirms this fingerprint to you, you can trust this certificate for this server only. Trust it?</translation>
+    </message>
+    <message>
+        <source>La synchronisation retirerait %1 personnes de la liste des prénoms. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
+        <translation>The synchronisation would remove %1 people from the list of first names. Remove them anyway? (The previous list will be kept in a dated copy.)</translation>
+    </message>
+    <message>
+        <source>https://dav.exemple.fr/</source>
+        <translation>https://dav.example.com/</translation>
+    </message>
+    <message>
+        <source>C&amp;hercher</source>
+        <translation>Sea&amp;rch</translation>
+    </message>
+    <message>
+        <source>Synchroniser au&amp;tomatiquement</source>
+        <translation>Synchronise au&amp;tomatically</translation>
+    </message>
+    <message>
+        <source>Progression de la synchronisation</source>
+        <translation>Progress of the synchronisation</translation>
+    </message>
+    <message>
+        <source>Annuler la synchronisation en cours</source>
+        <translation>Cancel the running synchronisation</translation>
+    </message>
+    <message>
+        <source>Résultat de la dernière synchronisation</source>
+        <translation>Result of the last synchronisation</translation>
+    </message>
+    <message>
+        <source>Fermer sans garder le compte</source>
+        <translation>Close without keeping the account</translation>
+    </message>
+    <message>
+        <source>Recherche impossible.</source>
+        <translation>Search failed.</translation>
+    </message>
+    <message>
+        <source>Recherche des carnets d&apos;adresses et des calendriers du serveur…</source>
+        <translation>Looking for the server&apos;s address books and calendars…</translation>
+    </message>
+    <message>
+        <source>Trouvés : %1, %2.</source>
+        <translation>Found: %1, %2.</translation>
+    </message>
+    <message>
+        <source>aucun carnet</source>
+        <translation>no address book</translation>
+    </message>
+    <message>
+        <source>1 carnet</source>
+        <translation>1 address book</translation>
+    </message>
+    <message>
+        <source>%1 carnets</source>
+        <translation>%1 address books</translation>
+    </message>
+    <message>
+        <source>aucun calendrier</source>
+        <translation>no calendar</translation>
+    </message>
+    <message>
+        <source>1 calendrier</source>
+        <translation>1 calendar</translation>
+    </message>
+    <message>
+        <source>%1 calendriers</source>
+        <translation>%1 calendars</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
@@ -524,6 +981,326 @@ Do you want to replace it?</translation>
     <message>
         <source>Erreur du système (%1).</source>
         <translation>System error (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::FenetreAffinites</name>
+    <message>
+        <source>Cyclorelle - Affinités</source>
+        <translation>Cyclorelle - Affinities</translation>
+    </message>
+    <message>
+        <source>Choisissez un prénom dans chaque liste et cliquez sur calculer.</source>
+        <translation>Choose a first name in each list and click Calculate.</translation>
+    </message>
+    <message>
+        <source>Prénoms : </source>
+        <translation>First names: </translation>
+    </message>
+    <message>
+        <source>Affinités de base : </source>
+        <translation>Basic affinities: </translation>
+    </message>
+    <message>
+        <source>Physique :</source>
+        <translation>Physical:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle :</source>
+        <translation>Emotional:</translation>
+    </message>
+    <message>
+        <source>Intellectuelle :</source>
+        <translation>Intellectual:</translation>
+    </message>
+    <message>
+        <source>Moyenne :</source>
+        <translation>Average:</translation>
+    </message>
+    <message>
+        <source>Affinités couplées : </source>
+        <translation>Combined affinities: </translation>
+    </message>
+    <message>
+        <source>Physique + Emotionnelle :</source>
+        <translation>Physical + Emotional:</translation>
+    </message>
+    <message>
+        <source>Physique + Intellectuelle :</source>
+        <translation>Physical + Intellectual:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle + Intellectuelle :</source>
+        <translation>Emotional + Intellectual:</translation>
+    </message>
+    <message>
+        <source>Première personne</source>
+        <translation>First person</translation>
+    </message>
+    <message>
+        <source>Seconde personne</source>
+        <translation>Second person</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer</source>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <source>Calculer les affinités</source>
+        <translation>Calculate the affinities</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimer les résultats affichés</source>
+        <translation>Print the results shown</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>&amp;Save Image...</translation>
+    </message>
+    <message>
+        <source>Affinités</source>
+        <translation>Affinities</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::FenetreAnnorama</name>
+    <message>
+        <source>%1 : niveau %2 sur %3</source>
+        <translation>%1: level %2 of %3</translation>
+    </message>
+    <message>
+        <source>&amp;Autre année...</source>
+        <translation>&amp;Another Year...</translation>
+    </message>
+    <message>
+        <source>&amp;Réactualise</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>&amp;Préférences...</source>
+        <translation>&amp;Preferences...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>&amp;Save Image...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Fenêtre toujours visible</source>
+        <translation>&amp;Always on Top</translation>
+    </message>
+    <message>
+        <source>&amp;Impression</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration de l&apos;imprimante...</source>
+        <translation>Printer &amp;Setup...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Imprimer...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>La date de calcul de Annorama est antérieure<byte value="xd"/>
+à la date de naissance : <byte value="xd"/>
+</source>
+        <translation>The Annorama&apos;s calculation date is earlier<byte value="xd"/>
+than the date of birth:<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::FenetreJour</name>
+    <message>
+        <source>Cyclorelle - Informations</source>
+        <translation>Cyclorelle - Information</translation>
+    </message>
+    <message>
+        <source>Biorythme de</source>
+        <translation>Biorhythm of</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::FenetrePrincipale</name>
+    <message>
+        <source>Biorythme</source>
+        <translation>Biorhythm</translation>
+    </message>
+    <message>
+        <source>Autre période</source>
+        <translation>Another Period</translation>
+    </message>
+    <message>
+        <source>Affinités</source>
+        <translation>Affinities</translation>
+    </message>
+    <message>
+        <source>Annorama</source>
+        <translation>Annorama</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Configuration de l&apos;imprimante</source>
+        <translation>Printer Setup</translation>
+    </message>
+    <message>
+        <source>Imprimer le Biorythme</source>
+        <translation>Print Biorhythm</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>A propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Biorythme...</source>
+        <translation>&amp;Biorhythm...</translation>
+    </message>
+    <message>
+        <source>&amp;Autre période...</source>
+        <translation>&amp;Another Period...</translation>
+    </message>
+    <message>
+        <source>A&amp;ffinités...</source>
+        <translation>A&amp;ffinities...</translation>
+    </message>
+    <message>
+        <source>Ann&amp;orama...</source>
+        <translation>Ann&amp;orama...</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter les jours critiques...</source>
+        <translation>E&amp;xport Critical Days...</translation>
+    </message>
+    <message>
+        <source>&amp;Importer des personnes...</source>
+        <translation>&amp;Import People...</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>&amp;Save Image...</translation>
+    </message>
+    <message>
+        <source>&amp;Impression</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration de l&apos;imprimante...</source>
+        <translation>Printer &amp;Setup...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer le Biorythme...</source>
+        <translation>&amp;Print Biorhythm...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Aide contextuelle visible</source>
+        <translation>Show &amp;Tooltips</translation>
+    </message>
+    <message>
+        <source>&amp;Fenêtre toujours visible</source>
+        <translation>&amp;Always on Top</translation>
+    </message>
+    <message>
+        <source>&amp;Rappels...</source>
+        <translation>&amp;Reminders...</translation>
+    </message>
+    <message>
+        <source>&amp;Langue</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Rubriques d&apos;aide...</source>
+        <translation>&amp;Help Topics...</translation>
+    </message>
+    <message>
+        <source>&amp;A propos...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>Annorama...</source>
+        <translation>Annorama...</translation>
+    </message>
+    <message>
+        <source>Aucun biorythme calculé</source>
+        <translation>No biorhythm calculated</translation>
+    </message>
+    <message>
+        <source>La liste des prénoms est vide</source>
+        <translation>The list of first names is empty</translation>
+    </message>
+    <message>
+        <source>Le catalogue de cette langue est introuvable : Cyclorelle reste dans la langue actuelle.</source>
+        <translation>The catalogue of this language cannot be found: Cyclorelle keeps the current language.</translation>
+    </message>
+    <message>
+        <source>S&amp;ynchronisation...</source>
+        <translation>S&amp;ynchronisation...</translation>
+    </message>
+    <message>
+        <source>Langue du &amp;bureau</source>
+        <translation>Follow the des&amp;ktop</translation>
+    </message>
+    <message>
+        <source>La synchronisation automatique a échoué : %1</source>
+        <translation>The automatic synchronisation failed: %1</translation>
     </message>
 </context>
 <context>
@@ -1372,783 +2149,6 @@ The previous list is kept in %1.</translation>
     <message>
         <source>le carnet d&apos;adresses n&apos;existe plus sur le serveur</source>
         <translation>the address book no longer exists on the server</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TAnnoscop</name>
-    <message>
-        <source>%1 : niveau %2 sur %3</source>
-        <translation>%1: level %2 of %3</translation>
-    </message>
-    <message>
-        <source>&amp;Autre année...</source>
-        <translation>&amp;Another Year...</translation>
-    </message>
-    <message>
-        <source>&amp;Réactualise</source>
-        <translation>&amp;Refresh</translation>
-    </message>
-    <message>
-        <source>&amp;Préférences...</source>
-        <translation>&amp;Preferences...</translation>
-    </message>
-    <message>
-        <source>&amp;Fermer</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>&amp;Fichier</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Enregistrer l&apos;image...</source>
-        <translation>&amp;Save Image...</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Options</translation>
-    </message>
-    <message>
-        <source>&amp;Fenêtre toujours visible</source>
-        <translation>&amp;Always on Top</translation>
-    </message>
-    <message>
-        <source>&amp;Impression</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>&amp;Configuration de l&apos;imprimante...</source>
-        <translation>Printer &amp;Setup...</translation>
-    </message>
-    <message>
-        <source>&amp;Imprimer...</source>
-        <translation>&amp;Print...</translation>
-    </message>
-    <message>
-        <source>Imprimer...</source>
-        <translation>Print...</translation>
-    </message>
-    <message>
-        <source>La date de calcul de Annorama est antérieure<byte value="xd"/>
-à la date de naissance : <byte value="xd"/>
-</source>
-        <translation>The Annorama&apos;s calculation date is earlier<byte value="xd"/>
-than the date of birth:<byte value="xd"/>
-</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFAjout</name>
-    <message>
-        <source>Cyclorelle - Ajouter</source>
-        <translation>Cyclorelle - Add</translation>
-    </message>
-    <message>
-        <source>Ajouter à la liste</source>
-        <translation>Add to the list</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFaffinite</name>
-    <message>
-        <source>Cyclorelle - Affinités</source>
-        <translation>Cyclorelle - Affinities</translation>
-    </message>
-    <message>
-        <source>Choisissez un prénom dans chaque liste et cliquez sur calculer.</source>
-        <translation>Choose a first name in each list and click Calculate.</translation>
-    </message>
-    <message>
-        <source>Prénoms : </source>
-        <translation>First names: </translation>
-    </message>
-    <message>
-        <source>Affinités de base : </source>
-        <translation>Basic affinities: </translation>
-    </message>
-    <message>
-        <source>Physique :</source>
-        <translation>Physical:</translation>
-    </message>
-    <message>
-        <source>Emotionnelle :</source>
-        <translation>Emotional:</translation>
-    </message>
-    <message>
-        <source>Intellectuelle :</source>
-        <translation>Intellectual:</translation>
-    </message>
-    <message>
-        <source>Moyenne :</source>
-        <translation>Average:</translation>
-    </message>
-    <message>
-        <source>Affinités couplées : </source>
-        <translation>Combined affinities: </translation>
-    </message>
-    <message>
-        <source>Physique + Emotionnelle :</source>
-        <translation>Physical + Emotional:</translation>
-    </message>
-    <message>
-        <source>Physique + Intellectuelle :</source>
-        <translation>Physical + Intellectual:</translation>
-    </message>
-    <message>
-        <source>Emotionnelle + Intellectuelle :</source>
-        <translation>Emotional + Intellectual:</translation>
-    </message>
-    <message>
-        <source>Première personne</source>
-        <translation>First person</translation>
-    </message>
-    <message>
-        <source>Seconde personne</source>
-        <translation>Second person</translation>
-    </message>
-    <message>
-        <source>&amp;Calculer</source>
-        <translation>&amp;Calculate</translation>
-    </message>
-    <message>
-        <source>Calculer les affinités</source>
-        <translation>Calculate the affinities</translation>
-    </message>
-    <message>
-        <source>&amp;Imprimer</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Imprimer les résultats affichés</source>
-        <translation>Print the results shown</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>Cl&amp;ose</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>&amp;Enregistrer l&apos;image...</source>
-        <translation>&amp;Save Image...</translation>
-    </message>
-    <message>
-        <source>Affinités</source>
-        <translation>Affinities</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFaprop</name>
-    <message>
-        <source>Cyclorelle 2.00, libre, décembre 2026.</source>
-        <translation>Cyclorelle 2.00, free software, December 2026.</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Calendrier</source>
-        <translation>Calendar</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;ouvrir le navigateur.</source>
-        <translation>Cannot open the web browser.</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;ouvrir la messagerie.</source>
-        <translation>Cannot open the mail program.</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFmodif</name>
-    <message>
-        <source>Cyclorelle - Modifier</source>
-        <translation>Cyclorelle - Edit</translation>
-    </message>
-    <message>
-        <source>Valider la modification</source>
-        <translation>Confirm the change</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TForm1</name>
-    <message>
-        <source>Biorythme</source>
-        <translation>Biorhythm</translation>
-    </message>
-    <message>
-        <source>Autre période</source>
-        <translation>Another Period</translation>
-    </message>
-    <message>
-        <source>Affinités</source>
-        <translation>Affinities</translation>
-    </message>
-    <message>
-        <source>Annorama</source>
-        <translation>Annorama</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Configuration de l&apos;imprimante</source>
-        <translation>Printer Setup</translation>
-    </message>
-    <message>
-        <source>Imprimer le Biorythme</source>
-        <translation>Print Biorhythm</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>A propos</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>&amp;Fichier</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Biorythme...</source>
-        <translation>&amp;Biorhythm...</translation>
-    </message>
-    <message>
-        <source>&amp;Autre période...</source>
-        <translation>&amp;Another Period...</translation>
-    </message>
-    <message>
-        <source>A&amp;ffinités...</source>
-        <translation>A&amp;ffinities...</translation>
-    </message>
-    <message>
-        <source>Ann&amp;orama...</source>
-        <translation>Ann&amp;orama...</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>&amp;Quit</translation>
-    </message>
-    <message>
-        <source>E&amp;xporter les jours critiques...</source>
-        <translation>E&amp;xport Critical Days...</translation>
-    </message>
-    <message>
-        <source>&amp;Importer des personnes...</source>
-        <translation>&amp;Import People...</translation>
-    </message>
-    <message>
-        <source>&amp;Enregistrer l&apos;image...</source>
-        <translation>&amp;Save Image...</translation>
-    </message>
-    <message>
-        <source>&amp;Impression</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>&amp;Configuration de l&apos;imprimante...</source>
-        <translation>Printer &amp;Setup...</translation>
-    </message>
-    <message>
-        <source>&amp;Imprimer le Biorythme...</source>
-        <translation>&amp;Print Biorhythm...</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Options</translation>
-    </message>
-    <message>
-        <source>&amp;Aide contextuelle visible</source>
-        <translation>Show &amp;Tooltips</translation>
-    </message>
-    <message>
-        <source>&amp;Fenêtre toujours visible</source>
-        <translation>&amp;Always on Top</translation>
-    </message>
-    <message>
-        <source>&amp;Rappels...</source>
-        <translation>&amp;Reminders...</translation>
-    </message>
-    <message>
-        <source>&amp;Langue</source>
-        <translation>&amp;Language</translation>
-    </message>
-    <message>
-        <source>&amp;Aide</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>&amp;Rubriques d&apos;aide...</source>
-        <translation>&amp;Help Topics...</translation>
-    </message>
-    <message>
-        <source>&amp;A propos...</source>
-        <translation>&amp;About...</translation>
-    </message>
-    <message>
-        <source>Annorama...</source>
-        <translation>Annorama...</translation>
-    </message>
-    <message>
-        <source>Aucun biorythme calculé</source>
-        <translation>No biorhythm calculated</translation>
-    </message>
-    <message>
-        <source>La liste des prénoms est vide</source>
-        <translation>The list of first names is empty</translation>
-    </message>
-    <message>
-        <source>Le catalogue de cette langue est introuvable : Cyclorelle reste dans la langue actuelle.</source>
-        <translation>The catalogue of this language cannot be found: Cyclorelle keeps the current language.</translation>
-    </message>
-    <message>
-        <source>S&amp;ynchronisation...</source>
-        <translation>S&amp;ynchronisation...</translation>
-    </message>
-    <message>
-        <source>Langue du &amp;bureau</source>
-        <translation>Follow the des&amp;ktop</translation>
-    </message>
-    <message>
-        <source>La synchronisation automatique a échoué : %1</source>
-        <translation>The automatic synchronisation failed: %1</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFperiode</name>
-    <message>
-        <source>La date de naissance est postérieure à la date de calcul.</source>
-        <translation>The date of birth is later than the calculation date.</translation>
-    </message>
-    <message>
-        <source>Cyclorelle - Mois et Année du calcul</source>
-        <translation>Cyclorelle - Month and Year of Calculation</translation>
-    </message>
-    <message>
-        <source>Choisissez l&apos;année et le mois pour le calcul.</source>
-        <translation>Choose the year and month for the calculation.</translation>
-    </message>
-    <message>
-        <source>Année</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <source>Mois</source>
-        <translation>Month</translation>
-    </message>
-    <message>
-        <source>&amp;Calculer</source>
-        <translation>&amp;Calculate</translation>
-    </message>
-    <message>
-        <source>Calculer</source>
-        <translation>Calculate</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>Cl&amp;ose</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
-        <translation>&apos;%1&apos; is not a valid date</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFquota</name>
-    <message>
-        <source>Cyclorelle - Informations</source>
-        <translation>Cyclorelle - Information</translation>
-    </message>
-    <message>
-        <source>Biorythme de</source>
-        <translation>Biorhythm of</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFselect</name>
-    <message>
-        <source>Cyclorelle - Biorythme</source>
-        <translation>Cyclorelle - Biorhythm</translation>
-    </message>
-    <message>
-        <source>Utilisez le bouton ajouter pour entrer les prénoms et les dates de naissances.<byte value="xd"/>
-Pour supprimer, modifier ou calculer, sélectionnez un prénom auparavant.</source>
-        <translation>Use the Add button to enter first names and dates of birth.<byte value="xd"/>
-To remove, edit or calculate, first select a first name.</translation>
-    </message>
-    <message>
-        <source>Prénoms</source>
-        <translation>First names</translation>
-    </message>
-    <message>
-        <source>&amp;Ajouter...</source>
-        <translation>&amp;Add...</translation>
-    </message>
-    <message>
-        <source>Ajouter un prénom</source>
-        <translation>Add a person</translation>
-    </message>
-    <message>
-        <source>&amp;Supprimer</source>
-        <translation>&amp;Remove</translation>
-    </message>
-    <message>
-        <source>Supprimer le prénom actif</source>
-        <translation>Remove the selected person</translation>
-    </message>
-    <message>
-        <source>&amp;Modifier...</source>
-        <translation>&amp;Edit...</translation>
-    </message>
-    <message>
-        <source>Modifier le prénom actif</source>
-        <translation>Edit the selected person</translation>
-    </message>
-    <message>
-        <source>&amp;Calculer le biorythme...</source>
-        <translation>&amp;Calculate Biorhythm...</translation>
-    </message>
-    <message>
-        <source>Indiquer une date<byte value="xd"/>
-avant le calcul...</source>
-        <translation>Choose a date<byte value="xd"/>
-before calculating...</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>Cl&amp;ose</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Supprimer « %1 » de la liste ?</source>
-        <translation>Remove &quot;%1&quot; from the list?</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TPrefer</name>
-    <message>
-        <source>1) - 3 courbes critiques :</source>
-        <translation>1) - 3 critical curves:</translation>
-    </message>
-    <message>
-        <source>2)  - 1 courbe basse + 2 courbes critiques :</source>
-        <translation>2) - 1 low curve + 2 critical curves:</translation>
-    </message>
-    <message>
-        <source>3) - 1 courbe haute + 2 courbes critiques :</source>
-        <translation>3) - 1 high curve + 2 critical curves:</translation>
-    </message>
-    <message>
-        <source>4) - 2 courbes basses + 1 courbe critique :</source>
-        <translation>4) - 2 low curves + 1 critical curve:</translation>
-    </message>
-    <message>
-        <source>5) -  1 courbe haute + 1 courbe basse + 1 courbe critique :</source>
-        <translation>5) - 1 high + 1 low + 1 critical curve:</translation>
-    </message>
-    <message>
-        <source>6)  - 2 courbes hautes + 1 courbe critique :</source>
-        <translation>6) - 2 high curves + 1 critical curve:</translation>
-    </message>
-    <message>
-        <source>7) - 3 courbes basses :</source>
-        <translation>7) - 3 low curves:</translation>
-    </message>
-    <message>
-        <source>8) - 1 courbe haute + 2 courbes basses :</source>
-        <translation>8) - 1 high curve + 2 low curves:</translation>
-    </message>
-    <message>
-        <source>9) - 2 courbes hautes + 1 courbe basse :</source>
-        <translation>9) - 2 high curves + 1 low curve:</translation>
-    </message>
-    <message>
-        <source>10) - 3 courbes hautes :</source>
-        <translation>10) - 3 high curves:</translation>
-    </message>
-    <message>
-        <source>Echelle : 3 à 10 :</source>
-        <translation>Scale: 3 to 10:</translation>
-    </message>
-    <message>
-        <source>Préférences</source>
-        <translation>Preferences</translation>
-    </message>
-    <message>
-        <source>&amp;Fermer</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>Fermer la fenêtre</source>
-        <translation>Close the window</translation>
-    </message>
-    <message>
-        <source>&amp;Valeurs par défaut</source>
-        <translation>&amp;Defaults</translation>
-    </message>
-    <message>
-        <source>Valeurs d&apos;origine</source>
-        <translation>Original values</translation>
-    </message>
-    <message>
-        <source>&amp;Appliquer</source>
-        <translation>&amp;Apply</translation>
-    </message>
-    <message>
-        <source>Actualiser Annorama</source>
-        <translation>Update the Annorama</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TRappels</name>
-    <message>
-        <source>Cyclorelle - Rappels</source>
-        <translation>Cyclorelle - Reminders</translation>
-    </message>
-    <message>
-        <source>&amp;Personnes suivies :</source>
-        <translation>&amp;People followed:</translation>
-    </message>
-    <message>
-        <source>0 : aujourd&apos;hui seulement ; 1 : aujourd&apos;hui et demain</source>
-        <translation>0: today only; 1: today and tomorrow</translation>
-    </message>
-    <message>
-        <source>&amp;Jours à l&apos;avance :</source>
-        <translation>&amp;Days ahead:</translation>
-    </message>
-    <message>
-        <source>&amp;Heure du rappel :</source>
-        <translation>Reminder &amp;time:</translation>
-    </message>
-    <message>
-        <source>Me le rappeler à l&apos;ouverture de &amp;session</source>
-        <translation>Remind me when I log &amp;in</translation>
-    </message>
-    <message>
-        <source>Tenir un &amp;calendrier à jour</source>
-        <translation>Keep a &amp;calendar up to date</translation>
-    </message>
-    <message>
-        <source>Adresse du dossier des calendriers</source>
-        <translation>Address of the calendars folder</translation>
-    </message>
-    <message>
-        <source>Copier l&apos;&amp;adresse</source>
-        <translation>Copy &amp;Address</translation>
-    </message>
-    <message>
-        <source>Personnes suivies</source>
-        <translation>People followed</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TSynchronisation</name>
-    <message>
-        <source>Le bureau n&apos;a pas de trousseau (service de secrets) : le mot de passe ne sera gardé que jusqu&apos;à la fermeture de Cyclorelle, jamais écrit.</source>
-        <translation>The desktop has no keyring (secret service): the password will only be kept until Cyclorelle is closed, and never written.</translation>
-    </message>
-    <message>
-        <source>Cyclorelle - Synchronisation</source>
-        <translation>Cyclorelle - Synchronisation</translation>
-    </message>
-    <message>
-        <source>&amp;Adresse du serveur :</source>
-        <translation>&amp;Server address:</translation>
-    </message>
-    <message>
-        <source>&amp;Utilisateur :</source>
-        <translation>&amp;User name:</translation>
-    </message>
-    <message>
-        <source>&amp;Mot de passe :</source>
-        <translation>&amp;Password:</translation>
-    </message>
-    <message>
-        <source>Cherche les carnets d&apos;adresses et les calendriers du serveur</source>
-        <translation>Looks for the server&apos;s address books and calendars</translation>
-    </message>
-    <message>
-        <source>&amp;Carnet d&apos;adresses :</source>
-        <translation>&amp;Address book:</translation>
-    </message>
-    <message>
-        <source>Ca&amp;lendrier :</source>
-        <translation>Ca&amp;lendar:</translation>
-    </message>
-    <message>
-        <source>&amp;Synchroniser maintenant</source>
-        <translation>Synchronise &amp;Now</translation>
-    </message>
-    <message>
-        <source>A&amp;nnuler</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>« Cyclorelle » (créé au besoin)</source>
-        <translation>&quot;Cyclorelle&quot; (created if needed)</translation>
-    </message>
-    <message>
-        <source>Aucune synchronisation depuis l&apos;ouverture de Cyclorelle.</source>
-        <translation>No synchronisation since Cyclorelle was opened.</translation>
-    </message>
-    <message>
-        <source>%1 le %2 :
-%3</source>
-        <translation>%1 on %2:
-%3</translation>
-    </message>
-    <message>
-        <source>Synchronisée</source>
-        <translation>Synchronised</translation>
-    </message>
-    <message>
-        <source>Échec</source>
-        <translation>Failed</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy à HH:mm</source>
-        <comment>date and time of the last synchronisation</comment>
-        <translation>dd/MM/yyyy &apos;at&apos; HH:mm</translation>
-    </message>
-    <message>
-        <source>Adresse du serveur refusée : %1.</source>
-        <translation>Server address refused: %1.</translation>
-    </message>
-    <message>
-        <source>Donnez le nom d&apos;utilisateur du compte.</source>
-        <translation>Enter the account&apos;s user name.</translation>
-    </message>
-    <message>
-        <source>Le mot de passe n&apos;a pas été gardé : %1.</source>
-        <translation>The password was not kept: %1.</translation>
-    </message>
-    <message>
-        <source>Synchronisation impossible</source>
-        <translation>Cannot synchronise</translation>
-    </message>
-    <message>
-        <source>Donnez le mot de passe du compte.</source>
-        <translation>Enter the account&apos;s password.</translation>
-    </message>
-    <message>
-        <source>%1 : %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>Recherche impossible</source>
-        <translation>Cannot search</translation>
-    </message>
-    <message>
-        <source>Recherche impossible : %1.</source>
-        <translation>Cannot search: %1.</translation>
-    </message>
-    <message>
-        <source>Connexion refusée : %1.
-
-Empreinte SHA-256 du certificat du serveur :
-%2
-
-Si celui qui gère le serveur vous confirme cette empreinte, vous pouvez faire confiance à ce certificat pour ce serveur seulement. Lui faire confiance ?</source>
-        <translation>Connection refused: %1.
-
-SHA-256 fingerprint of the server&apos;s certificate:
-%2
-
-If the person who runs the server confirms this fingerprint to you, you can trust this certificate for this server only. Trust it?</translation>
-    </message>
-    <message>
-        <source>La synchronisation retirerait %1 personnes de la liste des prénoms. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
-        <translation>The synchronisation would remove %1 people from the list of first names. Remove them anyway? (The previous list will be kept in a dated copy.)</translation>
-    </message>
-    <message>
-        <source>https://dav.exemple.fr/</source>
-        <translation>https://dav.example.com/</translation>
-    </message>
-    <message>
-        <source>C&amp;hercher</source>
-        <translation>Sea&amp;rch</translation>
-    </message>
-    <message>
-        <source>Synchroniser au&amp;tomatiquement</source>
-        <translation>Synchronise au&amp;tomatically</translation>
-    </message>
-    <message>
-        <source>Progression de la synchronisation</source>
-        <translation>Progress of the synchronisation</translation>
-    </message>
-    <message>
-        <source>Annuler la synchronisation en cours</source>
-        <translation>Cancel the running synchronisation</translation>
-    </message>
-    <message>
-        <source>Résultat de la dernière synchronisation</source>
-        <translation>Result of the last synchronisation</translation>
-    </message>
-    <message>
-        <source>Fermer sans garder le compte</source>
-        <translation>Close without keeping the account</translation>
-    </message>
-    <message>
-        <source>Recherche impossible.</source>
-        <translation>Search failed.</translation>
-    </message>
-    <message>
-        <source>Recherche des carnets d&apos;adresses et des calendriers du serveur…</source>
-        <translation>Looking for the server&apos;s address books and calendars…</translation>
-    </message>
-    <message>
-        <source>Trouvés : %1, %2.</source>
-        <translation>Found: %1, %2.</translation>
-    </message>
-    <message>
-        <source>aucun carnet</source>
-        <translation>no address book</translation>
-    </message>
-    <message>
-        <source>1 carnet</source>
-        <translation>1 address book</translation>
-    </message>
-    <message>
-        <source>%1 carnets</source>
-        <translation>%1 address books</translation>
-    </message>
-    <message>
-        <source>aucun calendrier</source>
-        <translation>no calendar</translation>
-    </message>
-    <message>
-        <source>1 calendrier</source>
-        <translation>1 calendar</translation>
-    </message>
-    <message>
-        <source>%1 calendriers</source>
-        <translation>%1 calendars</translation>
-    </message>
-    <message>
-        <source>« %1 »</source>
-        <translation>“%1”</translation>
     </message>
 </context>
 <context>

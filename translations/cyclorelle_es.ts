@@ -306,6 +306,40 @@ Cierre la otra ventana de Cyclorelle, o espere a que termine de cerrarse, y vuel
     </message>
 </context>
 <context>
+    <name>cyc::DialogueAPropos</name>
+    <message>
+        <source>Cyclorelle 2.00, libre, décembre 2026.</source>
+        <translation>Cyclorelle 2.00, software libre, diciembre de 2026.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le navigateur.</source>
+        <translation>No se puede abrir el navegador.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir la messagerie.</source>
+        <translation>No se puede abrir el programa de correo.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueAjout</name>
+    <message>
+        <source>Cyclorelle - Ajouter</source>
+        <translation>Cyclorelle - Añadir</translation>
+    </message>
+    <message>
+        <source>Ajouter à la liste</source>
+        <translation>Añadir a la lista</translation>
+    </message>
+</context>
+<context>
     <name>cyc::DialogueJoursCritiques</name>
     <message>
         <source>Calendrier iCalendar (*.ics)</source>
@@ -397,6 +431,60 @@ Voulez-vous l&apos;écraser ?</source>
     </message>
 </context>
 <context>
+    <name>cyc::DialogueModification</name>
+    <message>
+        <source>Cyclorelle - Modifier</source>
+        <translation>Cyclorelle - Modificar</translation>
+    </message>
+    <message>
+        <source>Valider la modification</source>
+        <translation>Confirmar el cambio</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialoguePeriode</name>
+    <message>
+        <source>La date de naissance est postérieure à la date de calcul.</source>
+        <translation>La fecha de nacimiento es posterior a la fecha del cálculo.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Mois et Année du calcul</source>
+        <translation>Cyclorelle - Mes y año del cálculo</translation>
+    </message>
+    <message>
+        <source>Choisissez l&apos;année et le mois pour le calcul.</source>
+        <translation>Elija el año y el mes del cálculo.</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
+        <translation>«%1» no es una fecha válida</translation>
+    </message>
+</context>
+<context>
     <name>cyc::DialoguePersonne</name>
     <message>
         <source>Prénom</source>
@@ -433,6 +521,375 @@ Voulez-vous l&apos;écraser ?</source>
     <message>
         <source>Ce caractère ne peut pas être enregistré dans le fichier des personnes.</source>
         <translation>Este carácter no se puede guardar en el archivo de personas.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialoguePreferences</name>
+    <message>
+        <source>1) - 3 courbes critiques :</source>
+        <translation>1) - 3 curvas críticas:</translation>
+    </message>
+    <message>
+        <source>2)  - 1 courbe basse + 2 courbes critiques :</source>
+        <translation>2) - 1 curva baja + 2 curvas críticas:</translation>
+    </message>
+    <message>
+        <source>3) - 1 courbe haute + 2 courbes critiques :</source>
+        <translation>3) - 1 curva alta + 2 curvas críticas:</translation>
+    </message>
+    <message>
+        <source>4) - 2 courbes basses + 1 courbe critique :</source>
+        <translation>4) - 2 curvas bajas + 1 curva crítica:</translation>
+    </message>
+    <message>
+        <source>5) -  1 courbe haute + 1 courbe basse + 1 courbe critique :</source>
+        <translation>5) - 1 curva alta + 1 baja + 1 crítica:</translation>
+    </message>
+    <message>
+        <source>6)  - 2 courbes hautes + 1 courbe critique :</source>
+        <translation>6) - 2 curvas altas + 1 curva crítica:</translation>
+    </message>
+    <message>
+        <source>7) - 3 courbes basses :</source>
+        <translation>7) - 3 curvas bajas:</translation>
+    </message>
+    <message>
+        <source>8) - 1 courbe haute + 2 courbes basses :</source>
+        <translation>8) - 1 curva alta + 2 curvas bajas:</translation>
+    </message>
+    <message>
+        <source>9) - 2 courbes hautes + 1 courbe basse :</source>
+        <translation>9) - 2 curvas altas + 1 curva baja:</translation>
+    </message>
+    <message>
+        <source>10) - 3 courbes hautes :</source>
+        <translation>10) - 3 curvas altas:</translation>
+    </message>
+    <message>
+        <source>Echelle : 3 à 10 :</source>
+        <translation>Escala: de 3 a 10:</translation>
+    </message>
+    <message>
+        <source>Préférences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Fermer la fenêtre</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Valeurs par défaut</source>
+        <translation>&amp;Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Valeurs d&apos;origine</source>
+        <translation>Valores originales</translation>
+    </message>
+    <message>
+        <source>&amp;Appliquer</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>Actualiser Annorama</source>
+        <translation>Actualizar el Annorama</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueRappels</name>
+    <message>
+        <source>Cyclorelle - Rappels</source>
+        <translation>Cyclorelle - Recordatorios</translation>
+    </message>
+    <message>
+        <source>&amp;Personnes suivies :</source>
+        <translation>&amp;Personas seguidas:</translation>
+    </message>
+    <message>
+        <source>0 : aujourd&apos;hui seulement ; 1 : aujourd&apos;hui et demain</source>
+        <translation>0: solo hoy; 1: hoy y mañana</translation>
+    </message>
+    <message>
+        <source>&amp;Jours à l&apos;avance :</source>
+        <translation>&amp;Días de antelación:</translation>
+    </message>
+    <message>
+        <source>&amp;Heure du rappel :</source>
+        <translation>&amp;Hora del recordatorio:</translation>
+    </message>
+    <message>
+        <source>Me le rappeler à l&apos;ouverture de &amp;session</source>
+        <translation>Recordármelo al iniciar &amp;sesión</translation>
+    </message>
+    <message>
+        <source>Tenir un &amp;calendrier à jour</source>
+        <translation>Mantener un &amp;calendario actualizado</translation>
+    </message>
+    <message>
+        <source>Adresse du dossier des calendriers</source>
+        <translation>Dirección de la carpeta de calendarios</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;&amp;adresse</source>
+        <translation>Copiar di&amp;rección</translation>
+    </message>
+    <message>
+        <source>Personnes suivies</source>
+        <translation>Personas seguidas</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueSelection</name>
+    <message>
+        <source>Cyclorelle - Biorythme</source>
+        <translation>Cyclorelle - Biorritmo</translation>
+    </message>
+    <message>
+        <source>Utilisez le bouton ajouter pour entrer les prénoms et les dates de naissances.<byte value="xd"/>
+Pour supprimer, modifier ou calculer, sélectionnez un prénom auparavant.</source>
+        <translation>Use el botón Añadir para introducir los nombres y las fechas de nacimiento.<byte value="xd"/>
+Para eliminar, modificar o calcular, seleccione antes un nombre.</translation>
+    </message>
+    <message>
+        <source>Prénoms</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>&amp;Ajouter...</source>
+        <translation>&amp;Añadir...</translation>
+    </message>
+    <message>
+        <source>Ajouter un prénom</source>
+        <translation>Añadir una persona</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Supprimer le prénom actif</source>
+        <translation>Eliminar la persona seleccionada</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier...</source>
+        <translation>&amp;Modificar...</translation>
+    </message>
+    <message>
+        <source>Modifier le prénom actif</source>
+        <translation>Modificar la persona seleccionada</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer le biorythme...</source>
+        <translation>&amp;Calcular biorritmo...</translation>
+    </message>
+    <message>
+        <source>Indiquer une date<byte value="xd"/>
+avant le calcul...</source>
+        <translation>Indicar una fecha<byte value="xd"/>
+antes del cálculo...</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Supprimer « %1 » de la liste ?</source>
+        <translation>¿Eliminar «%1» de la lista?</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueSynchro</name>
+    <message>
+        <source>Le bureau n&apos;a pas de trousseau (service de secrets) : le mot de passe ne sera gardé que jusqu&apos;à la fermeture de Cyclorelle, jamais écrit.</source>
+        <translation>El escritorio no tiene depósito de claves (Secret Service): la contraseña solo se conservará hasta que se cierre Cyclorelle y nunca se escribirá.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Synchronisation</source>
+        <translation>Cyclorelle - Sincronización</translation>
+    </message>
+    <message>
+        <source>&amp;Adresse du serveur :</source>
+        <translation>&amp;Dirección del servidor:</translation>
+    </message>
+    <message>
+        <source>&amp;Utilisateur :</source>
+        <translation>&amp;Usuario:</translation>
+    </message>
+    <message>
+        <source>&amp;Mot de passe :</source>
+        <translation>&amp;Contraseña:</translation>
+    </message>
+    <message>
+        <source>Cherche les carnets d&apos;adresses et les calendriers du serveur</source>
+        <translation>Busca las libretas de direcciones y los calendarios del servidor</translation>
+    </message>
+    <message>
+        <source>&amp;Carnet d&apos;adresses :</source>
+        <translation>&amp;Libreta de direcciones:</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lendrier :</source>
+        <translation>Cal&amp;endario:</translation>
+    </message>
+    <message>
+        <source>&amp;Synchroniser maintenant</source>
+        <translation>&amp;Sincronizar ahora</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler</source>
+        <translation>Ca&amp;ncelar</translation>
+    </message>
+    <message>
+        <source>« Cyclorelle » (créé au besoin)</source>
+        <translation>«Cyclorelle» (se crea si hace falta)</translation>
+    </message>
+    <message>
+        <source>Aucune synchronisation depuis l&apos;ouverture de Cyclorelle.</source>
+        <translation>Ninguna sincronización desde que se abrió Cyclorelle.</translation>
+    </message>
+    <message>
+        <source>%1 le %2 :
+%3</source>
+        <translation>%1 el %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Synchronisée</source>
+        <translation>Sincronizada</translation>
+    </message>
+    <message>
+        <source>Échec</source>
+        <translation>Fallida</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy à HH:mm</source>
+        <comment>date and time of the last synchronisation</comment>
+        <translation>dd/MM/yyyy &apos;a las&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Adresse du serveur refusée : %1.</source>
+        <translation>Dirección del servidor rechazada: %1.</translation>
+    </message>
+    <message>
+        <source>Donnez le nom d&apos;utilisateur du compte.</source>
+        <translation>Indique el nombre de usuario de la cuenta.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe n&apos;a pas été gardé : %1.</source>
+        <translation>La contraseña no se ha guardado: %1.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible</source>
+        <translation>No se puede sincronizar</translation>
+    </message>
+    <message>
+        <source>Donnez le mot de passe du compte.</source>
+        <translation>Indique la contraseña de la cuenta.</translation>
+    </message>
+    <message>
+        <source>%1 : %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Recherche impossible</source>
+        <translation>No se puede buscar</translation>
+    </message>
+    <message>
+        <source>Recherche impossible : %1.</source>
+        <translation>No se puede buscar: %1.</translation>
+    </message>
+    <message>
+        <source>Connexion refusée : %1.
+
+Empreinte SHA-256 du certificat du serveur :
+%2
+
+Si celui qui gère le serveur vous confirme cette empreinte, vous pouvez faire confiance à ce certificat pour ce serveur seulement. Lui faire confiance ?</source>
+        <translation>Conexión rechazada: %1.
+
+Huella SHA-256 del certificado del servidor:
+%2
+
+Si quien administra el servidor le confirma esta huella, puede confiar en este certificado solo para este servidor. ¿Confiar en él?</translation>
+    </message>
+    <message>
+        <source>La synchronisation retirerait %1 personnes de la liste des prénoms. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
+        <translation>La sincronización eliminaría %1 personas de la lista de nombres. ¿Eliminarlas de todos modos? (La lista anterior se guardará en una copia fechada.)</translation>
+    </message>
+    <message>
+        <source>https://dav.exemple.fr/</source>
+        <translation>https://dav.ejemplo.es/</translation>
+    </message>
+    <message>
+        <source>C&amp;hercher</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Synchroniser au&amp;tomatiquement</source>
+        <translation>Sincronizar &amp;automáticamente</translation>
+    </message>
+    <message>
+        <source>Progression de la synchronisation</source>
+        <translation>Progreso de la sincronización</translation>
+    </message>
+    <message>
+        <source>Annuler la synchronisation en cours</source>
+        <translation>Cancelar la sincronización en curso</translation>
+    </message>
+    <message>
+        <source>Résultat de la dernière synchronisation</source>
+        <translation>Resultado de la última sincronización</translation>
+    </message>
+    <message>
+        <source>Fermer sans garder le compte</source>
+        <translation>Cerrar sin guardar la cuenta</translation>
+    </message>
+    <message>
+        <source>Recherche impossible.</source>
+        <translation>Búsqueda imposible.</translation>
+    </message>
+    <message>
+        <source>Recherche des carnets d&apos;adresses et des calendriers du serveur…</source>
+        <translation>Búsqueda de las libretas de direcciones y los calendarios del servidor…</translation>
+    </message>
+    <message>
+        <source>Trouvés : %1, %2.</source>
+        <translation>Encontrados: %1, %2.</translation>
+    </message>
+    <message>
+        <source>aucun carnet</source>
+        <translation>ninguna libreta</translation>
+    </message>
+    <message>
+        <source>1 carnet</source>
+        <translation>1 libreta</translation>
+    </message>
+    <message>
+        <source>%1 carnets</source>
+        <translation>%1 libretas</translation>
+    </message>
+    <message>
+        <source>aucun calendrier</source>
+        <translation>ningún calendario</translation>
+    </message>
+    <message>
+        <source>1 calendrier</source>
+        <translation>1 calendario</translation>
+    </message>
+    <message>
+        <source>%1 calendriers</source>
+        <translation>%1 calendarios</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -524,6 +981,326 @@ Voulez-vous l&apos;écraser ?</source>
     <message>
         <source>Erreur du système (%1).</source>
         <translation>Error del sistema (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::FenetreAffinites</name>
+    <message>
+        <source>Cyclorelle - Affinités</source>
+        <translation>Cyclorelle - Afinidades</translation>
+    </message>
+    <message>
+        <source>Choisissez un prénom dans chaque liste et cliquez sur calculer.</source>
+        <translation>Elija un nombre en cada lista y haga clic en Calcular.</translation>
+    </message>
+    <message>
+        <source>Prénoms : </source>
+        <translation>Nombres: </translation>
+    </message>
+    <message>
+        <source>Affinités de base : </source>
+        <translation>Afinidades básicas: </translation>
+    </message>
+    <message>
+        <source>Physique :</source>
+        <translation>Física:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle :</source>
+        <translation>Emocional:</translation>
+    </message>
+    <message>
+        <source>Intellectuelle :</source>
+        <translation>Intelectual:</translation>
+    </message>
+    <message>
+        <source>Moyenne :</source>
+        <translation>Media:</translation>
+    </message>
+    <message>
+        <source>Affinités couplées : </source>
+        <translation>Afinidades combinadas: </translation>
+    </message>
+    <message>
+        <source>Physique + Emotionnelle :</source>
+        <translation>Física + Emocional:</translation>
+    </message>
+    <message>
+        <source>Physique + Intellectuelle :</source>
+        <translation>Física + Intelectual:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle + Intellectuelle :</source>
+        <translation>Emocional + Intelectual:</translation>
+    </message>
+    <message>
+        <source>Première personne</source>
+        <translation>Primera persona</translation>
+    </message>
+    <message>
+        <source>Seconde personne</source>
+        <translation>Segunda persona</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <source>Calculer les affinités</source>
+        <translation>Calcular las afinidades</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimer les résultats affichés</source>
+        <translation>Imprimir los resultados mostrados</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>&amp;Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>Affinités</source>
+        <translation>Afinidades</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::FenetreAnnorama</name>
+    <message>
+        <source>%1 : niveau %2 sur %3</source>
+        <translation>%1: nivel %2 de %3</translation>
+    </message>
+    <message>
+        <source>&amp;Autre année...</source>
+        <translation>&amp;Otro año...</translation>
+    </message>
+    <message>
+        <source>&amp;Réactualise</source>
+        <translation>&amp;Actualizar</translation>
+    </message>
+    <message>
+        <source>&amp;Préférences...</source>
+        <translation>&amp;Preferencias...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>&amp;Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Fenêtre toujours visible</source>
+        <translation>&amp;Siempre encima</translation>
+    </message>
+    <message>
+        <source>&amp;Impression</source>
+        <translation>&amp;Impresión</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration de l&apos;imprimante...</source>
+        <translation>&amp;Configurar impresora...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Imprimer...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>La date de calcul de Annorama est antérieure<byte value="xd"/>
+à la date de naissance : <byte value="xd"/>
+</source>
+        <translation>La fecha de cálculo del Annorama es anterior<byte value="xd"/>
+a la fecha de nacimiento:<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::FenetreJour</name>
+    <message>
+        <source>Cyclorelle - Informations</source>
+        <translation>Cyclorelle - Información</translation>
+    </message>
+    <message>
+        <source>Biorythme de</source>
+        <translation>Biorritmo de</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::FenetrePrincipale</name>
+    <message>
+        <source>Biorythme</source>
+        <translation>Biorritmo</translation>
+    </message>
+    <message>
+        <source>Autre période</source>
+        <translation>Otro periodo</translation>
+    </message>
+    <message>
+        <source>Affinités</source>
+        <translation>Afinidades</translation>
+    </message>
+    <message>
+        <source>Annorama</source>
+        <translation>Annorama</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Configuration de l&apos;imprimante</source>
+        <translation>Configurar impresora</translation>
+    </message>
+    <message>
+        <source>Imprimer le Biorythme</source>
+        <translation>Imprimir biorritmo</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>A propos</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Biorythme...</source>
+        <translation>&amp;Biorritmo...</translation>
+    </message>
+    <message>
+        <source>&amp;Autre période...</source>
+        <translation>Otro &amp;periodo...</translation>
+    </message>
+    <message>
+        <source>A&amp;ffinités...</source>
+        <translation>&amp;Afinidades...</translation>
+    </message>
+    <message>
+        <source>Ann&amp;orama...</source>
+        <translation>Ann&amp;orama...</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter les jours critiques...</source>
+        <translation>E&amp;xportar días críticos...</translation>
+    </message>
+    <message>
+        <source>&amp;Importer des personnes...</source>
+        <translation>&amp;Importar personas...</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>&amp;Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>&amp;Impression</source>
+        <translation>&amp;Impresión</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration de l&apos;imprimante...</source>
+        <translation>&amp;Configurar impresora...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer le Biorythme...</source>
+        <translation>&amp;Imprimir biorritmo...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Aide contextuelle visible</source>
+        <translation>&amp;Mostrar ayuda emergente</translation>
+    </message>
+    <message>
+        <source>&amp;Fenêtre toujours visible</source>
+        <translation>&amp;Siempre encima</translation>
+    </message>
+    <message>
+        <source>&amp;Rappels...</source>
+        <translation>&amp;Recordatorios...</translation>
+    </message>
+    <message>
+        <source>&amp;Langue</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Rubriques d&apos;aide...</source>
+        <translation>&amp;Temas de ayuda...</translation>
+    </message>
+    <message>
+        <source>&amp;A propos...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>Annorama...</source>
+        <translation>Annorama...</translation>
+    </message>
+    <message>
+        <source>Aucun biorythme calculé</source>
+        <translation>Ningún biorritmo calculado</translation>
+    </message>
+    <message>
+        <source>La liste des prénoms est vide</source>
+        <translation>La lista de nombres está vacía</translation>
+    </message>
+    <message>
+        <source>Le catalogue de cette langue est introuvable : Cyclorelle reste dans la langue actuelle.</source>
+        <translation>No se encuentra el catálogo de este idioma: Cyclorelle mantiene el idioma actual.</translation>
+    </message>
+    <message>
+        <source>S&amp;ynchronisation...</source>
+        <translation>Si&amp;ncronización...</translation>
+    </message>
+    <message>
+        <source>Langue du &amp;bureau</source>
+        <translation>Idioma del escri&amp;torio</translation>
+    </message>
+    <message>
+        <source>La synchronisation automatique a échoué : %1</source>
+        <translation>La sincronización automática ha fallado: %1</translation>
     </message>
 </context>
 <context>
@@ -1373,783 +2150,6 @@ La lista anterior se guarda en %1.</translation>
     <message>
         <source>le carnet d&apos;adresses n&apos;existe plus sur le serveur</source>
         <translation>la libreta de direcciones ya no existe en el servidor</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TAnnoscop</name>
-    <message>
-        <source>%1 : niveau %2 sur %3</source>
-        <translation>%1: nivel %2 de %3</translation>
-    </message>
-    <message>
-        <source>&amp;Autre année...</source>
-        <translation>&amp;Otro año...</translation>
-    </message>
-    <message>
-        <source>&amp;Réactualise</source>
-        <translation>&amp;Actualizar</translation>
-    </message>
-    <message>
-        <source>&amp;Préférences...</source>
-        <translation>&amp;Preferencias...</translation>
-    </message>
-    <message>
-        <source>&amp;Fermer</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>&amp;Fichier</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>&amp;Enregistrer l&apos;image...</source>
-        <translation>&amp;Guardar imagen...</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Opciones</translation>
-    </message>
-    <message>
-        <source>&amp;Fenêtre toujours visible</source>
-        <translation>&amp;Siempre encima</translation>
-    </message>
-    <message>
-        <source>&amp;Impression</source>
-        <translation>&amp;Impresión</translation>
-    </message>
-    <message>
-        <source>&amp;Configuration de l&apos;imprimante...</source>
-        <translation>&amp;Configurar impresora...</translation>
-    </message>
-    <message>
-        <source>&amp;Imprimer...</source>
-        <translation>&amp;Imprimir...</translation>
-    </message>
-    <message>
-        <source>Imprimer...</source>
-        <translation>Imprimir...</translation>
-    </message>
-    <message>
-        <source>La date de calcul de Annorama est antérieure<byte value="xd"/>
-à la date de naissance : <byte value="xd"/>
-</source>
-        <translation>La fecha de cálculo del Annorama es anterior<byte value="xd"/>
-a la fecha de nacimiento:<byte value="xd"/>
-</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFAjout</name>
-    <message>
-        <source>Cyclorelle - Ajouter</source>
-        <translation>Cyclorelle - Añadir</translation>
-    </message>
-    <message>
-        <source>Ajouter à la liste</source>
-        <translation>Añadir a la lista</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFaffinite</name>
-    <message>
-        <source>Cyclorelle - Affinités</source>
-        <translation>Cyclorelle - Afinidades</translation>
-    </message>
-    <message>
-        <source>Choisissez un prénom dans chaque liste et cliquez sur calculer.</source>
-        <translation>Elija un nombre en cada lista y haga clic en Calcular.</translation>
-    </message>
-    <message>
-        <source>Prénoms : </source>
-        <translation>Nombres: </translation>
-    </message>
-    <message>
-        <source>Affinités de base : </source>
-        <translation>Afinidades básicas: </translation>
-    </message>
-    <message>
-        <source>Physique :</source>
-        <translation>Física:</translation>
-    </message>
-    <message>
-        <source>Emotionnelle :</source>
-        <translation>Emocional:</translation>
-    </message>
-    <message>
-        <source>Intellectuelle :</source>
-        <translation>Intelectual:</translation>
-    </message>
-    <message>
-        <source>Moyenne :</source>
-        <translation>Media:</translation>
-    </message>
-    <message>
-        <source>Affinités couplées : </source>
-        <translation>Afinidades combinadas: </translation>
-    </message>
-    <message>
-        <source>Physique + Emotionnelle :</source>
-        <translation>Física + Emocional:</translation>
-    </message>
-    <message>
-        <source>Physique + Intellectuelle :</source>
-        <translation>Física + Intelectual:</translation>
-    </message>
-    <message>
-        <source>Emotionnelle + Intellectuelle :</source>
-        <translation>Emocional + Intelectual:</translation>
-    </message>
-    <message>
-        <source>Première personne</source>
-        <translation>Primera persona</translation>
-    </message>
-    <message>
-        <source>Seconde personne</source>
-        <translation>Segunda persona</translation>
-    </message>
-    <message>
-        <source>&amp;Calculer</source>
-        <translation>&amp;Calcular</translation>
-    </message>
-    <message>
-        <source>Calculer les affinités</source>
-        <translation>Calcular las afinidades</translation>
-    </message>
-    <message>
-        <source>&amp;Imprimer</source>
-        <translation>&amp;Imprimir</translation>
-    </message>
-    <message>
-        <source>Imprimer les résultats affichés</source>
-        <translation>Imprimir los resultados mostrados</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>Ce&amp;rrar</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>&amp;Enregistrer l&apos;image...</source>
-        <translation>&amp;Guardar imagen...</translation>
-    </message>
-    <message>
-        <source>Affinités</source>
-        <translation>Afinidades</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFaprop</name>
-    <message>
-        <source>Cyclorelle 2.00, libre, décembre 2026.</source>
-        <translation>Cyclorelle 2.00, software libre, diciembre de 2026.</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>Calendrier</source>
-        <translation>Calendario</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;ouvrir le navigateur.</source>
-        <translation>No se puede abrir el navegador.</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;ouvrir la messagerie.</source>
-        <translation>No se puede abrir el programa de correo.</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFmodif</name>
-    <message>
-        <source>Cyclorelle - Modifier</source>
-        <translation>Cyclorelle - Modificar</translation>
-    </message>
-    <message>
-        <source>Valider la modification</source>
-        <translation>Confirmar el cambio</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TForm1</name>
-    <message>
-        <source>Biorythme</source>
-        <translation>Biorritmo</translation>
-    </message>
-    <message>
-        <source>Autre période</source>
-        <translation>Otro periodo</translation>
-    </message>
-    <message>
-        <source>Affinités</source>
-        <translation>Afinidades</translation>
-    </message>
-    <message>
-        <source>Annorama</source>
-        <translation>Annorama</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Configuration de l&apos;imprimante</source>
-        <translation>Configurar impresora</translation>
-    </message>
-    <message>
-        <source>Imprimer le Biorythme</source>
-        <translation>Imprimir biorritmo</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>A propos</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
-        <source>&amp;Fichier</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>&amp;Biorythme...</source>
-        <translation>&amp;Biorritmo...</translation>
-    </message>
-    <message>
-        <source>&amp;Autre période...</source>
-        <translation>Otro &amp;periodo...</translation>
-    </message>
-    <message>
-        <source>A&amp;ffinités...</source>
-        <translation>&amp;Afinidades...</translation>
-    </message>
-    <message>
-        <source>Ann&amp;orama...</source>
-        <translation>Ann&amp;orama...</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>E&amp;xporter les jours critiques...</source>
-        <translation>E&amp;xportar días críticos...</translation>
-    </message>
-    <message>
-        <source>&amp;Importer des personnes...</source>
-        <translation>&amp;Importar personas...</translation>
-    </message>
-    <message>
-        <source>&amp;Enregistrer l&apos;image...</source>
-        <translation>&amp;Guardar imagen...</translation>
-    </message>
-    <message>
-        <source>&amp;Impression</source>
-        <translation>&amp;Impresión</translation>
-    </message>
-    <message>
-        <source>&amp;Configuration de l&apos;imprimante...</source>
-        <translation>&amp;Configurar impresora...</translation>
-    </message>
-    <message>
-        <source>&amp;Imprimer le Biorythme...</source>
-        <translation>&amp;Imprimir biorritmo...</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Opciones</translation>
-    </message>
-    <message>
-        <source>&amp;Aide contextuelle visible</source>
-        <translation>&amp;Mostrar ayuda emergente</translation>
-    </message>
-    <message>
-        <source>&amp;Fenêtre toujours visible</source>
-        <translation>&amp;Siempre encima</translation>
-    </message>
-    <message>
-        <source>&amp;Rappels...</source>
-        <translation>&amp;Recordatorios...</translation>
-    </message>
-    <message>
-        <source>&amp;Langue</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
-        <source>&amp;Aide</source>
-        <translation>Ay&amp;uda</translation>
-    </message>
-    <message>
-        <source>&amp;Rubriques d&apos;aide...</source>
-        <translation>&amp;Temas de ayuda...</translation>
-    </message>
-    <message>
-        <source>&amp;A propos...</source>
-        <translation>&amp;Acerca de...</translation>
-    </message>
-    <message>
-        <source>Annorama...</source>
-        <translation>Annorama...</translation>
-    </message>
-    <message>
-        <source>Aucun biorythme calculé</source>
-        <translation>Ningún biorritmo calculado</translation>
-    </message>
-    <message>
-        <source>La liste des prénoms est vide</source>
-        <translation>La lista de nombres está vacía</translation>
-    </message>
-    <message>
-        <source>Le catalogue de cette langue est introuvable : Cyclorelle reste dans la langue actuelle.</source>
-        <translation>No se encuentra el catálogo de este idioma: Cyclorelle mantiene el idioma actual.</translation>
-    </message>
-    <message>
-        <source>S&amp;ynchronisation...</source>
-        <translation>Si&amp;ncronización...</translation>
-    </message>
-    <message>
-        <source>Langue du &amp;bureau</source>
-        <translation>Idioma del escri&amp;torio</translation>
-    </message>
-    <message>
-        <source>La synchronisation automatique a échoué : %1</source>
-        <translation>La sincronización automática ha fallado: %1</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFperiode</name>
-    <message>
-        <source>La date de naissance est postérieure à la date de calcul.</source>
-        <translation>La fecha de nacimiento es posterior a la fecha del cálculo.</translation>
-    </message>
-    <message>
-        <source>Cyclorelle - Mois et Année du calcul</source>
-        <translation>Cyclorelle - Mes y año del cálculo</translation>
-    </message>
-    <message>
-        <source>Choisissez l&apos;année et le mois pour le calcul.</source>
-        <translation>Elija el año y el mes del cálculo.</translation>
-    </message>
-    <message>
-        <source>Année</source>
-        <translation>Año</translation>
-    </message>
-    <message>
-        <source>Mois</source>
-        <translation>Mes</translation>
-    </message>
-    <message>
-        <source>&amp;Calculer</source>
-        <translation>&amp;Calcular</translation>
-    </message>
-    <message>
-        <source>Calculer</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>Ce&amp;rrar</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
-        <translation>«%1» no es una fecha válida</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFquota</name>
-    <message>
-        <source>Cyclorelle - Informations</source>
-        <translation>Cyclorelle - Información</translation>
-    </message>
-    <message>
-        <source>Biorythme de</source>
-        <translation>Biorritmo de</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Cerrar</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFselect</name>
-    <message>
-        <source>Cyclorelle - Biorythme</source>
-        <translation>Cyclorelle - Biorritmo</translation>
-    </message>
-    <message>
-        <source>Utilisez le bouton ajouter pour entrer les prénoms et les dates de naissances.<byte value="xd"/>
-Pour supprimer, modifier ou calculer, sélectionnez un prénom auparavant.</source>
-        <translation>Use el botón Añadir para introducir los nombres y las fechas de nacimiento.<byte value="xd"/>
-Para eliminar, modificar o calcular, seleccione antes un nombre.</translation>
-    </message>
-    <message>
-        <source>Prénoms</source>
-        <translation>Nombres</translation>
-    </message>
-    <message>
-        <source>&amp;Ajouter...</source>
-        <translation>&amp;Añadir...</translation>
-    </message>
-    <message>
-        <source>Ajouter un prénom</source>
-        <translation>Añadir una persona</translation>
-    </message>
-    <message>
-        <source>&amp;Supprimer</source>
-        <translation>&amp;Eliminar</translation>
-    </message>
-    <message>
-        <source>Supprimer le prénom actif</source>
-        <translation>Eliminar la persona seleccionada</translation>
-    </message>
-    <message>
-        <source>&amp;Modifier...</source>
-        <translation>&amp;Modificar...</translation>
-    </message>
-    <message>
-        <source>Modifier le prénom actif</source>
-        <translation>Modificar la persona seleccionada</translation>
-    </message>
-    <message>
-        <source>&amp;Calculer le biorythme...</source>
-        <translation>&amp;Calcular biorritmo...</translation>
-    </message>
-    <message>
-        <source>Indiquer une date<byte value="xd"/>
-avant le calcul...</source>
-        <translation>Indicar una fecha<byte value="xd"/>
-antes del cálculo...</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>Ce&amp;rrar</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Supprimer « %1 » de la liste ?</source>
-        <translation>¿Eliminar «%1» de la lista?</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TPrefer</name>
-    <message>
-        <source>1) - 3 courbes critiques :</source>
-        <translation>1) - 3 curvas críticas:</translation>
-    </message>
-    <message>
-        <source>2)  - 1 courbe basse + 2 courbes critiques :</source>
-        <translation>2) - 1 curva baja + 2 curvas críticas:</translation>
-    </message>
-    <message>
-        <source>3) - 1 courbe haute + 2 courbes critiques :</source>
-        <translation>3) - 1 curva alta + 2 curvas críticas:</translation>
-    </message>
-    <message>
-        <source>4) - 2 courbes basses + 1 courbe critique :</source>
-        <translation>4) - 2 curvas bajas + 1 curva crítica:</translation>
-    </message>
-    <message>
-        <source>5) -  1 courbe haute + 1 courbe basse + 1 courbe critique :</source>
-        <translation>5) - 1 curva alta + 1 baja + 1 crítica:</translation>
-    </message>
-    <message>
-        <source>6)  - 2 courbes hautes + 1 courbe critique :</source>
-        <translation>6) - 2 curvas altas + 1 curva crítica:</translation>
-    </message>
-    <message>
-        <source>7) - 3 courbes basses :</source>
-        <translation>7) - 3 curvas bajas:</translation>
-    </message>
-    <message>
-        <source>8) - 1 courbe haute + 2 courbes basses :</source>
-        <translation>8) - 1 curva alta + 2 curvas bajas:</translation>
-    </message>
-    <message>
-        <source>9) - 2 courbes hautes + 1 courbe basse :</source>
-        <translation>9) - 2 curvas altas + 1 curva baja:</translation>
-    </message>
-    <message>
-        <source>10) - 3 courbes hautes :</source>
-        <translation>10) - 3 curvas altas:</translation>
-    </message>
-    <message>
-        <source>Echelle : 3 à 10 :</source>
-        <translation>Escala: de 3 a 10:</translation>
-    </message>
-    <message>
-        <source>Préférences</source>
-        <translation>Preferencias</translation>
-    </message>
-    <message>
-        <source>&amp;Fermer</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>Fermer la fenêtre</source>
-        <translation>Cerrar la ventana</translation>
-    </message>
-    <message>
-        <source>&amp;Valeurs par défaut</source>
-        <translation>&amp;Valores predeterminados</translation>
-    </message>
-    <message>
-        <source>Valeurs d&apos;origine</source>
-        <translation>Valores originales</translation>
-    </message>
-    <message>
-        <source>&amp;Appliquer</source>
-        <translation>A&amp;plicar</translation>
-    </message>
-    <message>
-        <source>Actualiser Annorama</source>
-        <translation>Actualizar el Annorama</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TRappels</name>
-    <message>
-        <source>Cyclorelle - Rappels</source>
-        <translation>Cyclorelle - Recordatorios</translation>
-    </message>
-    <message>
-        <source>&amp;Personnes suivies :</source>
-        <translation>&amp;Personas seguidas:</translation>
-    </message>
-    <message>
-        <source>0 : aujourd&apos;hui seulement ; 1 : aujourd&apos;hui et demain</source>
-        <translation>0: solo hoy; 1: hoy y mañana</translation>
-    </message>
-    <message>
-        <source>&amp;Jours à l&apos;avance :</source>
-        <translation>&amp;Días de antelación:</translation>
-    </message>
-    <message>
-        <source>&amp;Heure du rappel :</source>
-        <translation>&amp;Hora del recordatorio:</translation>
-    </message>
-    <message>
-        <source>Me le rappeler à l&apos;ouverture de &amp;session</source>
-        <translation>Recordármelo al iniciar &amp;sesión</translation>
-    </message>
-    <message>
-        <source>Tenir un &amp;calendrier à jour</source>
-        <translation>Mantener un &amp;calendario actualizado</translation>
-    </message>
-    <message>
-        <source>Adresse du dossier des calendriers</source>
-        <translation>Dirección de la carpeta de calendarios</translation>
-    </message>
-    <message>
-        <source>Copier l&apos;&amp;adresse</source>
-        <translation>Copiar di&amp;rección</translation>
-    </message>
-    <message>
-        <source>Personnes suivies</source>
-        <translation>Personas seguidas</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TSynchronisation</name>
-    <message>
-        <source>Le bureau n&apos;a pas de trousseau (service de secrets) : le mot de passe ne sera gardé que jusqu&apos;à la fermeture de Cyclorelle, jamais écrit.</source>
-        <translation>El escritorio no tiene depósito de claves (Secret Service): la contraseña solo se conservará hasta que se cierre Cyclorelle y nunca se escribirá.</translation>
-    </message>
-    <message>
-        <source>Cyclorelle - Synchronisation</source>
-        <translation>Cyclorelle - Sincronización</translation>
-    </message>
-    <message>
-        <source>&amp;Adresse du serveur :</source>
-        <translation>&amp;Dirección del servidor:</translation>
-    </message>
-    <message>
-        <source>&amp;Utilisateur :</source>
-        <translation>&amp;Usuario:</translation>
-    </message>
-    <message>
-        <source>&amp;Mot de passe :</source>
-        <translation>&amp;Contraseña:</translation>
-    </message>
-    <message>
-        <source>Cherche les carnets d&apos;adresses et les calendriers du serveur</source>
-        <translation>Busca las libretas de direcciones y los calendarios del servidor</translation>
-    </message>
-    <message>
-        <source>&amp;Carnet d&apos;adresses :</source>
-        <translation>&amp;Libreta de direcciones:</translation>
-    </message>
-    <message>
-        <source>Ca&amp;lendrier :</source>
-        <translation>Cal&amp;endario:</translation>
-    </message>
-    <message>
-        <source>&amp;Synchroniser maintenant</source>
-        <translation>&amp;Sincronizar ahora</translation>
-    </message>
-    <message>
-        <source>A&amp;nnuler</source>
-        <translation>Ca&amp;ncelar</translation>
-    </message>
-    <message>
-        <source>« Cyclorelle » (créé au besoin)</source>
-        <translation>«Cyclorelle» (se crea si hace falta)</translation>
-    </message>
-    <message>
-        <source>Aucune synchronisation depuis l&apos;ouverture de Cyclorelle.</source>
-        <translation>Ninguna sincronización desde que se abrió Cyclorelle.</translation>
-    </message>
-    <message>
-        <source>%1 le %2 :
-%3</source>
-        <translation>%1 el %2:
-%3</translation>
-    </message>
-    <message>
-        <source>Synchronisée</source>
-        <translation>Sincronizada</translation>
-    </message>
-    <message>
-        <source>Échec</source>
-        <translation>Fallida</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy à HH:mm</source>
-        <comment>date and time of the last synchronisation</comment>
-        <translation>dd/MM/yyyy &apos;a las&apos; HH:mm</translation>
-    </message>
-    <message>
-        <source>Adresse du serveur refusée : %1.</source>
-        <translation>Dirección del servidor rechazada: %1.</translation>
-    </message>
-    <message>
-        <source>Donnez le nom d&apos;utilisateur du compte.</source>
-        <translation>Indique el nombre de usuario de la cuenta.</translation>
-    </message>
-    <message>
-        <source>Le mot de passe n&apos;a pas été gardé : %1.</source>
-        <translation>La contraseña no se ha guardado: %1.</translation>
-    </message>
-    <message>
-        <source>Synchronisation impossible</source>
-        <translation>No se puede sincronizar</translation>
-    </message>
-    <message>
-        <source>Donnez le mot de passe du compte.</source>
-        <translation>Indique la contraseña de la cuenta.</translation>
-    </message>
-    <message>
-        <source>%1 : %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>Recherche impossible</source>
-        <translation>No se puede buscar</translation>
-    </message>
-    <message>
-        <source>Recherche impossible : %1.</source>
-        <translation>No se puede buscar: %1.</translation>
-    </message>
-    <message>
-        <source>Connexion refusée : %1.
-
-Empreinte SHA-256 du certificat du serveur :
-%2
-
-Si celui qui gère le serveur vous confirme cette empreinte, vous pouvez faire confiance à ce certificat pour ce serveur seulement. Lui faire confiance ?</source>
-        <translation>Conexión rechazada: %1.
-
-Huella SHA-256 del certificado del servidor:
-%2
-
-Si quien administra el servidor le confirma esta huella, puede confiar en este certificado solo para este servidor. ¿Confiar en él?</translation>
-    </message>
-    <message>
-        <source>La synchronisation retirerait %1 personnes de la liste des prénoms. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
-        <translation>La sincronización eliminaría %1 personas de la lista de nombres. ¿Eliminarlas de todos modos? (La lista anterior se guardará en una copia fechada.)</translation>
-    </message>
-    <message>
-        <source>https://dav.exemple.fr/</source>
-        <translation>https://dav.ejemplo.es/</translation>
-    </message>
-    <message>
-        <source>C&amp;hercher</source>
-        <translation>&amp;Buscar</translation>
-    </message>
-    <message>
-        <source>Synchroniser au&amp;tomatiquement</source>
-        <translation>Sincronizar &amp;automáticamente</translation>
-    </message>
-    <message>
-        <source>Progression de la synchronisation</source>
-        <translation>Progreso de la sincronización</translation>
-    </message>
-    <message>
-        <source>Annuler la synchronisation en cours</source>
-        <translation>Cancelar la sincronización en curso</translation>
-    </message>
-    <message>
-        <source>Résultat de la dernière synchronisation</source>
-        <translation>Resultado de la última sincronización</translation>
-    </message>
-    <message>
-        <source>Fermer sans garder le compte</source>
-        <translation>Cerrar sin guardar la cuenta</translation>
-    </message>
-    <message>
-        <source>Recherche impossible.</source>
-        <translation>Búsqueda imposible.</translation>
-    </message>
-    <message>
-        <source>Recherche des carnets d&apos;adresses et des calendriers du serveur…</source>
-        <translation>Búsqueda de las libretas de direcciones y los calendarios del servidor…</translation>
-    </message>
-    <message>
-        <source>Trouvés : %1, %2.</source>
-        <translation>Encontrados: %1, %2.</translation>
-    </message>
-    <message>
-        <source>aucun carnet</source>
-        <translation>ninguna libreta</translation>
-    </message>
-    <message>
-        <source>1 carnet</source>
-        <translation>1 libreta</translation>
-    </message>
-    <message>
-        <source>%1 carnets</source>
-        <translation>%1 libretas</translation>
-    </message>
-    <message>
-        <source>aucun calendrier</source>
-        <translation>ningún calendario</translation>
-    </message>
-    <message>
-        <source>1 calendrier</source>
-        <translation>1 calendario</translation>
-    </message>
-    <message>
-        <source>%1 calendriers</source>
-        <translation>%1 calendarios</translation>
-    </message>
-    <message>
-        <source>« %1 »</source>
-        <translation>«%1»</translation>
     </message>
 </context>
 <context>

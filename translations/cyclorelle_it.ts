@@ -306,6 +306,40 @@ Chiudi l&apos;altra finestra di Cyclorelle, o attendi che abbia finito di chiude
     </message>
 </context>
 <context>
+    <name>cyc::DialogueAPropos</name>
+    <message>
+        <source>Cyclorelle 2.00, libre, décembre 2026.</source>
+        <translation>Cyclorelle 2.00, software libero, dicembre 2026.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le navigateur.</source>
+        <translation>Impossibile aprire il browser.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir la messagerie.</source>
+        <translation>Impossibile aprire il programma di posta.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueAjout</name>
+    <message>
+        <source>Cyclorelle - Ajouter</source>
+        <translation>Cyclorelle - Aggiungi</translation>
+    </message>
+    <message>
+        <source>Ajouter à la liste</source>
+        <translation>Aggiungi all&apos;elenco</translation>
+    </message>
+</context>
+<context>
     <name>cyc::DialogueJoursCritiques</name>
     <message>
         <source>Calendrier iCalendar (*.ics)</source>
@@ -397,6 +431,60 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>cyc::DialogueModification</name>
+    <message>
+        <source>Cyclorelle - Modifier</source>
+        <translation>Cyclorelle - Modifica</translation>
+    </message>
+    <message>
+        <source>Valider la modification</source>
+        <translation>Conferma la modifica</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialoguePeriode</name>
+    <message>
+        <source>La date de naissance est postérieure à la date de calcul.</source>
+        <translation>La data di nascita è successiva alla data del calcolo.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Mois et Année du calcul</source>
+        <translation>Cyclorelle - Mese e anno del calcolo</translation>
+    </message>
+    <message>
+        <source>Choisissez l&apos;année et le mois pour le calcul.</source>
+        <translation>Scegli l&apos;anno e il mese per il calcolo.</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation>Anno</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer</source>
+        <translation>&amp;Calcola</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calcola</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Chi&amp;udi</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
+        <translation>«%1» non è una data valida</translation>
+    </message>
+</context>
+<context>
     <name>cyc::DialoguePersonne</name>
     <message>
         <source>Prénom</source>
@@ -433,6 +521,375 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Ce caractère ne peut pas être enregistré dans le fichier des personnes.</source>
         <translation>Questo carattere non può essere salvato nel file delle persone.</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialoguePreferences</name>
+    <message>
+        <source>1) - 3 courbes critiques :</source>
+        <translation>1) - 3 curve critiche:</translation>
+    </message>
+    <message>
+        <source>2)  - 1 courbe basse + 2 courbes critiques :</source>
+        <translation>2) - 1 curva bassa + 2 curve critiche:</translation>
+    </message>
+    <message>
+        <source>3) - 1 courbe haute + 2 courbes critiques :</source>
+        <translation>3) - 1 curva alta + 2 curve critiche:</translation>
+    </message>
+    <message>
+        <source>4) - 2 courbes basses + 1 courbe critique :</source>
+        <translation>4) - 2 curve basse + 1 curva critica:</translation>
+    </message>
+    <message>
+        <source>5) -  1 courbe haute + 1 courbe basse + 1 courbe critique :</source>
+        <translation>5) - 1 curva alta + 1 bassa + 1 critica:</translation>
+    </message>
+    <message>
+        <source>6)  - 2 courbes hautes + 1 courbe critique :</source>
+        <translation>6) - 2 curve alte + 1 curva critica:</translation>
+    </message>
+    <message>
+        <source>7) - 3 courbes basses :</source>
+        <translation>7) - 3 curve basse:</translation>
+    </message>
+    <message>
+        <source>8) - 1 courbe haute + 2 courbes basses :</source>
+        <translation>8) - 1 curva alta + 2 curve basse:</translation>
+    </message>
+    <message>
+        <source>9) - 2 courbes hautes + 1 courbe basse :</source>
+        <translation>9) - 2 curve alte + 1 curva bassa:</translation>
+    </message>
+    <message>
+        <source>10) - 3 courbes hautes :</source>
+        <translation>10) - 3 curve alte:</translation>
+    </message>
+    <message>
+        <source>Echelle : 3 à 10 :</source>
+        <translation>Scala: da 3 a 10:</translation>
+    </message>
+    <message>
+        <source>Préférences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Fermer la fenêtre</source>
+        <translation>Chiudi la finestra</translation>
+    </message>
+    <message>
+        <source>&amp;Valeurs par défaut</source>
+        <translation>Valori &amp;predefiniti</translation>
+    </message>
+    <message>
+        <source>Valeurs d&apos;origine</source>
+        <translation>Valori originali</translation>
+    </message>
+    <message>
+        <source>&amp;Appliquer</source>
+        <translation>&amp;Applica</translation>
+    </message>
+    <message>
+        <source>Actualiser Annorama</source>
+        <translation>Aggiorna l&apos;Annorama</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueRappels</name>
+    <message>
+        <source>Cyclorelle - Rappels</source>
+        <translation>Cyclorelle - Promemoria</translation>
+    </message>
+    <message>
+        <source>&amp;Personnes suivies :</source>
+        <translation>&amp;Persone seguite:</translation>
+    </message>
+    <message>
+        <source>0 : aujourd&apos;hui seulement ; 1 : aujourd&apos;hui et demain</source>
+        <translation>0: solo oggi; 1: oggi e domani</translation>
+    </message>
+    <message>
+        <source>&amp;Jours à l&apos;avance :</source>
+        <translation>&amp;Giorni di anticipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Heure du rappel :</source>
+        <translation>&amp;Ora del promemoria:</translation>
+    </message>
+    <message>
+        <source>Me le rappeler à l&apos;ouverture de &amp;session</source>
+        <translation>Ricordamelo all&apos;&amp;accesso</translation>
+    </message>
+    <message>
+        <source>Tenir un &amp;calendrier à jour</source>
+        <translation>Mantieni aggiornato un &amp;calendario</translation>
+    </message>
+    <message>
+        <source>Adresse du dossier des calendriers</source>
+        <translation>Indirizzo della cartella dei calendari</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;&amp;adresse</source>
+        <translation>Copia &amp;indirizzo</translation>
+    </message>
+    <message>
+        <source>Personnes suivies</source>
+        <translation>Persone seguite</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueSelection</name>
+    <message>
+        <source>Cyclorelle - Biorythme</source>
+        <translation>Cyclorelle - Bioritmo</translation>
+    </message>
+    <message>
+        <source>Utilisez le bouton ajouter pour entrer les prénoms et les dates de naissances.<byte value="xd"/>
+Pour supprimer, modifier ou calculer, sélectionnez un prénom auparavant.</source>
+        <translation>Usa il pulsante Aggiungi per inserire i nomi e le date di nascita.<byte value="xd"/>
+Per rimuovere, modificare o calcolare, seleziona prima un nome.</translation>
+    </message>
+    <message>
+        <source>Prénoms</source>
+        <translation>Nomi</translation>
+    </message>
+    <message>
+        <source>&amp;Ajouter...</source>
+        <translation>&amp;Aggiungi...</translation>
+    </message>
+    <message>
+        <source>Ajouter un prénom</source>
+        <translation>Aggiungi una persona</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Supprimer le prénom actif</source>
+        <translation>Rimuovi la persona selezionata</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier...</source>
+        <translation>&amp;Modifica...</translation>
+    </message>
+    <message>
+        <source>Modifier le prénom actif</source>
+        <translation>Modifica la persona selezionata</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer le biorythme...</source>
+        <translation>&amp;Calcola bioritmo...</translation>
+    </message>
+    <message>
+        <source>Indiquer une date<byte value="xd"/>
+avant le calcul...</source>
+        <translation>Indica una data<byte value="xd"/>
+prima del calcolo...</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Chi&amp;udi</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Supprimer « %1 » de la liste ?</source>
+        <translation>Rimuovere «%1» dall&apos;elenco?</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::DialogueSynchro</name>
+    <message>
+        <source>Le bureau n&apos;a pas de trousseau (service de secrets) : le mot de passe ne sera gardé que jusqu&apos;à la fermeture de Cyclorelle, jamais écrit.</source>
+        <translation>Il desktop non ha un portachiavi (Secret Service): la password sarà conservata solo fino alla chiusura di Cyclorelle e mai scritta.</translation>
+    </message>
+    <message>
+        <source>Cyclorelle - Synchronisation</source>
+        <translation>Cyclorelle - Sincronizzazione</translation>
+    </message>
+    <message>
+        <source>&amp;Adresse du serveur :</source>
+        <translation>&amp;Indirizzo del server:</translation>
+    </message>
+    <message>
+        <source>&amp;Utilisateur :</source>
+        <translation>&amp;Utente:</translation>
+    </message>
+    <message>
+        <source>&amp;Mot de passe :</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>Cherche les carnets d&apos;adresses et les calendriers du serveur</source>
+        <translation>Cerca le rubriche e i calendari del server</translation>
+    </message>
+    <message>
+        <source>&amp;Carnet d&apos;adresses :</source>
+        <translation>&amp;Rubrica:</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lendrier :</source>
+        <translation>&amp;Calendario:</translation>
+    </message>
+    <message>
+        <source>&amp;Synchroniser maintenant</source>
+        <translation>&amp;Sincronizza ora</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler</source>
+        <translation>A&amp;nnulla</translation>
+    </message>
+    <message>
+        <source>« Cyclorelle » (créé au besoin)</source>
+        <translation>«Cyclorelle» (creato se serve)</translation>
+    </message>
+    <message>
+        <source>Aucune synchronisation depuis l&apos;ouverture de Cyclorelle.</source>
+        <translation>Nessuna sincronizzazione dall&apos;apertura di Cyclorelle.</translation>
+    </message>
+    <message>
+        <source>%1 le %2 :
+%3</source>
+        <translation>%1 il %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Synchronisée</source>
+        <translation>Sincronizzata</translation>
+    </message>
+    <message>
+        <source>Échec</source>
+        <translation>Non riuscita</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy à HH:mm</source>
+        <comment>date and time of the last synchronisation</comment>
+        <translation>dd/MM/yyyy &apos;alle&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Adresse du serveur refusée : %1.</source>
+        <translation>Indirizzo del server rifiutato: %1.</translation>
+    </message>
+    <message>
+        <source>Donnez le nom d&apos;utilisateur du compte.</source>
+        <translation>Inserisci il nome utente dell&apos;account.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe n&apos;a pas été gardé : %1.</source>
+        <translation>La password non è stata conservata: %1.</translation>
+    </message>
+    <message>
+        <source>Synchronisation impossible</source>
+        <translation>Impossibile sincronizzare</translation>
+    </message>
+    <message>
+        <source>Donnez le mot de passe du compte.</source>
+        <translation>Inserisci la password dell&apos;account.</translation>
+    </message>
+    <message>
+        <source>%1 : %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Recherche impossible</source>
+        <translation>Impossibile cercare</translation>
+    </message>
+    <message>
+        <source>Recherche impossible : %1.</source>
+        <translation>Impossibile cercare: %1.</translation>
+    </message>
+    <message>
+        <source>Connexion refusée : %1.
+
+Empreinte SHA-256 du certificat du serveur :
+%2
+
+Si celui qui gère le serveur vous confirme cette empreinte, vous pouvez faire confiance à ce certificat pour ce serveur seulement. Lui faire confiance ?</source>
+        <translation>Connessione rifiutata: %1.
+
+Impronta SHA-256 del certificato del server:
+%2
+
+Se chi gestisce il server ti conferma questa impronta, puoi considerare attendibile questo certificato solo per questo server. Considerarlo attendibile?</translation>
+    </message>
+    <message>
+        <source>La synchronisation retirerait %1 personnes de la liste des prénoms. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
+        <translation>La sincronizzazione rimuoverebbe %1 persone dall&apos;elenco dei nomi. Rimuoverle comunque? (L&apos;elenco precedente sarà conservato in una copia datata.)</translation>
+    </message>
+    <message>
+        <source>https://dav.exemple.fr/</source>
+        <translation>https://dav.esempio.it/</translation>
+    </message>
+    <message>
+        <source>C&amp;hercher</source>
+        <translation>C&amp;erca</translation>
+    </message>
+    <message>
+        <source>Synchroniser au&amp;tomatiquement</source>
+        <translation>Sincronizza &amp;automaticamente</translation>
+    </message>
+    <message>
+        <source>Progression de la synchronisation</source>
+        <translation>Avanzamento della sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Annuler la synchronisation en cours</source>
+        <translation>Annulla la sincronizzazione in corso</translation>
+    </message>
+    <message>
+        <source>Résultat de la dernière synchronisation</source>
+        <translation>Risultato dell&apos;ultima sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Fermer sans garder le compte</source>
+        <translation>Chiudi senza conservare l&apos;account</translation>
+    </message>
+    <message>
+        <source>Recherche impossible.</source>
+        <translation>Ricerca impossibile.</translation>
+    </message>
+    <message>
+        <source>Recherche des carnets d&apos;adresses et des calendriers du serveur…</source>
+        <translation>Ricerca delle rubriche e dei calendari del server…</translation>
+    </message>
+    <message>
+        <source>Trouvés : %1, %2.</source>
+        <translation>Trovati: %1, %2.</translation>
+    </message>
+    <message>
+        <source>aucun carnet</source>
+        <translation>nessuna rubrica</translation>
+    </message>
+    <message>
+        <source>1 carnet</source>
+        <translation>1 rubrica</translation>
+    </message>
+    <message>
+        <source>%1 carnets</source>
+        <translation>%1 rubriche</translation>
+    </message>
+    <message>
+        <source>aucun calendrier</source>
+        <translation>nessun calendario</translation>
+    </message>
+    <message>
+        <source>1 calendrier</source>
+        <translation>1 calendario</translation>
+    </message>
+    <message>
+        <source>%1 calendriers</source>
+        <translation>%1 calendari</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -524,6 +981,326 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Erreur du système (%1).</source>
         <translation>Errore di sistema (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::FenetreAffinites</name>
+    <message>
+        <source>Cyclorelle - Affinités</source>
+        <translation>Cyclorelle - Affinità</translation>
+    </message>
+    <message>
+        <source>Choisissez un prénom dans chaque liste et cliquez sur calculer.</source>
+        <translation>Scegli un nome in ciascun elenco e fai clic su Calcola.</translation>
+    </message>
+    <message>
+        <source>Prénoms : </source>
+        <translation>Nomi: </translation>
+    </message>
+    <message>
+        <source>Affinités de base : </source>
+        <translation>Affinità di base: </translation>
+    </message>
+    <message>
+        <source>Physique :</source>
+        <translation>Fisica:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle :</source>
+        <translation>Emotiva:</translation>
+    </message>
+    <message>
+        <source>Intellectuelle :</source>
+        <translation>Intellettuale:</translation>
+    </message>
+    <message>
+        <source>Moyenne :</source>
+        <translation>Media:</translation>
+    </message>
+    <message>
+        <source>Affinités couplées : </source>
+        <translation>Affinità combinate: </translation>
+    </message>
+    <message>
+        <source>Physique + Emotionnelle :</source>
+        <translation>Fisica + Emotiva:</translation>
+    </message>
+    <message>
+        <source>Physique + Intellectuelle :</source>
+        <translation>Fisica + Intellettuale:</translation>
+    </message>
+    <message>
+        <source>Emotionnelle + Intellectuelle :</source>
+        <translation>Emotiva + Intellettuale:</translation>
+    </message>
+    <message>
+        <source>Première personne</source>
+        <translation>Prima persona</translation>
+    </message>
+    <message>
+        <source>Seconde personne</source>
+        <translation>Seconda persona</translation>
+    </message>
+    <message>
+        <source>&amp;Calculer</source>
+        <translation>&amp;Calcola</translation>
+    </message>
+    <message>
+        <source>Calculer les affinités</source>
+        <translation>Calcola le affinità</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer</source>
+        <translation>&amp;Stampa</translation>
+    </message>
+    <message>
+        <source>Imprimer les résultats affichés</source>
+        <translation>Stampa i risultati visualizzati</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Chi&amp;udi</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>&amp;Salva immagine...</translation>
+    </message>
+    <message>
+        <source>Affinités</source>
+        <translation>Affinità</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::FenetreAnnorama</name>
+    <message>
+        <source>%1 : niveau %2 sur %3</source>
+        <translation>%1: livello %2 di %3</translation>
+    </message>
+    <message>
+        <source>&amp;Autre année...</source>
+        <translation>&amp;Altro anno...</translation>
+    </message>
+    <message>
+        <source>&amp;Réactualise</source>
+        <translation>A&amp;ggiorna</translation>
+    </message>
+    <message>
+        <source>&amp;Préférences...</source>
+        <translation>&amp;Preferenze...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>&amp;Salva immagine...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Fenêtre toujours visible</source>
+        <translation>Sempre in pr&amp;imo piano</translation>
+    </message>
+    <message>
+        <source>&amp;Impression</source>
+        <translation>&amp;Stampa</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration de l&apos;imprimante...</source>
+        <translation>&amp;Configura stampante...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer...</source>
+        <translation>S&amp;tampa...</translation>
+    </message>
+    <message>
+        <source>Imprimer...</source>
+        <translation>Stampa...</translation>
+    </message>
+    <message>
+        <source>La date de calcul de Annorama est antérieure<byte value="xd"/>
+à la date de naissance : <byte value="xd"/>
+</source>
+        <translation>La data di calcolo dell&apos;Annorama è precedente<byte value="xd"/>
+alla data di nascita:<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::FenetreJour</name>
+    <message>
+        <source>Cyclorelle - Informations</source>
+        <translation>Cyclorelle - Informazioni</translation>
+    </message>
+    <message>
+        <source>Biorythme de</source>
+        <translation>Bioritmo di</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::FenetrePrincipale</name>
+    <message>
+        <source>Biorythme</source>
+        <translation>Bioritmo</translation>
+    </message>
+    <message>
+        <source>Autre période</source>
+        <translation>Altro periodo</translation>
+    </message>
+    <message>
+        <source>Affinités</source>
+        <translation>Affinità</translation>
+    </message>
+    <message>
+        <source>Annorama</source>
+        <translation>Annorama</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Configuration de l&apos;imprimante</source>
+        <translation>Configura stampante</translation>
+    </message>
+    <message>
+        <source>Imprimer le Biorythme</source>
+        <translation>Stampa bioritmo</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>A propos</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Biorythme...</source>
+        <translation>&amp;Bioritmo...</translation>
+    </message>
+    <message>
+        <source>&amp;Autre période...</source>
+        <translation>Altro &amp;periodo...</translation>
+    </message>
+    <message>
+        <source>A&amp;ffinités...</source>
+        <translation>&amp;Affinità...</translation>
+    </message>
+    <message>
+        <source>Ann&amp;orama...</source>
+        <translation>Ann&amp;orama...</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter les jours critiques...</source>
+        <translation>Esporta &amp;giorni critici...</translation>
+    </message>
+    <message>
+        <source>&amp;Importer des personnes...</source>
+        <translation>&amp;Importa persone...</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image...</source>
+        <translation>&amp;Salva immagine...</translation>
+    </message>
+    <message>
+        <source>&amp;Impression</source>
+        <translation>&amp;Stampa</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration de l&apos;imprimante...</source>
+        <translation>&amp;Configura stampante...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer le Biorythme...</source>
+        <translation>&amp;Stampa bioritmo...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Aide contextuelle visible</source>
+        <translation>&amp;Mostra suggerimenti</translation>
+    </message>
+    <message>
+        <source>&amp;Fenêtre toujours visible</source>
+        <translation>Sempre in &amp;primo piano</translation>
+    </message>
+    <message>
+        <source>&amp;Rappels...</source>
+        <translation>P&amp;romemoria...</translation>
+    </message>
+    <message>
+        <source>&amp;Langue</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Rubriques d&apos;aide...</source>
+        <translation>&amp;Argomenti della guida...</translation>
+    </message>
+    <message>
+        <source>&amp;A propos...</source>
+        <translation>&amp;Informazioni...</translation>
+    </message>
+    <message>
+        <source>Annorama...</source>
+        <translation>Annorama...</translation>
+    </message>
+    <message>
+        <source>Aucun biorythme calculé</source>
+        <translation>Nessun bioritmo calcolato</translation>
+    </message>
+    <message>
+        <source>La liste des prénoms est vide</source>
+        <translation>L&apos;elenco dei nomi è vuoto</translation>
+    </message>
+    <message>
+        <source>Le catalogue de cette langue est introuvable : Cyclorelle reste dans la langue actuelle.</source>
+        <translation>Impossibile trovare il catalogo di questa lingua: Cyclorelle mantiene la lingua attuale.</translation>
+    </message>
+    <message>
+        <source>S&amp;ynchronisation...</source>
+        <translation>Si&amp;ncronizzazione...</translation>
+    </message>
+    <message>
+        <source>Langue du &amp;bureau</source>
+        <translation>Lingua del des&amp;ktop</translation>
+    </message>
+    <message>
+        <source>La synchronisation automatique a échoué : %1</source>
+        <translation>La sincronizzazione automatica non è riuscita: %1</translation>
     </message>
 </context>
 <context>
@@ -1372,783 +2149,6 @@ L&apos;elenco precedente è conservato in %1.</translation>
     <message>
         <source>le carnet d&apos;adresses n&apos;existe plus sur le serveur</source>
         <translation>la rubrica non esiste più sul server</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TAnnoscop</name>
-    <message>
-        <source>%1 : niveau %2 sur %3</source>
-        <translation>%1: livello %2 di %3</translation>
-    </message>
-    <message>
-        <source>&amp;Autre année...</source>
-        <translation>&amp;Altro anno...</translation>
-    </message>
-    <message>
-        <source>&amp;Réactualise</source>
-        <translation>A&amp;ggiorna</translation>
-    </message>
-    <message>
-        <source>&amp;Préférences...</source>
-        <translation>&amp;Preferenze...</translation>
-    </message>
-    <message>
-        <source>&amp;Fermer</source>
-        <translation>&amp;Chiudi</translation>
-    </message>
-    <message>
-        <source>&amp;Fichier</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Enregistrer l&apos;image...</source>
-        <translation>&amp;Salva immagine...</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Opzioni</translation>
-    </message>
-    <message>
-        <source>&amp;Fenêtre toujours visible</source>
-        <translation>Sempre in pr&amp;imo piano</translation>
-    </message>
-    <message>
-        <source>&amp;Impression</source>
-        <translation>&amp;Stampa</translation>
-    </message>
-    <message>
-        <source>&amp;Configuration de l&apos;imprimante...</source>
-        <translation>&amp;Configura stampante...</translation>
-    </message>
-    <message>
-        <source>&amp;Imprimer...</source>
-        <translation>S&amp;tampa...</translation>
-    </message>
-    <message>
-        <source>Imprimer...</source>
-        <translation>Stampa...</translation>
-    </message>
-    <message>
-        <source>La date de calcul de Annorama est antérieure<byte value="xd"/>
-à la date de naissance : <byte value="xd"/>
-</source>
-        <translation>La data di calcolo dell&apos;Annorama è precedente<byte value="xd"/>
-alla data di nascita:<byte value="xd"/>
-</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFAjout</name>
-    <message>
-        <source>Cyclorelle - Ajouter</source>
-        <translation>Cyclorelle - Aggiungi</translation>
-    </message>
-    <message>
-        <source>Ajouter à la liste</source>
-        <translation>Aggiungi all&apos;elenco</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFaffinite</name>
-    <message>
-        <source>Cyclorelle - Affinités</source>
-        <translation>Cyclorelle - Affinità</translation>
-    </message>
-    <message>
-        <source>Choisissez un prénom dans chaque liste et cliquez sur calculer.</source>
-        <translation>Scegli un nome in ciascun elenco e fai clic su Calcola.</translation>
-    </message>
-    <message>
-        <source>Prénoms : </source>
-        <translation>Nomi: </translation>
-    </message>
-    <message>
-        <source>Affinités de base : </source>
-        <translation>Affinità di base: </translation>
-    </message>
-    <message>
-        <source>Physique :</source>
-        <translation>Fisica:</translation>
-    </message>
-    <message>
-        <source>Emotionnelle :</source>
-        <translation>Emotiva:</translation>
-    </message>
-    <message>
-        <source>Intellectuelle :</source>
-        <translation>Intellettuale:</translation>
-    </message>
-    <message>
-        <source>Moyenne :</source>
-        <translation>Media:</translation>
-    </message>
-    <message>
-        <source>Affinités couplées : </source>
-        <translation>Affinità combinate: </translation>
-    </message>
-    <message>
-        <source>Physique + Emotionnelle :</source>
-        <translation>Fisica + Emotiva:</translation>
-    </message>
-    <message>
-        <source>Physique + Intellectuelle :</source>
-        <translation>Fisica + Intellettuale:</translation>
-    </message>
-    <message>
-        <source>Emotionnelle + Intellectuelle :</source>
-        <translation>Emotiva + Intellettuale:</translation>
-    </message>
-    <message>
-        <source>Première personne</source>
-        <translation>Prima persona</translation>
-    </message>
-    <message>
-        <source>Seconde personne</source>
-        <translation>Seconda persona</translation>
-    </message>
-    <message>
-        <source>&amp;Calculer</source>
-        <translation>&amp;Calcola</translation>
-    </message>
-    <message>
-        <source>Calculer les affinités</source>
-        <translation>Calcola le affinità</translation>
-    </message>
-    <message>
-        <source>&amp;Imprimer</source>
-        <translation>&amp;Stampa</translation>
-    </message>
-    <message>
-        <source>Imprimer les résultats affichés</source>
-        <translation>Stampa i risultati visualizzati</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>Chi&amp;udi</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>&amp;Enregistrer l&apos;image...</source>
-        <translation>&amp;Salva immagine...</translation>
-    </message>
-    <message>
-        <source>Affinités</source>
-        <translation>Affinità</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFaprop</name>
-    <message>
-        <source>Cyclorelle 2.00, libre, décembre 2026.</source>
-        <translation>Cyclorelle 2.00, software libero, dicembre 2026.</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Calendrier</source>
-        <translation>Calendario</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;ouvrir le navigateur.</source>
-        <translation>Impossibile aprire il browser.</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;ouvrir la messagerie.</source>
-        <translation>Impossibile aprire il programma di posta.</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFmodif</name>
-    <message>
-        <source>Cyclorelle - Modifier</source>
-        <translation>Cyclorelle - Modifica</translation>
-    </message>
-    <message>
-        <source>Valider la modification</source>
-        <translation>Conferma la modifica</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TForm1</name>
-    <message>
-        <source>Biorythme</source>
-        <translation>Bioritmo</translation>
-    </message>
-    <message>
-        <source>Autre période</source>
-        <translation>Altro periodo</translation>
-    </message>
-    <message>
-        <source>Affinités</source>
-        <translation>Affinità</translation>
-    </message>
-    <message>
-        <source>Annorama</source>
-        <translation>Annorama</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Configuration de l&apos;imprimante</source>
-        <translation>Configura stampante</translation>
-    </message>
-    <message>
-        <source>Imprimer le Biorythme</source>
-        <translation>Stampa bioritmo</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Aiuto</translation>
-    </message>
-    <message>
-        <source>A propos</source>
-        <translation>Informazioni</translation>
-    </message>
-    <message>
-        <source>&amp;Fichier</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Biorythme...</source>
-        <translation>&amp;Bioritmo...</translation>
-    </message>
-    <message>
-        <source>&amp;Autre période...</source>
-        <translation>Altro &amp;periodo...</translation>
-    </message>
-    <message>
-        <source>A&amp;ffinités...</source>
-        <translation>&amp;Affinità...</translation>
-    </message>
-    <message>
-        <source>Ann&amp;orama...</source>
-        <translation>Ann&amp;orama...</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>&amp;Esci</translation>
-    </message>
-    <message>
-        <source>E&amp;xporter les jours critiques...</source>
-        <translation>Esporta &amp;giorni critici...</translation>
-    </message>
-    <message>
-        <source>&amp;Importer des personnes...</source>
-        <translation>&amp;Importa persone...</translation>
-    </message>
-    <message>
-        <source>&amp;Enregistrer l&apos;image...</source>
-        <translation>&amp;Salva immagine...</translation>
-    </message>
-    <message>
-        <source>&amp;Impression</source>
-        <translation>&amp;Stampa</translation>
-    </message>
-    <message>
-        <source>&amp;Configuration de l&apos;imprimante...</source>
-        <translation>&amp;Configura stampante...</translation>
-    </message>
-    <message>
-        <source>&amp;Imprimer le Biorythme...</source>
-        <translation>&amp;Stampa bioritmo...</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Opzioni</translation>
-    </message>
-    <message>
-        <source>&amp;Aide contextuelle visible</source>
-        <translation>&amp;Mostra suggerimenti</translation>
-    </message>
-    <message>
-        <source>&amp;Fenêtre toujours visible</source>
-        <translation>Sempre in &amp;primo piano</translation>
-    </message>
-    <message>
-        <source>&amp;Rappels...</source>
-        <translation>P&amp;romemoria...</translation>
-    </message>
-    <message>
-        <source>&amp;Langue</source>
-        <translation>&amp;Lingua</translation>
-    </message>
-    <message>
-        <source>&amp;Aide</source>
-        <translation>&amp;Aiuto</translation>
-    </message>
-    <message>
-        <source>&amp;Rubriques d&apos;aide...</source>
-        <translation>&amp;Argomenti della guida...</translation>
-    </message>
-    <message>
-        <source>&amp;A propos...</source>
-        <translation>&amp;Informazioni...</translation>
-    </message>
-    <message>
-        <source>Annorama...</source>
-        <translation>Annorama...</translation>
-    </message>
-    <message>
-        <source>Aucun biorythme calculé</source>
-        <translation>Nessun bioritmo calcolato</translation>
-    </message>
-    <message>
-        <source>La liste des prénoms est vide</source>
-        <translation>L&apos;elenco dei nomi è vuoto</translation>
-    </message>
-    <message>
-        <source>Le catalogue de cette langue est introuvable : Cyclorelle reste dans la langue actuelle.</source>
-        <translation>Impossibile trovare il catalogo di questa lingua: Cyclorelle mantiene la lingua attuale.</translation>
-    </message>
-    <message>
-        <source>S&amp;ynchronisation...</source>
-        <translation>Si&amp;ncronizzazione...</translation>
-    </message>
-    <message>
-        <source>Langue du &amp;bureau</source>
-        <translation>Lingua del des&amp;ktop</translation>
-    </message>
-    <message>
-        <source>La synchronisation automatique a échoué : %1</source>
-        <translation>La sincronizzazione automatica non è riuscita: %1</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFperiode</name>
-    <message>
-        <source>La date de naissance est postérieure à la date de calcul.</source>
-        <translation>La data di nascita è successiva alla data del calcolo.</translation>
-    </message>
-    <message>
-        <source>Cyclorelle - Mois et Année du calcul</source>
-        <translation>Cyclorelle - Mese e anno del calcolo</translation>
-    </message>
-    <message>
-        <source>Choisissez l&apos;année et le mois pour le calcul.</source>
-        <translation>Scegli l&apos;anno e il mese per il calcolo.</translation>
-    </message>
-    <message>
-        <source>Année</source>
-        <translation>Anno</translation>
-    </message>
-    <message>
-        <source>Mois</source>
-        <translation>Mese</translation>
-    </message>
-    <message>
-        <source>&amp;Calculer</source>
-        <translation>&amp;Calcola</translation>
-    </message>
-    <message>
-        <source>Calculer</source>
-        <translation>Calcola</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>Chi&amp;udi</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
-        <translation>«%1» non è una data valida</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFquota</name>
-    <message>
-        <source>Cyclorelle - Informations</source>
-        <translation>Cyclorelle - Informazioni</translation>
-    </message>
-    <message>
-        <source>Biorythme de</source>
-        <translation>Bioritmo di</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Chiudi</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TFselect</name>
-    <message>
-        <source>Cyclorelle - Biorythme</source>
-        <translation>Cyclorelle - Bioritmo</translation>
-    </message>
-    <message>
-        <source>Utilisez le bouton ajouter pour entrer les prénoms et les dates de naissances.<byte value="xd"/>
-Pour supprimer, modifier ou calculer, sélectionnez un prénom auparavant.</source>
-        <translation>Usa il pulsante Aggiungi per inserire i nomi e le date di nascita.<byte value="xd"/>
-Per rimuovere, modificare o calcolare, seleziona prima un nome.</translation>
-    </message>
-    <message>
-        <source>Prénoms</source>
-        <translation>Nomi</translation>
-    </message>
-    <message>
-        <source>&amp;Ajouter...</source>
-        <translation>&amp;Aggiungi...</translation>
-    </message>
-    <message>
-        <source>Ajouter un prénom</source>
-        <translation>Aggiungi una persona</translation>
-    </message>
-    <message>
-        <source>&amp;Supprimer</source>
-        <translation>&amp;Rimuovi</translation>
-    </message>
-    <message>
-        <source>Supprimer le prénom actif</source>
-        <translation>Rimuovi la persona selezionata</translation>
-    </message>
-    <message>
-        <source>&amp;Modifier...</source>
-        <translation>&amp;Modifica...</translation>
-    </message>
-    <message>
-        <source>Modifier le prénom actif</source>
-        <translation>Modifica la persona selezionata</translation>
-    </message>
-    <message>
-        <source>&amp;Calculer le biorythme...</source>
-        <translation>&amp;Calcola bioritmo...</translation>
-    </message>
-    <message>
-        <source>Indiquer une date<byte value="xd"/>
-avant le calcul...</source>
-        <translation>Indica una data<byte value="xd"/>
-prima del calcolo...</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>Chi&amp;udi</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Supprimer « %1 » de la liste ?</source>
-        <translation>Rimuovere «%1» dall&apos;elenco?</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TPrefer</name>
-    <message>
-        <source>1) - 3 courbes critiques :</source>
-        <translation>1) - 3 curve critiche:</translation>
-    </message>
-    <message>
-        <source>2)  - 1 courbe basse + 2 courbes critiques :</source>
-        <translation>2) - 1 curva bassa + 2 curve critiche:</translation>
-    </message>
-    <message>
-        <source>3) - 1 courbe haute + 2 courbes critiques :</source>
-        <translation>3) - 1 curva alta + 2 curve critiche:</translation>
-    </message>
-    <message>
-        <source>4) - 2 courbes basses + 1 courbe critique :</source>
-        <translation>4) - 2 curve basse + 1 curva critica:</translation>
-    </message>
-    <message>
-        <source>5) -  1 courbe haute + 1 courbe basse + 1 courbe critique :</source>
-        <translation>5) - 1 curva alta + 1 bassa + 1 critica:</translation>
-    </message>
-    <message>
-        <source>6)  - 2 courbes hautes + 1 courbe critique :</source>
-        <translation>6) - 2 curve alte + 1 curva critica:</translation>
-    </message>
-    <message>
-        <source>7) - 3 courbes basses :</source>
-        <translation>7) - 3 curve basse:</translation>
-    </message>
-    <message>
-        <source>8) - 1 courbe haute + 2 courbes basses :</source>
-        <translation>8) - 1 curva alta + 2 curve basse:</translation>
-    </message>
-    <message>
-        <source>9) - 2 courbes hautes + 1 courbe basse :</source>
-        <translation>9) - 2 curve alte + 1 curva bassa:</translation>
-    </message>
-    <message>
-        <source>10) - 3 courbes hautes :</source>
-        <translation>10) - 3 curve alte:</translation>
-    </message>
-    <message>
-        <source>Echelle : 3 à 10 :</source>
-        <translation>Scala: da 3 a 10:</translation>
-    </message>
-    <message>
-        <source>Préférences</source>
-        <translation>Preferenze</translation>
-    </message>
-    <message>
-        <source>&amp;Fermer</source>
-        <translation>&amp;Chiudi</translation>
-    </message>
-    <message>
-        <source>Fermer la fenêtre</source>
-        <translation>Chiudi la finestra</translation>
-    </message>
-    <message>
-        <source>&amp;Valeurs par défaut</source>
-        <translation>Valori &amp;predefiniti</translation>
-    </message>
-    <message>
-        <source>Valeurs d&apos;origine</source>
-        <translation>Valori originali</translation>
-    </message>
-    <message>
-        <source>&amp;Appliquer</source>
-        <translation>&amp;Applica</translation>
-    </message>
-    <message>
-        <source>Actualiser Annorama</source>
-        <translation>Aggiorna l&apos;Annorama</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TRappels</name>
-    <message>
-        <source>Cyclorelle - Rappels</source>
-        <translation>Cyclorelle - Promemoria</translation>
-    </message>
-    <message>
-        <source>&amp;Personnes suivies :</source>
-        <translation>&amp;Persone seguite:</translation>
-    </message>
-    <message>
-        <source>0 : aujourd&apos;hui seulement ; 1 : aujourd&apos;hui et demain</source>
-        <translation>0: solo oggi; 1: oggi e domani</translation>
-    </message>
-    <message>
-        <source>&amp;Jours à l&apos;avance :</source>
-        <translation>&amp;Giorni di anticipo:</translation>
-    </message>
-    <message>
-        <source>&amp;Heure du rappel :</source>
-        <translation>&amp;Ora del promemoria:</translation>
-    </message>
-    <message>
-        <source>Me le rappeler à l&apos;ouverture de &amp;session</source>
-        <translation>Ricordamelo all&apos;&amp;accesso</translation>
-    </message>
-    <message>
-        <source>Tenir un &amp;calendrier à jour</source>
-        <translation>Mantieni aggiornato un &amp;calendario</translation>
-    </message>
-    <message>
-        <source>Adresse du dossier des calendriers</source>
-        <translation>Indirizzo della cartella dei calendari</translation>
-    </message>
-    <message>
-        <source>Copier l&apos;&amp;adresse</source>
-        <translation>Copia &amp;indirizzo</translation>
-    </message>
-    <message>
-        <source>Personnes suivies</source>
-        <translation>Persone seguite</translation>
-    </message>
-</context>
-<context>
-    <name>cyc::TSynchronisation</name>
-    <message>
-        <source>Le bureau n&apos;a pas de trousseau (service de secrets) : le mot de passe ne sera gardé que jusqu&apos;à la fermeture de Cyclorelle, jamais écrit.</source>
-        <translation>Il desktop non ha un portachiavi (Secret Service): la password sarà conservata solo fino alla chiusura di Cyclorelle e mai scritta.</translation>
-    </message>
-    <message>
-        <source>Cyclorelle - Synchronisation</source>
-        <translation>Cyclorelle - Sincronizzazione</translation>
-    </message>
-    <message>
-        <source>&amp;Adresse du serveur :</source>
-        <translation>&amp;Indirizzo del server:</translation>
-    </message>
-    <message>
-        <source>&amp;Utilisateur :</source>
-        <translation>&amp;Utente:</translation>
-    </message>
-    <message>
-        <source>&amp;Mot de passe :</source>
-        <translation>&amp;Password:</translation>
-    </message>
-    <message>
-        <source>Cherche les carnets d&apos;adresses et les calendriers du serveur</source>
-        <translation>Cerca le rubriche e i calendari del server</translation>
-    </message>
-    <message>
-        <source>&amp;Carnet d&apos;adresses :</source>
-        <translation>&amp;Rubrica:</translation>
-    </message>
-    <message>
-        <source>Ca&amp;lendrier :</source>
-        <translation>&amp;Calendario:</translation>
-    </message>
-    <message>
-        <source>&amp;Synchroniser maintenant</source>
-        <translation>&amp;Sincronizza ora</translation>
-    </message>
-    <message>
-        <source>A&amp;nnuler</source>
-        <translation>A&amp;nnulla</translation>
-    </message>
-    <message>
-        <source>« Cyclorelle » (créé au besoin)</source>
-        <translation>«Cyclorelle» (creato se serve)</translation>
-    </message>
-    <message>
-        <source>Aucune synchronisation depuis l&apos;ouverture de Cyclorelle.</source>
-        <translation>Nessuna sincronizzazione dall&apos;apertura di Cyclorelle.</translation>
-    </message>
-    <message>
-        <source>%1 le %2 :
-%3</source>
-        <translation>%1 il %2:
-%3</translation>
-    </message>
-    <message>
-        <source>Synchronisée</source>
-        <translation>Sincronizzata</translation>
-    </message>
-    <message>
-        <source>Échec</source>
-        <translation>Non riuscita</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy à HH:mm</source>
-        <comment>date and time of the last synchronisation</comment>
-        <translation>dd/MM/yyyy &apos;alle&apos; HH:mm</translation>
-    </message>
-    <message>
-        <source>Adresse du serveur refusée : %1.</source>
-        <translation>Indirizzo del server rifiutato: %1.</translation>
-    </message>
-    <message>
-        <source>Donnez le nom d&apos;utilisateur du compte.</source>
-        <translation>Inserisci il nome utente dell&apos;account.</translation>
-    </message>
-    <message>
-        <source>Le mot de passe n&apos;a pas été gardé : %1.</source>
-        <translation>La password non è stata conservata: %1.</translation>
-    </message>
-    <message>
-        <source>Synchronisation impossible</source>
-        <translation>Impossibile sincronizzare</translation>
-    </message>
-    <message>
-        <source>Donnez le mot de passe du compte.</source>
-        <translation>Inserisci la password dell&apos;account.</translation>
-    </message>
-    <message>
-        <source>%1 : %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>Recherche impossible</source>
-        <translation>Impossibile cercare</translation>
-    </message>
-    <message>
-        <source>Recherche impossible : %1.</source>
-        <translation>Impossibile cercare: %1.</translation>
-    </message>
-    <message>
-        <source>Connexion refusée : %1.
-
-Empreinte SHA-256 du certificat du serveur :
-%2
-
-Si celui qui gère le serveur vous confirme cette empreinte, vous pouvez faire confiance à ce certificat pour ce serveur seulement. Lui faire confiance ?</source>
-        <translation>Connessione rifiutata: %1.
-
-Impronta SHA-256 del certificato del server:
-%2
-
-Se chi gestisce il server ti conferma questa impronta, puoi considerare attendibile questo certificato solo per questo server. Considerarlo attendibile?</translation>
-    </message>
-    <message>
-        <source>La synchronisation retirerait %1 personnes de la liste des prénoms. Les retirer quand même ? (La liste d&apos;avant sera gardée dans une copie datée.)</source>
-        <translation>La sincronizzazione rimuoverebbe %1 persone dall&apos;elenco dei nomi. Rimuoverle comunque? (L&apos;elenco precedente sarà conservato in una copia datata.)</translation>
-    </message>
-    <message>
-        <source>https://dav.exemple.fr/</source>
-        <translation>https://dav.esempio.it/</translation>
-    </message>
-    <message>
-        <source>C&amp;hercher</source>
-        <translation>C&amp;erca</translation>
-    </message>
-    <message>
-        <source>Synchroniser au&amp;tomatiquement</source>
-        <translation>Sincronizza &amp;automaticamente</translation>
-    </message>
-    <message>
-        <source>Progression de la synchronisation</source>
-        <translation>Avanzamento della sincronizzazione</translation>
-    </message>
-    <message>
-        <source>Annuler la synchronisation en cours</source>
-        <translation>Annulla la sincronizzazione in corso</translation>
-    </message>
-    <message>
-        <source>Résultat de la dernière synchronisation</source>
-        <translation>Risultato dell&apos;ultima sincronizzazione</translation>
-    </message>
-    <message>
-        <source>Fermer sans garder le compte</source>
-        <translation>Chiudi senza conservare l&apos;account</translation>
-    </message>
-    <message>
-        <source>Recherche impossible.</source>
-        <translation>Ricerca impossibile.</translation>
-    </message>
-    <message>
-        <source>Recherche des carnets d&apos;adresses et des calendriers du serveur…</source>
-        <translation>Ricerca delle rubriche e dei calendari del server…</translation>
-    </message>
-    <message>
-        <source>Trouvés : %1, %2.</source>
-        <translation>Trovati: %1, %2.</translation>
-    </message>
-    <message>
-        <source>aucun carnet</source>
-        <translation>nessuna rubrica</translation>
-    </message>
-    <message>
-        <source>1 carnet</source>
-        <translation>1 rubrica</translation>
-    </message>
-    <message>
-        <source>%1 carnets</source>
-        <translation>%1 rubriche</translation>
-    </message>
-    <message>
-        <source>aucun calendrier</source>
-        <translation>nessun calendario</translation>
-    </message>
-    <message>
-        <source>1 calendrier</source>
-        <translation>1 calendario</translation>
-    </message>
-    <message>
-        <source>%1 calendriers</source>
-        <translation>%1 calendari</translation>
-    </message>
-    <message>
-        <source>« %1 »</source>
-        <translation>«%1»</translation>
     </message>
 </context>
 <context>

@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "../PersonnesAuHasard.h"
-#include "core/fichiers/Windows1252.h"
-#include "core/personnes/Personnes.h"
+#include "noyau/fichiers/Windows1252.h"
+#include "noyau/personnes/Personnes.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 
 #include <stdexcept>
 
-#include "core/fichiers/NomDeFichier.h"
-#include "platform/ChoixFichier.h"
-#include "platform/Modal.h"
-#include "platform/ModuleImpression.h"
+#include "noyau/fichiers/NomDeFichier.h"
+#include "plateforme/ChoixFichier.h"
+#include "plateforme/Modal.h"
+#include "plateforme/ModuleImpression.h"
 
 namespace cyc {
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "platform/Imprimante.h"
+#include "plateforme/Imprimante.h"
 
 class QPainter;
 class QPrintDialog;

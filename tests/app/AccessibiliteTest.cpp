@@ -16,19 +16,19 @@
 #include <QToolButton>
 
 #include "AppFixture.h"
-#include "affinities/Uaffinit.h"
-#include "app/Uaprop.h"
-#include "app/Uprincipal.h"
-#include "chart/Uperiode.h"
-#include "chart/Uquota.h"
-#include "core/calculs/InfosJour.h"
-#include "persons/Uajout.h"
-#include "persons/Umodif.h"
-#include "persons/Uselect.h"
-#include "platform/Controles.h"
-#include "reminders/Urappels.h"
-#include "yearview/Uannoscop.h"
-#include "yearview/Uprefer.h"
+#include "affinites/FenetreAffinites.h"
+#include "annorama/DialoguePreferences.h"
+#include "annorama/FenetreAnnorama.h"
+#include "application/DialogueAPropos.h"
+#include "application/FenetrePrincipale.h"
+#include "courbes/DialoguePeriode.h"
+#include "courbes/FenetreJour.h"
+#include "noyau/calculs/InfosJour.h"
+#include "personnes/DialogueAjout.h"
+#include "personnes/DialogueModification.h"
+#include "personnes/DialogueSelection.h"
+#include "plateforme/Controles.h"
+#include "rappels/DialogueRappels.h"
 
 namespace cyc::test {
 namespace {
@@ -104,11 +104,13 @@ protected:
 
     QList<QWidget*> fenetres()
     {
-        return {app->Form1,     app->Fselect, app->FAjout, app->Fmodif,   app->Fperiode,
-                app->Faffinite, app->Faprop,  app->Fquota, app->Annoscop, app->Prefer};
+        return {app->fenetrePrincipale,    app->dialogueSelection, app->dialogueAjout,
+                app->dialogueModification, app->dialoguePeriode,   app->fenetreAffinites,
+                app->dialogueAPropos,      app->fenetreJour,       app->fenetreAnnorama,
+                app->dialoguePreferences};
     }
 
-    TForm1& f() { return *app->Form1; }
+    FenetrePrincipale& f() { return *app->fenetrePrincipale; }
 };
 
 TEST_F(Accessibilite, EveryInteractiveElementOfEveryWindowHasAName)
@@ -133,7 +135,7 @@ TEST_F(Accessibilite, EveryInteractiveElementOfTheRemindersDialogHasAName)
     bool montre = false;
     puis([&](QDialog& d) {
         montre = true;
-        auto& rappels = dynamic_cast<TRappels&>(d);
+        auto& rappels = dynamic_cast<DialogueRappels&>(d);
         rappels.Calendriers->setChecked(true);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&rappels));
         QStringList manquants;
@@ -179,12 +181,12 @@ TEST_F(AccessibiliteAide, EveryInteractiveElementOfTheHelpViewerHasAName)
 
 TEST_F(Accessibilite, SpinButtonIsOneSpinButtonWithValueAndRange)
 {
-    UpDown* spin = app->Prefer->UpDown[0];
+    UpDown* spin = app->dialoguePreferences->UpDown[0];
     QAccessibleInterface* element = QAccessible::queryAccessibleInterface(spin);
     ASSERT_NE(element, nullptr);
     EXPECT_EQ(element->role(), QAccessible::SpinBox);
     EXPECT_EQ(element->childCount(), 0);
-    EXPECT_EQ(element->text(QAccessible::Name), NomAccessible(app->Prefer->Edit[0]));
+    EXPECT_EQ(element->text(QAccessible::Name), NomAccessible(app->dialoguePreferences->Edit[0]));
     EXPECT_FALSE(element->text(QAccessible::Name).isEmpty());
     QAccessibleValueInterface* valeur = element->valueInterface();
     ASSERT_NE(valeur, nullptr);
@@ -194,7 +196,7 @@ TEST_F(Accessibilite, SpinButtonIsOneSpinButtonWithValueAndRange)
     // It controls its field.
     const auto relations = element->relations(QAccessible::Controlled);
     ASSERT_EQ(relations.size(), 1);
-    EXPECT_EQ(relations.front().first->object(), app->Prefer->Edit[0]);
+    EXPECT_EQ(relations.front().first->object(), app->dialoguePreferences->Edit[0]);
     // Its actions are its arrows.
     const int avant = spin->Position();
     element->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
@@ -204,12 +206,12 @@ TEST_F(Accessibilite, SpinButtonIsOneSpinButtonWithValueAndRange)
 
     // The month spin of the period dialog is named after the month field,
     // which is named by its hint.
-    QAccessibleInterface* mois = QAccessible::queryAccessibleInterface(app->Fperiode->UpDown1);
+    QAccessibleInterface* mois = QAccessible::queryAccessibleInterface(app->dialoguePeriode->UpDown1);
     EXPECT_EQ(mois->text(QAccessible::Name), u"Mois"_s);
     EXPECT_EQ(mois->valueInterface()->maximumValue().toInt(), 12);
     // A value set through it is shown as one set with the arrows.
     mois->valueInterface()->setCurrentValue(7);
-    EXPECT_EQ(app->Fperiode->Edit1->text(), TFperiode::NomsMois().at(6));
+    EXPECT_EQ(app->dialoguePeriode->Edit1->text(), DialoguePeriode::NomsMois().at(6));
 }
 
 TEST_F(Accessibilite, FieldsAreNamedByTheirLabels)
@@ -219,11 +221,11 @@ TEST_F(Accessibilite, FieldsAreNamedByTheirLabels)
         QWidget* champ;
         QString nom;
     };
-    const Cas cas[] = {{app->FAjout->Ednom, u"Prénom"_s},
-                       {app->FAjout->MaskAjout, u"Date de naissance"_s},
-                       {app->Fmodif->Ednom, u"Prénom"_s},
-                       {app->Prefer->Edit[0], app->Prefer->Label[0]->text()},
-                       {app->Fperiode->Edit2, u"Année"_s}};
+    const Cas cas[] = {{app->dialogueAjout->Ednom, u"Prénom"_s},
+                       {app->dialogueAjout->MaskAjout, u"Date de naissance"_s},
+                       {app->dialogueModification->Ednom, u"Prénom"_s},
+                       {app->dialoguePreferences->Edit[0], app->dialoguePreferences->Label[0]->text()},
+                       {app->dialoguePeriode->Edit2, u"Année"_s}};
     for (const Cas& c : cas)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(c.champ)->text(QAccessible::Name), c.nom)
             << c.champ->objectName().toStdString();
@@ -231,7 +233,7 @@ TEST_F(Accessibilite, FieldsAreNamedByTheirLabels)
 
 TEST_F(Accessibilite, AffinityFiguresAreLabelledByTheirCaptions)
 {
-    const TFaffinite& a = *app->Faffinite;
+    const FenetreAffinites& a = *app->fenetreAffinites;
     for (const auto& [valeur, libelle] :
          {std::pair{a.Phy, a.Label2}, {a.moy, a.Label5}, {a.Emo_intel, a.Label8}}) {
         const auto relations = QAccessible::queryAccessibleInterface(valeur)->relations(QAccessible::Label);
@@ -286,7 +288,7 @@ TEST_F(Accessibilite, TabOrderFollowsTheLayout)
 
 TEST_F(Accessibilite, PeriodFieldsAnswerArrowAndPageKeys)
 {
-    TFperiode& p = *app->Fperiode;
+    DialoguePeriode& p = *app->dialoguePeriode;
     struct Cas
     {
         const char* quoi;
@@ -310,7 +312,7 @@ TEST_F(Accessibilite, PeriodFieldsAnswerArrowAndPageKeys)
         p.UpDown2->setPosition(2004);
         QTest::keyClick(c.champ, c.touche);
         EXPECT_EQ(p.UpDown1->Position(), c.mois) << c.quoi;
-        EXPECT_EQ(p.Edit1->text(), TFperiode::NomsMois().at(c.mois - 1)) << c.quoi;
+        EXPECT_EQ(p.Edit1->text(), DialoguePeriode::NomsMois().at(c.mois - 1)) << c.quoi;
         EXPECT_EQ(p.UpDown2->Position(), c.annee) << c.quoi;
         EXPECT_EQ(p.Edit2->text(), QString::number(c.annee)) << c.quoi;
         EXPECT_TRUE(c.champ->isReadOnly()) << c.quoi;
@@ -318,7 +320,7 @@ TEST_F(Accessibilite, PeriodFieldsAnswerArrowAndPageKeys)
     // The month wraps as with the spin's arrows; the year stops at its ends.
     p.UpDown1->setPosition(12);
     QTest::keyClick(p.Edit1, Qt::Key_Up);
-    EXPECT_EQ(p.Edit1->text(), TFperiode::NomsMois().at(0));
+    EXPECT_EQ(p.Edit1->text(), DialoguePeriode::NomsMois().at(0));
     p.UpDown2->setPosition(2995);
     QTest::keyClick(p.Edit2, Qt::Key_PageUp);
     EXPECT_EQ(p.UpDown2->Position(), 3000);
@@ -359,7 +361,7 @@ TEST_F(ClavierCourbes, MarkerAppearsOnlyAfterAnArrowAndEnterOpensItsDay)
     const QImage avant = image();
     // Focus and Enter without a marker change nothing.
     QTest::keyClick(f().Surface, Qt::Key_Return);
-    EXPECT_FALSE(app->Fquota->isVisible());
+    EXPECT_FALSE(app->fenetreJour->isVisible());
     EXPECT_EQ(image(), avant);
 
     QTest::keyClick(f().Surface, Qt::Key_Right);
@@ -370,8 +372,8 @@ TEST_F(ClavierCourbes, MarkerAppearsOnlyAfterAnArrowAndEnterOpensItsDay)
     QTest::keyClick(f().Surface, Qt::Key_Left);
     EXPECT_TRUE(description().contains(u"2 avril 2004"_s)) << description().toStdString();
     QTest::keyClick(f().Surface, Qt::Key_Return);
-    ASSERT_TRUE(app->Fquota->isVisible());
-    EXPECT_EQ(app->Fquota->LblDate->text(), u"Journée du vendredi 2 avril 2004"_s);
+    ASSERT_TRUE(app->fenetreJour->isVisible());
+    EXPECT_EQ(app->fenetreJour->LblDate->text(), u"Journée du vendredi 2 avril 2004"_s);
 }
 
 TEST_F(ClavierCourbes, MarkerStopsAtTheMonthsEnds)
@@ -379,11 +381,11 @@ TEST_F(ClavierCourbes, MarkerStopsAtTheMonthsEnds)
     QTest::keyClick(f().Surface, Qt::Key_Left);
     QTest::keyClick(f().Surface, Qt::Key_Left);
     QTest::keyClick(f().Surface, Qt::Key_Return);
-    EXPECT_EQ(app->Fquota->LblDate->text(), u"Journée du jeudi 1 avril 2004"_s);
+    EXPECT_EQ(app->fenetreJour->LblDate->text(), u"Journée du jeudi 1 avril 2004"_s);
     QTest::keyClick(f().Surface, Qt::Key_End);
     QTest::keyClick(f().Surface, Qt::Key_Right);
     QTest::keyClick(f().Surface, Qt::Key_Enter);
-    EXPECT_EQ(app->Fquota->LblDate->text(), u"Journée du vendredi 30 avril 2004"_s);
+    EXPECT_EQ(app->fenetreJour->LblDate->text(), u"Journée du vendredi 30 avril 2004"_s);
 }
 
 TEST_F(ClavierCourbes, NewCalculationIsDrawnWithoutTheMarker)
@@ -410,15 +412,15 @@ TEST_F(ClavierCourbes, MouseClickStillOpensTheDayUnderIt)
     const std::optional<int> x = MilieuDuJour(29, f().MargeGaucheCourbes(), f().Surface->width());
     ASSERT_TRUE(x);
     QTest::mouseClick(f().Surface, Qt::LeftButton, {}, QPoint(*x, 150));
-    EXPECT_EQ(app->Fquota->LblDate->text(), u"Journée du vendredi 30 avril 2004"_s);
+    EXPECT_EQ(app->fenetreJour->LblDate->text(), u"Journée du vendredi 30 avril 2004"_s);
 }
 
 TEST_F(Accessibilite, YearDiagramDescribesPersonAndYear)
 {
-    app->Fperiode->UpDown2->setPosition(2004);
+    app->dialoguePeriode->UpDown2->setPosition(2004);
     f().Annorama1Click();
-    ASSERT_TRUE(app->Annoscop->isVisible());
-    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(app->Annoscop->PaintBox1);
+    ASSERT_TRUE(app->fenetreAnnorama->isVisible());
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(app->fenetreAnnorama->PaintBox1);
     EXPECT_EQ(element->role(), QAccessible::Chart);
     EXPECT_FALSE(element->text(QAccessible::Name).isEmpty());
     const QString d = element->text(QAccessible::Description);

@@ -10,8 +10,8 @@
 #include <QSignalSpy>
 
 #include "AppFixture.h"
-#include "affinities/Uaffinit.h"
-#include "app/Uprincipal.h"
+#include "affinites/FenetreAffinites.h"
+#include "application/FenetrePrincipale.h"
 
 namespace cyc::test {
 namespace {
@@ -25,13 +25,13 @@ const QString Julie = u"Julie né(e) le 28/10/1982"_s;
 class Affinites : public ApplicationTest
 {
 protected:
-    TFaffinite& a() { return *app->Faffinite; }
+    FenetreAffinites& a() { return *app->fenetreAffinites; }
 
     // The user opens the window with "Affinités..." and the script acts in it.
     void ouvre(Script script)
     {
         puis(std::move(script));
-        app->Form1->Affinits2Click();
+        app->fenetrePrincipale->Affinits2Click();
         EXPECT_TRUE(scripts.empty()) << "the affinity window did not open";
     }
 
@@ -147,7 +147,7 @@ TEST_F(Affinites, CalculateNeedsBothSelectionsAndPrintAFirstNameOnDisplay)
     ecritPersonnes({Paul, Julie});
     demarre();
     const QStringList vides = resultats();
-    QSignalSpy impressions(&a(), &TFaffinite::ImprimerDemande);
+    QSignalSpy impressions(&a(), &FenetreAffinites::ImprimerDemande);
     ouvre([&](QDialog&) {
         EXPECT_EQ(a().focusWidget(), a().ListeNoms1);
         EXPECT_FALSE(a().Calculer->isEnabled());

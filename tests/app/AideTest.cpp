@@ -6,10 +6,10 @@
 #include <QToolBar>
 
 #include "AppFixture.h"
-#include "app/Uprincipal.h"
-#include "persons/ListeNoms.h"
-#include "persons/Uselect.h"
-#include "platform/Exports.h"
+#include "application/FenetrePrincipale.h"
+#include "personnes/DialogueSelection.h"
+#include "personnes/ListeNoms.h"
+#include "plateforme/Exports.h"
 
 namespace cyc::test {
 namespace {
@@ -29,26 +29,26 @@ protected:
 TEST_F(Aide, F1GivesTheContextOfTheFocusedWindow)
 {
     avecFichierAide();
-    app->Fselect->show();
-    app->Fselect->ListeNoms->setFocus();
-    QTest::keyClick(app->Fselect->ListeNoms, Qt::Key_F1);
+    app->dialogueSelection->show();
+    app->dialogueSelection->ListeNoms->setFocus();
+    QTest::keyClick(app->dialogueSelection->ListeNoms, Qt::Key_F1);
     EXPECT_EQ(demandesAide, QList<int>{600});
 
     demandesAide.clear();
-    app->Form1->show();
-    QTest::keyClick(app->Form1->ToolBar1, Qt::Key_F1);
+    app->fenetrePrincipale->show();
+    QTest::keyClick(app->fenetrePrincipale->ToolBar1, Qt::Key_F1);
     ASSERT_EQ(demandesAide.size(), 1);
 }
 
 TEST_F(Aide, F1InAnOpenMenuGivesTheHighlightedItem)
 {
     avecFichierAide();
-    app->Form1->show();
-    QMenu* menu = app->Form1->Fichier1;
+    app->fenetrePrincipale->show();
+    QMenu* menu = app->fenetrePrincipale->Fichier1;
     menu->popup(QPoint(10, 10));
-    menu->setActiveAction(app->Form1->Biorythmes1);
+    menu->setActiveAction(app->fenetrePrincipale->Biorythmes1);
     QTest::keyClick(menu, Qt::Key_F1);
-    menu->setActiveAction(app->Form1->Annorama1); // no number of its own: the menu's
+    menu->setActiveAction(app->fenetrePrincipale->Annorama1); // no number of its own: the menu's
     QTest::keyClick(menu, Qt::Key_F1);
     menu->hide();
     EXPECT_EQ(demandesAide, (QList<int>{600, 35}));
@@ -57,10 +57,10 @@ TEST_F(Aide, F1InAnOpenMenuGivesTheHighlightedItem)
 TEST_F(Aide, NothingIsAskedWithoutAHelpFile)
 {
     demarre();
-    app->Fselect->show();
-    QTest::keyClick(app->Fselect->ListeNoms, Qt::Key_F1);
-    app->Form1->ToolButton9Click();
-    app->Form1->MnuRubAideClick();
+    app->dialogueSelection->show();
+    QTest::keyClick(app->dialogueSelection->ListeNoms, Qt::Key_F1);
+    app->fenetrePrincipale->ToolButton9Click();
+    app->fenetrePrincipale->MnuRubAideClick();
     EXPECT_TRUE(demandesAide.isEmpty());
 }
 
@@ -70,7 +70,7 @@ TEST_F(Aide, F1InTheDialogsOfTheNewCommandsGivesTheirOwnTopics)
     ecritIni(u"[Fperiode]\nPrenom=Zoé\nDateIndividu=03/11/1975\nDateCalcul=01/05/2004\n"
              u"LeMois=de mai 2004\nMois=5\nAnnee=2004\n[Fselect]\nItIndex=0\n"_s);
     avecFichierAide();
-    app->Form1->show();
+    app->fenetrePrincipale->show();
     // F1 where the keyboard is in each dialog: the export's own, and the file
     // dialogs of the import and of the picture.
     const auto f1 = [](QDialog& d) {
@@ -81,11 +81,11 @@ TEST_F(Aide, F1InTheDialogsOfTheNewCommandsGivesTheirOwnTopics)
         EXPECT_NE(qobject_cast<DialogueJoursCritiques*>(&d), nullptr);
         QTest::keyClick(static_cast<DialogueJoursCritiques&>(d).Fichier, Qt::Key_F1);
     });
-    app->Form1->ExporterJoursCritiques1Click();
+    app->fenetrePrincipale->ExporterJoursCritiques1Click();
     puis(f1);
-    app->Form1->ImporterPersonnes1Click();
+    app->fenetrePrincipale->ImporterPersonnes1Click();
     puis(f1);
-    app->Form1->EnregistrerImage1Click();
+    app->fenetrePrincipale->EnregistrerImage1Click();
     EXPECT_TRUE(scripts.empty());
     EXPECT_EQ(demandesAide, (QList<int>{AideJoursCritiques, AideImport, AideImage}));
 }

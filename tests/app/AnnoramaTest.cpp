@@ -11,15 +11,15 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "app/Uprincipal.h"
-#include "chart/Uperiode.h"
-#include "core/calculs/Annee.h"
-#include "core/dessin/Canvas.h"
-#include "platform/Controles.h"
-#include "platform/Fenetres.h"
-#include "platform/Imprimante.h"
-#include "yearview/Uannoscop.h"
-#include "yearview/Uprefer.h"
+#include "annorama/DialoguePreferences.h"
+#include "annorama/FenetreAnnorama.h"
+#include "application/FenetrePrincipale.h"
+#include "courbes/DialoguePeriode.h"
+#include "noyau/calculs/Annee.h"
+#include "noyau/dessin/Canvas.h"
+#include "plateforme/Controles.h"
+#include "plateforme/Fenetres.h"
+#include "plateforme/Imprimante.h"
 
 namespace cyc::test {
 namespace {
@@ -40,18 +40,18 @@ protected:
         ApplicationTest::TearDown();
     }
 
-    TAnnoscop& a() { return *app->Annoscop; }
+    FenetreAnnorama& a() { return *app->fenetreAnnorama; }
     // What the window shows: its choice and its last scoring.
     const EtatAnnorama& etat() { return app->ctx.annorama; }
     void choisit(int index) { app->ctx.personnes.setItemIndex(index); }
-    void annee(int valeur) { app->Fperiode->UpDown2->setPosition(valeur); }
+    void annee(int valeur) { app->dialoguePeriode->UpDown2->setPosition(valeur); }
 
     // The main window's Annorama command for the entry at index and a year.
     void ouvre(int index, int valeur)
     {
         choisit(index);
         annee(valeur);
-        app->Form1->Annorama1Click();
+        app->fenetrePrincipale->Annorama1Click();
     }
 
     // The core's scoring with the default weights.
@@ -97,7 +97,7 @@ TEST_P(Naissance, BirthAfterFirstJanuaryIsRefusedWithBothDates)
     const CasNaissance& cas = GetParam();
     ecritPersonnes({QString::fromUtf16(cas.entree)});
     demarre();
-    app->Form1->show();
+    app->fenetrePrincipale->show();
     ouvre(0, cas.annee);
     const QString message = QString::fromUtf16(cas.message);
     if (message.isEmpty()) {
@@ -112,7 +112,7 @@ TEST_P(Naissance, BirthAfterFirstJanuaryIsRefusedWithBothDates)
 
     // The window open on an earlier choice closes, and keeps that choice.
     annee(cas.annee + 1);
-    app->Form1->Annorama1Click();
+    app->fenetrePrincipale->Annorama1Click();
     ASSERT_TRUE(a().isVisible());
     const Niveaux avant = etat().MoisAnnee();
     messages.vide();
@@ -277,31 +277,31 @@ TEST_F(Annorama, OtherYearRescoresWithTheYearThePeriodDialogShowsHoweverItCloses
     const struct
     {
         int annee;
-        QPushButton* TFperiode::*bouton;
-    } cas[] = {{2002, &TFperiode::Annuler}, {2003, &TFperiode::Calculer}};
+        QPushButton* DialoguePeriode::*bouton;
+    } cas[] = {{2002, &DialoguePeriode::Annuler}, {2003, &DialoguePeriode::Calculer}};
     for (const auto& c : cas) {
         bool montre = false;
         puis([&](QDialog& d) {
-            montre = &d == app->Fperiode;
+            montre = &d == app->dialoguePeriode;
             annee(c.annee);
-            (app->Fperiode->*(c.bouton))->click();
+            (app->dialoguePeriode->*(c.bouton))->click();
         });
         a().Autreanne1->trigger();
         EXPECT_TRUE(montre);
-        EXPECT_EQ(app->Fperiode->result(),
-                  c.bouton == &TFperiode::Calculer ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(app->dialoguePeriode->result(),
+                  c.bouton == &DialoguePeriode::Calculer ? QDialog::Accepted : QDialog::Rejected);
         EXPECT_TRUE(a().isVisible());
         EXPECT_EQ(a().windowTitle(), u"Annorama de Paul pour l'année %1"_s.arg(c.annee));
         EXPECT_EQ(etat().MoisAnnee(), attendu(u"Paul"_s, {2000, 1, 1}, c.annee).MoisAnnee);
         EXPECT_EQ(a().ImageAnnee, dessinAttendu(attendu(u"Paul"_s, {2000, 1, 1}, c.annee)));
     }
     // The monthly chart followed the accepted calculation only.
-    EXPECT_EQ(app->Form1->CalculCourant.DateCalcul.annee, 2003);
+    EXPECT_EQ(app->fenetrePrincipale->CalculCourant.DateCalcul.annee, 2003);
 
     // A year before the birth: the message, and the window closes.
     puis([&](QDialog&) {
         annee(1999);
-        app->Fperiode->Annuler->click();
+        app->dialoguePeriode->Annuler->click();
     });
     a().Calcule1->trigger();
     EXPECT_EQ(messages.informations.size(), 1);
@@ -338,7 +338,7 @@ TEST_F(Annorama, HandEditedEntryThatIsNoDateClosesTheWindowWithoutAWord)
     // Sorted: the unreadable entry comes first.
     ecritPersonnes({u"Max né(e) le 31/02/1990"_s, u"Paul né(e) le 01/01/2000"_s});
     demarre();
-    app->Form1->show();
+    app->fenetrePrincipale->show();
     ouvre(0, 2001);
     EXPECT_FALSE(a().isVisible());
     EXPECT_EQ(a().windowTitle(), u"Annorama"_s);
@@ -366,7 +366,7 @@ TEST_F(Annorama, CloseAndPreferencesAndPrintItems)
     ecritPersonnes({u"Paul né(e) le 01/01/2000"_s});
     demarre();
     ouvre(0, 2001);
-    QSignalSpy impressions(&a(), &TAnnoscop::ImprimerDemande);
+    QSignalSpy impressions(&a(), &FenetreAnnorama::ImprimerDemande);
     a().Imprimer1->trigger();
     a().Imprimer2->trigger();
     EXPECT_EQ(impressions.size(), 2);
@@ -376,7 +376,7 @@ TEST_F(Annorama, CloseAndPreferencesAndPrintItems)
     QDialog* ouvert = nullptr;
     puis([&](QDialog& d) { ouvert = &d; });
     a().Prfrences2->trigger();
-    EXPECT_EQ(ouvert, app->Prefer);
+    EXPECT_EQ(ouvert, app->dialoguePreferences);
     EXPECT_TRUE(a().isVisible());
 
     bool pendant = true;

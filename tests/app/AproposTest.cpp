@@ -5,12 +5,12 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "app/Uaprop.h"
-#include "app/Uprincipal.h"
-#include "core/commun/Nompas.h"
-#include "core/dessin/Impression.h"
-#include "platform/Fenetres.h"
-#include "platform/OuvreDocument.h"
+#include "application/DialogueAPropos.h"
+#include "application/FenetrePrincipale.h"
+#include "noyau/commun/Nompas.h"
+#include "noyau/dessin/Impression.h"
+#include "plateforme/Fenetres.h"
+#include "plateforme/OuvreDocument.h"
 
 namespace cyc::test {
 namespace {
@@ -43,13 +43,13 @@ protected:
         OuvreDocument.remplace({});
     }
 
-    TFaprop& a() { return *app->Faprop; }
+    DialogueAPropos& a() { return *app->dialogueAPropos; }
 
     // Opens the box from the main window and runs the script while it shows.
-    void ouvre(std::function<void(TFaprop&)> script)
+    void ouvre(std::function<void(DialogueAPropos&)> script)
     {
-        puis([script](QDialog& d) { script(static_cast<TFaprop&>(d)); });
-        app->Form1->MnuApropClick();
+        puis([script](QDialog& d) { script(static_cast<DialogueAPropos&>(d)); });
+        app->fenetrePrincipale->MnuApropClick();
     }
 
     QList<Ouverture> ouvertures;
@@ -134,12 +134,13 @@ TEST_P(Liens, AClickHandsTheAddressToTheDesktop)
     const CasLien& cas = GetParam();
     bureauAccepte = cas.accepte;
     bool resteOuvert = false;
-    ouvre([&](TFaprop& boite) {
+    ouvre([&](DialogueAPropos& boite) {
         QTest::mouseClick(cas.courriel ? boite.Label3 : boite.Label2, Qt::LeftButton);
         resteOuvert = boite.isVisible();
     });
     ASSERT_EQ(ouvertures.size(), 1);
-    const QString attendu = cas.courriel ? u"mailto:"_s + TFaprop::adresseCourriel() : TFaprop::adresseWeb();
+    const QString attendu =
+        cas.courriel ? u"mailto:"_s + DialogueAPropos::adresseCourriel() : DialogueAPropos::adresseWeb();
     EXPECT_EQ(ouvertures[0].document, attendu);
     EXPECT_TRUE(ouvertures[0].parametres.isEmpty());
     EXPECT_TRUE(ouvertures[0].repertoire.isEmpty());
@@ -159,17 +160,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Apropos, AddressesComeFromTheBuild)
 {
-    EXPECT_TRUE(TFaprop::adresseWeb().startsWith(u"http"_s));
-    EXPECT_TRUE(TFaprop::adresseCourriel().contains(u'@'));
+    EXPECT_TRUE(DialogueAPropos::adresseWeb().startsWith(u"http"_s));
+    EXPECT_TRUE(DialogueAPropos::adresseCourriel().contains(u'@'));
     // The web address is shown as people write it.
-    EXPECT_TRUE(TFaprop::adresseWeb().contains(a().Label2->text()));
-    EXPECT_EQ(a().Label3->text(), TFaprop::adresseCourriel());
+    EXPECT_TRUE(DialogueAPropos::adresseWeb().contains(a().Label2->text()));
+    EXPECT_EQ(a().Label3->text(), DialogueAPropos::adresseCourriel());
 }
 
 TEST_F(Apropos, CentredTheFirstTimeThenWhereItWasLeft)
 {
     QPoint premiere;
-    ouvre([&](TFaprop& boite) {
+    ouvre([&](DialogueAPropos& boite) {
         premiere = PositionFenetre(&boite);
         boite.move(40, 50);
         boite.Button1->click();
@@ -178,7 +179,7 @@ TEST_F(Apropos, CentredTheFirstTimeThenWhereItWasLeft)
     EXPECT_EQ(premiere, QPoint((1280 - taille.width()) / 2, (800 - taille.height()) / 2));
     EXPECT_FALSE(a().isVisible());
     QPoint seconde;
-    ouvre([&](TFaprop& boite) { seconde = boite.pos(); });
+    ouvre([&](DialogueAPropos& boite) { seconde = boite.pos(); });
     EXPECT_EQ(seconde, QPoint(40, 50));
 }
 

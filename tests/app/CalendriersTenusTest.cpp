@@ -10,10 +10,10 @@
 #include <libical/ical.h>
 
 #include "AppFixture.h"
-#include "core/calculs/JoursCritiques.h"
-#include "core/etat/Contexte.h"
-#include "platform/Notification.h"
-#include "reminders/Rappeleur.h"
+#include "noyau/calculs/JoursCritiques.h"
+#include "noyau/etat/Contexte.h"
+#include "plateforme/Notification.h"
+#include "rappels/Rappeleur.h"
 
 namespace cyc::test {
 namespace {

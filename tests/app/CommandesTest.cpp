@@ -12,15 +12,15 @@
 #include <QToolTip>
 
 #include "AppFixture.h"
-#include "affinities/Uaffinit.h"
-#include "app/Uprincipal.h"
-#include "chart/Uperiode.h"
-#include "persons/ListeNoms.h"
-#include "persons/Uajout.h"
-#include "persons/Uselect.h"
-#include "platform/Controles.h"
-#include "platform/Infobulles.h"
-#include "yearview/Uannoscop.h"
+#include "affinites/FenetreAffinites.h"
+#include "annorama/FenetreAnnorama.h"
+#include "application/FenetrePrincipale.h"
+#include "courbes/DialoguePeriode.h"
+#include "personnes/DialogueAjout.h"
+#include "personnes/DialogueSelection.h"
+#include "personnes/ListeNoms.h"
+#include "plateforme/Controles.h"
+#include "plateforme/Infobulles.h"
 
 namespace cyc::test {
 namespace {
@@ -36,8 +36,8 @@ const QStringList TroisPersonnes{u"Anne né(e) le 01/02/1990"_s, u"Paul né(e) l
 class Commandes : public ApplicationTest
 {
 protected:
-    TForm1& f() { return *app->Form1; }
-    cyc::ListeNoms& liste() { return *app->Fselect->ListeNoms; }
+    FenetrePrincipale& f() { return *app->fenetrePrincipale; }
+    cyc::ListeNoms& liste() { return *app->dialogueSelection->ListeNoms; }
 };
 
 // S: an entry selected; C: the list not empty; P: a person in the current calculation.
@@ -163,7 +163,7 @@ struct CasCommande
 {
     const char* nom;
     bool personnes;
-    void (TForm1::*commande)();
+    void (FenetrePrincipale::*commande)();
     const QString* message; // nullptr: the command's window opens
 };
 
@@ -191,20 +191,20 @@ TEST_P(Refus, CommandsNeedingAPersonSayWhyAndOpenNothing)
         EXPECT_EQ(ouvert, nullptr);
     } else {
         EXPECT_TRUE(messages.informations.isEmpty());
-        EXPECT_EQ(ouvert, app->Faffinite);
+        EXPECT_EQ(ouvert, app->fenetreAffinites);
     }
-    EXPECT_FALSE(app->Annoscop->isVisible());
+    EXPECT_FALSE(app->fenetreAnnorama->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, Refus,
-    ::testing::Values(CasCommande{"OtherPeriodEmptyList", false, &TForm1::RecalculerBiorythmes1Click, &Aucun},
-                      CasCommande{"OtherPeriodNoneSelected", true, &TForm1::RecalculerBiorythmes1Click,
-                                  &Aucun},
-                      CasCommande{"AnnoramaEmptyList", false, &TForm1::Annorama1Click, &Aucun},
-                      CasCommande{"AnnoramaNoneSelected", true, &TForm1::Annorama1Click, &Aucun},
-                      CasCommande{"AffinitiesEmptyList", false, &TForm1::Affinits2Click, &ListeVide},
-                      CasCommande{"AffinitiesNoneSelected", true, &TForm1::Affinits2Click, nullptr}),
+    ::testing::Values(
+        CasCommande{"OtherPeriodEmptyList", false, &FenetrePrincipale::RecalculerBiorythmes1Click, &Aucun},
+        CasCommande{"OtherPeriodNoneSelected", true, &FenetrePrincipale::RecalculerBiorythmes1Click, &Aucun},
+        CasCommande{"AnnoramaEmptyList", false, &FenetrePrincipale::Annorama1Click, &Aucun},
+        CasCommande{"AnnoramaNoneSelected", true, &FenetrePrincipale::Annorama1Click, &Aucun},
+        CasCommande{"AffinitiesEmptyList", false, &FenetrePrincipale::Affinits2Click, &ListeVide},
+        CasCommande{"AffinitiesNoneSelected", true, &FenetrePrincipale::Affinits2Click, nullptr}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 // Asking again for a non-modal window that is open already brings it to the
@@ -216,13 +216,13 @@ TEST_F(Commandes, AnnoramaAskedForAgainComesToTheFront)
     f().show();
     liste().setItemIndex(1);
     f().Annorama1Click();
-    ASSERT_TRUE(app->Annoscop->isVisible());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(app->Annoscop));
+    ASSERT_TRUE(app->fenetreAnnorama->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(app->fenetreAnnorama));
     f().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f()));
     f().Annorama1Click();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(app->Annoscop));
-    EXPECT_EQ(QApplication::activeWindow(), app->Annoscop);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(app->fenetreAnnorama));
+    EXPECT_EQ(QApplication::activeWindow(), app->fenetreAnnorama);
 }
 
 TEST_F(Commandes, ToolButtonsFollowAtOnceWhenTheSelectionDialogCloses)
@@ -238,13 +238,13 @@ TEST_F(Commandes, ToolButtonsFollowAtOnceWhenTheSelectionDialogCloses)
         liste().setCurrentIndex(1);
         emit liste().activated(1);
         puis([&](QDialog&) {
-            app->Fperiode->Calculer->click();
+            app->dialoguePeriode->Calculer->click();
             EXPECT_TRUE(f().ToolButton8->isEnabled());
         });
-        app->Fselect->Calculer->click();
+        app->dialogueSelection->Calculer->click();
     });
     f().Biorythmes1Click();
-    EXPECT_FALSE(app->Fselect->isVisible());
+    EXPECT_FALSE(app->dialogueSelection->isVisible());
     EXPECT_TRUE(f().ToolButton2->isEnabled());
     EXPECT_TRUE(f().ToolButton4->isEnabled());
     EXPECT_TRUE(f().ToolButton3->isEnabled());
@@ -257,9 +257,9 @@ TEST_F(Commandes, ToolButtonsFollowAtOnceWhenTheSelectionDialogCloses)
                 liste().setCurrentIndex(0);
                 emit liste().activated(0);
                 messages.repondra(Messages::Reponse::Oui);
-                app->Fselect->Supprimer->click();
+                app->dialogueSelection->Supprimer->click();
             }
-            app->Fselect->Annuler->click();
+            app->dialogueSelection->Annuler->click();
         });
         f().Biorythmes1Click();
         EXPECT_FALSE(f().ToolButton2->isEnabled());
@@ -286,7 +286,7 @@ TEST_F(Commandes, UntickingContextHelpTurnsTooltipsOffEverywhere)
     const auto bulle = [&] {
         QToolTip::hideText();
         QHelpEvent survol(QEvent::ToolTip, QPoint(2, 2), QPoint(2, 2));
-        QApplication::sendEvent(app->Fselect->Ajout, &survol);
+        QApplication::sendEvent(app->dialogueSelection->Ajout, &survol);
         const QString texte = QToolTip::isVisible() ? QToolTip::text() : QString();
         QToolTip::hideText();
         return texte;
@@ -377,9 +377,11 @@ TEST_F(Commandes, NamedControlsAreFoundByTheirMemberName)
     EXPECT_EQ(f().findChild<QToolButton*>(QStringLiteral("ToolButton8")), f().ToolButton8);
     EXPECT_EQ(f().findChild<QToolBar*>(QStringLiteral("ToolBar1")), f().ToolBar1);
     EXPECT_EQ(f().findChild<QAction*>(QStringLiteral("RecalculerBiorythmes1")), f().RecalculerBiorythmes1);
-    EXPECT_EQ(app->Fselect->findChild<QPushButton*>(QStringLiteral("Calculer")), app->Fselect->Calculer);
-    EXPECT_EQ(app->Fperiode->findChild<QLineEdit*>(QStringLiteral("Edit2")), app->Fperiode->Edit2);
-    EXPECT_EQ(app->FAjout->findChild<QLineEdit*>(QStringLiteral("Ednom")), app->FAjout->Ednom);
+    EXPECT_EQ(app->dialogueSelection->findChild<QPushButton*>(QStringLiteral("Calculer")),
+              app->dialogueSelection->Calculer);
+    EXPECT_EQ(app->dialoguePeriode->findChild<QLineEdit*>(QStringLiteral("Edit2")),
+              app->dialoguePeriode->Edit2);
+    EXPECT_EQ(app->dialogueAjout->findChild<QLineEdit*>(QStringLiteral("Ednom")), app->dialogueAjout->Ednom);
 }
 
 // The tool bar: a one-pixel line of the palette's mid colour round a face of

@@ -8,17 +8,17 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "affinities/Uaffinit.h"
-#include "app/Uaprop.h"
-#include "app/Uprincipal.h"
-#include "chart/Uperiode.h"
-#include "chart/Uquota.h"
-#include "persons/ListeNoms.h"
-#include "persons/Uajout.h"
-#include "persons/Umodif.h"
-#include "persons/Uselect.h"
-#include "platform/Controles.h"
-#include "yearview/Uprefer.h"
+#include "affinites/FenetreAffinites.h"
+#include "annorama/DialoguePreferences.h"
+#include "application/DialogueAPropos.h"
+#include "application/FenetrePrincipale.h"
+#include "courbes/DialoguePeriode.h"
+#include "courbes/FenetreJour.h"
+#include "personnes/DialogueAjout.h"
+#include "personnes/DialogueModification.h"
+#include "personnes/DialogueSelection.h"
+#include "personnes/ListeNoms.h"
+#include "plateforme/Controles.h"
 
 namespace cyc::test {
 namespace {
@@ -39,8 +39,9 @@ protected:
 
     QList<QWidget*> differees()
     {
-        return {app->Fselect,   app->FAjout, app->Fmodif, app->Fperiode,
-                app->Faffinite, app->Faprop, app->Fquota, app->Prefer};
+        return {app->dialogueSelection, app->dialogueAjout,      app->dialogueModification,
+                app->dialoguePeriode,   app->fenetreAffinites,   app->dialogueAPropos,
+                app->fenetreJour,       app->dialoguePreferences};
     }
 };
 
@@ -66,8 +67,8 @@ TEST_F(DemarrageDiffere, StartDoesItsWorkWithoutBuildingTheControls)
     EXPECT_EQ(app->ctx.calcul.CalculCourant.Prenom, u"Paul"_s);
     EXPECT_EQ(app->ctx.calcul.CalculCourant.DateIndividu, (Date{1980, 7, 14}));
     // The main window's buttons follow the list and the selection as before.
-    EXPECT_TRUE(app->Form1->conditionS());
-    EXPECT_TRUE(app->Form1->conditionC());
+    EXPECT_TRUE(app->fenetrePrincipale->conditionS());
+    EXPECT_TRUE(app->fenetrePrincipale->conditionC());
 }
 
 TEST_F(DemarrageDiffere, FirstShowingBuildsTheControlsFromWhatWasReadAtStart)
@@ -79,12 +80,12 @@ TEST_F(DemarrageDiffere, FirstShowingBuildsTheControlsFromWhatWasReadAtStart)
 
     QString choisi;
     puis([&](QDialog& d) {
-        auto& selection = static_cast<TFselect&>(d);
+        auto& selection = static_cast<DialogueSelection&>(d);
         ASSERT_NE(selection.ListeNoms, nullptr);
         choisi = selection.ListeNoms->currentText();
         EXPECT_TRUE(selection.Calculer->isEnabled());
     });
-    app->Form1->Biorythmes1Click();
+    app->fenetrePrincipale->Biorythmes1Click();
     EXPECT_EQ(choisi, u"Bruno né(e) le 07/08/1970"_s);
 
     // The year overview takes the period's year: here that of the day the
@@ -92,25 +93,25 @@ TEST_F(DemarrageDiffere, FirstShowingBuildsTheControlsFromWhatWasReadAtStart)
     // period dialog need not be built for that.
     Horloge::Aujourdhui.remplace([] { return Date{2005, 1, 1}; });
     EXPECT_EQ(app->ctx.periode.Annee(), 2004);
-    EXPECT_FALSE(app->Fperiode->estConstruit());
-    app->Fperiode->construit();
-    EXPECT_EQ(app->Fperiode->Edit1->text(), u"mai"_s);
-    EXPECT_EQ(app->Fperiode->UpDown2->Position(), 2004);
+    EXPECT_FALSE(app->dialoguePeriode->estConstruit());
+    app->dialoguePeriode->construit();
+    EXPECT_EQ(app->dialoguePeriode->Edit1->text(), u"mai"_s);
+    EXPECT_EQ(app->dialoguePeriode->UpDown2->Position(), 2004);
 
-    app->Prefer->show();
-    ASSERT_TRUE(app->Prefer->estConstruit());
-    EXPECT_EQ(app->Prefer->UpDown[10]->Position(), 10);
-    EXPECT_EQ(app->Prefer->Edit[10]->text(), u"10"_s);
-    app->Prefer->hide();
+    app->dialoguePreferences->show();
+    ASSERT_TRUE(app->dialoguePreferences->estConstruit());
+    EXPECT_EQ(app->dialoguePreferences->UpDown[10]->Position(), 10);
+    EXPECT_EQ(app->dialoguePreferences->Edit[10]->text(), u"10"_s);
+    app->dialoguePreferences->hide();
 
     puis([](QDialog& d) {
-        auto& affinites = static_cast<TFaffinite&>(d);
+        auto& affinites = static_cast<FenetreAffinites&>(d);
         EXPECT_EQ(affinites.prenom1->text(), u"Anne"_s);
         EXPECT_EQ(affinites.ListeNoms1->count(), 4);
         EXPECT_EQ(affinites.ListeNoms1->currentText(), u"Zoé né(e) le 01/02/1990"_s);
         EXPECT_EQ(affinites.ListeNoms2->currentIndex(), -1);
     });
-    app->Form1->Affinits2Click();
+    app->fenetrePrincipale->Affinits2Click();
     EXPECT_EQ(dialoguesSansScript, 0);
 }
 
@@ -138,16 +139,17 @@ TEST_F(DemarrageDiffere, AClickOnTheChartFillsTheDayWindowBuiltThen)
              "DateIndividu=14/07/1980\nPrenom=Paul\nLeMois=de mars 2004\n"
              "[Fquota]\nGauche=40\nHaut=50\n"_s);
     demarre();
-    EXPECT_FALSE(app->Fquota->estConstruit());
-    EXPECT_EQ(app->Fquota->pos(), QPoint(40, 50));
-    app->Form1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->Form1));
-    const QPoint milieu = app->Form1->Surface->rect().center();
-    QTest::mousePress(app->Form1->Surface, Qt::LeftButton, {}, milieu);
-    QTest::mouseRelease(app->Form1->Surface, Qt::LeftButton, {}, milieu);
-    ASSERT_TRUE(app->Fquota->estConstruit());
-    EXPECT_TRUE(app->Fquota->isVisible());
-    EXPECT_TRUE(app->Fquota->LblNom->text().contains(u"Paul"_s)) << app->Fquota->LblNom->text().toStdString();
+    EXPECT_FALSE(app->fenetreJour->estConstruit());
+    EXPECT_EQ(app->fenetreJour->pos(), QPoint(40, 50));
+    app->fenetrePrincipale->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->fenetrePrincipale));
+    const QPoint milieu = app->fenetrePrincipale->Surface->rect().center();
+    QTest::mousePress(app->fenetrePrincipale->Surface, Qt::LeftButton, {}, milieu);
+    QTest::mouseRelease(app->fenetrePrincipale->Surface, Qt::LeftButton, {}, milieu);
+    ASSERT_TRUE(app->fenetreJour->estConstruit());
+    EXPECT_TRUE(app->fenetreJour->isVisible());
+    EXPECT_TRUE(app->fenetreJour->LblNom->text().contains(u"Paul"_s))
+        << app->fenetreJour->LblNom->text().toStdString();
 }
 
 // The same settings and persons, one run with every window built at start

@@ -4,10 +4,10 @@
 #include <QToolButton>
 
 #include "AppFixture.h"
-#include "app/Uprincipal.h"
-#include "chart/Uperiode.h"
-#include "core/fichiers/Windows1252.h"
-#include "platform/Controles.h"
+#include "application/FenetrePrincipale.h"
+#include "courbes/DialoguePeriode.h"
+#include "noyau/fichiers/Windows1252.h"
+#include "plateforme/Controles.h"
 
 namespace cyc::test {
 namespace {
@@ -15,25 +15,26 @@ namespace {
 class Demarrage : public ApplicationTest
 {
 protected:
-    const TCalculCourant& calcul() { return app->Form1->CalculCourant; }
+    const TCalculCourant& calcul() { return app->fenetrePrincipale->CalculCourant; }
 };
 
 TEST_F(Demarrage, FirstRunShowsTheEmptyChartAndCreatesNineSections)
 {
     demarre();
     EXPECT_EQ(calcul(), TCalculCourant{});
-    EXPECT_TRUE(app->Form1->FenetrePrete);
-    EXPECT_EQ(app->Form1->windowTitle(), QStringLiteral("Cyclorelle"));
+    EXPECT_TRUE(app->fenetrePrincipale->FenetrePrete);
+    EXPECT_EQ(app->fenetrePrincipale->windowTitle(), QStringLiteral("Cyclorelle"));
     // Full screen width at the left edge, vertically centred.
-    EXPECT_EQ(app->Form1->pos().x(), 0);
-    EXPECT_EQ(app->Form1->frameGeometry().width(), 1280);
-    EXPECT_EQ(app->Form1->pos().y(), (800 - app->Form1->frameGeometry().height()) / 2);
+    EXPECT_EQ(app->fenetrePrincipale->pos().x(), 0);
+    EXPECT_EQ(app->fenetrePrincipale->frameGeometry().width(), 1280);
+    EXPECT_EQ(app->fenetrePrincipale->pos().y(),
+              (800 - app->fenetrePrincipale->frameGeometry().height()) / 2);
 
-    app->Form1->show();
-    EXPECT_FALSE(app->Form1->ToolButton8->isEnabled());
-    app->Form1->TraceCourbes();
-    EXPECT_EQ(app->Form1->windowTitle(), QStringLiteral("Cyclorelle"));
-    EXPECT_GT(app->Form1->PasJour, 0);
+    app->fenetrePrincipale->show();
+    EXPECT_FALSE(app->fenetrePrincipale->ToolButton8->isEnabled());
+    app->fenetrePrincipale->TraceCourbes();
+    EXPECT_EQ(app->fenetrePrincipale->windowTitle(), QStringLiteral("Cyclorelle"));
+    EXPECT_GT(app->fenetrePrincipale->PasJour, 0);
     EXPECT_FALSE(QFile::exists(cheminIni()));
 
     arrete();
@@ -65,11 +66,11 @@ TEST_F(Demarrage, SettingsNamingAPersonAndAMonthGiveTheirChart)
     EXPECT_EQ(calcul().Prenom, QStringLiteral("Zoé"));
     EXPECT_EQ(calcul().DateIndividu, (Date{1975, 11, 3}));
     EXPECT_EQ(calcul().DateCalcul, (Date{2004, 5, 1}));
-    app->Form1->show();
-    app->Form1->TraceCourbes();
-    EXPECT_EQ(app->Form1->windowTitle(),
+    app->fenetrePrincipale->show();
+    app->fenetrePrincipale->TraceCourbes();
+    EXPECT_EQ(app->fenetrePrincipale->windowTitle(),
               QStringLiteral("Biorythme de Zoé né(e) le 03/11/1975 pour le mois de mai 2004"));
-    EXPECT_TRUE(app->Form1->ToolButton8->isEnabled());
+    EXPECT_TRUE(app->fenetrePrincipale->ToolButton8->isEnabled());
 
     arrete();
     const QByteArray octets = litOctets(cheminIni());
@@ -145,10 +146,10 @@ TEST_F(Demarrage, GarbageInEveryKeyFallsBackWithoutCrashing)
     garbage.append(QByteArray(200000, '\x01'));
     ecritOctets(cheminIni(), garbage);
     demarre();
-    app->Form1->show();
-    app->Form1->TraceCourbes();
-    EXPECT_EQ(app->Fperiode->UpDown1->Position(), 1);
-    EXPECT_EQ(app->Fperiode->UpDown2->Position(), 2004);
+    app->fenetrePrincipale->show();
+    app->fenetrePrincipale->TraceCourbes();
+    EXPECT_EQ(app->dialoguePeriode->UpDown1->Position(), 1);
+    EXPECT_EQ(app->dialoguePeriode->UpDown2->Position(), 2004);
     EXPECT_EQ(calcul().DateCalcul, DateZero);
     arrete();
 }

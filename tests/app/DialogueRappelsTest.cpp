@@ -17,10 +17,10 @@
 #include <QUrl>
 
 #include "AppFixture.h"
-#include "app/Uprincipal.h"
-#include "core/etat/Contexte.h"
-#include "core/fichiers/DemarrageSession.h"
-#include "reminders/Urappels.h"
+#include "application/FenetrePrincipale.h"
+#include "noyau/etat/Contexte.h"
+#include "noyau/fichiers/DemarrageSession.h"
+#include "rappels/DialogueRappels.h"
 
 namespace cyc::test {
 namespace {
@@ -45,17 +45,17 @@ protected:
         qunsetenv("XDG_CONFIG_HOME");
     }
     // Opens the dialog from the menu and runs the script in it.
-    void ouvre(const std::function<void(TRappels&)>& script)
+    void ouvre(const std::function<void(cyc::DialogueRappels&)>& script)
     {
         bool montre = false;
         puis([&](QDialog& d) {
             montre = true;
-            script(dynamic_cast<TRappels&>(d));
+            script(dynamic_cast<cyc::DialogueRappels&>(d));
         });
-        app->Form1->MnuRappels->trigger();
+        app->fenetrePrincipale->MnuRappels->trigger();
         EXPECT_TRUE(montre);
     }
-    static QStringList cochees(const TRappels& d)
+    static QStringList cochees(const cyc::DialogueRappels& d)
     {
         QStringList liste;
         for (int i = 0; i < d.Personnes->count(); ++i)
@@ -63,13 +63,13 @@ protected:
                 liste.append(d.Personnes->item(i)->text());
         return liste;
     }
-    static void coche(TRappels& d, const QString& entree, bool oui)
+    static void coche(cyc::DialogueRappels& d, const QString& entree, bool oui)
     {
         d.Personnes->findItems(entree, Qt::MatchExactly)
             .at(0)
             ->setCheckState(oui ? Qt::Checked : Qt::Unchecked);
     }
-    static QPushButton* bouton(TRappels& d, QDialogButtonBox::StandardButton b)
+    static QPushButton* bouton(cyc::DialogueRappels& d, QDialogButtonBox::StandardButton b)
     {
         return d.findChild<QDialogButtonBox*>()->button(b);
     }
@@ -78,14 +78,14 @@ protected:
 TEST_F(DialogueRappels, ComesAfterTheExistingItemsOfTheOptionsMenu)
 {
     demarre();
-    const QList<QAction*> items = app->Form1->MnuOptions->actions();
+    const QList<QAction*> items = app->fenetrePrincipale->MnuOptions->actions();
     ASSERT_EQ(items.size(), 6);
-    EXPECT_EQ(items[0], app->Form1->MnuAidV);
+    EXPECT_EQ(items[0], app->fenetrePrincipale->MnuAidV);
     EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2], app->Form1->MnuFenVis);
+    EXPECT_EQ(items[2], app->fenetrePrincipale->MnuFenVis);
     EXPECT_TRUE(items[3]->isSeparator());
     EXPECT_EQ(items[4]->text(), u"&Rappels..."_s);
-    EXPECT_EQ(items[5]->menu(), app->Form1->MnuLangue);
+    EXPECT_EQ(items[5]->menu(), app->fenetrePrincipale->MnuLangue);
 }
 
 TEST_F(DialogueRappels, OkTakesTheChoiceAndWritesTheSessionEntryAnnulerChangesNothing)
@@ -93,7 +93,7 @@ TEST_F(DialogueRappels, OkTakesTheChoiceAndWritesTheSessionEntryAnnulerChangesNo
     ecritPersonnes({Anne, Paul, Zoe});
     ecritIni(u"[Rappels]\nPersonne1=Zoé né(e) le 12/07/2001\nJours=2\nHeure=09:15\n"_s);
     demarre();
-    ouvre([&](TRappels& d) {
+    ouvre([&](cyc::DialogueRappels& d) {
         EXPECT_EQ(d.Personnes->count(), 3);
         EXPECT_EQ(cochees(d), QStringList{Zoe});
         EXPECT_EQ(d.Jours->value(), 2);
@@ -112,7 +112,7 @@ TEST_F(DialogueRappels, OkTakesTheChoiceAndWritesTheSessionEntryAnnulerChangesNo
     EXPECT_TRUE(QFileInfo::exists(CheminEntreeDemarrage()));
 
     // Annuler: nothing changes, the entry stays.
-    ouvre([&](TRappels& d) {
+    ouvre([&](cyc::DialogueRappels& d) {
         EXPECT_EQ(cochees(d), QStringList{Paul});
         coche(d, Anne, true);
         d.Session->setChecked(false);
@@ -122,7 +122,7 @@ TEST_F(DialogueRappels, OkTakesTheChoiceAndWritesTheSessionEntryAnnulerChangesNo
     EXPECT_TRUE(QFileInfo::exists(CheminEntreeDemarrage()));
 
     // Unticked: the entry goes.
-    ouvre([&](TRappels& d) {
+    ouvre([&](cyc::DialogueRappels& d) {
         d.Session->setChecked(false);
         bouton(d, QDialogButtonBox::Ok)->click();
     });
@@ -142,7 +142,7 @@ TEST_F(DialogueRappels, AnEntryThatCannotBeWrittenIsSaidAndTheDialogStaysOpen)
     // A file where the configuration folder should be.
     ecritOctets(chemin(u"config"_s), "x");
     demarre();
-    ouvre([&](TRappels& d) {
+    ouvre([&](cyc::DialogueRappels& d) {
         coche(d, Anne, true);
         d.Session->setChecked(true);
         bouton(d, QDialogButtonBox::Ok)->click();
@@ -173,7 +173,7 @@ TEST_F(DialogueRappels, TheTimeFieldTakesDigitsTypedAfterAnArrowKey)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        ouvre([&](TRappels& d) {
+        ouvre([&](cyc::DialogueRappels& d) {
             ASSERT_EQ(d.Heure->time(), QTime(9, 15));
             d.Heure->setFocus();
             for (const Qt::Key touche : c.touches)
@@ -187,7 +187,7 @@ TEST_F(DialogueRappels, HelpOpensItsOwnTopic)
 {
     ecritOctets(chemin(u"cyclorelle.HLP"_s), QByteArray("aide"));
     demarre();
-    ouvre([&](TRappels& d) { bouton(d, QDialogButtonBox::Help)->click(); });
+    ouvre([&](cyc::DialogueRappels& d) { bouton(d, QDialogButtonBox::Help)->click(); });
     EXPECT_EQ(demandesAide, QList<int>{AideRappels});
 }
 
@@ -200,7 +200,7 @@ TEST_F(DialogueRappels, TheCalendarBoxShowsTheAddressAndIsKeptAcrossRuns)
     demarre();
     const QString adresse = QUrl::fromLocalFile(chemin(u"calendriers"_s) + u'/').toString();
     ASSERT_TRUE(adresse.startsWith(u"file:///"_s));
-    ouvre([&](TRappels& d) {
+    ouvre([&](cyc::DialogueRappels& d) {
         EXPECT_FALSE(d.Calendriers->isChecked());
         EXPECT_FALSE(d.Abonnement->isVisible());
         coche(d, Paul, true);
@@ -218,7 +218,7 @@ TEST_F(DialogueRappels, TheCalendarBoxShowsTheAddressAndIsKeptAcrossRuns)
     arrete();
     EXPECT_TRUE(litIni().contains(u"Session=False\r\nCalendriers=True\r\n"_s)) << litIni().toStdString();
     demarre();
-    ouvre([&](TRappels& d) {
+    ouvre([&](cyc::DialogueRappels& d) {
         EXPECT_TRUE(d.Calendriers->isChecked());
         EXPECT_TRUE(d.Abonnement->isVisible());
         d.Calendriers->setChecked(false);

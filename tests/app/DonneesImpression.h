@@ -2,8 +2,8 @@
 // results of Paul and Julie (births 1000 days apart) as the window shows them.
 #pragma once
 
-#include "core/calculs/CalculCourant.h"
-#include "core/etat/EtatAffinites.h"
+#include "noyau/calculs/CalculCourant.h"
+#include "noyau/etat/EtatAffinites.h"
 
 namespace cyc::test {
 

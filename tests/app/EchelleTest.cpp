@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "affinities/Uaffinit.h"
-#include "app/Uprincipal.h"
-#include "chart/Uperiode.h"
-#include "core/calculs/Annee.h"
-#include "persons/Uselect.h"
-#include "platform/Fenetres.h"
-#include "yearview/Uannoscop.h"
-#include "yearview/Uprefer.h"
+#include "affinites/FenetreAffinites.h"
+#include "annorama/DialoguePreferences.h"
+#include "annorama/FenetreAnnorama.h"
+#include "application/FenetrePrincipale.h"
+#include "courbes/DialoguePeriode.h"
+#include "noyau/calculs/Annee.h"
+#include "personnes/DialogueSelection.h"
+#include "plateforme/Fenetres.h"
 
 namespace cyc::test {
 namespace {
@@ -94,11 +94,11 @@ protected:
     };
     std::vector<CasFenetre> dialogues() const
     {
-        return {{"Biorythme (selection)", app->Fselect},
-                {"Mois et Année du calcul", app->Fperiode},
-                {"Affinités", app->Faffinite},
-                {"Préférences", app->Prefer},
-                {"Annorama", app->Annoscop}};
+        return {{"Biorythme (selection)", app->dialogueSelection},
+                {"Mois et Année du calcul", app->dialoguePeriode},
+                {"Affinités", app->fenetreAffinites},
+                {"Préférences", app->dialoguePreferences},
+                {"Annorama", app->fenetreAnnorama}};
     }
 
     QScreen* ecran = nullptr;
@@ -117,7 +117,7 @@ TEST_F(HauteResolution, WindowsStoredAtTheCornerCountTheFrameBeforeTheyAreShown)
     Ecran::CadreHabituel.remplace([titre] { return titre; });
     demarreAuCoin();
     std::vector<CasFenetre> cas = dialogues();
-    cas.push_back({"main window", app->Form1});
+    cas.push_back({"main window", app->fenetrePrincipale});
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         ASSERT_FALSE(c.fenetre->isVisible());
@@ -126,7 +126,7 @@ TEST_F(HauteResolution, WindowsStoredAtTheCornerCountTheFrameBeforeTheyAreShown)
         const QRect cadre(c.fenetre->pos(), c.fenetre->size().grownBy(titre));
         EXPECT_TRUE(zone.contains(cadre));
         // The main window's stored size is applied after its place.
-        if (c.fenetre != app->Form1) {
+        if (c.fenetre != app->fenetrePrincipale) {
             EXPECT_EQ(cadre.bottomRight(), zone.bottomRight());
         }
     }
@@ -137,7 +137,7 @@ TEST_F(HauteResolution, WindowsStoredAtTheCornerCountTheFrameBeforeTheyAreShown)
 TEST_F(HauteResolution, EveryWindowFitsTheScreenWithItsFrameAtAnyScale)
 {
     demarreAuCoin();
-    TForm1& principale = *app->Form1;
+    FenetrePrincipale& principale = *app->fenetrePrincipale;
     principale.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
     // The first window of all learns its frame when it appears.
@@ -148,7 +148,7 @@ TEST_F(HauteResolution, EveryWindowFitsTheScreenWithItsFrameAtAnyScale)
     app->ctx.personnes.setItemIndex(0);
     for (const auto& c : dialogues()) {
         SCOPED_TRACE(c.nom);
-        if (c.fenetre == app->Annoscop)
+        if (c.fenetre == app->fenetreAnnorama)
             principale.Annorama1Click();
         else
             c.fenetre->show();
@@ -207,7 +207,7 @@ TEST_F(HauteResolution, ChartAndYearDiagramAreDrawnAtTheScreensResolution)
     ecritPersonnes({u"Paul né(e) le 01/01/2000"_s});
     demarre();
     const qreal echelle = ecran->devicePixelRatio();
-    TForm1& principale = *app->Form1;
+    FenetrePrincipale& principale = *app->fenetrePrincipale;
     principale.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
 
@@ -231,7 +231,7 @@ TEST_F(HauteResolution, ChartAndYearDiagramAreDrawnAtTheScreensResolution)
         SCOPED_TRACE("year diagram");
         app->ctx.personnes.setItemIndex(0);
         principale.Annorama1Click();
-        TAnnoscop& annee = *app->Annoscop;
+        FenetreAnnorama& annee = *app->fenetreAnnorama;
         ASSERT_TRUE(annee.isVisible());
         QWidget& surface = *annee.PaintBox1;
         ASSERT_GT(surface.width(), surface.height());

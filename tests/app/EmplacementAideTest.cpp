@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "Fixture.h"
-#include "app/Application.h"
+#include "application/Application.h"
 
 namespace cyc::test {
 namespace {

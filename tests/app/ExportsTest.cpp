@@ -21,21 +21,21 @@
 
 #include "AppFixture.h"
 #include "TailleFichierImage.h"
-#include "affinities/Uaffinit.h"
-#include "app/Uprincipal.h"
-#include "core/calculs/Affinites.h"
-#include "core/calculs/Annee.h"
-#include "core/calculs/JoursCritiques.h"
-#include "core/dessin/Canvas.h"
-#include "core/dessin/Courbes.h"
-#include "core/dessin/PageAffinites.h"
-#include "core/etat/Contexte.h"
-#include "core/fichiers/IniFile.h"
-#include "core/personnes/Personnes.h"
-#include "platform/ChoixFichier.h"
-#include "platform/Exports.h"
-#include "platform/ImageVue.h"
-#include "yearview/Uannoscop.h"
+#include "affinites/FenetreAffinites.h"
+#include "annorama/FenetreAnnorama.h"
+#include "application/FenetrePrincipale.h"
+#include "noyau/calculs/Affinites.h"
+#include "noyau/calculs/Annee.h"
+#include "noyau/calculs/JoursCritiques.h"
+#include "noyau/dessin/Canvas.h"
+#include "noyau/dessin/Courbes.h"
+#include "noyau/dessin/PageAffinites.h"
+#include "noyau/etat/Contexte.h"
+#include "noyau/fichiers/IniFile.h"
+#include "noyau/personnes/Personnes.h"
+#include "plateforme/ChoixFichier.h"
+#include "plateforme/Exports.h"
+#include "plateforme/ImageVue.h"
 
 namespace cyc::test {
 namespace {
@@ -352,7 +352,7 @@ protected:
         f().ExporterJoursCritiques1Click();
         return apres;
     }
-    TForm1& f() { return *app->Form1; }
+    FenetrePrincipale& f() { return *app->fenetrePrincipale; }
     void avecCalcul()
     {
         ecritPersonnes({u"Anne né(e) le 01/02/1990"_s, u"Zoé né(e) le 03/11/1975"_s});
@@ -378,12 +378,12 @@ TEST_F(Exports, NewCommandsComeAfterTheExistingItemsOfTheFileMenu)
     EXPECT_EQ(f().ImporterPersonnes1->text(), u"&Importer des personnes..."_s);
     EXPECT_EQ(f().EnregistrerImage1->text(), u"&Enregistrer l'image..."_s);
     QStringList annee;
-    for (QAction* a : app->Annoscop->menuFichier->actions())
+    for (QAction* a : app->fenetreAnnorama->menuFichier->actions())
         annee << (a->isSeparator() ? u"-"_s : a->objectName());
     EXPECT_EQ(annee, (QStringList{u"Calcule1"_s, u"Affiche1"_s, u"-"_s, u"Fermer1"_s, u"-"_s,
                                   u"EnregistrerImage1"_s}));
-    ASSERT_NE(app->Faffinite->EnregistrerImage, nullptr);
-    EXPECT_EQ(app->Faffinite->EnregistrerImage->text(), u"&Enregistrer l'image..."_s);
+    ASSERT_NE(app->fenetreAffinites->EnregistrerImage, nullptr);
+    EXPECT_EQ(app->fenetreAffinites->EnregistrerImage->text(), u"&Enregistrer l'image..."_s);
 }
 
 TEST_F(Exports, CriticalDaysOfTheCurrentCalculationGoToTheChosenFile)
@@ -480,7 +480,7 @@ TEST_F(Exports, PicturesOfTheThreeWindowsAreWrittenInTheChosenFormat)
 {
     avecCalcul();
     f().show();
-    app->Annoscop->show();
+    app->fenetreAnnorama->show();
     const struct
     {
         const char* fichier;
@@ -488,8 +488,8 @@ TEST_F(Exports, PicturesOfTheThreeWindowsAreWrittenInTheChosenFormat)
         QByteArray debut;
     } cas[] = {
         {"courbes.svg", [&] { f().EnregistrerImage1Click(); }, "<?xml"},
-        {"annee.png", [&] { app->Annoscop->EnregistrerImage1Click(); }, "\x89PNG"},
-        {"affinites.pdf", [&] { app->Faffinite->EnregistrerImageClick(); }, "%PDF"},
+        {"annee.png", [&] { app->fenetreAnnorama->EnregistrerImage1Click(); }, "\x89PNG"},
+        {"affinites.pdf", [&] { app->fenetreAffinites->EnregistrerImageClick(); }, "%PDF"},
     };
     for (const auto& c : cas) {
         const QString fichier = chemin(QString::fromLatin1(c.fichier));
@@ -739,11 +739,11 @@ TEST_F(Exports, ChartAndYearPicturesCarryTheirPrintoutsTitleAbove)
 {
     avecCalcul();
     f().show();
-    app->Annoscop->show();
+    app->fenetreAnnorama->show();
     enregistrera({chemin(u"courbes.svg"_s)});
     f().EnregistrerImage1Click();
     enregistrera({chemin(u"annee.svg"_s)});
-    app->Annoscop->EnregistrerImage1Click();
+    app->fenetreAnnorama->EnregistrerImage1Click();
     const struct
     {
         const char* fichier;
@@ -760,10 +760,10 @@ TEST_F(Exports, ChartAndYearPicturesCarryTheirPrintoutsTitleAbove)
     }
     // The year picture has the client area's size, the band within it.
     enregistrera({chemin(u"annee.png"_s)});
-    app->Annoscop->EnregistrerImage1Click();
+    app->fenetreAnnorama->EnregistrerImage1Click();
     QImage image;
     ASSERT_TRUE(image.load(chemin(u"annee.png"_s)));
-    EXPECT_EQ(image.size(), app->Annoscop->PaintBox1->size());
+    EXPECT_EQ(image.size(), app->fenetreAnnorama->PaintBox1->size());
 }
 
 TEST_F(Exports, AffinityPictureHoldsTheResultsBlockWithoutTheBlankPage)
@@ -775,9 +775,9 @@ TEST_F(Exports, AffinityPictureHoldsTheResultsBlockWithoutTheBlankPage)
     ASSERT_TRUE(resultat.textes);
     app->ctx.affinites.fixeTextes(*resultat.textes);
     enregistrera({chemin(u"affinites.png"_s)});
-    app->Faffinite->EnregistrerImageClick();
+    app->fenetreAffinites->EnregistrerImageClick();
     enregistrera({chemin(u"affinites.pdf"_s)});
-    app->Faffinite->EnregistrerImageClick();
+    app->fenetreAffinites->EnregistrerImageClick();
 
     QImage image;
     ASSERT_TRUE(image.load(chemin(u"affinites.png"_s)));
@@ -833,7 +833,7 @@ TEST_F(Exports, ChartPictureWaitsForAPersonAndBothRightClickMenusOfferIt)
     arrete();
     avecCalcul();
     f().show();
-    app->Annoscop->show();
+    app->fenetreAnnorama->show();
     f().Fichier1Click();
     f().PopupMenu1Popup();
     EXPECT_TRUE(f().EnregistrerImage1->isEnabled());
@@ -842,7 +842,8 @@ TEST_F(Exports, ChartPictureWaitsForAPersonAndBothRightClickMenusOfferIt)
     {
         QAction* item;
         const char* fichier;
-    } cas[] = {{f().EnregistrerImage2, "courbes.png"}, {app->Annoscop->EnregistrerImage2, "annee.png"}};
+    } cas[] = {{f().EnregistrerImage2, "courbes.png"},
+               {app->fenetreAnnorama->EnregistrerImage2, "annee.png"}};
     for (const auto& c : cas) {
         const QString fichier = chemin(QString::fromLatin1(c.fichier));
         enregistrera({fichier});
@@ -850,7 +851,7 @@ TEST_F(Exports, ChartPictureWaitsForAPersonAndBothRightClickMenusOfferIt)
         EXPECT_TRUE(litOctets(fichier).startsWith("\x89PNG")) << c.fichier;
         EXPECT_EQ(aides.last(), AideImage);
     }
-    EXPECT_EQ(app->Annoscop->PopupMenu1->actions().last(), app->Annoscop->EnregistrerImage2);
+    EXPECT_EQ(app->fenetreAnnorama->PopupMenu1->actions().last(), app->fenetreAnnorama->EnregistrerImage2);
 }
 
 // The letter after "&" in an item's text, in lower case; none without one.
@@ -897,8 +898,8 @@ TEST_F(Exports, EveryMenuHasEachUnderlinedLetterOnceAndTheNewItemsHaveOne)
     // three, its pop-up and bar, the affinity window's.
     EXPECT_GE(menus, 12);
     for (QAction* a : {f().ExporterJoursCritiques1, f().ImporterPersonnes1, f().EnregistrerImage1,
-                       f().EnregistrerImage2, app->Annoscop->EnregistrerImage1,
-                       app->Annoscop->EnregistrerImage2, app->Faffinite->EnregistrerImage})
+                       f().EnregistrerImage2, app->fenetreAnnorama->EnregistrerImage1,
+                       app->fenetreAnnorama->EnregistrerImage2, app->fenetreAffinites->EnregistrerImage})
         EXPECT_FALSE(LettreSoulignee(a->text()).isNull()) << a->text().toStdString();
 }
 

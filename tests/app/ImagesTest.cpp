@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Images.h"
+#include "plateforme/Images.h"
 
 namespace cyc::test {
 namespace {

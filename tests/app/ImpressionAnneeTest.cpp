@@ -3,10 +3,10 @@
 #include <QAction>
 
 #include "AppFixture.h"
-#include "core/dessin/PageAnnee.h"
-#include "persons/ListeNoms.h"
-#include "persons/Uselect.h"
-#include "yearview/Uannoscop.h"
+#include "annorama/FenetreAnnorama.h"
+#include "noyau/dessin/PageAnnee.h"
+#include "personnes/DialogueSelection.h"
+#include "personnes/ListeNoms.h"
 
 namespace cyc::test {
 namespace {
@@ -22,7 +22,7 @@ TEST_F(ImpressionAnnee, PrintsTheDiagramOfTheLastScoringAndPutsThePrinterBack)
     ecritPersonnes({u"Paul né(e) le 01/01/2000"_s});
     ecritIni(u"[Fperiode]\nAnnee=2001\n[Fselect]\nItIndex=0\n"_s);
     demarre();
-    TAnnoscop& annee = *app->Annoscop;
+    FenetreAnnorama& annee = *app->fenetreAnnorama;
     ASSERT_TRUE(annee.VerifieChoix());
     annee.CalculeAnnee();
     const Stylo styloAvant = imprimante.canvas().Pen;
@@ -56,7 +56,7 @@ TEST_F(ImpressionAnnee, PrintsTheDiagramOfTheLastScoringAndPutsThePrinterBack)
 TEST_F(ImpressionAnnee, WithoutAFirstNameOnlySaysSo)
 {
     demarre();
-    app->Annoscop->Imprimer2->trigger();
+    app->fenetreAnnorama->Imprimer2->trigger();
     EXPECT_TRUE(imprimante.travaux.isEmpty());
     EXPECT_EQ(messages.informations, QStringList{MessagePrenomAbsent()});
 }

@@ -18,15 +18,15 @@
 
 #include "AppFixture.h"
 #include "DonneesImpression.h"
-#include "affinities/Uaffinit.h"
-#include "app/Uprincipal.h"
-#include "chart/Uperiode.h"
-#include "core/fichiers/NomDeFichier.h"
-#include "platform/Controles.h"
-#include "platform/Impression.h"
-#include "platform/Imprimante.h"
-#include "platform/ModuleImpression.h"
-#include "yearview/Uannoscop.h"
+#include "affinites/FenetreAffinites.h"
+#include "annorama/FenetreAnnorama.h"
+#include "application/FenetrePrincipale.h"
+#include "courbes/DialoguePeriode.h"
+#include "noyau/fichiers/NomDeFichier.h"
+#include "plateforme/Controles.h"
+#include "plateforme/Impression.h"
+#include "plateforme/Imprimante.h"
+#include "plateforme/ModuleImpression.h"
 
 namespace cyc::test {
 namespace {
@@ -123,7 +123,7 @@ protected:
         }
     }
 
-    TForm1& f() { return *app->Form1; }
+    FenetrePrincipale& f() { return *app->fenetrePrincipale; }
 
     void calculDePaul() { app->ctx.calcul.fixe(CalculDePaul()); }
 
@@ -246,8 +246,8 @@ TEST_F(ImpressionsPdf, YearDiagramIsOnePortraitPage)
 {
     app->ctx.personnes.remplace({u"Paul né(e) le 01/01/2000"_s});
     app->ctx.personnes.setItemIndex(0);
-    app->Fperiode->UpDown2->setPosition(2001);
-    TAnnoscop& annee = *app->Annoscop;
+    app->dialoguePeriode->UpDown2->setPosition(2001);
+    FenetreAnnorama& annee = *app->fenetreAnnorama;
     ASSERT_TRUE(annee.VerifieChoix());
     annee.CalculeAnnee();
     annee.Imprimer1->trigger();

@@ -12,12 +12,12 @@
 
 #include "AppFixture.h"
 #include "DonneesImpression.h"
-#include "affinities/Uaffinit.h"
-#include "app/Uprincipal.h"
-#include "core/dessin/Impression.h"
-#include "core/dessin/PageAffinites.h"
-#include "platform/Impression.h"
-#include "platform/Imprimante.h"
+#include "affinites/FenetreAffinites.h"
+#include "application/FenetrePrincipale.h"
+#include "noyau/dessin/Impression.h"
+#include "noyau/dessin/PageAffinites.h"
+#include "plateforme/Impression.h"
+#include "plateforme/Imprimante.h"
 
 namespace cyc::test {
 namespace {
@@ -53,7 +53,7 @@ protected:
         demarre();
         f().show();
     }
-    TForm1& f() { return *app->Form1; }
+    FenetrePrincipale& f() { return *app->fenetrePrincipale; }
 
     void calculDePaul() { app->ctx.calcul.fixe(CalculDePaul()); }
 
@@ -103,7 +103,7 @@ class ChaqueImpression : public Impressions, public ::testing::WithParamInterfac
 protected:
     QWidget* fenetreDe(const CasImpression& cas)
     {
-        return cas.orientation == Orientation::Paysage ? static_cast<QWidget*>(&f()) : app->Faffinite;
+        return cas.orientation == Orientation::Paysage ? static_cast<QWidget*>(&f()) : app->fenetreAffinites;
     }
 
     void lance(const CasImpression& cas)
@@ -278,7 +278,7 @@ TEST_F(Impressions, ChartFromTheToolButtonAndTheMenuItem)
 TEST_F(Impressions, AffinityButtonPrintsAndIsDisabledWhileTheJobIsOpen)
 {
     resultatsAffiches();
-    QPushButton* bouton = app->Faffinite->Imprimer;
+    QPushButton* bouton = app->fenetreAffinites->Imprimer;
     bouton->setEnabled(true);
     std::optional<bool> actif;
     imprimante.pendantTravail = [&] { actif = bouton->isEnabled(); };
@@ -297,7 +297,7 @@ TEST_F(Impressions, AffinityPagePrintsTheLabelsAsTheyStand)
     TextesAffinites restaures = app->ctx.affinites.textes();
     restaures.moy = u"100,00 %"_s;
     app->ctx.affinites.fixeTextes(restaures);
-    EXPECT_EQ(app->Faffinite->moy->text(), u"100,00 %"_s);
+    EXPECT_EQ(app->fenetreAffinites->moy->text(), u"100,00 %"_s);
     app->imprimeAffinites();
     ASSERT_EQ(imprimante.travaux.size(), 1);
     const auto& ops = imprimante.travaux[0].operations;
@@ -311,7 +311,7 @@ TEST_F(Impressions, TheNineResultsAreTheWindowStateTheLabelsShow)
 {
     resultatsAffiches();
     const TextesAffinites& t = app->ctx.affinites.textes();
-    const TFaffinite& w = *app->Faffinite;
+    const FenetreAffinites& w = *app->fenetreAffinites;
     const std::pair<const QLabel*, QString> montres[] = {{w.Phy, t.Phy},
                                                          {w.emo, t.emo},
                                                          {w.intel, t.intel},
@@ -332,7 +332,7 @@ TEST_F(Impressions, TheNineResultsAreTheWindowStateTheLabelsShow)
     EXPECT_EQ(t.phy_emo, u"23,60 %"_s);
     EXPECT_EQ(t.Phy_intel, u"21,87 %"_s);
     EXPECT_EQ(t.Emo_intel, u"41,13 %"_s);
-    EXPECT_EQ(TextesPageAffinites{}.Label8, app->Faffinite->Label8->text());
+    EXPECT_EQ(TextesPageAffinites{}.Label8, app->fenetreAffinites->Label8->text());
 }
 
 TEST_F(Impressions, RefusedFontsGiveWayToTheSavedOnes)

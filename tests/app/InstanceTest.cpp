@@ -23,8 +23,8 @@
 #include <cstring>
 
 #include "AppFixture.h"
-#include "app/Uprincipal.h"
-#include "platform/Instance.h"
+#include "application/FenetrePrincipale.h"
+#include "plateforme/Instance.h"
 
 namespace cyc::test {
 namespace {
@@ -72,7 +72,7 @@ TEST_F(SecondLancement, BringsTheOpenWindowOrItsModalDialogToTheFrontAndEndsWith
     app = std::make_unique<Application>(dossier.path());
     ASSERT_EQ(app->verrouille(), Application::Demarrage::Libre);
     app->cree();
-    app->Form1->show();
+    app->fenetrePrincipale->show();
     const QByteArray personnes = litOctets(cheminDat());
 
     const struct
@@ -82,12 +82,12 @@ TEST_F(SecondLancement, BringsTheOpenWindowOrItsModalDialogToTheFrontAndEndsWith
     } cas[] = {{"main window", false}, {"modal dialog open", true}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        QDialog dialogue(app->Form1);
+        QDialog dialogue(app->fenetrePrincipale);
         if (c.dialogueOuvert) {
             dialogue.setWindowModality(Qt::WindowModal);
             dialogue.show();
         }
-        QWidget* attendue = c.dialogueOuvert ? static_cast<QWidget*>(&dialogue) : app->Form1;
+        QWidget* attendue = c.dialogueOuvert ? static_cast<QWidget*>(&dialogue) : app->fenetrePrincipale;
         // Another program's window has the focus.
         QWidget autre;
         autre.show();
@@ -107,7 +107,7 @@ TEST_F(SecondLancement, BringsTheOpenWindowOrItsModalDialogToTheFrontAndEndsWith
         Sert(50);
         EXPECT_TRUE(attendue->isActiveWindow());
         EXPECT_FALSE(autre.isActiveWindow());
-        EXPECT_TRUE(app->Form1->isVisible());
+        EXPECT_TRUE(app->fenetrePrincipale->isVisible());
         // The second read and wrote nothing.
         EXPECT_FALSE(QFile::exists(cheminIni()));
         EXPECT_EQ(litOctets(cheminDat()), personnes);

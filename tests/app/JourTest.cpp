@@ -13,9 +13,9 @@
 #include <functional>
 
 #include "AppFixture.h"
-#include "app/Uprincipal.h"
-#include "chart/Uquota.h"
-#include "core/calculs/InfosJour.h"
+#include "application/FenetrePrincipale.h"
+#include "courbes/FenetreJour.h"
+#include "noyau/calculs/InfosJour.h"
 
 namespace cyc::test {
 namespace {
@@ -37,8 +37,8 @@ constexpr int Milieu = 150;
 class Jour : public ApplicationTest
 {
 protected:
-    TForm1& f() { return *app->Form1; }
-    TFquota& quota() { return *app->Fquota; }
+    FenetrePrincipale& f() { return *app->fenetrePrincipale; }
+    FenetreJour& quota() { return *app->fenetreJour; }
 
     void demarreAvec(const QString& ini)
     {

@@ -24,30 +24,30 @@
 
 #include "AppFixture.h"
 #include "Attente.h"
-#include "affinities/Uaffinit.h"
-#include "app/Uaprop.h"
-#include "app/Uprincipal.h"
-#include "chart/Uperiode.h"
-#include "chart/Uquota.h"
-#include "core/calculs/Affinites.h"
-#include "core/calculs/JoursCritiques.h"
-#include "core/calculs/Rappels.h"
-#include "core/commun/Langues.h"
-#include "core/etat/Contexte.h"
-#include "core/fichiers/Verrou.h"
-#include "core/personnes/Synchronisation.h"
-#include "core/personnes/VerificationPersonne.h"
-#include "persons/ListeNoms.h"
-#include "persons/Uajout.h"
-#include "persons/Umodif.h"
-#include "persons/Uselect.h"
-#include "platform/ImageVue.h"
-#include "platform/Traduction.h"
-#include "reminders/Urappels.h"
-#include "sync/DialogueSynchro.h"
-#include "sync/ModuleReseau.h"
-#include "yearview/Uannoscop.h"
-#include "yearview/Uprefer.h"
+#include "affinites/FenetreAffinites.h"
+#include "annorama/DialoguePreferences.h"
+#include "annorama/FenetreAnnorama.h"
+#include "application/DialogueAPropos.h"
+#include "application/FenetrePrincipale.h"
+#include "courbes/DialoguePeriode.h"
+#include "courbes/FenetreJour.h"
+#include "noyau/calculs/Affinites.h"
+#include "noyau/calculs/JoursCritiques.h"
+#include "noyau/calculs/Rappels.h"
+#include "noyau/commun/Langues.h"
+#include "noyau/etat/Contexte.h"
+#include "noyau/fichiers/Verrou.h"
+#include "noyau/personnes/Synchronisation.h"
+#include "noyau/personnes/VerificationPersonne.h"
+#include "personnes/DialogueAjout.h"
+#include "personnes/DialogueModification.h"
+#include "personnes/DialogueSelection.h"
+#include "personnes/ListeNoms.h"
+#include "plateforme/ImageVue.h"
+#include "plateforme/Traduction.h"
+#include "rappels/DialogueRappels.h"
+#include "synchro/DialogueSynchro.h"
+#include "synchro/ModuleReseau.h"
 
 namespace cyc::test {
 namespace {
@@ -102,20 +102,22 @@ protected:
     // Every window of the program, its reminders and synchronisation dialogs included.
     QList<QWidget*> fenetres()
     {
-        return {app->Form1,  app->Fselect, app->FAjout,   app->Fmodif, app->Fperiode,  app->Faffinite,
-                app->Faprop, app->Fquota,  app->Annoscop, app->Prefer, app->Rappels(), synchronisation()};
+        return {app->fenetrePrincipale,    app->dialogueSelection, app->dialogueAjout,
+                app->dialogueModification, app->dialoguePeriode,   app->fenetreAffinites,
+                app->dialogueAPropos,      app->fenetreJour,       app->fenetreAnnorama,
+                app->dialoguePreferences,  app->dialogueRappels(), synchronisation()};
     }
     // The synchronisation dialog as the Fichier menu shows it (a child of the
     // main window, which destroys it).
-    TSynchronisation* synchronisation()
+    DialogueSynchro* synchronisation()
     {
         if (!synchronisation_) {
-            synchronisation_ = new TSynchronisation(app->ctx, app->Form1);
+            synchronisation_ = new DialogueSynchro(app->ctx, app->fenetrePrincipale);
             synchronisation_->montre();
         }
         return synchronisation_;
     }
-    QPointer<TSynchronisation> synchronisation_;
+    QPointer<DialogueSynchro> synchronisation_;
     // The texts a user reads on a window's labels, buttons, menus and titles.
     static QStringList textes(QWidget* fenetre)
     {
@@ -143,7 +145,7 @@ protected:
 TEST_F(Langues, WithoutAChoiceNothingIsWrittenAndFrenchIsInUse)
 {
     demarre();
-    EXPECT_EQ(app->Form1->Fichier1->title(), u"&Fichier"_s);
+    EXPECT_EQ(app->fenetrePrincipale->Fichier1->title(), u"&Fichier"_s);
     EXPECT_EQ(QLatin1String(cyc::Langues::EnCours().code), u"fr"_s);
     arrete();
     EXPECT_FALSE(litIni().contains(u"[Langue]"_s));
@@ -221,22 +223,22 @@ TEST_F(Langues, TheCommandLineSpeaksTheLanguageOfTheSettings)
 TEST_F(Langues, TheMenuListsEachLanguageInItsOwnNameAfterTheReminders)
 {
     demarre();
-    const QList<QAction*> items = app->Form1->MnuOptions->actions();
+    const QList<QAction*> items = app->fenetrePrincipale->MnuOptions->actions();
     ASSERT_FALSE(items.isEmpty());
-    EXPECT_EQ(items.last()->menu(), app->Form1->MnuLangue);
-    EXPECT_EQ(items[items.size() - 2], app->Form1->MnuRappels);
+    EXPECT_EQ(items.last()->menu(), app->fenetrePrincipale->MnuLangue);
+    EXPECT_EQ(items[items.size() - 2], app->fenetrePrincipale->MnuRappels);
     QStringList noms;
-    for (QAction* a : std::as_const(app->Form1->MnuLangues))
+    for (QAction* a : std::as_const(app->fenetrePrincipale->MnuLangues))
         noms << QString(a->text()).remove(u'&');
     EXPECT_EQ(noms, (QStringList{u"Français"_s, u"English"_s, u"Deutsch"_s, u"Español"_s, u"Italiano"_s,
                                  u"Langue du bureau"_s}));
     // No choice yet: the desktop's language is followed.
-    EXPECT_TRUE(app->Form1->MnuLangueBureau->isChecked());
-    EXPECT_FALSE(app->Form1->MnuLangues[0]->isChecked());
+    EXPECT_TRUE(app->fenetrePrincipale->MnuLangueBureau->isChecked());
+    EXPECT_FALSE(app->fenetrePrincipale->MnuLangues[0]->isChecked());
     choisitLangue(u"de"_s);
-    EXPECT_TRUE(app->Form1->MnuLangues[2]->isChecked());
-    EXPECT_FALSE(app->Form1->MnuLangues[0]->isChecked());
-    EXPECT_FALSE(app->Form1->MnuLangueBureau->isChecked());
+    EXPECT_TRUE(app->fenetrePrincipale->MnuLangues[2]->isChecked());
+    EXPECT_FALSE(app->fenetrePrincipale->MnuLangues[0]->isChecked());
+    EXPECT_FALSE(app->fenetrePrincipale->MnuLangueBureau->isChecked());
 }
 
 TEST_F(Langues, TheChoiceIsWrittenAfterForm1AndReadBackAtTheNextStart)
@@ -249,8 +251,8 @@ TEST_F(Langues, TheChoiceIsWrittenAfterForm1AndReadBackAtTheNextStart)
     EXPECT_GT(ini.indexOf(u"[Langue]"_s), ini.indexOf(u"[Form1]"_s));
     demarre();
     EXPECT_EQ(app->ctx.langue.code(), u"es"_s);
-    EXPECT_EQ(app->Form1->Fichier1->title(), u"&Archivo"_s);
-    EXPECT_EQ(app->Fselect->Ajout->text(), u"&Añadir..."_s);
+    EXPECT_EQ(app->fenetrePrincipale->Fichier1->title(), u"&Archivo"_s);
+    EXPECT_EQ(app->dialogueSelection->Ajout->text(), u"&Añadir..."_s);
 }
 
 TEST_F(Langues, AMissingOrUnknownCodeIsFrenchAndTheFileKeepsIt)
@@ -259,7 +261,7 @@ TEST_F(Langues, AMissingOrUnknownCodeIsFrenchAndTheFileKeepsIt)
         ecritIni(section);
         demarre();
         EXPECT_EQ(app->ctx.langue.code(), u"fr"_s) << section.toStdString();
-        EXPECT_EQ(app->Fselect->Ajout->text(), u"&Ajouter..."_s);
+        EXPECT_EQ(app->dialogueSelection->Ajout->text(), u"&Ajouter..."_s);
         arrete();
         EXPECT_TRUE(litIni().contains(QString(section).replace(u"\n"_s, u"\r\n"_s)))
             << litIni().toStdString();
@@ -270,27 +272,27 @@ TEST_F(Langues, ChoosingRetranslatesTheOpenWindowsAtOnceAndTheComputedTexts)
 {
     ecritPersonnes({u"Paul né(e) le 03/11/1975"_s, u"Anne né(e) le 01/02/1990"_s});
     demarre();
-    app->Fselect->show();
+    app->dialogueSelection->show();
     choisitLangue(u"en"_s);
-    EXPECT_EQ(app->Fselect->Ajout->text(), u"&Add..."_s);
-    EXPECT_EQ(app->Fselect->Annuler->text(), u"Cl&ose"_s);
-    EXPECT_EQ(app->Form1->Quitter1->text(), u"&Quit"_s);
-    EXPECT_EQ(app->Fselect->windowTitle(), u"Cyclorelle - Biorhythm"_s);
+    EXPECT_EQ(app->dialogueSelection->Ajout->text(), u"&Add..."_s);
+    EXPECT_EQ(app->dialogueSelection->Annuler->text(), u"Cl&ose"_s);
+    EXPECT_EQ(app->fenetrePrincipale->Quitter1->text(), u"&Quit"_s);
+    EXPECT_EQ(app->dialogueSelection->windowTitle(), u"Cyclorelle - Biorhythm"_s);
     // The month of the period dialog, made from its state.
-    EXPECT_EQ(app->Fperiode->Edit1->text(),
+    EXPECT_EQ(app->dialoguePeriode->Edit1->text(),
               QLocale(QLocale::English).standaloneMonthName(app->ctx.periode.Mois(), QLocale::LongFormat));
     choisitLangue(u"it"_s);
-    EXPECT_EQ(app->Fselect->Ajout->text(), u"&Aggiungi..."_s);
-    EXPECT_EQ(app->Form1->MnuLangue->title(), u"&Lingua"_s);
+    EXPECT_EQ(app->dialogueSelection->Ajout->text(), u"&Aggiungi..."_s);
+    EXPECT_EQ(app->fenetrePrincipale->MnuLangue->title(), u"&Lingua"_s);
     choisitLangue(u"fr"_s);
-    EXPECT_EQ(app->Fselect->Ajout->text(), u"&Ajouter..."_s);
-    EXPECT_EQ(app->Form1->Quitter1->text(), u"&Quitter"_s);
+    EXPECT_EQ(app->dialogueSelection->Ajout->text(), u"&Ajouter..."_s);
+    EXPECT_EQ(app->fenetrePrincipale->Quitter1->text(), u"&Quitter"_s);
     // The person list shows the persons in the language's words; the entries
     // stay as stored.
     choisitLangue(u"de"_s);
-    const int anne = app->Fselect->ListeNoms->findText(u"Anne, geboren am 01.02.1990"_s);
+    const int anne = app->dialogueSelection->ListeNoms->findText(u"Anne, geboren am 01.02.1990"_s);
     ASSERT_GE(anne, 0);
-    EXPECT_EQ(app->Fselect->ListeNoms->Texte(anne), u"Anne né(e) le 01/02/1990"_s);
+    EXPECT_EQ(app->dialogueSelection->ListeNoms->Texte(anne), u"Anne né(e) le 01/02/1990"_s);
 }
 
 TEST_F(Langues, ScreensFollowTheLanguageAndTheFilesKeepTheirFrenchForms)
@@ -304,16 +306,17 @@ TEST_F(Langues, ScreensFollowTheLanguageAndTheFilesKeepTheirFrenchForms)
     calcul.fixePrenom(u"Paul"_s);
     calcul.fixeLeMois(u"de mai 2004"_s);
     app->ctx.calcul.fixe(calcul);
-    EXPECT_EQ(app->Form1->windowTitle(), u"Biorhythm of Paul, born 03/11/1975, for May 2004"_s);
+    EXPECT_EQ(app->fenetrePrincipale->windowTitle(), u"Biorhythm of Paul, born 03/11/1975, for May 2004"_s);
     const ResultatAffinites resultat =
         CalculeTextesAffinites(Personne::depuisEntree(u"Paul né(e) le 01/02/1980"_s),
                                Personne::depuisEntree(u"Julie né(e) le 28/10/1982"_s));
     ASSERT_TRUE(resultat.textes);
     app->ctx.affinites.fixeTextes(*resultat.textes);
-    EXPECT_EQ(app->Faffinite->Phy->text(), u"4.35 %"_s);
+    EXPECT_EQ(app->fenetreAffinites->Phy->text(), u"4.35 %"_s);
     choisitLangue(u"de"_s);
-    EXPECT_EQ(app->Faffinite->Phy->text(), u"4,35 %"_s);
-    EXPECT_EQ(app->Form1->windowTitle(), u"Biorhythmus von Paul, geboren am 03.11.1975, für Mai 2004"_s);
+    EXPECT_EQ(app->fenetreAffinites->Phy->text(), u"4,35 %"_s);
+    EXPECT_EQ(app->fenetrePrincipale->windowTitle(),
+              u"Biorhythmus von Paul, geboren am 03.11.1975, für Mai 2004"_s);
     arrete();
     const QString ini = litIni();
     EXPECT_TRUE(ini.contains(u"Titre=Biorythme de Paul né(e) le 03/11/1975 pour le mois de mai 2004\r\n"_s))
@@ -453,10 +456,12 @@ TEST_F(Langues, LabelsAndButtonsAndTheOtherControlsOfAPanelNeverOverlap)
         return liste;
     };
     // A button moved onto its neighbour is seen.
-    const QRect place = app->Fselect->Supprimer->geometry();
-    app->Fselect->Supprimer->setGeometry(app->Fselect->Ajout->geometry().translated(4, 0));
-    EXPECT_EQ(Chevauchements(app->Fselect), QStringList{u"cyc::TFselect: Ajout / Supprimer"_s});
-    app->Fselect->Supprimer->setGeometry(place);
+    const QRect place = app->dialogueSelection->Supprimer->geometry();
+    app->dialogueSelection->Supprimer->setGeometry(
+        app->dialogueSelection->Ajout->geometry().translated(4, 0));
+    EXPECT_EQ(Chevauchements(app->dialogueSelection),
+              QStringList{u"cyc::DialogueSelection: Ajout / Supprimer"_s});
+    app->dialogueSelection->Supprimer->setGeometry(place);
     // French keeps its designed places, none over another.
     const QStringList francais = tous();
     EXPECT_TRUE(francais.isEmpty()) << francais.join(u"\n"_s).toStdString();
@@ -525,7 +530,7 @@ TEST_F(Langues, TheSynchronisationSpeaksTheLanguageChosenAndFrenchStaysAsItWas)
     const std::unique_ptr<Transport> transport = OuvreTransport(&raison);
     ASSERT_TRUE(transport) << raison.toStdString();
     transport->fixeCompte(QUrl(u"https://dav.exemple.fr"_s), u"paul"_s, u"secret"_s);
-    TSynchronisation* dialogue = synchronisation();
+    DialogueSynchro* dialogue = synchronisation();
     dialogue->show();
     for (const auto& c : cas) {
         SCOPED_TRACE(c.code);
@@ -655,7 +660,7 @@ TEST_F(Langues, PrintJobsAreNamedInTheLanguageChosen)
         SCOPED_TRACE(c.code);
         choisitLangue(QString::fromLatin1(c.code));
         imprimante.travaux.clear();
-        app->Form1->ImprimerBiorythmes1Click();
+        app->fenetrePrincipale->ImprimerBiorythmes1Click();
         ASSERT_EQ(imprimante.travaux.size(), 1);
         EXPECT_EQ(imprimante.travaux[0].nomDocument, QString::fromUtf16(c.nom));
     }

@@ -33,21 +33,21 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "affinities/Uaffinit.h"
-#include "app/Uaprop.h"
-#include "app/Uprincipal.h"
-#include "chart/Uperiode.h"
-#include "chart/Uquota.h"
-#include "core/etat/Contexte.h"
-#include "persons/Uajout.h"
-#include "persons/Umodif.h"
-#include "persons/Uselect.h"
-#include "platform/Exports.h"
-#include "platform/Traduction.h"
-#include "reminders/Urappels.h"
-#include "sync/DialogueSynchro.h"
-#include "yearview/Uannoscop.h"
-#include "yearview/Uprefer.h"
+#include "affinites/FenetreAffinites.h"
+#include "annorama/DialoguePreferences.h"
+#include "annorama/FenetreAnnorama.h"
+#include "application/DialogueAPropos.h"
+#include "application/FenetrePrincipale.h"
+#include "courbes/DialoguePeriode.h"
+#include "courbes/FenetreJour.h"
+#include "noyau/etat/Contexte.h"
+#include "personnes/DialogueAjout.h"
+#include "personnes/DialogueModification.h"
+#include "personnes/DialogueSelection.h"
+#include "plateforme/Exports.h"
+#include "plateforme/Traduction.h"
+#include "rappels/DialogueRappels.h"
+#include "synchro/DialogueSynchro.h"
 
 namespace cyc::test {
 namespace {
@@ -328,17 +328,28 @@ protected:
     QList<QWidget*> fenetres()
     {
         if (!synchronisation_) {
-            synchronisation_ = new TSynchronisation(app->ctx, app->Form1);
+            synchronisation_ = new DialogueSynchro(app->ctx, app->fenetrePrincipale);
             synchronisation_->montre();
         }
         if (!export_)
-            export_ = new DialogueJoursCritiques(app->Form1, u"Julie"_s, {1985, 7, 15}, {2004, 4, 1},
-                                                 app->ctx.dossiers);
+            export_ = new DialogueJoursCritiques(app->fenetrePrincipale, u"Julie"_s, {1985, 7, 15},
+                                                 {2004, 4, 1}, app->ctx.dossiers);
         if (!visionneuse())
             Aide::contexte(Aide::Contexte::FenetrePrincipale);
-        return {app->Form1,     app->Fselect,     app->FAjout, app->Fmodif,   app->Fperiode,
-                app->Faffinite, app->Faprop,      app->Fquota, app->Annoscop, app->Prefer,
-                app->Rappels(), synchronisation_, export_,     visionneuse()};
+        return {app->fenetrePrincipale,
+                app->dialogueSelection,
+                app->dialogueAjout,
+                app->dialogueModification,
+                app->dialoguePeriode,
+                app->fenetreAffinites,
+                app->dialogueAPropos,
+                app->fenetreJour,
+                app->fenetreAnnorama,
+                app->dialoguePreferences,
+                app->dialogueRappels(),
+                synchronisation_,
+                export_,
+                visionneuse()};
     }
 
     static QWidget* visionneuse()
@@ -354,30 +365,30 @@ protected:
     void montreToutes()
     {
         // The reminders dialog with its calendar's address too.
-        app->Rappels()->Calendriers->setChecked(true);
+        app->dialogueRappels()->Calendriers->setChecked(true);
         for (QWidget* fenetre : fenetres()) {
-            if (fenetre == app->Annoscop)
-                app->Form1->Annorama1Click();
+            if (fenetre == app->fenetreAnnorama)
+                app->fenetrePrincipale->Annorama1Click();
             else
                 fenetre->show();
         }
         // The day window with the explanations of a day of the chart.
-        app->Form1->AfficheJour(app->Form1->Surface->width() / 2);
-        ASSERT_FALSE(app->Fquota->LblJour->text().isEmpty());
+        app->fenetrePrincipale->AfficheJour(app->fenetrePrincipale->Surface->width() / 2);
+        ASSERT_FALSE(app->fenetreJour->LblJour->text().isEmpty());
         for (QWidget* fenetre : fenetres())
             ASSERT_TRUE(fenetre->isVisible()) << fenetre->metaObject()->className();
     }
 
     QStringList verifieToutes();
 
-    QPointer<TSynchronisation> synchronisation_;
+    QPointer<DialogueSynchro> synchronisation_;
     QPointer<DialogueJoursCritiques> export_;
 };
 
 TEST_F(MiseEnPage, TheWalkSeesAnOverlapAClippedTextAndAControlAtTheEdge)
 {
     demarreAvecUnePersonne();
-    TFselect& s = *app->Fselect;
+    DialogueSelection& s = *app->dialogueSelection;
     s.show();
     const QRect ajout = s.Ajout->geometry();
     const QRect supprimer = s.Supprimer->geometry();

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/commun/Identite.h"
-#include "platform/Notification.h"
+#include "noyau/commun/Identite.h"
+#include "plateforme/Notification.h"
 
 namespace cyc::test {
 namespace {

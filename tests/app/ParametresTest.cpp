@@ -8,23 +8,23 @@
 #include <QPushButton>
 
 #include "AppFixture.h"
-#include "affinities/Uaffinit.h"
-#include "app/Uaprop.h"
-#include "app/Uprincipal.h"
-#include "chart/Uperiode.h"
-#include "chart/Uquota.h"
-#include "core/etat/Contexte.h"
-#include "core/fichiers/EcritureSure.h"
-#include "core/fichiers/IniFile.h"
-#include "persons/ListeNoms.h"
-#include "persons/Uajout.h"
-#include "persons/Umodif.h"
-#include "persons/Uselect.h"
-#include "platform/Controles.h"
-#include "platform/Fenetres.h"
-#include "platform/Infobulles.h"
-#include "yearview/Uannoscop.h"
-#include "yearview/Uprefer.h"
+#include "affinites/FenetreAffinites.h"
+#include "annorama/DialoguePreferences.h"
+#include "annorama/FenetreAnnorama.h"
+#include "application/DialogueAPropos.h"
+#include "application/FenetrePrincipale.h"
+#include "courbes/DialoguePeriode.h"
+#include "courbes/FenetreJour.h"
+#include "noyau/etat/Contexte.h"
+#include "noyau/fichiers/EcritureSure.h"
+#include "noyau/fichiers/IniFile.h"
+#include "personnes/DialogueAjout.h"
+#include "personnes/DialogueModification.h"
+#include "personnes/DialogueSelection.h"
+#include "personnes/ListeNoms.h"
+#include "plateforme/Controles.h"
+#include "plateforme/Fenetres.h"
+#include "plateforme/Infobulles.h"
 
 namespace cyc::test {
 namespace {
@@ -34,7 +34,7 @@ using namespace Qt::StringLiterals;
 class Parametres : public ApplicationTest
 {
 protected:
-    TForm1& f() { return *app->Form1; }
+    FenetrePrincipale& f() { return *app->fenetrePrincipale; }
 
     // The key names of a section, in the order of the file.
     QStringList cles(const QString& section) const
@@ -119,10 +119,10 @@ TEST_F(Parametres, MonthAndYearOutsideTheirRangeTakeTheNearestBound)
         SCOPED_TRACE(c.mois);
         ecritIni(u"[Fperiode]\nMois=%1\nAnnee=%2\n"_s.arg(c.mois).arg(c.annee));
         demarre();
-        EXPECT_EQ(app->Fperiode->UpDown1->Position(), c.moisLu);
-        EXPECT_EQ(app->Fperiode->Edit1->text(), QString::fromUtf16(c.nomMois));
-        EXPECT_EQ(app->Fperiode->UpDown2->Position(), c.anneeLue);
-        EXPECT_EQ(app->Fperiode->Edit2->text(), QString::number(c.anneeLue));
+        EXPECT_EQ(app->dialoguePeriode->UpDown1->Position(), c.moisLu);
+        EXPECT_EQ(app->dialoguePeriode->Edit1->text(), QString::fromUtf16(c.nomMois));
+        EXPECT_EQ(app->dialoguePeriode->UpDown2->Position(), c.anneeLue);
+        EXPECT_EQ(app->dialoguePeriode->Edit2->text(), QString::number(c.anneeLue));
         arrete();
     }
 }
@@ -141,7 +141,7 @@ TEST_F(Parametres, ItIndexRestoresTheSelectionOfTheSortedList)
         SCOPED_TRACE(c.itIndex);
         ecritIni(u"[Fselect]\nItIndex=%1\n"_s.arg(c.itIndex));
         demarre();
-        TFselect& selection = *app->Fselect;
+        DialogueSelection& selection = *app->dialogueSelection;
         EXPECT_EQ(selection.ListeNoms->TexteSelectionne(), c.selectionnee);
         const bool attendu = !c.selectionnee.isEmpty();
         bool vu = false;
@@ -167,15 +167,15 @@ struct Place
 };
 
 const Place Places[] = {
-    {"Form1", [](Application& a) -> QWidget* { return a.Form1; }, {312, 194}},
-    {"Fselect", [](Application& a) -> QWidget* { return a.Fselect; }, {301, 276}},
-    {"FAjout", [](Application& a) -> QWidget* { return a.FAjout; }, {438, 289}},
-    {"Fmodif", [](Application& a) -> QWidget* { return a.Fmodif; }, {386, 339}},
-    {"Fperiode", [](Application& a) -> QWidget* { return a.Fperiode; }, {398, 227}},
-    {"Faffinite", [](Application& a) -> QWidget* { return a.Faffinite; }, {443, 218}},
-    {"Fquota", [](Application& a) -> QWidget* { return a.Fquota; }, {0, 0}},
-    {"Annoscop", [](Application& a) -> QWidget* { return a.Annoscop; }, {-1, -1}},
-    {"Prefer", [](Application& a) -> QWidget* { return a.Prefer; }, {-1, -1}},
+    {"Form1", [](Application& a) -> QWidget* { return a.fenetrePrincipale; }, {312, 194}},
+    {"Fselect", [](Application& a) -> QWidget* { return a.dialogueSelection; }, {301, 276}},
+    {"FAjout", [](Application& a) -> QWidget* { return a.dialogueAjout; }, {438, 289}},
+    {"Fmodif", [](Application& a) -> QWidget* { return a.dialogueModification; }, {386, 339}},
+    {"Fperiode", [](Application& a) -> QWidget* { return a.dialoguePeriode; }, {398, 227}},
+    {"Faffinite", [](Application& a) -> QWidget* { return a.fenetreAffinites; }, {443, 218}},
+    {"Fquota", [](Application& a) -> QWidget* { return a.fenetreJour; }, {0, 0}},
+    {"Annoscop", [](Application& a) -> QWidget* { return a.fenetreAnnorama; }, {-1, -1}},
+    {"Prefer", [](Application& a) -> QWidget* { return a.dialoguePreferences; }, {-1, -1}},
 };
 
 QPoint centre(const QWidget& fenetre)
@@ -219,8 +219,8 @@ TEST_F(Parametres, KeysAreWrittenInTheirOrder)
     // A first run: the file is created at exit, each key appended as written.
     ecritPersonnes({u"Paul né(e) le 03/11/1975"_s});
     demarre();
-    app->Fselect->ListeNoms->setItemIndex(0);
-    puis([&](QDialog&) { app->Fperiode->Calculer->click(); });
+    app->dialogueSelection->ListeNoms->setItemIndex(0);
+    puis([&](QDialog&) { app->dialoguePeriode->Calculer->click(); });
     f().RecalculerBiorythmes1Click();
     arrete();
 
@@ -243,7 +243,7 @@ TEST_F(Parametres, NeverShownMainWindowAndYearOverviewWriteTheirOptionsFromTheir
     ecritIni(u"[Form1]\nTitre=Ancien\nFen_Tjrs_Vis=True\n[Annoscop]\nTJV=1\n"_s);
     demarre();
     ASSERT_FALSE(f().isVisible());
-    ASSERT_FALSE(app->Annoscop->isVisible());
+    ASSERT_FALSE(app->fenetreAnnorama->isVisible());
     EXPECT_EQ(app->ctx.principal.Titre(), u"Ancien"_s);
     EXPECT_TRUE(app->ctx.principal.ToujoursVisible());
     EXPECT_TRUE(app->ctx.annorama.ToujoursVisible());
@@ -257,12 +257,12 @@ TEST_F(Parametres, NeverShownMainWindowAndYearOverviewWriteTheirOptionsFromTheir
     EXPECT_FALSE(f().MnuAidV->isChecked());
     EXPECT_FALSE(Infobulles::actives());
     EXPECT_FALSE(f().MnuFenVis->isChecked());
-    EXPECT_FALSE(app->Annoscop->MnuFenTJV->isChecked());
+    EXPECT_FALSE(app->fenetreAnnorama->MnuFenTJV->isChecked());
 
     // What the controls say behind the state's back is not what is kept.
     f().setWindowTitle(u"Autre"_s);
     f().MnuAidV->setChecked(true);
-    app->Annoscop->MnuFenTJV->setChecked(true);
+    app->fenetreAnnorama->MnuFenTJV->setChecked(true);
     arrete();
     const QString ini = litIni();
     for (const QString& ligne :
@@ -302,7 +302,8 @@ TEST_F(Parametres, ExtremeStoredSizesAreKeptWithinWhatAScreenHolds)
     ecritIni(u"[Form1]\nLargeur=-2147483648\nHauteur=2147483647\n"
              u"[Prefer]\nLargeur=2147483647\nHauteur=-2147483648\n"_s);
     demarre();
-    for (QWidget* fenetre : {static_cast<QWidget*>(app->Form1), static_cast<QWidget*>(app->Prefer)}) {
+    for (QWidget* fenetre :
+         {static_cast<QWidget*>(app->fenetrePrincipale), static_cast<QWidget*>(app->dialoguePreferences)}) {
         const QSize taille = fenetre->frameGeometry().size();
         EXPECT_GE(taille.width(), 1);
         EXPECT_GE(taille.height(), 1);
@@ -425,15 +426,15 @@ TEST_P(FichierDeDepart, OneWriteGivesTheBytesOfOneReplacementPerWindow)
         fenetre->EcritParametres(ini);
         ini.Enregistre();
     };
-    ecritSeule(app->Prefer);
-    ecritSeule(app->Annoscop);
-    ecritSeule(app->Fquota);
-    ecritSeule(app->Faffinite);
-    ecritSeule(app->Fperiode);
-    ecritSeule(app->Fmodif);
-    ecritSeule(app->FAjout);
-    ecritSeule(app->Fselect);
-    ecritSeule(app->Form1);
+    ecritSeule(app->dialoguePreferences);
+    ecritSeule(app->fenetreAnnorama);
+    ecritSeule(app->fenetreJour);
+    ecritSeule(app->fenetreAffinites);
+    ecritSeule(app->dialoguePeriode);
+    ecritSeule(app->dialogueModification);
+    ecritSeule(app->dialogueAjout);
+    ecritSeule(app->dialogueSelection);
+    ecritSeule(app->fenetrePrincipale);
     arrete();
     const QByteArray attendu = litOctets(ancien);
     EXPECT_FALSE(attendu.isEmpty());

@@ -13,18 +13,18 @@
 #include <QProcess>
 
 #include "AppFixture.h"
-#include "affinities/Uaffinit.h"
-#include "app/Uprincipal.h"
-#include "core/calculs/Affinites.h"
-#include "core/commun/Langues.h"
-#include "core/dessin/Courbes.h"
-#include "core/etat/Contexte.h"
-#include "core/personnes/PersonneAffichee.h"
-#include "persons/ListeNoms.h"
-#include "persons/Uselect.h"
-#include "platform/ImageVue.h"
-#include "platform/Traduction.h"
-#include "reminders/Urappels.h"
+#include "affinites/FenetreAffinites.h"
+#include "application/FenetrePrincipale.h"
+#include "noyau/calculs/Affinites.h"
+#include "noyau/commun/Langues.h"
+#include "noyau/dessin/Courbes.h"
+#include "noyau/etat/Contexte.h"
+#include "noyau/personnes/PersonneAffichee.h"
+#include "personnes/DialogueSelection.h"
+#include "personnes/ListeNoms.h"
+#include "plateforme/ImageVue.h"
+#include "plateforme/Traduction.h"
+#include "rappels/DialogueRappels.h"
 
 namespace cyc::test {
 namespace {
@@ -45,7 +45,7 @@ protected:
     }
     void suitLeBureau()
     {
-        app->Form1->MnuLangueBureau->trigger();
+        app->fenetrePrincipale->MnuLangueBureau->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
     void bureau(const QStringList& langues)
@@ -88,23 +88,23 @@ TEST_F(PersonnesAffichees, EveryPlaceShowsThePersonInTheLanguageAndKeepsTheStore
         ASSERT_GE(julie, 0);
 
         // The selection list shows it; what it selects and finds is the entry.
-        EXPECT_EQ(app->Fselect->ListeNoms->itemText(julie), attendue);
-        EXPECT_EQ(app->Fselect->ListeNoms->Texte(julie), Julie);
+        EXPECT_EQ(app->dialogueSelection->ListeNoms->itemText(julie), attendue);
+        EXPECT_EQ(app->dialogueSelection->ListeNoms->Texte(julie), Julie);
         EXPECT_EQ(app->ctx.personnes.data(app->ctx.personnes.index(julie), Qt::EditRole).toString(), Julie);
 
         // The affinity window's lists (same order as the register) and its
         // names line; the settings keep the French form.
-        EXPECT_EQ(app->Faffinite->ListeNoms1->itemText(julie), attendue);
-        EXPECT_EQ(app->Faffinite->ListeNoms2->itemText(julie), attendue);
+        EXPECT_EQ(app->fenetreAffinites->ListeNoms1->itemText(julie), attendue);
+        EXPECT_EQ(app->fenetreAffinites->ListeNoms2->itemText(julie), attendue);
         const ResultatAffinites r = CalculeTextesAffinites(app->ctx.personnes.personne(julie),
                                                            app->ctx.personnes.personne(indexDe(Paul)));
         ASSERT_TRUE(r.textes);
         app->ctx.affinites.fixeTextes(*r.textes);
-        EXPECT_EQ(app->Faffinite->prenom1->text(), QString::fromUtf16(cas.affinite));
+        EXPECT_EQ(app->fenetreAffinites->prenom1->text(), QString::fromUtf16(cas.affinite));
         EXPECT_EQ(app->ctx.affinites.textes().prenom1, u"Julie : 15/07/1985"_s);
 
         // The reminders' list shows it and keeps the entry as its choice.
-        TRappels* rappels = app->Rappels();
+        DialogueRappels* rappels = app->dialogueRappels();
         rappels->montre();
         QListWidgetItem* item = rappels->Personnes->item(julie);
         ASSERT_NE(item, nullptr);
@@ -119,10 +119,11 @@ TEST_F(PersonnesAffichees, EveryPlaceShowsThePersonInTheLanguageAndKeepsTheStore
         calcul.fixePrenom(u"Julie"_s);
         calcul.fixeLeMois(u"de décembre 2026"_s);
         app->ctx.calcul.fixe(calcul);
-        EXPECT_TRUE(app->Form1->windowTitle().startsWith(QString::fromUtf16(cas.titreDebut)))
-            << app->Form1->windowTitle().toStdString();
-        EXPECT_EQ(DessinCourbes(calcul, {400, 300}, 0, {2026, 12, 18}).titre, app->Form1->windowTitle());
-        EXPECT_EQ(TitreCourbesAffiche(calcul), app->Form1->windowTitle());
+        EXPECT_TRUE(app->fenetrePrincipale->windowTitle().startsWith(QString::fromUtf16(cas.titreDebut)))
+            << app->fenetrePrincipale->windowTitle().toStdString();
+        EXPECT_EQ(DessinCourbes(calcul, {400, 300}, 0, {2026, 12, 18}).titre,
+                  app->fenetrePrincipale->windowTitle());
+        EXPECT_EQ(TitreCourbesAffiche(calcul), app->fenetrePrincipale->windowTitle());
         // The settings keep the French title.
         EXPECT_EQ(app->ctx.principal.Titre(),
                   u"Biorythme de Julie né(e) le 15/07/1985 pour le mois de décembre 2026"_s);
@@ -165,9 +166,9 @@ TEST_F(PersonnesAffichees, AfterARestartInAnotherLanguageTheTitleIsInThatLanguag
     calcul.fixeLeMois(u"de décembre 2026"_s);
     app->ctx.calcul.fixe(calcul);
     const QString allemand = u"Biorhythmus von Julie, geboren am 15.07.1985, für Dezember 2026"_s;
-    EXPECT_EQ(app->Form1->windowTitle(), allemand);
+    EXPECT_EQ(app->fenetrePrincipale->windowTitle(), allemand);
     redemarre();
-    EXPECT_EQ(app->Form1->windowTitle(), allemand);
+    EXPECT_EQ(app->fenetrePrincipale->windowTitle(), allemand);
     arrete();
     EXPECT_TRUE(litIni().contains(
         u"Titre=Biorythme de Julie né(e) le 15/07/1985 pour le mois de décembre 2026\r\n"_s))
@@ -200,24 +201,24 @@ TEST_F(PersonnesAffichees, WithoutAChoiceTheDesktopsLanguageIsSpokenWhenTheProgr
     demarre();
     EXPECT_EQ(app->ctx.langue.code(), u"de"_s);
     EXPECT_FALSE(app->ctx.langue.choisi());
-    EXPECT_EQ(app->Form1->MnuLangue->title(), u"&Sprache"_s);
-    EXPECT_TRUE(app->Form1->MnuLangueBureau->isChecked());
+    EXPECT_EQ(app->fenetrePrincipale->MnuLangue->title(), u"&Sprache"_s);
+    EXPECT_TRUE(app->fenetrePrincipale->MnuLangueBureau->isChecked());
     arrete();
     EXPECT_FALSE(litIni().contains(u"[Langue]"_s)) << litIni().toStdString();
 
     // A choice is kept; following the desktop again removes it.
     demarre();
     choisitLangue(u"fr"_s);
-    EXPECT_EQ(app->Form1->MnuLangue->title(), u"&Langue"_s);
-    EXPECT_FALSE(app->Form1->MnuLangueBureau->isChecked());
+    EXPECT_EQ(app->fenetrePrincipale->MnuLangue->title(), u"&Langue"_s);
+    EXPECT_FALSE(app->fenetrePrincipale->MnuLangueBureau->isChecked());
     arrete();
     EXPECT_TRUE(litIni().contains(u"[Langue]\r\nCode=fr\r\n"_s));
     demarre();
     EXPECT_EQ(app->ctx.langue.code(), u"fr"_s);
     suitLeBureau();
     EXPECT_EQ(app->ctx.langue.code(), u"de"_s);
-    EXPECT_EQ(app->Form1->MnuLangue->title(), u"&Sprache"_s);
-    EXPECT_TRUE(app->Form1->MnuLangueBureau->isChecked());
+    EXPECT_EQ(app->fenetrePrincipale->MnuLangue->title(), u"&Sprache"_s);
+    EXPECT_TRUE(app->fenetrePrincipale->MnuLangueBureau->isChecked());
     arrete();
     EXPECT_FALSE(litIni().contains(u"[Langue]"_s)) << litIni().toStdString();
 }

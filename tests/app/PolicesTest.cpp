@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/dessin/Canvas.h"
+#include "noyau/dessin/Canvas.h"
 
 namespace cyc::test {
 namespace {

@@ -7,12 +7,12 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "app/Uprincipal.h"
-#include "chart/Uperiode.h"
-#include "core/calculs/Annee.h"
-#include "platform/Controles.h"
-#include "yearview/Uannoscop.h"
-#include "yearview/Uprefer.h"
+#include "annorama/DialoguePreferences.h"
+#include "annorama/FenetreAnnorama.h"
+#include "application/FenetrePrincipale.h"
+#include "courbes/DialoguePeriode.h"
+#include "noyau/calculs/Annee.h"
+#include "plateforme/Controles.h"
 
 namespace cyc::test {
 namespace {
@@ -27,8 +27,8 @@ const Date NaissancePaul{2000, 1, 1};
 class Preferences : public ApplicationTest
 {
 protected:
-    TPrefer& p() { return *app->Prefer; }
-    TAnnoscop& a() { return *app->Annoscop; }
+    DialoguePreferences& p() { return *app->dialoguePreferences; }
+    FenetreAnnorama& a() { return *app->fenetreAnnorama; }
 
     QStringList textes()
     {
@@ -42,8 +42,8 @@ protected:
     void ouvreAnnorama(int index = 0)
     {
         app->ctx.personnes.setItemIndex(index);
-        app->Fperiode->UpDown2->setPosition(2001);
-        app->Form1->Annorama1Click();
+        app->dialoguePeriode->UpDown2->setPosition(2001);
+        app->fenetrePrincipale->Annorama1Click();
         ASSERT_TRUE(a().isVisible());
     }
 
@@ -78,7 +78,7 @@ TEST_F(Preferences, FirstStartShowsTheElevenRowsWithTheirDefaults)
         u"Echelle : 3 à 10 :"_s,
     };
     const int hauts[] = {48, 80, 113, 146, 179, 212, 244, 277, 310, 343, 380};
-    for (size_t i = 0; i < TPrefer::NombreLignes; ++i) {
+    for (size_t i = 0; i < DialoguePreferences::NombreLignes; ++i) {
         SCOPED_TRACE(i + 1);
         const QString n = QString::number(i + 1);
         const auto* label = p().findChild<QLabel*>(u"Label"_s + n);
@@ -275,12 +275,12 @@ TEST_F(Preferences, ApplyBringsTheOverviewInFrontOfTheMainWindowStillBehindThePr
 {
     ecritPersonnes({u"Paul né(e) le 01/01/2000"_s});
     demarre();
-    app->Form1->setObjectName(u"Form1"_s);
-    app->Form1->show();
+    app->fenetrePrincipale->setObjectName(u"Form1"_s);
+    app->fenetrePrincipale->show();
     ouvreAnnorama();
     // The user went back to the main window: the overview is behind it.
-    app->Form1->raise();
-    Empilement empilement{app->Form1, &a(), &p()};
+    app->fenetrePrincipale->raise();
+    Empilement empilement{app->fenetrePrincipale, &a(), &p()};
     QStringList pendant;
     puis([&](QDialog&) {
         empilement.devant.clear();
@@ -300,7 +300,7 @@ TEST_F(Preferences, CloseAndEscapeScoreAgainEvenWithoutAChange)
         SCOPED_TRACE(echap);
         // A new year in the period dialog, not yet scored.
         const int annee = echap ? 2003 : 2002;
-        app->Fperiode->UpDown2->setPosition(annee);
+        app->dialoguePeriode->UpDown2->setPosition(annee);
         int resultat = -1;
         puis([&](QDialog& d) {
             if (echap)
@@ -316,7 +316,7 @@ TEST_F(Preferences, CloseAndEscapeScoreAgainEvenWithoutAChange)
         EXPECT_EQ(app->ctx.annorama.MoisAnnee(), score(Defauts, annee).MoisAnnee);
     }
     // The close box runs no handler.
-    app->Fperiode->UpDown2->setPosition(2004);
+    app->dialoguePeriode->UpDown2->setPosition(2004);
     puis([&](QDialog& d) { d.close(); });
     a().Prfrences1->trigger();
     EXPECT_EQ(a().windowTitle(), u"Annorama de Paul pour l'année 2003"_s);

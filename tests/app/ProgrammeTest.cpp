@@ -19,9 +19,9 @@
 
 #include "Fixture.h"
 #include "TailleFichierImage.h"
-#include "core/fichiers/Verrou.h"
-#include "core/fichiers/Windows1252.h"
-#include "platform/ImageVue.h"
+#include "noyau/fichiers/Verrou.h"
+#include "noyau/fichiers/Windows1252.h"
+#include "plateforme/ImageVue.h"
 
 namespace cyc::test {
 namespace {

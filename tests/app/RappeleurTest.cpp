@@ -4,10 +4,10 @@
 #include <QDir>
 
 #include "AppFixture.h"
-#include "core/calculs/Rappels.h"
-#include "core/etat/Contexte.h"
-#include "platform/Notification.h"
-#include "reminders/Rappeleur.h"
+#include "noyau/calculs/Rappels.h"
+#include "noyau/etat/Contexte.h"
+#include "plateforme/Notification.h"
+#include "rappels/Rappeleur.h"
 
 namespace cyc::test {
 namespace {

@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "calendar/Quantiem.h"
-#include "core/calculs/Rappels.h"
-#include "core/fichiers/Windows1252.h"
+#include "calendrier/Quantiem.h"
+#include "noyau/calculs/Rappels.h"
+#include "noyau/fichiers/Windows1252.h"
 
 namespace cyc::test {
 namespace {

@@ -12,14 +12,14 @@
 #include <QToolBar>
 
 #include "AppFixture.h"
-#include "app/Uprincipal.h"
-#include "core/calculs/Annee.h"
-#include "core/dessin/Canvas.h"
-#include "core/dessin/Courbes.h"
-#include "persons/Uselect.h"
-#include "platform/Fenetres.h"
-#include "yearview/Uannoscop.h"
-#include "yearview/Uprefer.h"
+#include "annorama/DialoguePreferences.h"
+#include "annorama/FenetreAnnorama.h"
+#include "application/FenetrePrincipale.h"
+#include "noyau/calculs/Annee.h"
+#include "noyau/dessin/Canvas.h"
+#include "noyau/dessin/Courbes.h"
+#include "personnes/DialogueSelection.h"
+#include "plateforme/Fenetres.h"
 
 namespace cyc::test {
 namespace {
@@ -49,29 +49,30 @@ TEST_F(Tailles, StoredPlacesAndSizesAreKeptOnTheScreen)
         QWidget* fenetre;
         QRect cadre;
     } cas[] = {
-        {"main window", app->Form1, QRect(0, 461, 1280, 339)},
-        {"year overview", app->Annoscop, QRect(680, 140, 600, 660)},
-        {"preferences", app->Prefer,
-         QRect(QPoint(1280 - TailleFenetre(app->Prefer).width(), 0), TailleFenetre(app->Prefer))},
-        {"selection", app->Fselect, QRect(QPoint(1280 - 427, 800 - 130), QSize(427, 130))},
+        {"main window", app->fenetrePrincipale, QRect(0, 461, 1280, 339)},
+        {"year overview", app->fenetreAnnorama, QRect(680, 140, 600, 660)},
+        {"preferences", app->dialoguePreferences,
+         QRect(QPoint(1280 - TailleFenetre(app->dialoguePreferences).width(), 0),
+               TailleFenetre(app->dialoguePreferences))},
+        {"selection", app->dialogueSelection, QRect(QPoint(1280 - 427, 800 - 130), QSize(427, 130))},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         EXPECT_EQ(Cadre(c.fenetre), c.cadre);
     }
     // Once shown, the frame the window system adds is kept on the screen too.
-    app->Fselect->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->Fselect));
+    app->dialogueSelection->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->dialogueSelection));
     QTest::qWait(400);
-    EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(app->Fselect->frameGeometry()))
-        << app->Fselect->frameGeometry().bottom();
-    app->Fselect->hide();
+    EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(app->dialogueSelection->frameGeometry()))
+        << app->dialogueSelection->frameGeometry().bottom();
+    app->dialogueSelection->hide();
 
     // What fits is applied unchanged.
     arrete();
     ecritIni(u"[Form1]\nGauche=10\nHaut=20\nLargeur=700\nHauteur=400\n"_s);
     demarre();
-    EXPECT_EQ(Cadre(app->Form1), QRect(10, 20, 700, 400));
+    EXPECT_EQ(Cadre(app->fenetrePrincipale), QRect(10, 20, 700, 400));
 }
 
 // Below their minimum the chart's day numbers would run together and the
@@ -81,7 +82,7 @@ TEST_F(Tailles, StoredSizesBelowTheMinimumBecomeTheMinimum)
 {
     ecritIni(u"[Form1]\nLargeur=100\nHauteur=60\n[Annoscop]\nLargeur=60\nHauteur=60\n"_s);
     demarre();
-    TForm1& f = *app->Form1;
+    FenetrePrincipale& f = *app->fenetrePrincipale;
     const QSize surface = f.Surface->minimumSize();
     // The whole tool bar shows, and the 31 days have room for two digits each.
     EXPECT_GE(surface.height(), f.ToolBar1->sizeHint().height());
@@ -92,7 +93,7 @@ TEST_F(Tailles, StoredSizesBelowTheMinimumBecomeTheMinimum)
     EXPECT_EQ(TailleFenetre(&f), principale);
     // The year overview measures its letters when it is first shown: what
     // its showing does first.
-    TAnnoscop& annee = *app->Annoscop;
+    FenetreAnnorama& annee = *app->fenetreAnnorama;
     EXPECT_EQ(annee.PaintBox1->minimumSize(), QSize(0, 0));
     annee.appliqueTailleMinimale();
     const QSize diagramme = annee.PaintBox1->minimumSize();
@@ -122,18 +123,18 @@ TEST_F(Tailles, StoredSizesBelowTheMinimumBecomeTheMinimum)
     arrete();
     ecritIni(u"[Form1]\nLargeur=900\nHauteur=500\n[Annoscop]\nLargeur=400\nHauteur=420\n"_s);
     demarre();
-    EXPECT_EQ(TailleFenetre(app->Form1), QSize(900, 500));
-    EXPECT_EQ(TailleFenetre(app->Annoscop), QSize(400, 420));
+    EXPECT_EQ(TailleFenetre(app->fenetrePrincipale), QSize(900, 500));
+    EXPECT_EQ(TailleFenetre(app->fenetreAnnorama), QSize(400, 420));
 
     // The user cannot shrink them further either.
-    app->Form1->resize(50, 50);
-    EXPECT_EQ(TailleFenetre(app->Form1), principale);
+    app->fenetrePrincipale->resize(50, 50);
+    EXPECT_EQ(TailleFenetre(app->fenetrePrincipale), principale);
     // Shown (without a person to score it closes again at once), it has
     // its minimum; its frame is known from then on.
-    app->Annoscop->show();
-    EXPECT_EQ(app->Annoscop->minimumSize(), anneeMinimale);
-    app->Annoscop->resize(50, 50);
-    EXPECT_EQ(app->Annoscop->size(), anneeMinimale);
+    app->fenetreAnnorama->show();
+    EXPECT_EQ(app->fenetreAnnorama->minimumSize(), anneeMinimale);
+    app->fenetreAnnorama->resize(50, 50);
+    EXPECT_EQ(app->fenetreAnnorama->size(), anneeMinimale);
 }
 
 // On the real screen, at the scale factor the process was started with (the
@@ -162,19 +163,21 @@ TEST_F(EcranReel, StoredFullWidthWindowFitsTheScreenItOpensOn)
     ecritIni(u"[Form1]\nGauche=0\nHaut=0\nLargeur=%1\nHauteur=339\n"
              u"[Annoscop]\nGauche=759\nHaut=490\nLargeur=600\nHauteur=660\n"_s.arg(pleineLargeur));
     demarre();
-    for (QWidget* fenetre : {static_cast<QWidget*>(app->Form1), static_cast<QWidget*>(app->Annoscop)}) {
+    for (QWidget* fenetre :
+         {static_cast<QWidget*>(app->fenetrePrincipale), static_cast<QWidget*>(app->fenetreAnnorama)}) {
         SCOPED_TRACE(fenetre->metaObject()->className());
         EXPECT_TRUE(zone.contains(Cadre(fenetre))) << zone.width() << " x " << zone.height();
     }
-    EXPECT_EQ(TailleFenetre(app->Form1).width(), zone.width());
-    EXPECT_EQ(TailleFenetre(app->Annoscop), QSize(600, 660).boundedTo(zone.size()));
+    EXPECT_EQ(TailleFenetre(app->fenetrePrincipale).width(), zone.width());
+    EXPECT_EQ(TailleFenetre(app->fenetreAnnorama), QSize(600, 660).boundedTo(zone.size()));
 
     // Once shown with its frame, it still fits.
-    app->Form1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->Form1));
+    app->fenetrePrincipale->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->fenetrePrincipale));
     QTest::qWait(400);
-    EXPECT_TRUE(zone.contains(app->Form1->frameGeometry()))
-        << app->Form1->frameGeometry().width() << " x " << app->Form1->frameGeometry().height();
+    EXPECT_TRUE(zone.contains(app->fenetrePrincipale->frameGeometry()))
+        << app->fenetrePrincipale->frameGeometry().width() << " x "
+        << app->fenetrePrincipale->frameGeometry().height();
 }
 
 } // namespace

@@ -17,13 +17,13 @@
 #include <QWindow>
 
 #include "AppFixture.h"
-#include "app/Uprincipal.h"
-#include "chart/Uquota.h"
-#include "persons/ListeNoms.h"
-#include "persons/Uajout.h"
-#include "persons/Uselect.h"
-#include "platform/Ecran.h"
-#include "platform/Fenetres.h"
+#include "application/FenetrePrincipale.h"
+#include "courbes/FenetreJour.h"
+#include "personnes/DialogueAjout.h"
+#include "personnes/DialogueSelection.h"
+#include "personnes/ListeNoms.h"
+#include "plateforme/Ecran.h"
+#include "plateforme/Fenetres.h"
 
 namespace cyc::test {
 namespace {
@@ -72,23 +72,23 @@ TEST_F(Visionneuse, F1OpensTheTopicOfTheWindowInFront)
 {
     ecritPersonnes({QStringLiteral("Anne né(e) le 01/02/1990")});
     avecFichierAide();
-    app->Fselect->ListeNoms->setItemIndex(0);
-    app->Fselect->show();
-    app->Fselect->ListeNoms->setFocus();
-    QTest::keyClick(app->Fselect->ListeNoms, Qt::Key_F1);
+    app->dialogueSelection->ListeNoms->setItemIndex(0);
+    app->dialogueSelection->show();
+    app->dialogueSelection->ListeNoms->setFocus();
+    QTest::keyClick(app->dialogueSelection->ListeNoms, Qt::Key_F1);
     EXPECT_EQ(page(), QStringLiteral("ctx-600.html"));
 
-    app->Fquota->show();
-    app->Fquota->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(app->Fquota));
-    QTest::keyClick(app->Fquota, Qt::Key_F1);
+    app->fenetreJour->show();
+    app->fenetreJour->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app->fenetreJour));
+    QTest::keyClick(app->fenetreJour, Qt::Key_F1);
     EXPECT_EQ(page(), QStringLiteral("ctx-800.html"));
 
-    app->Form1->show();
-    QMenu* menu = app->Form1->Fichier1;
+    app->fenetrePrincipale->show();
+    QMenu* menu = app->fenetrePrincipale->Fichier1;
     menu->popup(QPoint(10, 10));
-    ASSERT_TRUE(app->Form1->RecalculerBiorythmes1->isEnabled());
-    menu->setActiveAction(app->Form1->RecalculerBiorythmes1);
+    ASSERT_TRUE(app->fenetrePrincipale->RecalculerBiorythmes1->isEnabled());
+    menu->setActiveAction(app->fenetrePrincipale->RecalculerBiorythmes1);
     QTest::keyClick(menu, Qt::Key_F1);
     menu->hide();
     EXPECT_EQ(page(), QStringLiteral("ctx-500.html"));
@@ -101,7 +101,7 @@ TEST_F(Visionneuse, F1OpensTheTopicOfTheWindowInFront)
 TEST_F(Visionneuse, HelpCommandsOpenTheContentsAndLinksCanBeRetraced)
 {
     avecFichierAide();
-    app->Form1->MnuRubAideClick();
+    app->fenetrePrincipale->MnuRubAideClick();
     ASSERT_NE(fenetre(), nullptr);
     EXPECT_EQ(page(), QStringLiteral("index.html"));
     auto* texte = fenetre()->findChild<QTextBrowser*>(QStringLiteral("TexteAide"));
@@ -129,7 +129,7 @@ TEST_F(Visionneuse, HelpOpensWithinTheAvailableAreaFrameIncludedAndEscapeClosesI
     const QMargins cadre(4, 24, 4, 4);
     Ecran::CadreHabituel.remplace([cadre] { return cadre; });
     avecFichierAide();
-    app->Form1->show();
+    app->fenetrePrincipale->show();
     const struct
     {
         const char* nom;
@@ -182,13 +182,13 @@ TEST_F(Visionneuse, OnARealDisplayHelpAskedFromADialogAtTheBottomOpensWithinTheS
     // The selection dialog stored at the screen's bottom edge.
     ecritIni(QStringLiteral("[Fselect]\nGauche=%1\nHaut=%2\n").arg(zone.width() / 3).arg(zone.bottom()));
     avecFichierAide();
-    app->Form1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->Form1));
+    app->fenetrePrincipale->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->fenetrePrincipale));
     Modal::Montre.remplace({});
     bool vu = false;
     QTimer::singleShot(0, [&] {
         vu = true;
-        TFselect& selection = *app->Fselect;
+        DialogueSelection& selection = *app->dialogueSelection;
         selection.ListeNoms->setFocus();
         QTest::keyClick(selection.ListeNoms, Qt::Key_F1);
         QWidget* aide = fenetre();
@@ -213,7 +213,7 @@ TEST_F(Visionneuse, OnARealDisplayHelpAskedFromADialogAtTheBottomOpensWithinTheS
         }
         selection.Annuler->click();
     });
-    app->Form1->Biorythmes1Click();
+    app->fenetrePrincipale->Biorythmes1Click();
     EXPECT_TRUE(vu);
 }
 
@@ -231,13 +231,13 @@ void clique(QWidget& fenetre, QWidget& controle)
 TEST_F(Visionneuse, HelpStaysUsableWhileAModalDialogWaits)
 {
     avecFichierAide();
-    app->Form1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->Form1));
+    app->fenetrePrincipale->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->fenetrePrincipale));
     Modal::Montre.remplace({});
     bool vu = false;
     QTimer::singleShot(0, [&] {
         vu = true;
-        TFselect& selection = *app->Fselect;
+        DialogueSelection& selection = *app->dialogueSelection;
         EXPECT_EQ(QApplication::activeModalWidget(), &selection);
         selection.ListeNoms->setFocus();
         QTest::keyClick(selection.ListeNoms, Qt::Key_F1);
@@ -272,13 +272,13 @@ TEST_F(Visionneuse, HelpStaysUsableWhileAModalDialogWaits)
         EXPECT_GT(texte->verticalScrollBar()->value(), avant);
 
         // The main window stays blocked.
-        QSignalSpy aideDemandee(app->Form1->ToolButton9, &QToolButton::clicked);
-        clique(*app->Form1, *app->Form1->ToolButton9);
+        QSignalSpy aideDemandee(app->fenetrePrincipale->ToolButton9, &QToolButton::clicked);
+        clique(*app->fenetrePrincipale, *app->fenetrePrincipale->ToolButton9);
         EXPECT_EQ(aideDemandee.count(), 0);
         EXPECT_EQ(QApplication::activeModalWidget(), &selection);
         selection.Annuler->click();
     });
-    app->Form1->Biorythmes1Click();
+    app->fenetrePrincipale->Biorythmes1Click();
     EXPECT_TRUE(vu);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -288,9 +288,9 @@ TEST_F(Visionneuse, HelpStaysUsableWhileAModalDialogWaits)
 TEST_F(Visionneuse, HelpOpenedBeforeStaysUsableOverNestedDialogs)
 {
     avecFichierAide();
-    app->Form1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->Form1));
-    app->Form1->MnuRubAideClick();
+    app->fenetrePrincipale->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->fenetrePrincipale));
+    app->fenetrePrincipale->MnuRubAideClick();
     QWidget* aide = fenetre();
     ASSERT_NE(aide, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(aide));
@@ -306,16 +306,16 @@ TEST_F(Visionneuse, HelpOpenedBeforeStaysUsableOverNestedDialogs)
     QTimer::singleShot(0, [&] {
         ++ouverts;
         QTest::qWait(20);
-        TFselect& selection = *app->Fselect;
+        DialogueSelection& selection = *app->dialogueSelection;
         clique(*aide, *bouton("Precedent"));
         EXPECT_EQ(page(), QStringLiteral("index.html"));
         QTimer::singleShot(0, [&] {
             ++ouverts;
             QTest::qWait(20);
-            EXPECT_EQ(QApplication::activeModalWidget(), app->FAjout);
+            EXPECT_EQ(QApplication::activeModalWidget(), app->dialogueAjout);
             clique(*aide, *bouton("Suivant"));
             EXPECT_EQ(page(), QStringLiteral("ctx-800.html"));
-            app->FAjout->Annuler->click();
+            app->dialogueAjout->Annuler->click();
         });
         selection.Ajout->click();
         QTest::qWait(20);
@@ -324,17 +324,17 @@ TEST_F(Visionneuse, HelpOpenedBeforeStaysUsableOverNestedDialogs)
         EXPECT_EQ(page(), QStringLiteral("index.html"));
         selection.Annuler->click();
     });
-    app->Form1->Biorythmes1Click();
+    app->fenetrePrincipale->Biorythmes1Click();
     EXPECT_EQ(ouverts, 2);
 }
 
 TEST_F(Visionneuse, WithoutAHelpFileNothingOpens)
 {
     demarre();
-    app->Fselect->show();
-    QTest::keyClick(app->Fselect->ListeNoms, Qt::Key_F1);
-    app->Form1->ToolButton9Click();
-    app->Form1->MnuRubAideClick();
+    app->dialogueSelection->show();
+    QTest::keyClick(app->dialogueSelection->ListeNoms, Qt::Key_F1);
+    app->fenetrePrincipale->ToolButton9Click();
+    app->fenetrePrincipale->MnuRubAideClick();
     EXPECT_EQ(fenetre(), nullptr);
 }
 

@@ -1,4 +1,4 @@
-#include "calendar/Cycles.h"
+#include "calendrier/Cycles.h"
 
 #include <gtest/gtest.h>
 

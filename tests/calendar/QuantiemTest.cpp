@@ -1,4 +1,4 @@
-#include "calendar/Quantiem.h"
+#include "calendrier/Quantiem.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LocaleImposee.h"
-#include "core/calculs/Affinites.h"
+#include "noyau/calculs/Affinites.h"
 
 namespace cyc {
 namespace {

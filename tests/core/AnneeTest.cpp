@@ -6,9 +6,9 @@
 #include <cmath>
 #include <ostream>
 
-#include "calendar/Cycles.h"
-#include "core/calculs/Annee.h"
-#include "core/dessin/Canvas.h"
+#include "calendrier/Cycles.h"
+#include "noyau/calculs/Annee.h"
+#include "noyau/dessin/Canvas.h"
 
 namespace cyc {
 namespace {

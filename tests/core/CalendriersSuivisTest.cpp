@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "Fixture.h"
-#include "core/calculs/CalendriersSuivis.h"
-#include "core/calculs/JoursCritiques.h"
-#include "core/commun/DatesTexte.h"
+#include "noyau/calculs/CalendriersSuivis.h"
+#include "noyau/calculs/JoursCritiques.h"
+#include "noyau/commun/DatesTexte.h"
 
 namespace cyc::test {
 namespace {

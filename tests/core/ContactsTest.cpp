@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/fichiers/Windows1252.h"
-#include "core/personnes/Contacts.h"
-#include "core/personnes/Personnes.h"
-#include "core/personnes/VerificationPersonne.h"
+#include "noyau/fichiers/Windows1252.h"
+#include "noyau/personnes/Contacts.h"
+#include "noyau/personnes/Personnes.h"
+#include "noyau/personnes/VerificationPersonne.h"
 
 namespace cyc {
 namespace {

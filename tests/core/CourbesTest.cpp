@@ -3,8 +3,8 @@
 // example (31 + 7 div 2).
 #include <gtest/gtest.h>
 
-#include "core/dessin/Canvas.h"
-#include "core/dessin/Courbes.h"
+#include "noyau/dessin/Canvas.h"
+#include "noyau/dessin/Courbes.h"
 
 namespace cyc {
 namespace {

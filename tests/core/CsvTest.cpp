@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/fichiers/Csv.h"
-#include "core/personnes/Contacts.h"
-#include "core/personnes/Personnes.h"
+#include "noyau/fichiers/Csv.h"
+#include "noyau/personnes/Contacts.h"
+#include "noyau/personnes/Personnes.h"
 
 namespace cyc {
 namespace {

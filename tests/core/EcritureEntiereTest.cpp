@@ -16,9 +16,9 @@
 
 #include "Fixture.h"
 #include "LignesBrutes.h"
-#include "core/fichiers/EcritureSure.h"
-#include "core/fichiers/IniFile.h"
-#include "core/personnes/Personnes.h"
+#include "noyau/fichiers/EcritureSure.h"
+#include "noyau/fichiers/IniFile.h"
+#include "noyau/personnes/Personnes.h"
 
 namespace cyc {
 namespace {

@@ -10,10 +10,10 @@
 #include <unistd.h>
 
 #include "Fixture.h"
-#include "core/etat/Contexte.h"
-#include "core/fichiers/IniFile.h"
-#include "core/fichiers/Windows1252.h"
-#include "core/personnes/Personnes.h"
+#include "noyau/etat/Contexte.h"
+#include "noyau/fichiers/IniFile.h"
+#include "noyau/fichiers/Windows1252.h"
+#include "noyau/personnes/Personnes.h"
 
 namespace cyc {
 namespace {

@@ -1,7 +1,7 @@
 // The folders the file dialogs remember, as read from and written to the
 // settings file.
-#include "core/etat/EtatDossiers.h"
-#include "core/fichiers/IniFile.h"
+#include "noyau/etat/EtatDossiers.h"
+#include "noyau/fichiers/IniFile.h"
 
 #include "Fixture.h"
 

@@ -1,11 +1,11 @@
 // The state of the main window, the period dialog, the affinity window and
 // the year overview, as read from and written to the settings file without
 // any window.
-#include "core/etat/EtatAffinites.h"
-#include "core/etat/EtatAnnorama.h"
-#include "core/etat/EtatPeriode.h"
-#include "core/etat/EtatPrincipal.h"
-#include "core/fichiers/IniFile.h"
+#include "noyau/etat/EtatAffinites.h"
+#include "noyau/etat/EtatAnnorama.h"
+#include "noyau/etat/EtatPeriode.h"
+#include "noyau/etat/EtatPrincipal.h"
+#include "noyau/fichiers/IniFile.h"
 
 #include "Fixture.h"
 

@@ -2,9 +2,9 @@
 // every byte of the code page.
 #include <gtest/gtest.h>
 
-#include "calendar/Quantiem.h"
-#include "core/commun/DatesTexte.h"
-#include "core/fichiers/Windows1252.h"
+#include "calendrier/Quantiem.h"
+#include "noyau/commun/DatesTexte.h"
+#include "noyau/fichiers/Windows1252.h"
 
 namespace cyc {
 namespace {

@@ -8,11 +8,11 @@
 #include <iterator>
 #include <optional>
 
-#include "core/commun/Nompas.h"
-#include "core/dessin/Canvas.h"
-#include "core/dessin/Impression.h"
-#include "core/dessin/PageAffinites.h"
-#include "core/dessin/PageCourbes.h"
+#include "noyau/commun/Nompas.h"
+#include "noyau/dessin/Canvas.h"
+#include "noyau/dessin/Impression.h"
+#include "noyau/dessin/PageAffinites.h"
+#include "noyau/dessin/PageCourbes.h"
 
 namespace cyc {
 namespace {

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "LocaleImposee.h"
-#include "core/calculs/InfosJour.h"
-#include "core/commun/Regional.h"
-#include "core/dessin/Canvas.h"
-#include "core/dessin/Courbes.h"
+#include "noyau/calculs/InfosJour.h"
+#include "noyau/commun/Regional.h"
+#include "noyau/dessin/Canvas.h"
+#include "noyau/dessin/Courbes.h"
 
 #include <array>
 #include <initializer_list>

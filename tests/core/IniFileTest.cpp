@@ -1,4 +1,4 @@
-#include "core/fichiers/IniFile.h"
+#include "noyau/fichiers/IniFile.h"
 
 #include "Fixture.h"
 

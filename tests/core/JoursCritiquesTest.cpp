@@ -15,11 +15,11 @@
 #include <set>
 
 #include "Fixture.h"
-#include "calendar/Cycles.h"
-#include "calendar/Quantiem.h"
-#include "core/calculs/JoursCritiques.h"
-#include "core/commun/DatesTexte.h"
-#include "core/fichiers/Ical.h"
+#include "calendrier/Cycles.h"
+#include "calendrier/Quantiem.h"
+#include "noyau/calculs/JoursCritiques.h"
+#include "noyau/commun/DatesTexte.h"
+#include "noyau/fichiers/Ical.h"
 
 namespace cyc::test {
 namespace {

@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include "Fixture.h"
-#include "core/fichiers/ErreurSysteme.h"
-#include "core/fichiers/LectureEntiere.h"
+#include "noyau/fichiers/ErreurSysteme.h"
+#include "noyau/fichiers/LectureEntiere.h"
 
 namespace cyc::test {
 namespace {

@@ -1,8 +1,8 @@
 // The default file names made from first names stay one plain name in the
 // folder offered, whatever the register holds.
-#include "core/fichiers/NomDeFichier.h"
+#include "noyau/fichiers/NomDeFichier.h"
 
-#include "core/calculs/CalendriersSuivis.h"
+#include "noyau/calculs/CalendriersSuivis.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // page at 300 dpi (2480 x 3508 device pixels).
 #include <gtest/gtest.h>
 
-#include "core/dessin/Canvas.h"
-#include "core/dessin/PageAnnee.h"
+#include "noyau/dessin/Canvas.h"
+#include "noyau/dessin/PageAnnee.h"
 
 namespace cyc {
 namespace {

@@ -1,9 +1,9 @@
 // A person read from an entry, the rule of a period that starts before the
 // birth, and the search of a person by name over an unsorted register.
-#include "core/personnes/Personne.h"
+#include "noyau/personnes/Personne.h"
 
-#include "core/fichiers/Windows1252.h"
-#include "core/personnes/Personnes.h"
+#include "noyau/fichiers/Windows1252.h"
+#include "noyau/personnes/Personnes.h"
 
 #include <QRandomGenerator>
 

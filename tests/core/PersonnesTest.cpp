@@ -1,9 +1,9 @@
 // Person entries, the sorted master list and the person file.
-#include "core/personnes/Personnes.h"
+#include "noyau/personnes/Personnes.h"
 
 #include "Fixture.h"
-#include "core/commun/Collation.h"
-#include "core/fichiers/Windows1252.h"
+#include "noyau/commun/Collation.h"
+#include "noyau/fichiers/Windows1252.h"
 
 #include <QDir>
 #include <QElapsedTimer>

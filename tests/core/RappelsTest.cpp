@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "calendar/Quantiem.h"
-#include "core/calculs/JoursCritiques.h"
-#include "core/calculs/Rappels.h"
-#include "core/etat/EtatRappels.h"
-#include "core/fichiers/DemarrageSession.h"
-#include "core/fichiers/IniFile.h"
-#include "core/fichiers/Windows1252.h"
+#include "calendrier/Quantiem.h"
+#include "noyau/calculs/JoursCritiques.h"
+#include "noyau/calculs/Rappels.h"
+#include "noyau/etat/EtatRappels.h"
+#include "noyau/fichiers/DemarrageSession.h"
+#include "noyau/fichiers/IniFile.h"
+#include "noyau/fichiers/Windows1252.h"
 
 namespace cyc::test {
 namespace {

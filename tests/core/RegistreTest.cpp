@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "core/commun/Horloge.h"
-#include "core/fichiers/Windows1252.h"
-#include "core/personnes/RegistrePersonnes.h"
+#include "noyau/commun/Horloge.h"
+#include "noyau/fichiers/Windows1252.h"
+#include "noyau/personnes/RegistrePersonnes.h"
 
 namespace cyc {
 namespace {

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/calculs/PublicationCalendrier.h"
-#include "core/fichiers/CarteVCard.h"
-#include "core/fichiers/EtatSynchro.h"
-#include "core/personnes/Personnes.h"
-#include "core/personnes/Synchronisation.h"
+#include "noyau/calculs/PublicationCalendrier.h"
+#include "noyau/fichiers/CarteVCard.h"
+#include "noyau/fichiers/EtatSynchro.h"
+#include "noyau/personnes/Personnes.h"
+#include "noyau/personnes/Synchronisation.h"
 
 namespace cyc {
 namespace {

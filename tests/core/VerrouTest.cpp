@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "Fixture.h"
-#include "core/fichiers/Verrou.h"
+#include "noyau/fichiers/Verrou.h"
 
 namespace cyc::test {
 namespace {

@@ -17,18 +17,18 @@
 #include <algorithm>
 
 #include "AppFixture.h"
-#include "affinities/Uaffinit.h"
-#include "app/Uprincipal.h"
-#include "chart/Uperiode.h"
-#include "core/fichiers/EcritureSure.h"
-#include "core/fichiers/Windows1252.h"
-#include "core/personnes/Personnes.h"
-#include "persons/ListeNoms.h"
-#include "persons/Uajout.h"
-#include "persons/Umodif.h"
-#include "persons/Uselect.h"
-#include "platform/Controles.h"
-#include "platform/Infobulles.h"
+#include "affinites/FenetreAffinites.h"
+#include "application/FenetrePrincipale.h"
+#include "courbes/DialoguePeriode.h"
+#include "noyau/fichiers/EcritureSure.h"
+#include "noyau/fichiers/Windows1252.h"
+#include "noyau/personnes/Personnes.h"
+#include "personnes/DialogueAjout.h"
+#include "personnes/DialogueModification.h"
+#include "personnes/DialogueSelection.h"
+#include "personnes/ListeNoms.h"
+#include "plateforme/Controles.h"
+#include "plateforme/Infobulles.h"
 
 namespace cyc::test {
 namespace {
@@ -51,9 +51,9 @@ QStringList elements(const QComboBox& liste)
 class Dialogues : public ApplicationTest
 {
 protected:
-    cyc::ListeNoms& liste() { return *app->Fselect->ListeNoms; }
+    cyc::ListeNoms& liste() { return *app->dialogueSelection->ListeNoms; }
     QStringList entrees() { return liste().Items().entrees(); }
-    const TCalculCourant& calcul() { return app->Form1->CalculCourant; }
+    const TCalculCourant& calcul() { return app->fenetrePrincipale->CalculCourant; }
 
     // The user picks an entry in the drop-down list.
     void choisit(int index)
@@ -87,21 +87,21 @@ protected:
     }
     bool ajoute(const QString& prenom, const QString& date)
     {
-        return valide(*app->FAjout, *app->Fselect->Ajout, prenom, date);
+        return valide(*app->dialogueAjout, *app->dialogueSelection->Ajout, prenom, date);
     }
     bool modifie(int index, const QString& prenom, const QString& date)
     {
         choisit(index);
-        return valide(*app->Fmodif, *app->Fselect->Modifier, prenom, date);
+        return valide(*app->dialogueModification, *app->dialogueSelection->Modifier, prenom, date);
     }
 
     // The month is stepped with its arrows, so that the month field follows as
     // it does for the user; the year spin shows its position by itself.
     void choisitPeriode(int mois, int annee)
     {
-        while (app->Fperiode->UpDown1->Position() != mois)
-            app->Fperiode->UpDown1->pas(true);
-        app->Fperiode->UpDown2->setPosition(annee);
+        while (app->dialoguePeriode->UpDown1->Position() != mois)
+            app->dialoguePeriode->UpDown1->pas(true);
+        app->dialoguePeriode->UpDown2->setPosition(annee);
     }
 
     // "Calculer le biorythme..." for the entry at index, then "Calculer" in the
@@ -112,10 +112,10 @@ protected:
         bool ouvert = false;
         puis([&](QDialog&) {
             choisitPeriode(mois, annee);
-            app->Fperiode->Calculer->click();
-            ouvert = app->Fperiode->isVisible();
+            app->dialoguePeriode->Calculer->click();
+            ouvert = app->dialoguePeriode->isVisible();
         });
-        app->Fselect->Calculer->click();
+        app->dialogueSelection->Calculer->click();
         EXPECT_TRUE(scripts.empty()) << "the period dialog did not open";
         return ouvert;
     }
@@ -124,15 +124,15 @@ protected:
 
     void attendBoutons(bool actifs)
     {
-        EXPECT_EQ(app->Fselect->Supprimer->isEnabled(), actifs);
-        EXPECT_EQ(app->Fselect->Modifier->isEnabled(), actifs);
-        EXPECT_EQ(app->Fselect->Calculer->isEnabled(), actifs);
+        EXPECT_EQ(app->dialogueSelection->Supprimer->isEnabled(), actifs);
+        EXPECT_EQ(app->dialogueSelection->Modifier->isEnabled(), actifs);
+        EXPECT_EQ(app->dialogueSelection->Calculer->isEnabled(), actifs);
     }
 
     void attendListesAffinite()
     {
-        EXPECT_EQ(elements(*app->Faffinite->ListeNoms1), entrees());
-        EXPECT_EQ(elements(*app->Faffinite->ListeNoms2), entrees());
+        EXPECT_EQ(elements(*app->fenetreAffinites->ListeNoms1), entrees());
+        EXPECT_EQ(elements(*app->fenetreAffinites->ListeNoms2), entrees());
     }
 };
 
@@ -180,8 +180,9 @@ TEST_P(Saisie, ChecksTheNameThenTheDate)
     const bool ouvert = genre == Genre::Ajout
                             ? ajoute(QString::fromUtf16(cas.prenom), QString::fromUtf16(cas.date))
                             : modifie(0, QString::fromUtf16(cas.prenom), QString::fromUtf16(cas.date));
-    DialoguePersonne& dialogue = genre == Genre::Ajout ? static_cast<DialoguePersonne&>(*app->FAjout)
-                                                       : static_cast<DialoguePersonne&>(*app->Fmodif);
+    DialoguePersonne& dialogue = genre == Genre::Ajout
+                                     ? static_cast<DialoguePersonne&>(*app->dialogueAjout)
+                                     : static_cast<DialoguePersonne&>(*app->dialogueModification);
     if (cas.message) {
         EXPECT_EQ(messages.informations, QStringList{QString::fromUtf16(cas.message)});
         EXPECT_TRUE(ouvert);
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, Saisie,
 TEST_F(Dialogues, FirstNameFieldTakesOnlyWhatThePersonFileCanHold)
 {
     demarre();
-    QLineEdit& ednom = *app->FAjout->Ednom;
+    QLineEdit& ednom = *app->dialogueAjout->Ednom;
     const QValidator& validateur = *ednom.validator();
     const struct
     {
@@ -287,8 +288,8 @@ TEST_F(Dialogues, RefusedCharacterIsNoticedOncePerAttempt)
         {"field full", [&](QLineEdit& c) { QTest::keyClicks(&c, QString(30, u'a')); }, 0,
          u"Zo"_s + QString(28, u'a')},
     };
-    for (DialoguePersonne* dialogue :
-         {static_cast<DialoguePersonne*>(app->FAjout), static_cast<DialoguePersonne*>(app->Fmodif)}) {
+    for (DialoguePersonne* dialogue : {static_cast<DialoguePersonne*>(app->dialogueAjout),
+                                       static_cast<DialoguePersonne*>(app->dialogueModification)}) {
         QLineEdit& ednom = *dialogue->Ednom;
         for (const auto& c : cas) {
             SCOPED_TRACE(dialogue->windowTitle().toStdString() + " " + c.nom);
@@ -334,7 +335,7 @@ TEST_F(Dialogues, UnfinishedYearIsStoppedByTheFieldWhenLeftAndByTheDialogOnEnter
         puis([&](QDialog& d) {
             d.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-            TFAjout& ajout = *app->FAjout;
+            DialogueAjout& ajout = *app->dialogueAjout;
             QTest::keyClicks(ajout.Ednom, u"Paul"_s);
             ajout.MaskAjout->setFocus();
             QTest::keyClick(ajout.MaskAjout, Qt::Key_Home);
@@ -350,7 +351,7 @@ TEST_F(Dialogues, UnfinishedYearIsStoppedByTheFieldWhenLeftAndByTheDialogOnEnter
                 EXPECT_EQ(ajout.MaskAjout->texteAffiche(), u"12/05/19__"_s);
             }
         });
-        app->Fselect->Ajout->click();
+        app->dialogueSelection->Ajout->click();
         EXPECT_EQ(ouvert, c.ouvert);
         EXPECT_EQ(messages.erreurs, c.erreurs);
         EXPECT_EQ(messages.informations, c.informations);
@@ -373,7 +374,7 @@ TEST_F(Dialogues, AfterARefusalAYearPastedWithoutTypingLetsTheNextClickValidate)
     puis([&](QDialog& d) {
         d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-        TFAjout& ajout = *app->FAjout;
+        DialogueAjout& ajout = *app->dialogueAjout;
         QSignalSpy clics(ajout.Valider, &QPushButton::clicked);
         QTest::keyClicks(ajout.Ednom, u"Paul"_s);
         ajout.MaskAjout->setFocus();
@@ -398,7 +399,7 @@ TEST_F(Dialogues, AfterARefusalAYearPastedWithoutTypingLetsTheNextClickValidate)
         QTest::qWait(20);
         ouvertALaFin = d.isVisible();
     });
-    app->Fselect->Ajout->click();
+    app->dialogueSelection->Ajout->click();
     EXPECT_EQ(clicsRefuses, 0);
     EXPECT_TRUE(ouvertApresRefus);
     EXPECT_FALSE(ouvertALaFin);
@@ -413,17 +414,17 @@ TEST_F(Dialogues, AddingACaseOnlyDuplicateSelectsTheExistingEntryAndStaysOpen)
     ecritPersonnes({Zoe, Paul, Anne});
     demarre();
     ASSERT_EQ(liste().ItemIndex(), -1);
-    QSignalSpy remplissages(app->Faffinite->ListeNoms1->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy remplissages(app->fenetreAffinites->ListeNoms1->model(), &QAbstractItemModel::modelReset);
 
     bool ouvert = false;
     puis([&](QDialog&) {
-        remplit(*app->FAjout, u"PAUL"_s, u"03/11/1975"_s);
-        app->FAjout->Valider->click();
-        ouvert = app->FAjout->isVisible();
-        EXPECT_EQ(app->FAjout->Ednom->text(), u"PAUL"_s);
-        EXPECT_EQ(app->FAjout->MaskAjout->texteAffiche(), u"03/11/1975"_s);
+        remplit(*app->dialogueAjout, u"PAUL"_s, u"03/11/1975"_s);
+        app->dialogueAjout->Valider->click();
+        ouvert = app->dialogueAjout->isVisible();
+        EXPECT_EQ(app->dialogueAjout->Ednom->text(), u"PAUL"_s);
+        EXPECT_EQ(app->dialogueAjout->MaskAjout->texteAffiche(), u"03/11/1975"_s);
     });
-    app->Fselect->Ajout->click();
+    app->dialogueSelection->Ajout->click();
     EXPECT_TRUE(ouvert);
     EXPECT_EQ(messages.informations, QStringList{u"Cette entrée existe déjà."_s});
     EXPECT_EQ(entrees(), (QStringList{Anne, Paul, Zoe}));
@@ -437,20 +438,20 @@ TEST_F(Dialogues, AddDialogOpensWithEmptyFieldsAfterARefusedOrCancelledAttempt)
     ecritPersonnes({Paul});
     demarre();
     const std::function<void()> tentatives[] = {
-        [&] { app->FAjout->Valider->click(); }, // refused as a duplicate, left open
-        [&] { app->FAjout->Annuler->click(); }, // cancelled
+        [&] { app->dialogueAjout->Valider->click(); }, // refused as a duplicate, left open
+        [&] { app->dialogueAjout->Annuler->click(); }, // cancelled
     };
     for (const auto& tentative : tentatives) {
         puis([&](QDialog&) {
-            remplit(*app->FAjout, u"Paul"_s, u"03/11/1975"_s);
+            remplit(*app->dialogueAjout, u"Paul"_s, u"03/11/1975"_s);
             tentative();
         });
-        app->Fselect->Ajout->click();
+        app->dialogueSelection->Ajout->click();
         puis([&](QDialog&) {
-            EXPECT_TRUE(app->FAjout->Ednom->text().isEmpty());
-            EXPECT_EQ(app->FAjout->MaskAjout->texteAffiche(), ChampVide);
+            EXPECT_TRUE(app->dialogueAjout->Ednom->text().isEmpty());
+            EXPECT_EQ(app->dialogueAjout->MaskAjout->texteAffiche(), ChampVide);
         });
-        app->Fselect->Ajout->click();
+        app->dialogueSelection->Ajout->click();
     }
     EXPECT_EQ(entrees(), QStringList{Paul});
 }
@@ -459,7 +460,7 @@ TEST_F(Dialogues, ModifyIntoAnExistingEntryChangesNothingAndSelectsThatEntry)
 {
     ecritPersonnes({Anne, Paul, Zoe});
     demarre();
-    QSignalSpy remplissages(app->Faffinite->ListeNoms2->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy remplissages(app->fenetreAffinites->ListeNoms2->model(), &QAbstractItemModel::modelReset);
     const struct
     {
         const char* nom;
@@ -491,7 +492,7 @@ TEST_F(Dialogues, ModifyMovesTheEntryToItsSortedPlaceAndKeepsTheCurrentChart)
     demarre();
     ASSERT_FALSE(calcule(0, 4, 2004));
     const TCalculCourant avant = calcul();
-    const QString titre = app->Form1->windowTitle();
+    const QString titre = app->fenetrePrincipale->windowTitle();
 
     EXPECT_FALSE(modifie(0, u"Yves"_s, u"01/02/1990"_s));
     const QString yves = u"Yves né(e) le 01/02/1990"_s;
@@ -501,7 +502,7 @@ TEST_F(Dialogues, ModifyMovesTheEntryToItsSortedPlaceAndKeepsTheCurrentChart)
     attendBoutons(true);
     attendListesAffinite();
     EXPECT_EQ(calcul(), avant);
-    EXPECT_EQ(app->Form1->windowTitle(), titre);
+    EXPECT_EQ(app->fenetrePrincipale->windowTitle(), titre);
 }
 
 TEST_F(Dialogues, DeleteLeavesNoSelectionAndReachesTheFileAtOnce)
@@ -511,7 +512,7 @@ TEST_F(Dialogues, DeleteLeavesNoSelectionAndReachesTheFileAtOnce)
     choisit(1);
     attendBoutons(true);
     messages.repondra(Messages::Reponse::Oui);
-    app->Fselect->Supprimer->click();
+    app->dialogueSelection->Supprimer->click();
     EXPECT_EQ(messages.questions, QStringList{u"Supprimer « Paul né(e) le 03/11/1975 » de la liste ?"_s});
     EXPECT_EQ(entrees(), (QStringList{Anne, Zoe}));
     EXPECT_EQ(liste().ItemIndex(), -1);
@@ -534,7 +535,7 @@ TEST_F(Dialogues, DeleteAnsweredNonChangesNothing)
     const QByteArray fichier = litOctets(cheminDat());
     choisit(2);
     messages.repondra(Messages::Reponse::Non);
-    app->Fselect->Supprimer->click();
+    app->dialogueSelection->Supprimer->click();
     EXPECT_EQ(messages.questions, QStringList{u"Supprimer « Zoé né(e) le 12/07/2001 » de la liste ?"_s});
     EXPECT_EQ(entrees(), (QStringList{Anne, Paul, Zoe}));
     EXPECT_EQ(liste().ItemIndex(), 2);
@@ -578,7 +579,7 @@ TEST_F(Dialogues, TheDeleteQuestionDefaultsToNon)
             if (boite->isVisible())
                 boite->reject();
         });
-        app->Fselect->Supprimer->click();
+        app->dialogueSelection->Supprimer->click();
         EXPECT_TRUE(vue);
         EXPECT_EQ(liste().Count(), c.restants);
     }
@@ -592,14 +593,14 @@ TEST_F(Dialogues, AConfirmedAddIsOnDiskBeforeControlReturnsToTheUser)
     ecritPersonnes({Paul});
     demarre();
     QByteArray pendant;
-    EXPECT_FALSE(valide(*app->FAjout, *app->Fselect->Ajout, u"Zoé"_s, u"12/07/2001"_s));
+    EXPECT_FALSE(valide(*app->dialogueAjout, *app->dialogueSelection->Ajout, u"Zoé"_s, u"12/07/2001"_s));
     pendant = litOctets(cheminDat());
     EXPECT_EQ(pendant, Windows1252::encode(Paul + u"\r\n"_s + Zoe + u"\r\n"_s));
     puis([&](QDialog&) {
-        app->Fmodif->Ednom->setText(u"Zoë"_s);
-        app->Fmodif->Valider->click();
+        app->dialogueModification->Ednom->setText(u"Zoë"_s);
+        app->dialogueModification->Valider->click();
     });
-    app->Fselect->Modifier->click();
+    app->dialogueSelection->Modifier->click();
     EXPECT_EQ(litOctets(cheminDat()),
               Windows1252::encode(Paul + u"\r\n"_s + u"Zoë né(e) le 12/07/2001\r\n"_s));
 }
@@ -609,7 +610,7 @@ TEST_F(Dialogues, AConfirmedAddIsOnDiskBeforeControlReturnsToTheUser)
 TEST_F(Dialogues, SpinsWrapAtTheirEndsAndTheMonthFieldShowsItsName)
 {
     demarre();
-    TFperiode& periode = *app->Fperiode;
+    DialoguePeriode& periode = *app->dialoguePeriode;
     QToolButton* flecheHaut = nullptr;
     for (QToolButton* b : periode.UpDown1->findChildren<QToolButton*>())
         if (b->arrowType() == Qt::UpArrow)
@@ -662,7 +663,7 @@ TEST_F(Dialogues, CalculationTakesTheMonthLengthAndTheMonthLabel)
         EXPECT_EQ(calcul().DateCalcul, (Date{c.annee, c.mois, 1}));
         EXPECT_EQ(calcul().DateIndividu, (Date{1800, 1, 1}));
         EXPECT_EQ(calcul().Prenom, u"Ancêtre"_s);
-        EXPECT_EQ(app->Form1->windowTitle(),
+        EXPECT_EQ(app->fenetrePrincipale->windowTitle(),
                   u"Biorythme de Ancêtre né(e) le 01/01/1800 pour le mois "_s + c.leMois);
     }
     EXPECT_TRUE(messages.informations.isEmpty());
@@ -677,22 +678,22 @@ TEST_F(Dialogues, MonthStartingBeforeTheBirthIsRefusedAndEverythingStays)
     ASSERT_FALSE(calcule(2, 4, 2004)); // Paul, April 2004
     const TCalculCourant avant = calcul();
     const QString titre = u"Biorythme de Paul né(e) le 03/11/1975 pour le mois d'avril 2004"_s;
-    ASSERT_EQ(app->Form1->windowTitle(), titre);
+    ASSERT_EQ(app->fenetrePrincipale->windowTitle(), titre);
 
     // A stale acceptance must not pass for this showing's outcome.
-    app->Fperiode->setResult(QDialog::Accepted);
+    app->dialoguePeriode->setResult(QDialog::Accepted);
     EXPECT_TRUE(calcule(0, 5, 2004)); // Bébé, May 2004: refused
     EXPECT_EQ(messages.informations,
               QStringList{u"La date de naissance est postérieure à la date de calcul."_s});
     EXPECT_EQ(calcul(), avant);
-    EXPECT_EQ(app->Form1->windowTitle(), titre);
-    EXPECT_EQ(app->Fperiode->result(), QDialog::Rejected);
+    EXPECT_EQ(app->fenetrePrincipale->windowTitle(), titre);
+    EXPECT_EQ(app->dialoguePeriode->result(), QDialog::Rejected);
 
     messages.vide();
     EXPECT_FALSE(calcule(0, 6, 2004)); // June is after the birth
     EXPECT_EQ(calcul().Prenom, u"Bébé"_s);
     EXPECT_EQ(calcul().DateCalcul, (Date{2004, 6, 1}));
-    EXPECT_EQ(app->Form1->windowTitle(),
+    EXPECT_EQ(app->fenetrePrincipale->windowTitle(),
               u"Biorythme de Bébé né(e) le 15/05/2004 pour le mois de juin 2004"_s);
 
     EXPECT_FALSE(calcule(1, 5, 2004)); // born on the first day of the month
@@ -732,7 +733,7 @@ TEST_F(Dialogues, HandEditedEntriesAreTakenApartFromTheEnd)
             EXPECT_TRUE(ouvert);
             EXPECT_EQ(messages.erreurs, QStringList{c.erreur});
             EXPECT_EQ(calcul(), avant);
-            EXPECT_EQ(app->Fperiode->result(), QDialog::Rejected);
+            EXPECT_EQ(app->dialoguePeriode->result(), QDialog::Rejected);
         }
         arrete();
     }
@@ -748,18 +749,18 @@ TEST_F(Dialogues, QuitLeavesTheCalculationButKeepsAndSavesTheSpins)
     choisit(0);
     puis([&](QDialog&) {
         choisitPeriode(8, 1999);
-        app->Fperiode->Annuler->click();
+        app->dialoguePeriode->Annuler->click();
     });
-    app->Fselect->Calculer->click();
+    app->dialogueSelection->Calculer->click();
     EXPECT_EQ(calcul(), avant);
-    EXPECT_EQ(app->Fperiode->result(), QDialog::Rejected);
-    EXPECT_TRUE(app->Form1->ToolButton8->isEnabled());
+    EXPECT_EQ(app->dialoguePeriode->result(), QDialog::Rejected);
+    EXPECT_TRUE(app->fenetrePrincipale->ToolButton8->isEnabled());
     puis([&](QDialog&) {
-        EXPECT_EQ(app->Fperiode->UpDown1->Position(), 8);
-        EXPECT_EQ(app->Fperiode->Edit1->text(), u"août"_s);
-        EXPECT_EQ(app->Fperiode->Edit2->text(), u"1999"_s);
+        EXPECT_EQ(app->dialoguePeriode->UpDown1->Position(), 8);
+        EXPECT_EQ(app->dialoguePeriode->Edit1->text(), u"août"_s);
+        EXPECT_EQ(app->dialoguePeriode->Edit2->text(), u"1999"_s);
     });
-    app->Fselect->Calculer->click();
+    app->dialogueSelection->Calculer->click();
 
     arrete();
     const QString ini = litIni();
@@ -773,7 +774,7 @@ TEST_F(Dialogues, QuitLeavesTheCalculationButKeepsAndSavesTheSpins)
 TEST_F(Dialogues, NewUserAddsPersonsCalculatesAMonthAndFindsItAllAfterRestart)
 {
     demarre();
-    app->Form1->show();
+    app->fenetrePrincipale->show();
     const QString elodie = u"Élodie né(e) le 15/08/1985"_s;
     puis([&](QDialog&) {
         const struct
@@ -789,15 +790,16 @@ TEST_F(Dialogues, NewUserAddsPersonsCalculatesAMonthAndFindsItAllAfterRestart)
         choisit(liste().IndexOf(Paul));
         puis([&](QDialog&) {
             choisitPeriode(5, 2004);
-            app->Fperiode->Calculer->click();
+            app->dialoguePeriode->Calculer->click();
         });
-        app->Fselect->Calculer->click();
-        EXPECT_FALSE(app->Fselect->isVisible());
+        app->dialogueSelection->Calculer->click();
+        EXPECT_FALSE(app->dialogueSelection->isVisible());
     });
-    app->Form1->Biorythmes1Click();
+    app->fenetrePrincipale->Biorythmes1Click();
     EXPECT_EQ(dialoguesSansScript, 0);
     EXPECT_EQ(messages.informations, QStringList{u"Cette entrée existe déjà."_s});
-    EXPECT_EQ(app->Form1->windowTitle(), u"Biorythme de Paul né(e) le 03/11/1975 pour le mois de mai 2004"_s);
+    EXPECT_EQ(app->fenetrePrincipale->windowTitle(),
+              u"Biorythme de Paul né(e) le 03/11/1975 pour le mois de mai 2004"_s);
     const TCalculCourant avant = calcul();
 
     arrete();
@@ -807,7 +809,8 @@ TEST_F(Dialogues, NewUserAddsPersonsCalculatesAMonthAndFindsItAllAfterRestart)
 
     demarre();
     EXPECT_EQ(calcul(), avant);
-    EXPECT_EQ(app->Form1->windowTitle(), u"Biorythme de Paul né(e) le 03/11/1975 pour le mois de mai 2004"_s);
+    EXPECT_EQ(app->fenetrePrincipale->windowTitle(),
+              u"Biorythme de Paul né(e) le 03/11/1975 pour le mois de mai 2004"_s);
     EXPECT_EQ(entrees(), (QStringList{Anne, elodie, Paul}));
     EXPECT_EQ(liste().TexteSelectionne(), Paul);
 }
@@ -827,7 +830,7 @@ TEST_P(FichierIllisible, IsLeftAloneAndTheRunsPersonsGoBesideIt)
     EXPECT_TRUE(messages.erreurs[0].contains(QDir::toNativeSeparators(cheminDat())));
     EXPECT_EQ(liste().Count(), 0);
     // The rest of the selection dialog's start-up does not take place.
-    EXPECT_EQ(app->Fselect->pos(), QPoint(301, 276));
+    EXPECT_EQ(app->dialogueSelection->pos(), QPoint(301, 276));
     messages.vide();
     if (ajouts)
         ajoute(u"Paul"_s, u"03/11/1975"_s);
@@ -888,7 +891,7 @@ TEST_F(Dialogues, ChangesMadeOnAFullDiskAreSavedOnceSpaceIsFreed)
     EXPECT_EQ(litOctets(cheminDat()), avant);
     choisit(1);
     messages.repondra(Messages::Reponse::Oui);
-    app->Fselect->Supprimer->click();
+    app->dialogueSelection->Supprimer->click();
     EXPECT_EQ(litOctets(cheminDat()), avant);
     EXPECT_FALSE(ajoute(u"Paul"_s, u"03/11/1975"_s));
     EXPECT_EQ(litOctets(cheminDat()), avant);
@@ -986,11 +989,11 @@ TEST_F(SauvegardeEnEchec, IsToldOnceWhenTheConfirmingDialogClosesAndAgainAfterAS
     demarre();
     int pendantLeDialogue = -1;
     puis([&](QDialog&) {
-        remplit(*app->FAjout, u"Paul"_s, u"03/11/1975"_s);
-        app->FAjout->Valider->click();
+        remplit(*app->dialogueAjout, u"Paul"_s, u"03/11/1975"_s);
+        app->dialogueAjout->Valider->click();
         pendantLeDialogue = static_cast<int>(messages.erreurs.size());
     });
-    app->Fselect->Ajout->click();
+    app->dialogueSelection->Ajout->click();
     EXPECT_EQ(pendantLeDialogue, 0);
     ASSERT_EQ(messages.erreurs.size(), 1);
     attendMessage(messages.erreurs[0]);
@@ -1000,7 +1003,7 @@ TEST_F(SauvegardeEnEchec, IsToldOnceWhenTheConfirmingDialogClosesAndAgainAfterAS
     // Failing again: not told again.
     choisit(0);
     messages.repondra(Messages::Reponse::Oui);
-    app->Fselect->Supprimer->click();
+    app->dialogueSelection->Supprimer->click();
     EXPECT_EQ(entrees(), QStringList{Zoe});
     EXPECT_EQ(messages.erreurs.size(), 1);
 
@@ -1022,7 +1025,7 @@ TEST_F(SauvegardeEnEchec, AFailedDeletionIsToldAtOnce)
     demarre();
     choisit(1);
     messages.repondra(Messages::Reponse::Oui);
-    app->Fselect->Supprimer->click();
+    app->dialogueSelection->Supprimer->click();
     ASSERT_EQ(messages.erreurs.size(), 1);
     attendMessage(messages.erreurs[0]);
     EXPECT_EQ(entrees(), QStringList{Anne});

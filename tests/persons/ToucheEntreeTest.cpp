@@ -5,13 +5,13 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "app/Uprincipal.h"
-#include "chart/Uperiode.h"
-#include "persons/ListeNoms.h"
-#include "persons/Uajout.h"
-#include "persons/Umodif.h"
-#include "persons/Uselect.h"
-#include "platform/Controles.h"
+#include "application/FenetrePrincipale.h"
+#include "courbes/DialoguePeriode.h"
+#include "personnes/DialogueAjout.h"
+#include "personnes/DialogueModification.h"
+#include "personnes/DialogueSelection.h"
+#include "personnes/ListeNoms.h"
+#include "plateforme/Controles.h"
 
 namespace cyc::test {
 namespace {
@@ -24,34 +24,34 @@ TEST_F(ToucheEntree, EnterOnTheFocusedQuitButtonQuitsWithoutCalculating)
 {
     ecritPersonnes({QStringLiteral("Paul né(e) le 03/11/1975")});
     demarre();
-    app->Fselect->ListeNoms->setItemIndex(0);
-    const TCalculCourant avant = app->Form1->CalculCourant;
+    app->dialogueSelection->ListeNoms->setItemIndex(0);
+    const TCalculCourant avant = app->fenetrePrincipale->CalculCourant;
 
-    app->Fperiode->show();
-    app->Fperiode->Annuler->setFocus();
-    QTest::keyClick(app->Fperiode->Annuler, Qt::Key_Return);
-    EXPECT_FALSE(app->Fperiode->isVisible());
-    EXPECT_EQ(app->Fperiode->result(), QDialog::Rejected);
-    EXPECT_EQ(app->Form1->CalculCourant, avant);
+    app->dialoguePeriode->show();
+    app->dialoguePeriode->Annuler->setFocus();
+    QTest::keyClick(app->dialoguePeriode->Annuler, Qt::Key_Return);
+    EXPECT_FALSE(app->dialoguePeriode->isVisible());
+    EXPECT_EQ(app->dialoguePeriode->result(), QDialog::Rejected);
+    EXPECT_EQ(app->fenetrePrincipale->CalculCourant, avant);
 
     // From the month field, Enter is the default "Calculer".
-    app->Fperiode->show();
-    app->Fperiode->Edit1->setFocus();
-    QTest::keyClick(app->Fperiode->Edit1, Qt::Key_Return);
-    EXPECT_EQ(app->Fperiode->result(), QDialog::Accepted);
-    EXPECT_EQ(app->Form1->CalculCourant.Prenom, QStringLiteral("Paul"));
+    app->dialoguePeriode->show();
+    app->dialoguePeriode->Edit1->setFocus();
+    QTest::keyClick(app->dialoguePeriode->Edit1, Qt::Key_Return);
+    EXPECT_EQ(app->dialoguePeriode->result(), QDialog::Accepted);
+    EXPECT_EQ(app->fenetrePrincipale->CalculCourant.Prenom, QStringLiteral("Paul"));
 }
 
 TEST_F(ToucheEntree, EnterOnTheFocusedCancelButtonOfTheAddDialogAddsNothing)
 {
     demarre();
-    app->FAjout->show();
-    QTest::keyClicks(app->FAjout->Ednom, QStringLiteral("Lea"));
-    app->FAjout->MaskAjout->setTexte(QStringLiteral("01/02/1990"));
-    app->FAjout->Annuler->setFocus();
-    QTest::keyClick(app->FAjout->Annuler, Qt::Key_Return);
-    EXPECT_FALSE(app->FAjout->isVisible());
-    EXPECT_EQ(app->Fselect->ListeNoms->Count(), 0);
+    app->dialogueAjout->show();
+    QTest::keyClicks(app->dialogueAjout->Ednom, QStringLiteral("Lea"));
+    app->dialogueAjout->MaskAjout->setTexte(QStringLiteral("01/02/1990"));
+    app->dialogueAjout->Annuler->setFocus();
+    QTest::keyClick(app->dialogueAjout->Annuler, Qt::Key_Return);
+    EXPECT_FALSE(app->dialogueAjout->isVisible());
+    EXPECT_EQ(app->dialogueSelection->ListeNoms->Count(), 0);
 }
 
 TEST_F(ToucheEntree, HandEditedLongOrOddNameIsKeptWholeByTheModifyDialog)
@@ -61,34 +61,36 @@ TEST_F(ToucheEntree, HandEditedLongOrOddNameIsKeptWholeByTheModifyDialog)
     ecritPersonnes({longPrenom + QStringLiteral(" né(e) le 01/02/1990"),
                     avecTab + QStringLiteral(" né(e) le 05/06/1970")});
     demarre();
-    const QStringList avant = app->Fselect->ListeNoms->Items().entrees();
+    const QStringList avant = app->dialogueSelection->ListeNoms->Items().entrees();
 
     for (int i = 0; i < 2; ++i) {
-        app->Fselect->ListeNoms->setItemIndex(i);
-        const QString entree = app->Fselect->ListeNoms->Texte(i);
-        app->Fmodif->show();
-        EXPECT_EQ(ComposeEntree(app->Fmodif->Ednom->text(), app->Fmodif->MaskAjout->texteAffiche()), entree);
-        app->Fmodif->ValiderClick();
+        app->dialogueSelection->ListeNoms->setItemIndex(i);
+        const QString entree = app->dialogueSelection->ListeNoms->Texte(i);
+        app->dialogueModification->show();
+        EXPECT_EQ(ComposeEntree(app->dialogueModification->Ednom->text(),
+                                app->dialogueModification->MaskAjout->texteAffiche()),
+                  entree);
+        app->dialogueModification->ValiderClick();
         EXPECT_EQ(messages.informations.value(i), QStringLiteral("Cette entrée existe déjà."));
-        EXPECT_EQ(app->Fselect->ListeNoms->Items().entrees(), avant);
+        EXPECT_EQ(app->dialogueSelection->ListeNoms->Items().entrees(), avant);
     }
 
     // The odd name can still be corrected: typing is not refused because of
     // the tab that was already there.
-    app->Fselect->ListeNoms->setItemIndex(
-        app->Fselect->ListeNoms->IndexOf(avant.filter(QStringLiteral("Jean")).first()));
-    app->Fmodif->show();
-    app->Fmodif->Ednom->setFocus();
-    app->Fmodif->Ednom->end(false);
-    QTest::keyClicks(app->Fmodif->Ednom, QStringLiteral("ien"));
-    EXPECT_EQ(app->Fmodif->Ednom->text(), avecTab + QStringLiteral("ien"));
-    app->Fmodif->hide();
+    app->dialogueSelection->ListeNoms->setItemIndex(
+        app->dialogueSelection->ListeNoms->IndexOf(avant.filter(QStringLiteral("Jean")).first()));
+    app->dialogueModification->show();
+    app->dialogueModification->Ednom->setFocus();
+    app->dialogueModification->Ednom->end(false);
+    QTest::keyClicks(app->dialogueModification->Ednom, QStringLiteral("ien"));
+    EXPECT_EQ(app->dialogueModification->Ednom->text(), avecTab + QStringLiteral("ien"));
+    app->dialogueModification->hide();
 
     // And the add dialog is back to its plain rules afterwards.
-    app->FAjout->show();
-    EXPECT_EQ(app->FAjout->Ednom->maxLength(), 30);
-    app->FAjout->Ednom->insert(QStringLiteral("A\tB"));
-    EXPECT_EQ(app->FAjout->Ednom->text(), QString());
+    app->dialogueAjout->show();
+    EXPECT_EQ(app->dialogueAjout->Ednom->maxLength(), 30);
+    app->dialogueAjout->Ednom->insert(QStringLiteral("A\tB"));
+    EXPECT_EQ(app->dialogueAjout->Ednom->text(), QString());
 }
 
 } // namespace

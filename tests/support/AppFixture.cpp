@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "app/Uprincipal.h"
+#include "application/FenetrePrincipale.h"
 
-#include "core/fichiers/Windows1252.h"
+#include "noyau/fichiers/Windows1252.h"
 
 namespace cyc::test {
 
@@ -49,7 +49,7 @@ void ApplicationTest::TearDown()
 
 void ApplicationTest::choisitLangue(const QString& code)
 {
-    for (QAction* a : std::as_const(app->Form1->MnuLangues))
+    for (QAction* a : std::as_const(app->fenetrePrincipale->MnuLangues))
         if (a->data().toString() == code)
             a->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

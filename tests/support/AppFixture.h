@@ -13,13 +13,13 @@
 #include "Fixture.h"
 #include "ImprimanteEnregistreuse.h"
 #include "MessagesCaptures.h"
-#include "app/Application.h"
-#include "calendar/Quantiem.h"
-#include "core/commun/Horloge.h"
-#include "platform/Aide.h"
-#include "platform/Ecran.h"
-#include "platform/Imprimante.h"
-#include "platform/Modal.h"
+#include "application/Application.h"
+#include "calendrier/Quantiem.h"
+#include "noyau/commun/Horloge.h"
+#include "plateforme/Aide.h"
+#include "plateforme/Ecran.h"
+#include "plateforme/Imprimante.h"
+#include "plateforme/Modal.h"
 
 namespace cyc::test {
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "sync/Tache.h"
-#include "sync/Transport.h"
+#include "synchro/Tache.h"
+#include "synchro/Transport.h"
 
 namespace cyc::test {
 

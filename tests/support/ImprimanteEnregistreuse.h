@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/dessin/Canvas.h"
-#include "platform/Imprimante.h"
+#include "noyau/dessin/Canvas.h"
+#include "plateforme/Imprimante.h"
 
 namespace cyc {
 

@@ -5,7 +5,7 @@
 
 #include <deque>
 
-#include "platform/Messages.h"
+#include "plateforme/Messages.h"
 
 namespace cyc::test {
 

@@ -9,7 +9,7 @@
 #include <QSizeF>
 #include <QXmlStreamReader>
 
-#include "platform/ImageVue.h"
+#include "plateforme/ImageVue.h"
 
 namespace cyc::test {
 

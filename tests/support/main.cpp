@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
-#include "platform/Modules.h"
+#include "application/Application.h"
+#include "plateforme/Modules.h"
 
 int main(int argc, char** argv)
 {

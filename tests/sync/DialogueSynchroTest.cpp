@@ -31,17 +31,17 @@
 #include "AppFixture.h"
 #include "Attente.h"
 #include "Radicale.h"
-#include "app/Uprincipal.h"
-#include "core/commun/Horloge.h"
-#include "core/etat/EtatCompteSynchro.h"
-#include "core/fichiers/CarteVCard.h"
-#include "core/fichiers/EtatSynchro.h"
-#include "core/fichiers/IniFile.h"
-#include "core/personnes/RegistrePersonnes.h"
-#include "sync/ContactsExclus.h"
-#include "sync/DialogueSynchro.h"
-#include "sync/ModuleReseau.h"
-#include "sync/SynchroAutomatique.h"
+#include "application/FenetrePrincipale.h"
+#include "noyau/commun/Horloge.h"
+#include "noyau/etat/EtatCompteSynchro.h"
+#include "noyau/fichiers/CarteVCard.h"
+#include "noyau/fichiers/EtatSynchro.h"
+#include "noyau/fichiers/IniFile.h"
+#include "noyau/personnes/RegistrePersonnes.h"
+#include "synchro/ContactsExclus.h"
+#include "synchro/DialogueSynchro.h"
+#include "synchro/ModuleReseau.h"
+#include "synchro/SynchroAutomatique.h"
 
 namespace cyc {
 namespace {
@@ -70,7 +70,7 @@ struct AutreAppareil
 
 // The dialog's runs and the keyring's answers come later: waits for them
 // (bounded), as a user waits for the buttons to come back.
-void Attends(TSynchronisation& d)
+void Attends(cyc::DialogueSynchro& d)
 {
     EXPECT_TRUE(QTest::qWaitFor([&] { return d.Boutons->isEnabled(); }, test::AttenteMaxMs));
 }
@@ -83,15 +83,15 @@ class DialogueSynchro : public test::AvecRadicale<DialogueSynchro, test::Applica
 {
 protected:
     // Opens the dialog from the menu and runs the script in it.
-    void ouvre(const std::function<void(TSynchronisation&)>& script)
+    void ouvre(const std::function<void(cyc::DialogueSynchro&)>& script)
     {
-        puis([script](QDialog& d) { script(dynamic_cast<TSynchronisation&>(d)); });
-        app->Form1->Synchronisation1->trigger();
+        puis([script](QDialog& d) { script(dynamic_cast<cyc::DialogueSynchro&>(d)); });
+        app->fenetrePrincipale->Synchronisation1->trigger();
     }
     // The language as the Options menu chooses it.
     void choisit(const QString& code)
     {
-        for (QAction* a : std::as_const(app->Form1->MnuLangues))
+        for (QAction* a : std::as_const(app->fenetrePrincipale->MnuLangues))
             if (a->data().toString() == code)
                 a->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -117,14 +117,14 @@ protected:
 TEST_F(DialogueSynchro, LeCompteEstGardeApresOKSansLeMotDePasse)
 {
     demarre();
-    EXPECT_EQ(app->Form1->Synchronisation1->text(), QStringLiteral("S&ynchronisation..."));
+    EXPECT_EQ(app->fenetrePrincipale->Synchronisation1->text(), QStringLiteral("S&ynchronisation..."));
     // Cancelled: nothing is kept.
-    ouvre([](TSynchronisation& d) {
+    ouvre([](cyc::DialogueSynchro& d) {
         d.Serveur->setText(QStringLiteral("https://dav.exemple.fr/"));
         d.reject();
     });
     // A refused address: said, and the dialog stays.
-    ouvre([this](TSynchronisation& d) {
+    ouvre([this](cyc::DialogueSynchro& d) {
         d.Serveur->setText(QStringLiteral("https://paul:secret@dav.exemple.fr/"));
         d.Utilisateur->setText(QStringLiteral("paul"));
         d.OKClick();
@@ -139,7 +139,7 @@ TEST_F(DialogueSynchro, LeCompteEstGardeApresOKSansLeMotDePasse)
     });
     EXPECT_EQ(app->ctx.compteSynchro.compte().serveur, QStringLiteral("https://dav.exemple.fr/"));
     // Turned on: the first automatic synchronisation is due.
-    auto* automatique = app->Form1->findChild<SynchroAutomatique*>();
+    auto* automatique = app->fenetrePrincipale->findChild<SynchroAutomatique*>();
     ASSERT_NE(automatique, nullptr);
     EXPECT_TRUE(automatique->Minuterie->isActive());
     automatique->Minuterie->stop();
@@ -164,7 +164,7 @@ TEST_F(DialogueSynchro, SynchroniserMaintenantMontreSonResultat)
     ecritPersonnes({QStringLiteral("Zoé né(e) le 03/11/1975")});
     demarre();
     const QString secret = Radicale::motDePasse(QStringLiteral("u1"));
-    ouvre([&](TSynchronisation& d) {
+    ouvre([&](cyc::DialogueSynchro& d) {
         d.Serveur->setText(serveur_->adresse());
         d.Utilisateur->setText(QStringLiteral("u1"));
         d.MotDePasse->setText(secret);
@@ -203,7 +203,7 @@ TEST_F(DialogueSynchro, UnMauvaisMotDePasseEstDitSansRienChanger)
     ecritPersonnes({QStringLiteral("Zoé né(e) le 03/11/1975")});
     demarre();
     const QByteArray avant = test::litOctets(cheminDat());
-    ouvre([&](TSynchronisation& d) {
+    ouvre([&](cyc::DialogueSynchro& d) {
         d.Serveur->setText(serveur_->adresse());
         d.Utilisateur->setText(QStringLiteral("u2"));
         d.MotDePasse->setText(QStringLiteral("faux"));
@@ -227,7 +227,7 @@ TEST_F(DialogueSynchro, AutomatiqueAuDemarrageEtApresLesChangementsGroupes)
                  .arg(serveur_->adresse()));
     ecritPersonnes({QStringLiteral("Zoé né(e) le 03/11/1975")});
     demarre();
-    auto* automatique = app->Form1->findChild<SynchroAutomatique*>();
+    auto* automatique = app->fenetrePrincipale->findChild<SynchroAutomatique*>();
     ASSERT_NE(automatique, nullptr);
     // Due at start.
     EXPECT_TRUE(automatique->Minuterie->isActive());
@@ -280,7 +280,7 @@ TEST_F(DialogueSynchro, BeaucoupDeSuppressionsSontDemandeesAvant)
     demarre();
     const QString utilisateur = QStringLiteral("u5");
     const auto synchroniseMaintenant = [&] {
-        ouvre([&](TSynchronisation& d) {
+        ouvre([&](cyc::DialogueSynchro& d) {
             d.Serveur->setText(serveur_->adresse());
             d.Utilisateur->setText(utilisateur);
             d.MotDePasse->setText(Radicale::motDePasse(utilisateur));
@@ -341,8 +341,8 @@ TEST_F(DialogueSynchro, UnContactExcluAilleursEstRetabliDepuisLeDialogue)
     ecritPersonnes({QStringLiteral("Zoé né(e) le 03/11/1975")});
     demarre();
     const QString utilisateur = QStringLiteral("u6");
-    const auto synchroniseMaintenant = [&](const std::function<void(TSynchronisation&)>& ensuite) {
-        ouvre([&](TSynchronisation& d) {
+    const auto synchroniseMaintenant = [&](const std::function<void(cyc::DialogueSynchro&)>& ensuite) {
+        ouvre([&](cyc::DialogueSynchro& d) {
             d.Serveur->setText(serveur_->adresse());
             d.Utilisateur->setText(utilisateur);
             d.MotDePasse->setText(Radicale::motDePasse(utilisateur));
@@ -352,7 +352,7 @@ TEST_F(DialogueSynchro, UnContactExcluAilleursEstRetabliDepuisLeDialogue)
             d.reject();
         });
     };
-    const auto rien = [](TSynchronisation&) {};
+    const auto rien = [](cyc::DialogueSynchro&) {};
     synchroniseMaintenant(rien); // makes the address book
     QString raison;
     auto transport = OuvreTransport(&raison);
@@ -375,7 +375,7 @@ TEST_F(DialogueSynchro, UnContactExcluAilleursEstRetabliDepuisLeDialogue)
     autre.registre.supprime(autre.liste.IndexOf(paul));
     ASSERT_TRUE(autre.synchronise(*transport, compte).fait());
 
-    synchroniseMaintenant([&](TSynchronisation& d) {
+    synchroniseMaintenant([&](cyc::DialogueSynchro& d) {
         EXPECT_LT(app->ctx.personnes.IndexOf(paul), 0);
         ASSERT_TRUE(d.Exclus->Liste->isVisibleTo(&d));
         ASSERT_EQ(d.Exclus->Liste->count(), 1);
@@ -404,7 +404,7 @@ TEST_F(DialogueSynchro, UnePersonneModifieeDansLaFenetreGardeSaCarte)
                  .arg(serveur_->adresse()));
     ecritPersonnes({QStringLiteral("Zoé né(e) le 03/11/1975")});
     demarre();
-    auto* automatique = app->Form1->findChild<SynchroAutomatique*>();
+    auto* automatique = app->fenetrePrincipale->findChild<SynchroAutomatique*>();
     ASSERT_NE(automatique, nullptr);
     automatique->Minuterie->stop();
     automatique->motDePasseDeLaSession = Radicale::motDePasse(QStringLiteral("u4"));
@@ -477,7 +477,7 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
     const QByteArray avant = test::litOctets(cheminDat());
     const auto synchro = chemin(QStringLiteral("cyclorelle.sync"));
     puis([&](QDialog& d) {
-        auto& s = dynamic_cast<TSynchronisation&>(d);
+        auto& s = dynamic_cast<cyc::DialogueSynchro&>(d);
         s.Serveur->setText(serveur.adresse());
         s.Utilisateur->setText(QStringLiteral("u1"));
         s.MotDePasse->setText(secret);
@@ -510,11 +510,11 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
         Attends(s);
         EXPECT_FALSE(s.isVisible()) << messages.erreurs.join(u'\n').toStdString();
     });
-    app->Form1->Synchronisation1->trigger();
+    app->fenetrePrincipale->Synchronisation1->trigger();
     EXPECT_EQ(app->ctx.compteSynchro.compte().empreinte, empreinte);
     EXPECT_TRUE(QFileInfo::exists(synchro));
     // The automatic synchronisation accepts it and never asks.
-    auto* automatique = app->Form1->findChild<SynchroAutomatique*>();
+    auto* automatique = app->fenetrePrincipale->findChild<SynchroAutomatique*>();
     ASSERT_NE(automatique, nullptr);
     automatique->Minuterie->stop();
     automatique->motDePasseDeLaSession = secret;
@@ -560,7 +560,7 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
     // at once (the account's own server). Another server address forgets it.
     demarre();
     puis([&](QDialog& d) {
-        auto& s = dynamic_cast<TSynchronisation&>(d);
+        auto& s = dynamic_cast<cyc::DialogueSynchro&>(d);
         s.MotDePasse->setText(secret);
         messages.repondra(Messages::Reponse::Oui);
         s.MaintenantClick();
@@ -583,19 +583,19 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
         Attends(s);
         EXPECT_FALSE(s.isVisible()) << messages.erreurs.join(u'\n').toStdString();
     });
-    app->Form1->Synchronisation1->trigger();
+    app->fenetrePrincipale->Synchronisation1->trigger();
     EXPECT_EQ(app->ctx.compteSynchro.compte().serveur,
               QStringLiteral("https://localhost:%1/").arg(serveur.port()));
     EXPECT_EQ(app->ctx.compteSynchro.compte().empreinte, empreinteDuServeur());
     // Another address, not trusted: forgotten.
     puis([&](QDialog& d) {
-        auto& s = dynamic_cast<TSynchronisation&>(d);
+        auto& s = dynamic_cast<cyc::DialogueSynchro&>(d);
         s.Serveur->setText(serveur.adresse());
         s.OKClick();
         Attends(s);
         EXPECT_FALSE(s.isVisible()) << messages.erreurs.join(u'\n').toStdString();
     });
-    app->Form1->Synchronisation1->trigger();
+    app->fenetrePrincipale->Synchronisation1->trigger();
     EXPECT_TRUE(app->ctx.compteSynchro.compte().empreinte.isEmpty());
     arrete();
     EXPECT_FALSE(litIni().contains(QStringLiteral("EmpreinteCertificat")));
@@ -643,7 +643,7 @@ namespace {
 TEST_F(DialogueSynchro, UneLettreUnControleEtUnNomPourChacunDansChaqueLangue)
 {
     demarre();
-    ouvre([this](TSynchronisation& d) {
+    ouvre([this](cyc::DialogueSynchro& d) {
         for (const QString& code : {QStringLiteral("fr"), QStringLiteral("en"), QStringLiteral("de"),
                                     QStringLiteral("es"), QStringLiteral("it")}) {
             SCOPED_TRACE(code.toStdString());
@@ -705,7 +705,7 @@ TEST_F(DialogueSynchro, LesCollectionsPrisesParDefautSontNommeesApresUneSynchron
     ecritIni(QStringLiteral("[Rappels]\nPersonne1=%1\nJours=3\n").arg(julie));
     demarre();
     const QString creeAuBesoin = QStringLiteral("« Cyclorelle » (créé au besoin)");
-    ouvre([&](TSynchronisation& d) {
+    ouvre([&](cyc::DialogueSynchro& d) {
         EXPECT_EQ(d.Carnet->itemText(0), creeAuBesoin);
         EXPECT_EQ(d.Calendrier->itemText(0), creeAuBesoin);
         d.Serveur->setText(serveur_->adresse());
@@ -721,14 +721,14 @@ TEST_F(DialogueSynchro, LesCollectionsPrisesParDefautSontNommeesApresUneSynchron
         d.OKClick();
         Attends(d);
     });
-    ouvre([&](TSynchronisation& d) {
+    ouvre([&](cyc::DialogueSynchro& d) {
         EXPECT_EQ(d.Carnet->currentIndex(), 0);
         EXPECT_EQ(d.Carnet->itemText(0), QStringLiteral("« Cyclorelle »"));
         EXPECT_EQ(d.Calendrier->itemText(0), QStringLiteral("« Cyclorelle »"));
         d.reject();
     });
     redemarre();
-    ouvre([&](TSynchronisation& d) {
+    ouvre([&](cyc::DialogueSynchro& d) {
         EXPECT_EQ(d.Carnet->itemText(0), QStringLiteral("« Cyclorelle »"));
         EXPECT_EQ(d.Calendrier->itemText(0), QStringLiteral("« Cyclorelle »"));
         EXPECT_TRUE(d.Carnet->currentData().toString().isEmpty()) << "still none chosen";
@@ -748,7 +748,7 @@ TEST_F(DialogueSynchro, LesCollectionsPrisesParDefautSontNommeesApresUneSynchron
         .remove(QStringLiteral("NomCalendrier=Cyclorelle\r\n"));
     ecritIni(sansNoms);
     demarre();
-    ouvre([&](TSynchronisation& d) {
+    ouvre([&](cyc::DialogueSynchro& d) {
         EXPECT_EQ(d.Carnet->itemText(0), creeAuBesoin);
         d.MotDePasse->setText(Radicale::motDePasse(u));
         d.MaintenantClick();
@@ -767,7 +767,7 @@ TEST_F(DialogueSynchro, ChercherDitCeQuilTrouveEtLesCollectionsGardentLeurNom)
         GTEST_SKIP() << raison_.toStdString();
     const QString u = QStringLiteral("u7");
     demarre();
-    const auto cherche = [&](TSynchronisation& d) {
+    const auto cherche = [&](cyc::DialogueSynchro& d) {
         d.Serveur->setText(serveur_->adresse());
         d.Utilisateur->setText(u);
         d.MotDePasse->setText(Radicale::motDePasse(u));
@@ -776,7 +776,7 @@ TEST_F(DialogueSynchro, ChercherDitCeQuilTrouveEtLesCollectionsGardentLeurNom)
             << d.Recherche->text().toStdString();
         Attends(d);
     };
-    ouvre([&](TSynchronisation& d) {
+    ouvre([&](cyc::DialogueSynchro& d) {
         cherche(d);
         EXPECT_EQ(d.Recherche->text(), QStringLiteral("Trouvés : aucun carnet, aucun calendrier."));
         EXPECT_EQ(d.Calendrier->itemText(0), QStringLiteral("« Cyclorelle » (créé au besoin)"));
@@ -796,7 +796,7 @@ TEST_F(DialogueSynchro, ChercherDitCeQuilTrouveEtLesCollectionsGardentLeurNom)
                       "xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:set><d:prop><d:displayname>Cyclorelle"
                       "</d:displayname></d:prop></d:set></c:mkcalendar>"),
               201);
-    ouvre([&](TSynchronisation& d) {
+    ouvre([&](cyc::DialogueSynchro& d) {
         cherche(d);
         EXPECT_EQ(d.Recherche->text(), QStringLiteral("Trouvés : 2 carnets, 1 calendrier."));
         // The default takes the calendar named like the program, which exists:
@@ -811,7 +811,7 @@ TEST_F(DialogueSynchro, ChercherDitCeQuilTrouveEtLesCollectionsGardentLeurNom)
         d.OKClick();
         Attends(d);
     });
-    ouvre([&](TSynchronisation& d) {
+    ouvre([&](cyc::DialogueSynchro& d) {
         EXPECT_EQ(d.Carnet->currentText(), QStringLiteral("Famille"));
         EXPECT_TRUE(d.Carnet->currentData().toString().endsWith(QStringLiteral("/famille/")));
         EXPECT_EQ(d.Calendrier->currentText(), QStringLiteral("Cyclorelle"));
@@ -835,7 +835,7 @@ TEST_F(DialogueSynchro, UnEchecAutomatiqueSeVoitDansLaBarreSansToucherAuxCourbes
         GTEST_SKIP() << raison_.toStdString();
     ecritPersonnes({QStringLiteral("Zoé né(e) le 03/11/1975")});
     demarre();
-    TForm1& f = *app->Form1;
+    FenetrePrincipale& f = *app->fenetrePrincipale;
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     // The chart's area: the surface it is drawn on, the bar beside it.
@@ -887,7 +887,7 @@ TEST_F(DialogueSynchro, UnEchecAutomatiqueSeVoitDansLaBarreSansToucherAuxCourbes
     app->ctx.compteSynchro.fixeResultat({Horloge::Maintenant(), false, QStringLiteral("raison"), true});
     ASSERT_TRUE(f.EchecSynchro->isVisibleTo(&f));
     QStringList etapes;
-    ouvre([&](TSynchronisation& d) {
+    ouvre([&](cyc::DialogueSynchro& d) {
         QObject::connect(automatique, &SynchroAutomatique::avancement, &d,
                          [&](const QString&, int, int) { etapes.append(d.Etape->text()); });
         app->ctx.registre.ajoute(QStringLiteral("Paul né(e) le 01/02/1990"));

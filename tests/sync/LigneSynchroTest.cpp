@@ -16,8 +16,8 @@
 #include "Attente.h"
 #include "Fixture.h"
 #include "Radicale.h"
-#include "core/fichiers/Verrou.h"
-#include "sync/ModuleReseau.h"
+#include "noyau/fichiers/Verrou.h"
+#include "synchro/ModuleReseau.h"
 
 namespace cyc {
 namespace {

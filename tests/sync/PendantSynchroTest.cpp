@@ -20,18 +20,18 @@
 #include "AppFixture.h"
 #include "Attente.h"
 #include "Radicale.h"
-#include "app/Uprincipal.h"
-#include "core/personnes/RegistrePersonnes.h"
-#include "persons/ListeNoms.h"
-#include "persons/Uajout.h"
-#include "persons/Umodif.h"
-#include "persons/Uselect.h"
-#include "platform/Controles.h"
-#include "platform/Exports.h"
-#include "sync/DialogueSynchro.h"
-#include "sync/ModuleReseau.h"
-#include "sync/SynchroAutomatique.h"
-#include "sync/Synchroniseur.h"
+#include "application/FenetrePrincipale.h"
+#include "noyau/personnes/RegistrePersonnes.h"
+#include "personnes/DialogueAjout.h"
+#include "personnes/DialogueModification.h"
+#include "personnes/DialogueSelection.h"
+#include "personnes/ListeNoms.h"
+#include "plateforme/Controles.h"
+#include "plateforme/Exports.h"
+#include "synchro/DialogueSynchro.h"
+#include "synchro/ModuleReseau.h"
+#include "synchro/SynchroAutomatique.h"
+#include "synchro/Synchroniseur.h"
 
 namespace cyc {
 namespace {
@@ -219,21 +219,21 @@ void FaitLeChangement(Application& app, test::MessagesCaptures& messages, Change
 {
     switch (c) {
     case Changement::Ajout:
-        app.FAjout->FormShow();
-        app.FAjout->Ednom->setText(QStringLiteral("Nora"));
-        app.FAjout->MaskAjout->setTexte(QStringLiteral("05/06/1990"));
-        app.FAjout->ValiderClick();
+        app.dialogueAjout->FormShow();
+        app.dialogueAjout->Ednom->setText(QStringLiteral("Nora"));
+        app.dialogueAjout->MaskAjout->setTexte(QStringLiteral("05/06/1990"));
+        app.dialogueAjout->ValiderClick();
         break;
     case Changement::Modification:
         app.ctx.personnes.setItemIndex(app.ctx.personnes.IndexOf(QStringLiteral("Paul né(e) le 01/02/1990")));
-        app.Fmodif->FormShow();
-        app.Fmodif->Ednom->setText(QStringLiteral("Pablo"));
-        app.Fmodif->ValiderClick();
+        app.dialogueModification->FormShow();
+        app.dialogueModification->Ednom->setText(QStringLiteral("Pablo"));
+        app.dialogueModification->ValiderClick();
         break;
     case Changement::Suppression:
         app.ctx.personnes.setItemIndex(app.ctx.personnes.IndexOf(QStringLiteral("Anne né(e) le 03/04/1985")));
         messages.repondra(Messages::Reponse::Oui);
-        app.Fselect->SupprimerClick();
+        app.dialogueSelection->SupprimerClick();
         break;
     case Changement::Import: {
         const QString vcf = dossier + QStringLiteral("/contacts.vcf");
@@ -276,7 +276,7 @@ TEST_F(EnfantPendantSynchro, ChangeEtAttendLaFin)
     app = std::make_unique<Application>(dossierEnfant);
     app->cree();
     app->construitToutes();
-    auto* automatique = app->Form1->findChild<SynchroAutomatique*>();
+    auto* automatique = app->fenetrePrincipale->findChild<SynchroAutomatique*>();
     ASSERT_NE(automatique, nullptr);
     automatique->Minuterie->stop();
     automatique->synchronise();
@@ -438,7 +438,7 @@ TEST_F(PendantSynchro, UneSuppressionPendantLaPublicationPartAuServeurEnsuite)
         return std::make_unique<CoffreRetenu>(Radicale::motDePasse(utilisateur), false);
     });
     demarre();
-    auto* automatique = app->Form1->findChild<SynchroAutomatique*>();
+    auto* automatique = app->fenetrePrincipale->findChild<SynchroAutomatique*>();
     ASSERT_NE(automatique, nullptr);
     automatique->Minuterie->stop();
     automatique->synchronise();
@@ -487,7 +487,7 @@ TEST_F(PendantSynchro, LaFenetreRepondPendantUneReponseLente)
         return std::make_unique<CoffreRetenu>(QStringLiteral("x"), false);
     });
     demarre();
-    auto* automatique = app->Form1->findChild<SynchroAutomatique*>();
+    auto* automatique = app->fenetrePrincipale->findChild<SynchroAutomatique*>();
     automatique->Minuterie->stop();
 
     // The run under way, its first answer five seconds away.
@@ -510,15 +510,15 @@ TEST_F(PendantSynchro, LaFenetreRepondPendantUneReponseLente)
         recue = depuis.elapsed();
         boucle.quit();
     };
-    app->Form1->installEventFilter(&filtre);
+    app->fenetrePrincipale->installEventFilter(&filtre);
     QTimer::singleShot(300, &boucle, [&] {
         depuis.start();
-        QCoreApplication::postEvent(app->Form1,
+        QCoreApplication::postEvent(app->fenetrePrincipale,
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
     });
     QTimer::singleShot(4000, &boucle, &QEventLoop::quit);
     boucle.exec();
-    app->Form1->removeEventFilter(&filtre);
+    app->fenetrePrincipale->removeEventFilter(&filtre);
     ASSERT_GE(recue, 0);
     EXPECT_LT(recue, 100);
     EXPECT_TRUE(automatique->enCours());

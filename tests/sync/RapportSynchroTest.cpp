@@ -13,11 +13,11 @@
 
 #include "Attente.h"
 #include "Radicale.h"
-#include "core/calculs/Rappels.h"
-#include "core/personnes/Personnes.h"
-#include "core/personnes/RegistrePersonnes.h"
-#include "sync/ModuleReseau.h"
-#include "sync/Synchroniseur.h"
+#include "noyau/calculs/Rappels.h"
+#include "noyau/personnes/Personnes.h"
+#include "noyau/personnes/RegistrePersonnes.h"
+#include "synchro/ModuleReseau.h"
+#include "synchro/Synchroniseur.h"
 
 namespace cyc {
 namespace {

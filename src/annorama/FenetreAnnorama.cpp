@@ -1,0 +1,466 @@
+#include "FenetreAnnorama.h"
+
+#include <QContextMenuEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "annorama/DialoguePreferences.h"
+#include "noyau/commun/DatesTexte.h"
+#include "noyau/commun/Langues.h"
+#include "noyau/dessin/Canvas.h"
+#include "noyau/etat/Contexte.h"
+#include "noyau/fichiers/IniFile.h"
+#include "noyau/personnes/Personne.h"
+#include "noyau/personnes/Personnes.h"
+#include "plateforme/Aide.h"
+#include "plateforme/Exports.h"
+#include "plateforme/Fenetres.h"
+#include "plateforme/Graphique.h"
+#include "plateforme/Images.h"
+#include "plateforme/Imprimante.h"
+#include "plateforme/Messages.h"
+#include "plateforme/Modal.h"
+#include "plateforme/Wintop.h"
+
+namespace cyc {
+
+namespace {
+
+// The client area a first start gives the diagram.
+constexpr int CoteClient = 300;
+
+// Help context numbers of the window and of its three menus.
+constexpr int AideFenetre = Aide::Contexte::Annorama;
+constexpr int AideFichier = Aide::Contexte::AnnoramaFichier;
+constexpr int AideOptions = Aide::Contexte::AnnoramaOptions;
+constexpr int AideImpression = Aide::Contexte::AnnoramaImpression;
+} // namespace
+
+SurfaceAnnee::SurfaceAnnee(FenetreAnnorama& fenetre) : QWidget(&fenetre), fenetre_(fenetre)
+{
+    // Described by its caption (the person and the year) and each month's level.
+    Graphique::DecritGraphique(*this, QStringLiteral("Annorama"),
+                               [&fenetre] { return fenetre.descriptionAnnee(); });
+}
+
+QString FenetreAnnorama::descriptionAnnee() const
+{
+    if (etat.ChoixAnnee().prenom.isEmpty())
+        return etat.Titre();
+    const QLocale locale = Langues::LocaleAffichage();
+    QStringList mois;
+    for (size_t i = 0; i < etat.MoisAnnee().size(); ++i)
+        mois << tr("%1 : niveau %2 sur %3")
+                    .arg(locale.standaloneMonthName(static_cast<int>(i) + 1))
+                    .arg(etat.MoisAnnee()[i])
+                    .arg(etat.Echelle());
+    return etat.Titre() + QStringLiteral(". ") + mois.join(QStringLiteral(", "));
+}
+
+void SurfaceAnnee::paintEvent(QPaintEvent*)
+{
+    fenetre_.PaintBox1Paint();
+}
+
+void SurfaceAnnee::resizeEvent(QResizeEvent* evenement)
+{
+    QWidget::resizeEvent(evenement);
+    // The diagram's size follows the client area.
+    fenetre_.DessineAnnee();
+}
+
+void SurfaceAnnee::contextMenuEvent(QContextMenuEvent* evenement)
+{
+    fenetre_.PopupMenu1->popup(evenement->globalPos());
+}
+
+FenetreAnnorama::FenetreAnnorama(Contexte& contexte) : ctx(contexte), etat(contexte.annorama)
+{
+    setObjectName(QStringLiteral("Annoscop"));
+    setWindowIcon(Images::Icone(Images::FenetreAnnorama));
+    // The window's face is the button face, the colour the diagram's
+    // background is filled with.
+    QPalette couleurs = palette();
+    couleurs.setColor(QPalette::Window, couleurs.color(QPalette::Button));
+    setPalette(couleurs);
+    Aide::fixeContexte(this, AideFenetre);
+
+    PaintBox1 = new SurfaceAnnee(*this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    setCentralWidget(PaintBox1);
+    construitMenus();
+    connect(&ctx.poids, &PoidsAnnee::appliques, this, &FenetreAnnorama::SuitLesPoids);
+    // The caption and the option's tick show the state.
+    connect(&etat, &EtatAnnorama::calculChange, this, [this] { setWindowTitle(etat.Titre()); });
+    connect(&etat, &EtatAnnorama::toujoursVisibleChange, this,
+            [this] { MnuFenTJV->setChecked(etat.ToujoursVisible()); });
+
+    resize(CoteClient, CoteClient + menuBar()->sizeHint().height());
+    LitParametres();
+    // The diagram's picture is made by the first drawing; until then the
+    // surface shows the plain face (no picture held while the window is hidden).
+    setWindowTitle(etat.Titre());
+}
+
+FenetreAnnorama::~FenetreAnnorama() = default;
+
+void FenetreAnnorama::construitMenus()
+{
+    const auto action = [this](QMenu* menu, const QString& texte, const char* nom, int contexte,
+                               const QString& image, void (FenetreAnnorama::*commande)()) {
+        QAction* a = menu->addAction(texte);
+        a->setObjectName(QString::fromLatin1(nom));
+        if (contexte != Aide::SansContexte)
+            Aide::fixeContexte(a, contexte);
+        if (!image.isEmpty())
+            a->setIcon(Images::Icone(image));
+        if (commande)
+            connect(a, &QAction::triggered, this, commande);
+        return a;
+    };
+    const QString SansImage;
+    const QString autreAnnee = tr("&Autre année...");
+    const QString reactualise = tr("&Réactualise");
+    const QString preferences = tr("&Préférences...");
+    const QString fermer = tr("&Fermer");
+
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    menuFichier = menuBar()->addMenu(tr("&Fichier"));
+    menuFichier->setObjectName(QStringLiteral("menuFichier"));
+    Aide::fixeContexte(menuFichier, AideFichier);
+    Calcule1 = action(menuFichier, autreAnnee, "Calcule1", AideFichier, Images::AutreAnnee,
+                      &FenetreAnnorama::Calcule1Click);
+    Affiche1 = action(menuFichier, reactualise, "Affiche1", AideFichier, Images::Reactualise,
+                      &FenetreAnnorama::Affiche1Click);
+    menuFichier->addSeparator();
+    Fermer1 =
+        action(menuFichier, fermer, "Fermer1", AideFichier, Images::Fermer, &FenetreAnnorama::Fermer1Click);
+    menuFichier->addSeparator();
+    const QString enregistreImage = tr("&Enregistrer l'image...");
+    EnregistrerImage1 = action(menuFichier, enregistreImage, "EnregistrerImage1", AideImage, SansImage,
+                               &FenetreAnnorama::EnregistrerImage1Click);
+
+    menuOptions = menuBar()->addMenu(tr("&Options"));
+    menuOptions->setObjectName(QStringLiteral("menuOptions"));
+    Aide::fixeContexte(menuOptions, AideOptions);
+    Prfrences1 = action(menuOptions, preferences, "Prfrences1", AideOptions, Images::Preferences,
+                        &FenetreAnnorama::Prfrences1Click);
+    menuOptions->addSeparator();
+    MnuFenTJV =
+        action(menuOptions, tr("&Fenêtre toujours visible"), "MnuFenTJV", AideOptions, SansImage, nullptr);
+    // The tick shows the state; the handler changes the state, which sets the
+    // tick again (Qt's own inversion agrees with it).
+    MnuFenTJV->setCheckable(true);
+    MnuFenTJV->setChecked(etat.ToujoursVisible());
+    connect(MnuFenTJV, &QAction::triggered, this, &FenetreAnnorama::MnuFenTJVClick);
+
+    menuImpression = menuBar()->addMenu(tr("&Impression"));
+    menuImpression->setObjectName(QStringLiteral("menuImpression"));
+    Aide::fixeContexte(menuImpression, AideImpression);
+    Configurationdelimprimante1 = action(
+        menuImpression, tr("&Configuration de l'imprimante..."), "Configurationdelimprimante1",
+        AideImpression, Images::ConfigurationImpression, &FenetreAnnorama::Configurationdelimprimante1Click);
+    Imprimer1 = action(menuImpression, tr("&Imprimer..."), "Imprimer1", AideImpression, Images::Imprimer,
+                       &FenetreAnnorama::Imprimer1Click);
+
+    // The pop-up items have no help number of their own: F1 gives the window's.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Autreanne1 = action(PopupMenu1, autreAnnee, "Autreanne1", Aide::SansContexte, Images::AutreAnnee,
+                        &FenetreAnnorama::Calcule1Click);
+    Ractualise1 = action(PopupMenu1, reactualise, "Ractualise1", Aide::SansContexte, Images::Reactualise,
+                         &FenetreAnnorama::Affiche1Click);
+    Prfrences2 = action(PopupMenu1, preferences, "Prfrences2", Aide::SansContexte, Images::Preferences,
+                        &FenetreAnnorama::Prfrences1Click);
+    Imprimer2 = action(PopupMenu1, tr("Imprimer..."), "Imprimer2", Aide::SansContexte, Images::Imprimer,
+                       &FenetreAnnorama::Imprimer1Click);
+    PopupMenu1->addSeparator();
+    Fermer2 = action(PopupMenu1, fermer, "Fermer2", Aide::SansContexte, Images::Fermer,
+                     &FenetreAnnorama::Fermer1Click);
+    // The diagram's picture, as from the File menu, with the command's own page.
+    PopupMenu1->addSeparator();
+    EnregistrerImage2 = action(PopupMenu1, enregistreImage, "EnregistrerImage2", AideImage, SansImage,
+                               &FenetreAnnorama::EnregistrerImage1Click);
+}
+
+void FenetreAnnorama::LitParametres()
+{
+    const IniFile& ini = ctx.parametres();
+    // The default is the size that gives a drawing area of 300 x 300.
+    LitTailleEtPosition(ini, EtatAnnorama::Section, this, true);
+    etat.lit(ini);
+}
+
+void FenetreAnnorama::EcritParametres(IniFile& ini) const
+{
+    EcritPosition(ini, EtatAnnorama::Section, this);
+    const QSize taille = TailleFenetre(this);
+    ini.WriteInteger(EtatAnnorama::Section, QStringLiteral("Largeur"), taille.width());
+    ini.WriteInteger(EtatAnnorama::Section, QStringLiteral("Hauteur"), taille.height());
+    etat.ecrit(ini);
+}
+
+QString FenetreAnnorama::messageAnterieure(const Date& premierJanvier, const Date& naissance)
+{
+    return tr("La date de calcul de Annorama est antérieure\r\nà la date de naissance : \r\n") +
+           DateVersTexte(premierJanvier) + QStringLiteral("\r\n") + DateVersTexte(naissance);
+}
+
+void FenetreAnnorama::fermeFenetre()
+{
+    if (!isVisible())
+        return;
+    // Hiding a window from inside its own show would leave the native window
+    // mapped: close once the show is over.
+    if (enAffichage_)
+        QTimer::singleShot(0, this, [this] { close(); });
+    else
+        close();
+}
+
+bool FenetreAnnorama::VerifieChoix()
+{
+    const ListePersonnes& liste = ctx.personnes;
+    if (liste.ItemIndex() < 0) {
+        Messages::information(MessageAucunPrenom());
+        fermeFenetre();
+        return false;
+    }
+    const Personne personne = liste.PersonneSelectionnee();
+    const Date premierJanvier{ctx.periode.Annee(), 1, 1};
+    const std::optional<Date> naissance = personne.naissance();
+    if (!naissance) {
+        // Only a hand-edited person file holds such an entry: nothing to say.
+        fermeFenetre();
+        return false;
+    }
+    if (!CommenceAvantNaissance(premierJanvier, *naissance)) {
+        etat.fixeChoix(TChoixAnnee{personne.prenom(), *naissance, premierJanvier});
+        return true;
+    }
+    Messages::information(messageAnterieure(premierJanvier, *naissance));
+    fermeFenetre();
+    return false;
+}
+
+void FenetreAnnorama::changeEvent(QEvent* evenement)
+{
+    QMainWindow::changeEvent(evenement);
+    if (evenement->type() != QEvent::LanguageChange)
+        return;
+    const auto& choix = etat.ChoixAnnee();
+    setWindowTitle(choix.prenom.isEmpty() ? etat.Titre()
+                                          : TitreAnnee(choix.prenom, choix.premierJanvier.annee));
+    update();
+}
+
+void FenetreAnnorama::CalculeAnnee()
+{
+    // The caption follows through the state's signal.
+    etat.calcule(ctx.poids.valeurs());
+}
+
+void FenetreAnnorama::DessineAnnee()
+{
+    const int largeur = PaintBox1->width();
+    const int hauteur = PaintBox1->height();
+    // Nothing to draw on an empty client area; the next resize draws again.
+    if (largeur <= 0 || hauteur <= 0)
+        return;
+    // At the screen's own resolution, so that a scaled-up screen shows sharp
+    // edges and letters instead of the enlarged pixels of a scale-1 drawing.
+    const qreal echelle = PaintBox1->devicePixelRatioF();
+    const QSize pixels(qRound(largeur * echelle), qRound(hauteur * echelle));
+    if (ImageAnnee.size() != pixels || ImageAnnee.devicePixelRatio() != echelle) {
+        ImageAnnee = QImage(pixels, QImage::Format_RGB32);
+        ImageAnnee.setDevicePixelRatio(echelle);
+    }
+    {
+        QPainter peintre(&ImageAnnee);
+        if (!peintre.isActive())
+            return;
+        CanvasPeintre canvas(peintre);
+        cyc::DessineAnnee(canvas, largeur, hauteur, etat.resultat(), palette().color(QPalette::Button));
+    }
+    PaintBox1->update();
+}
+
+void FenetreAnnorama::PaintBox1Paint()
+{
+    QPainter peintre(PaintBox1);
+    if (ImageAnnee.isNull())
+        peintre.fillRect(PaintBox1->rect(), palette().color(QPalette::Button));
+    else
+        peintre.drawImage(0, 0, ImageAnnee);
+}
+
+void FenetreAnnorama::SuitLeChoix()
+{
+    if (!isVisible())
+        return;
+    if (VerifieChoix()) {
+        CalculeAnnee();
+        DessineAnnee();
+    } else {
+        fermeFenetre();
+    }
+}
+
+void FenetreAnnorama::SuitLesPoids()
+{
+    if (VerifieChoix()) {
+        CalculeAnnee();
+        DessineAnnee();
+        // The change is to be seen: the overview comes in front of the main
+        // window, still behind the preferences the user is in.
+        if (isVisible()) {
+            raise();
+            if (dialoguePreferences && dialoguePreferences->isVisible())
+                dialoguePreferences->raise();
+        }
+        return;
+    }
+    // The weights cannot be shown on this person and year: the preferences
+    // close with the overview.
+    if (dialoguePreferences && dialoguePreferences->isVisible())
+        dialoguePreferences->close();
+    fermeFenetre();
+}
+
+void FenetreAnnorama::setVisible(bool visible)
+{
+    if (visible)
+        appliqueTailleMinimale();
+    QMainWindow::setVisible(visible);
+}
+
+void FenetreAnnorama::appliqueTailleMinimale()
+{
+    if (tailleMinimaleAppliquee_)
+        return;
+    tailleMinimaleAppliquee_ = true;
+    // Below this the month letters run together. Measuring the bold letters
+    // loads their glyphs and most runs never open this window, so it waits
+    // for the first showing; a stored size below it becomes it then, before
+    // the window reaches the screen. Measured for an image like the one the
+    // diagram is drawn into (of the same resolution), without a painter.
+    const QImage image(1, 1, QImage::Format_RGB32);
+    const int cote = CoteMinimalAnnee(MesureSur(&image));
+    PaintBox1->setMinimumSize(cote, cote);
+    // The window takes it (menu bar added) now, not when the layout next runs,
+    // and a window that grew for it still opens on the screen.
+    layout()->activate();
+    GardeSurEcran(this);
+}
+
+void FenetreAnnorama::showEvent(QShowEvent* evenement)
+{
+    QMainWindow::showEvent(evenement);
+    // The window system's own showings (a restored desktop) and the showing
+    // again that a change of stacking makes are not showings of the window.
+    if (evenement->spontaneous() || enEmpilement_)
+        return;
+    FormShow();
+}
+
+void FenetreAnnorama::FormShow()
+{
+    enAffichage_ = true;
+    const bool accepte = VerifieChoix();
+    if (accepte)
+        CalculeAnnee();
+    enAffichage_ = false;
+    if (accepte) {
+        // Changing the stacking re-creates the native window: not from inside
+        // the show itself.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                appliquePremierPlan();
+        });
+    }
+    DessineAnnee();
+}
+
+void FenetreAnnorama::appliquePremierPlan()
+{
+    enEmpilement_ = true;
+    PremierPlan(this, etat.ToujoursVisible());
+    enEmpilement_ = false;
+}
+
+void FenetreAnnorama::Calcule1Click()
+{
+    if (ctx.personnes.ItemIndex() < 0) {
+        Messages::information(MessageAucunPrenom());
+        fermeFenetre();
+        return;
+    }
+    emit AutreAnneeDemandee();
+    // However the period dialog was closed, its year is the year.
+    if (VerifieChoix()) {
+        CalculeAnnee();
+        DessineAnnee();
+    }
+}
+
+void FenetreAnnorama::Affiche1Click()
+{
+    if (VerifieChoix()) {
+        CalculeAnnee();
+        DessineAnnee();
+    }
+}
+
+void FenetreAnnorama::EnregistrerImage1Click()
+{
+    if (etat.ChoixAnnee().prenom.isEmpty())
+        return;
+    // A picture of the client area's size, its title band included.
+    const QSize taille = PaintBox1->size();
+    const DessinImage dessin =
+        DessinAnnee(etat.resultat(), taille, palette().color(QPalette::Button), PaintBox1->logicalDpiY());
+    CommandeEnregistreImage(this,
+                            NomImageAnnee(etat.ChoixAnnee().prenom, etat.ChoixAnnee().premierJanvier.annee),
+                            taille, dessin, ctx.dossiers);
+}
+
+void FenetreAnnorama::Fermer1Click()
+{
+    close();
+}
+
+void FenetreAnnorama::Prfrences1Click()
+{
+    if (dialoguePreferences)
+        Modal::Montre(*dialoguePreferences);
+}
+
+void FenetreAnnorama::MnuFenTJVClick()
+{
+    etat.fixeToujoursVisible(!etat.ToujoursVisible());
+    // A hidden window takes the option when it is shown.
+    if (isVisible())
+        appliquePremierPlan();
+}
+
+void FenetreAnnorama::Configurationdelimprimante1Click()
+{
+    // The set-up dialog cannot be started a second time while it is open.
+    Configurationdelimprimante1->setEnabled(false);
+    Imprimante::Configuration(this);
+    Configurationdelimprimante1->setEnabled(true);
+}
+
+void FenetreAnnorama::Imprimer1Click()
+{
+    emit ImprimerDemande();
+}
+
+} // namespace cyc

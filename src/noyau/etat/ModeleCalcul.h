@@ -1,0 +1,48 @@
+// The current monthly calculation as the windows share it: the period dialog
+// takes a new one, the main window draws it and listens for changes, the
+// settings file keeps it from one run to the next (in the period dialog's
+// section).
+#pragma once
+
+#include <QObject>
+
+#include "noyau/calculs/CalculCourant.h"
+
+namespace cyc {
+
+class IniFile;
+
+class ModeleCalcul : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+private:
+    TCalculCourant courant_;
+
+public:
+    // Read-only: a new calculation comes only through fixe, so every
+    // listener hears of it.
+    const TCalculCourant& CalculCourant = courant_;
+
+    // Takes a new calculation and tells the listeners (the chart redraws).
+    void fixe(const TCalculCourant& calcul)
+    {
+        courant_ = calcul;
+        emit change();
+    }
+
+    // The keys of the section: a date that is not one, or a text of its
+    // "none" form, leaves what the object holds. The listeners hear of the
+    // calculation read (the main window's caption is made from it).
+    void lit(const IniFile& ini);
+    // Writes them after the period's own keys (the caller writes the place
+    // and the period first).
+    void ecrit(IniFile& ini) const;
+
+signals:
+    void change();
+};
+
+} // namespace cyc
