@@ -135,16 +135,18 @@ TEST(TableCommandes, TheHelpListsEveryCommandChoiceAndOptionAndShowsEachCommand)
             EXPECT_TRUE(ligne(QString(31, u' ') + choix.nom + u' ')) << choix.nom.data();
             EXPECT_TRUE(exemples.contains(u"  cyclorelle "_s + commande.nom + u' ' + choix.nom + u' '));
         }
-        if (commande.execute && commande.choix.empty())
+        if (commande.execute && commande.choix.empty()) {
             EXPECT_TRUE(exemples.contains(u"  cyclorelle "_s + commande.nom + u' '));
+        }
     }
     // An option without a line of its own is told by a command taking it.
     for (const OptionEnLigne* option : OptionsEnLigne()) {
         SCOPED_TRACE(option->nom.data());
-        if (option->aide)
+        if (option->aide) {
             EXPECT_TRUE(ligne(u"  "_s + option->nom + u' '));
-        else
+        } else {
             EXPECT_TRUE(aide.section(u"Options :\n"_s, 0, 0).contains(option->nom));
+        }
     }
 }
 
