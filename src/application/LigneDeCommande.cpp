@@ -295,7 +295,8 @@ int JoursCritiquesEnLigne(Contexte& ctx, const ArgumentsLus& arguments)
 
 int ImageEnLigne(Contexte& ctx, const ArgumentsLus& arguments)
 {
-    // Its checks are made: the view is known, the file's suffix too.
+    // The arguments are checked against the table: the view is one it names,
+    // the file has the suffix of a picture.
     const QString vue = arguments.valeur(NomCommandeImage).trimmed();
     const QString sortie = arguments.valeur(OptionSortie.nom);
     const auto personnes = PersonnesDuFichier(ctx);

@@ -7,7 +7,8 @@
 // Every command and every option is declared once, in the tables below: the
 // reading of the arguments, the refusal of an option its command does not
 // take and the text of --help are all made from them. A new command is one
-// more entry in CommandesEnLigne() with the function that runs it.
+// more entry in CommandesEnLigne() with the function that runs it; its texts
+// are marked there for translation and translated when they are written.
 #pragma once
 
 #include <QLatin1StringView>
@@ -37,7 +38,7 @@ struct ErreurLigne
     QString message;
 };
 
-// The arguments read: each option given with its values, in the order given
+// The arguments read: each option given with its values in the order given
 // (only an option a command takes several times has more than one).
 class ArgumentsLus
 {
@@ -47,8 +48,8 @@ public:
     QString valeur(const QString& option) const;
     // Every value of the option, in order.
     QStringList valeurs(const QString& option) const;
-    // The names given, in the order of their text (the refusal of an option
-    // a command does not take names the first of them).
+    // The options given, sorted by name: an option a command does not take
+    // is refused by naming the first in that order.
     const std::map<QString, QStringList>& donnees() const { return valeurs_; }
     void ajoute(const QString& option, const QString& valeur) { valeurs_[option].append(valeur); }
 
@@ -76,7 +77,7 @@ struct OptionPrise
 // options it takes besides those of its command.
 struct ChoixEnLigne
 {
-    QLatin1StringView nom;
+    QLatin1StringView nom = {};
     std::vector<OptionPrise> options = {};
     const char* aide = nullptr;    // its text under its command's in --help
     const char* exemple = nullptr; // its line among the examples of --help
