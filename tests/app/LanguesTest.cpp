@@ -24,6 +24,7 @@
 
 #include "AppFixture.h"
 #include "Attente.h"
+#include "Controle.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/DialoguePreferences.h"
 #include "annorama/FenetreAnnorama.h"
@@ -312,9 +313,9 @@ TEST_F(Langues, ScreensFollowTheLanguageAndTheFilesKeepTheirFrenchForms)
                                Personne::depuisEntree(u"Julie né(e) le 28/10/1982"_s));
     ASSERT_TRUE(resultat.textes);
     app->ctx.affinites.fixeTextes(*resultat.textes);
-    EXPECT_EQ(app->fenetreAffinites->Phy->text(), u"4.35 %"_s);
+    EXPECT_EQ(Controle<QLabel>(*app->fenetreAffinites, u"physique"_s).text(), u"4.35 %"_s);
     choisitLangue(u"de"_s);
-    EXPECT_EQ(app->fenetreAffinites->Phy->text(), u"4,35 %"_s);
+    EXPECT_EQ(Controle<QLabel>(*app->fenetreAffinites, u"physique"_s).text(), u"4,35 %"_s);
     EXPECT_EQ(app->fenetrePrincipale->windowTitle(),
               u"Biorhythmus von Paul, geboren am 03.11.1975, für Mai 2004"_s);
     arrete();
