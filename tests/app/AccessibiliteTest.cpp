@@ -137,14 +137,15 @@ TEST_F(Accessibilite, EveryInteractiveElementOfTheRemindersDialogHasAName)
     puis([&](QDialog& d) {
         montre = true;
         auto& rappels = dynamic_cast<DialogueRappels&>(d);
-        rappels.Calendriers->setChecked(true);
+        Controle<QCheckBox>(rappels, u"calendriers"_s).setChecked(true);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&rappels));
         QStringList manquants;
         int vus = 0;
         sansNom(QAccessible::queryAccessibleInterface(&rappels), manquants, vus);
         EXPECT_TRUE(manquants.isEmpty()) << manquants.join(u", "_s).toStdString();
         EXPECT_GE(vus, 8);
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(rappels.Personnes)->text(QAccessible::Name),
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&Controle<QListWidget>(rappels, u"personnes"_s))
+                      ->text(QAccessible::Name),
                   u"Personnes suivies"_s);
     });
     f().MnuRappels->trigger();

@@ -109,7 +109,7 @@ TEST_F(PersonnesAffichees, EveryPlaceShowsThePersonInTheLanguageAndKeepsTheStore
         // The reminders' list shows it and keeps the entry as its choice.
         DialogueRappels* rappels = app->dialogueRappels();
         rappels->montre();
-        QListWidgetItem* item = rappels->Personnes->item(julie);
+        QListWidgetItem* item = Controle<QListWidget>(*rappels, u"personnes"_s).item(julie);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->text(), attendue);
         EXPECT_EQ(item->data(Qt::UserRole).toString(), Julie);
