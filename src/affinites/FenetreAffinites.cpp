@@ -44,13 +44,14 @@ class ListeDeroulante : public QComboBox
 {
 public:
     using QComboBox::QComboBox;
-    std::function<void()> DropDown;
+    // Runs when the list drops down.
+    std::function<void()> aLOuverture;
 
 protected:
     void showPopup() override
     {
-        if (DropDown)
-            DropDown();
+        if (aLOuverture)
+            aLOuverture();
         QComboBox::showPopup();
     }
 };
@@ -184,24 +185,24 @@ void FenetreAffinites::construitControles()
     panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
     constexpr int HautPanneau = 228;
     panneau->setGeometry(0, HautPanneau, LargeurClient, HauteurClient - HautPanneau);
-    auto* liste1 = new ListeDeroulante(panneau);
-    liste1->setGeometry(8, 12, 235, 21);
-    auto* liste2 = new ListeDeroulante(panneau);
-    liste2->setGeometry(252, 12, 235, 21);
-    premierePersonne_ = liste1;
-    secondePersonne_ = liste2;
+    auto* premiere = new ListeDeroulante(panneau);
+    premiere->setGeometry(8, 12, 235, 21);
+    auto* seconde = new ListeDeroulante(panneau);
+    seconde->setGeometry(252, 12, 235, 21);
+    premierePersonne_ = premiere;
+    secondePersonne_ = seconde;
     premierePersonne_->setObjectName(QStringLiteral("premierePersonne"));
     secondePersonne_->setObjectName(QStringLiteral("secondePersonne"));
     // No label names the two lists on screen; their place does.
     premierePersonne_->setAccessibleName(tr("Première personne"));
     secondePersonne_->setAccessibleName(tr("Seconde personne"));
-    for (ListeDeroulante* liste : {liste1, liste2}) {
+    for (ListeDeroulante* liste : {premiere, seconde}) {
         liste->setEditable(false);
         liste->setModel(new QStringListModel(liste));
         // Without it the box would select the first entry by itself.
         liste->setPlaceholderText(QStringLiteral(" "));
         liste->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        liste->DropDown = [this] { actualiseBoutons(); };
+        liste->aLOuverture = [this] { actualiseBoutons(); };
         connect(liste, &QComboBox::activated, this, &FenetreAffinites::actualiseBoutons);
     }
 
