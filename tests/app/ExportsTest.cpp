@@ -20,6 +20,7 @@
 #include <libical/ical.h>
 
 #include "AppFixture.h"
+#include "Controle.h"
 #include "TailleFichierImage.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/FenetreAnnorama.h"
@@ -378,12 +379,12 @@ TEST_F(Exports, NewCommandsComeAfterTheExistingItemsOfTheFileMenu)
     EXPECT_EQ(f().ImporterPersonnes1->text(), u"&Importer des personnes..."_s);
     EXPECT_EQ(f().EnregistrerImage1->text(), u"&Enregistrer l'image..."_s);
     QStringList annee;
-    for (QAction* a : app->fenetreAnnorama->menuFichier->actions())
+    for (QAction* a : Controle<QMenu>(*app->fenetreAnnorama, u"menuFichier"_s).actions())
         annee << (a->isSeparator() ? u"-"_s : a->objectName());
-    EXPECT_EQ(annee, (QStringList{u"Calcule1"_s, u"Affiche1"_s, u"-"_s, u"Fermer1"_s, u"-"_s,
-                                  u"EnregistrerImage1"_s}));
-    ASSERT_NE(app->fenetreAffinites->EnregistrerImage, nullptr);
-    EXPECT_EQ(app->fenetreAffinites->EnregistrerImage->text(), u"&Enregistrer l'image..."_s);
+    EXPECT_EQ(annee, (QStringList{u"autreAnnee"_s, u"reactualiser"_s, u"-"_s, u"fermer"_s, u"-"_s,
+                                  u"enregistrerImage"_s}));
+    EXPECT_EQ(Controle<QAction>(*app->fenetreAffinites, u"enregistrerImage"_s).text(),
+              u"&Enregistrer l'image..."_s);
 }
 
 TEST_F(Exports, CriticalDaysOfTheCurrentCalculationGoToTheChosenFile)
@@ -488,8 +489,10 @@ TEST_F(Exports, PicturesOfTheThreeWindowsAreWrittenInTheChosenFormat)
         QByteArray debut;
     } cas[] = {
         {"courbes.svg", [&] { f().EnregistrerImage1Click(); }, "<?xml"},
-        {"annee.png", [&] { app->fenetreAnnorama->EnregistrerImage1Click(); }, "\x89PNG"},
-        {"affinites.pdf", [&] { app->fenetreAffinites->EnregistrerImageClick(); }, "%PDF"},
+        {"annee.png", [&] { Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImage"_s).trigger(); },
+         "\x89PNG"},
+        {"affinites.pdf", [&] { Controle<QAction>(*app->fenetreAffinites, u"enregistrerImage"_s).trigger(); },
+         "%PDF"},
     };
     for (const auto& c : cas) {
         const QString fichier = chemin(QString::fromLatin1(c.fichier));
@@ -743,7 +746,7 @@ TEST_F(Exports, ChartAndYearPicturesCarryTheirPrintoutsTitleAbove)
     enregistrera({chemin(u"courbes.svg"_s)});
     f().EnregistrerImage1Click();
     enregistrera({chemin(u"annee.svg"_s)});
-    app->fenetreAnnorama->EnregistrerImage1Click();
+    Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImage"_s).trigger();
     const struct
     {
         const char* fichier;
@@ -760,10 +763,10 @@ TEST_F(Exports, ChartAndYearPicturesCarryTheirPrintoutsTitleAbove)
     }
     // The year picture has the client area's size, the band within it.
     enregistrera({chemin(u"annee.png"_s)});
-    app->fenetreAnnorama->EnregistrerImage1Click();
+    Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImage"_s).trigger();
     QImage image;
     ASSERT_TRUE(image.load(chemin(u"annee.png"_s)));
-    EXPECT_EQ(image.size(), app->fenetreAnnorama->PaintBox1->size());
+    EXPECT_EQ(image.size(), Controle<QWidget>(*app->fenetreAnnorama, u"surface"_s).size());
 }
 
 TEST_F(Exports, AffinityPictureHoldsTheResultsBlockWithoutTheBlankPage)
@@ -775,9 +778,10 @@ TEST_F(Exports, AffinityPictureHoldsTheResultsBlockWithoutTheBlankPage)
     ASSERT_TRUE(resultat.textes);
     app->ctx.affinites.fixeTextes(*resultat.textes);
     enregistrera({chemin(u"affinites.png"_s)});
-    app->fenetreAffinites->EnregistrerImageClick();
+    QAction& enregistrerImage = Controle<QAction>(*app->fenetreAffinites, u"enregistrerImage"_s);
+    enregistrerImage.trigger();
     enregistrera({chemin(u"affinites.pdf"_s)});
-    app->fenetreAffinites->EnregistrerImageClick();
+    enregistrerImage.trigger();
 
     QImage image;
     ASSERT_TRUE(image.load(chemin(u"affinites.png"_s)));
@@ -843,7 +847,7 @@ TEST_F(Exports, ChartPictureWaitsForAPersonAndBothRightClickMenusOfferIt)
         QAction* item;
         const char* fichier;
     } cas[] = {{f().EnregistrerImage2, "courbes.png"},
-               {app->fenetreAnnorama->EnregistrerImage2, "annee.png"}};
+               {&Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImageContextuel"_s), "annee.png"}};
     for (const auto& c : cas) {
         const QString fichier = chemin(QString::fromLatin1(c.fichier));
         enregistrera({fichier});
@@ -851,7 +855,8 @@ TEST_F(Exports, ChartPictureWaitsForAPersonAndBothRightClickMenusOfferIt)
         EXPECT_TRUE(litOctets(fichier).startsWith("\x89PNG")) << c.fichier;
         EXPECT_EQ(aides.last(), AideImage);
     }
-    EXPECT_EQ(app->fenetreAnnorama->PopupMenu1->actions().last(), app->fenetreAnnorama->EnregistrerImage2);
+    EXPECT_EQ(Controle<QMenu>(*app->fenetreAnnorama, u"menuContextuel"_s).actions().last(),
+              &Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImageContextuel"_s));
 }
 
 // The letter after "&" in an item's text, in lower case; none without one.
@@ -897,9 +902,11 @@ TEST_F(Exports, EveryMenuHasEachUnderlinedLetterOnceAndTheNewItemsHaveOne)
     // The main window's four menus, its pop-up and bar, the year overview's
     // three, its pop-up and bar, the affinity window's.
     EXPECT_GE(menus, 12);
-    for (QAction* a : {f().ExporterJoursCritiques1, f().ImporterPersonnes1, f().EnregistrerImage1,
-                       f().EnregistrerImage2, app->fenetreAnnorama->EnregistrerImage1,
-                       app->fenetreAnnorama->EnregistrerImage2, app->fenetreAffinites->EnregistrerImage})
+    for (QAction* a :
+         {f().ExporterJoursCritiques1, f().ImporterPersonnes1, f().EnregistrerImage1, f().EnregistrerImage2,
+          &Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImage"_s),
+          &Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImageContextuel"_s),
+          &Controle<QAction>(*app->fenetreAffinites, u"enregistrerImage"_s)})
         EXPECT_FALSE(LettreSoulignee(a->text()).isNull()) << a->text().toStdString();
 }
 

@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "AppFixture.h"
+#include "Controle.h"
 #include "DonneesImpression.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/FenetreAnnorama.h"
@@ -250,7 +251,7 @@ TEST_F(ImpressionsPdf, YearDiagramIsOnePortraitPage)
     FenetreAnnorama& annee = *app->fenetreAnnorama;
     ASSERT_TRUE(annee.VerifieChoix());
     annee.CalculeAnnee();
-    annee.Imprimer1->trigger();
+    Controle<QAction>(annee, u"imprimer"_s).trigger();
     EXPECT_TRUE(messages.erreurs.isEmpty()) << messages.erreurs.join(u" | "_s).toStdString();
     const QString fichier = fichierAnnonce();
     ASSERT_FALSE(fichier.isEmpty());

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "Controle.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/DialoguePreferences.h"
 #include "annorama/FenetreAnnorama.h"
@@ -365,7 +366,7 @@ protected:
     void montreToutes()
     {
         // The reminders dialog with its calendar's address too.
-        app->dialogueRappels()->Calendriers->setChecked(true);
+        Controle<QCheckBox>(*app->dialogueRappels(), u"calendriers"_s).setChecked(true);
         for (QWidget* fenetre : fenetres()) {
             if (fenetre == app->fenetreAnnorama)
                 app->fenetrePrincipale->Annorama1Click();

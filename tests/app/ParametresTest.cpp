@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "AppFixture.h"
+#include "Controle.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/DialoguePreferences.h"
 #include "annorama/FenetreAnnorama.h"
@@ -257,12 +258,12 @@ TEST_F(Parametres, NeverShownMainWindowAndYearOverviewWriteTheirOptionsFromTheir
     EXPECT_FALSE(f().MnuAidV->isChecked());
     EXPECT_FALSE(Infobulles::actives());
     EXPECT_FALSE(f().MnuFenVis->isChecked());
-    EXPECT_FALSE(app->fenetreAnnorama->MnuFenTJV->isChecked());
+    EXPECT_FALSE(Controle<QAction>(*app->fenetreAnnorama, u"toujoursVisible"_s).isChecked());
 
     // What the controls say behind the state's back is not what is kept.
     f().setWindowTitle(u"Autre"_s);
     f().MnuAidV->setChecked(true);
-    app->fenetreAnnorama->MnuFenTJV->setChecked(true);
+    Controle<QAction>(*app->fenetreAnnorama, u"toujoursVisible"_s).setChecked(true);
     arrete();
     const QString ini = litIni();
     for (const QString& ligne :
