@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "application/Application.h"
-#include "noyau/calculs/Annee.h"
 #include "noyau/dessin/Canvas.h"
+#include "noyau/dessin/DiagrammeAnnee.h"
 
 namespace {
 

@@ -41,13 +41,15 @@ verifie() {
 verifie "" permis
 # Inside the core, each folder is one concern. The shared helpers (commun) and
 # the files and their formats (fichiers) stand on nothing else of the core, so
-# a format can be read by a tool or a fuzz target alone; the windows' state
-# (etat) stands on top: nothing else of the core includes it.
+# a format can be read by a tool or a fuzz target alone; the computations
+# (calculs) draw nothing: the drawing (dessin) stands on them, never the
+# reverse; the windows' state (etat) stands on top: nothing else of the core
+# includes it.
 declare -A permisCoeur=(
     [commun]="commun"
     [fichiers]="commun fichiers"
     [personnes]="commun fichiers personnes"
-    [calculs]="commun fichiers personnes calculs dessin"
+    [calculs]="commun fichiers personnes calculs"
     [dessin]="commun fichiers personnes calculs dessin"
     [etat]="commun fichiers personnes calculs dessin etat"
 )

@@ -16,6 +16,7 @@
 #include "noyau/commun/DatesTexte.h"
 #include "noyau/commun/Langues.h"
 #include "noyau/dessin/Canvas.h"
+#include "noyau/dessin/DiagrammeAnnee.h"
 #include "noyau/etat/Contexte.h"
 #include "noyau/fichiers/IniFile.h"
 #include "noyau/personnes/Personne.h"

@@ -30,6 +30,7 @@
 #include "noyau/calculs/InfosJour.h"
 #include "noyau/commun/Horloge.h"
 #include "noyau/commun/Langues.h"
+#include "noyau/dessin/BandesJours.h"
 #include "noyau/dessin/Canvas.h"
 #include "noyau/dessin/Courbes.h"
 #include "noyau/etat/EtatCompteSynchro.h"

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "noyau/dessin/Courbes.h"
+#include "noyau/dessin/DiagrammeAnnee.h"
 #include "noyau/dessin/Impression.h"
 #include "noyau/fichiers/EcritureSure.h"
 #include "plateforme/ModuleImpression.h"

@@ -24,7 +24,7 @@
 #include "application/FenetrePrincipale.h"
 #include "courbes/DialoguePeriode.h"
 #include "courbes/FenetreJour.h"
-#include "noyau/calculs/InfosJour.h"
+#include "noyau/dessin/BandesJours.h"
 #include "personnes/DialogueAjout.h"
 #include "personnes/DialogueModification.h"
 #include "personnes/DialogueSelection.h"

@@ -20,7 +20,7 @@
 #include "annorama/FenetreAnnorama.h"
 #include "application/FenetrePrincipale.h"
 #include "courbes/DialoguePeriode.h"
-#include "noyau/calculs/Annee.h"
+#include "noyau/dessin/DiagrammeAnnee.h"
 #include "personnes/DialogueSelection.h"
 #include "plateforme/Fenetres.h"
 

@@ -16,9 +16,9 @@
 #include "annorama/DialoguePreferences.h"
 #include "annorama/FenetreAnnorama.h"
 #include "application/FenetrePrincipale.h"
-#include "noyau/calculs/Annee.h"
 #include "noyau/dessin/Canvas.h"
 #include "noyau/dessin/Courbes.h"
+#include "noyau/dessin/DiagrammeAnnee.h"
 #include "personnes/DialogueSelection.h"
 #include "plateforme/Fenetres.h"
 

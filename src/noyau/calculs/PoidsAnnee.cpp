@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "noyau/fichiers/IniFile.h"
-
 namespace cyc {
 
 void PoidsAnnee::fixe(const std::array<int, Nombre>& valeurs)
@@ -12,27 +10,22 @@ void PoidsAnnee::fixe(const std::array<int, Nombre>& valeurs)
         valeurs_[i] = std::clamp(valeurs[i], Plages[i].min, Plages[i].max);
 }
 
-const QString PoidsAnnee::Section = QStringLiteral("Prefer");
+using R = PoidsAnnee::Reglages;
 
-namespace {
-QString cle(size_t i)
-{
-    return QStringLiteral("UpDown%1").arg(i + 1);
-}
-} // namespace
+const QString PoidsAnnee::Section = R::section.nom();
 
 void PoidsAnnee::lit(const IniFile& ini)
 {
     std::array<int, Nombre> lues{};
     for (size_t i = 0; i < Nombre; ++i)
-        lues[i] = ini.ReadInteger(Section, cle(i), ParDefaut[i]);
+        lues[i] = R::section.lit(ini, R::valeurs, static_cast<qsizetype>(i), ParDefaut[i]);
     fixe(lues);
 }
 
 void PoidsAnnee::ecrit(IniFile& ini) const
 {
     for (size_t i = 0; i < Nombre; ++i)
-        ini.WriteInteger(Section, cle(i), valeurs_[i]);
+        R::section.ecrit(ini, R::valeurs, static_cast<qsizetype>(i), valeurs_[i]);
 }
 
 } // namespace cyc

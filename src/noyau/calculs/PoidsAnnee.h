@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include "noyau/fichiers/Reglages.h"
+
 namespace cyc {
 
 class IniFile;
@@ -44,7 +46,15 @@ public:
     int valeur(size_t i) const { return valeurs_[i]; }
     int Echelle() const { return valeurs_[IndiceEchelle]; }
 
-    // The preferences dialog's section; the keys UpDown1 to UpDown11.
+    // Its keys in the settings file, for its reading and its writing: the
+    // preferences dialog's section, and the values in the order above under
+    // the names of the first version's spin buttons, UpDown1 to UpDown11
+    // (data kept as they were); ParDefaut holds their defaults.
+    struct Reglages
+    {
+        static constexpr SectionReglages section{u"Prefer"};
+        static constexpr ReglagesNumerotes<int> valeurs{u"UpDown"};
+    };
     static const QString Section;
     // The values of the section, the default for each one absent, and a
     // hand-edited value outside its range becomes the nearest bound (the

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "noyau/calculs/Annee.h"
 #include "noyau/dessin/Canvas.h"
+#include "noyau/dessin/DiagrammeAnnee.h"
 #include "noyau/dessin/Impression.h"
 
 namespace cyc {

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include "noyau/calculs/Affinites.h"
+#include "noyau/fichiers/Reglages.h"
 
 namespace cyc {
 
@@ -19,8 +20,39 @@ class EtatAffinites : public QObject
 public:
     using QObject::QObject;
 
+    // Its keys in the settings file, for its reading and its writing. The
+    // section keeps the name of the first version's affinity form, and each
+    // result the name of the first version's label that shows it (Phy to
+    // Emo_intel, spelt as they were); the choices, that of its lists' index.
+    struct Reglages
+    {
+        // What the results show before any calculation.
+        static constexpr QStringView valeurVide = u"0";
+        static constexpr QStringView nomVide = u"     ";
+
+        struct Resultat
+        {
+            ReglageTexte reglage;
+            QString TextesAffinites::*champ;
+        };
+        static constexpr SectionReglages section{u"Faffinite"};
+        static constexpr Resultat resultats[] = {
+            {{u"Phy", valeurVide}, &TextesAffinites::Phy},
+            {{u"emo", valeurVide}, &TextesAffinites::emo},
+            {{u"intel", valeurVide}, &TextesAffinites::intel},
+            {{u"moy", valeurVide}, &TextesAffinites::moy},
+            {{u"prenom1", nomVide}, &TextesAffinites::prenom1},
+            {{u"prenom2", nomVide}, &TextesAffinites::prenom2},
+            {{u"phy_emo", valeurVide}, &TextesAffinites::phy_emo},
+            {{u"Phy_intel", valeurVide}, &TextesAffinites::Phy_intel},
+            {{u"Emo_intel", valeurVide}, &TextesAffinites::Emo_intel},
+        };
+        // -1: nothing chosen.
+        static constexpr ReglageEntier choix1{u"ItIndex1", -1};
+        static constexpr ReglageEntier choix2{u"ItIndex2", -1};
+    };
+
     static const QString Section;
-    // What the results show before any calculation.
     static const QString ValeurVide;
     static const QString NomVide;
 
@@ -48,10 +80,12 @@ signals:
     void choixChanges();
 
 private:
-    TextesAffinites textes_{ValeurVide, ValeurVide, ValeurVide, ValeurVide, NomVide,
-                            NomVide,    ValeurVide, ValeurVide, ValeurVide};
-    int choix1_ = -1;
-    int choix2_ = -1;
+    // The results' declared defaults.
+    static TextesAffinites textesVides();
+
+    TextesAffinites textes_ = textesVides();
+    int choix1_ = Reglages::choix1.defaut;
+    int choix2_ = Reglages::choix2.defaut;
 };
 
 } // namespace cyc

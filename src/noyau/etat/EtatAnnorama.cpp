@@ -1,25 +1,22 @@
 #include "EtatAnnorama.h"
 
 #include "noyau/commun/ChangeValeur.h"
-#include "noyau/fichiers/IniFile.h"
 
 namespace cyc {
 
-const QString EtatAnnorama::Section = QStringLiteral("Annoscop");
-const QString EtatAnnorama::TitreVide = QStringLiteral("Annorama");
+using R = EtatAnnorama::Reglages;
 
-namespace {
-const QString CleToujoursVisible = QStringLiteral("TJV");
-} // namespace
+const QString EtatAnnorama::Section = R::section.nom();
+const QString EtatAnnorama::TitreVide = QStringLiteral("Annorama");
 
 void EtatAnnorama::lit(const IniFile& ini)
 {
-    fixeToujoursVisible(ini.ReadInteger(Section, CleToujoursVisible, 0) != 0);
+    fixeToujoursVisible(R::section.lit(ini, R::toujoursVisible) != 0);
 }
 
 void EtatAnnorama::ecrit(IniFile& ini) const
 {
-    ini.WriteInteger(Section, CleToujoursVisible, toujoursVisible_ ? 1 : 0);
+    R::section.ecrit(ini, R::toujoursVisible, toujoursVisible_ ? 1 : 0);
 }
 
 void EtatAnnorama::fixeChoix(const TChoixAnnee& choix)

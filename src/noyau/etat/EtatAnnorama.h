@@ -9,6 +9,7 @@
 
 #include "calendrier/Quantiem.h"
 #include "noyau/calculs/Annee.h"
+#include "noyau/fichiers/Reglages.h"
 
 namespace cyc {
 
@@ -27,6 +28,15 @@ class EtatAnnorama : public QObject
     Q_OBJECT
 public:
     using QObject::QObject;
+
+    // Its keys in the settings file, for its reading and its writing. The
+    // section keeps the name of the first version's year form; the option is
+    // written as an integer.
+    struct Reglages
+    {
+        static constexpr SectionReglages section{u"Annoscop"};
+        static constexpr ReglageEntier toujoursVisible{u"TJV", 0};
+    };
 
     static const QString Section;
     // The caption before any scoring.

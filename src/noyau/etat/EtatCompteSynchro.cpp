@@ -1,60 +1,48 @@
 #include "EtatCompteSynchro.h"
 
-#include "noyau/fichiers/IniFile.h"
-
 #include <utility>
 
 namespace cyc {
 
-const QString EtatCompteSynchro::Section = QStringLiteral("Synchronisation");
+using R = EtatCompteSynchro::Reglages;
 
-namespace {
-const QString CleServeur = QStringLiteral("Serveur");
-const QString CleUtilisateur = QStringLiteral("Utilisateur");
-const QString CleAutomatique = QStringLiteral("Automatique");
-const QString CleCarnet = QStringLiteral("Carnet");
-const QString CleCalendrier = QStringLiteral("Calendrier");
-const QString CleEmpreinte = QStringLiteral("EmpreinteCertificat");
-const QString CleNomCarnet = QStringLiteral("NomCarnet");
-const QString CleNomCalendrier = QStringLiteral("NomCalendrier");
-} // namespace
+const QString EtatCompteSynchro::Section = R::section.nom();
 
 void EtatCompteSynchro::lit(const IniFile& ini)
 {
-    if (!ini.SectionExists(Section))
+    if (!R::section.existe(ini))
         return;
     choisi_ = true;
-    compte_.serveur = ini.ReadString(Section, CleServeur, QString()).trimmed();
-    compte_.utilisateur = ini.ReadString(Section, CleUtilisateur, QString());
-    compte_.automatique = ini.ReadBool(Section, CleAutomatique, false);
-    compte_.carnet = ini.ReadString(Section, CleCarnet, QString());
-    compte_.calendrier = ini.ReadString(Section, CleCalendrier, QString());
-    compte_.empreinte = ini.ReadString(Section, CleEmpreinte, QString());
-    compte_.nomCarnet = ini.ReadString(Section, CleNomCarnet, QString());
-    compte_.nomCalendrier = ini.ReadString(Section, CleNomCalendrier, QString());
+    compte_.serveur = R::section.lit(ini, R::serveur).trimmed();
+    compte_.utilisateur = R::section.lit(ini, R::utilisateur);
+    compte_.automatique = R::section.lit(ini, R::automatique);
+    compte_.carnet = R::section.lit(ini, R::carnet);
+    compte_.calendrier = R::section.lit(ini, R::calendrier);
+    compte_.empreinte = R::section.lit(ini, R::empreinte);
+    compte_.nomCarnet = R::section.lit(ini, R::nomCarnet);
+    compte_.nomCalendrier = R::section.lit(ini, R::nomCalendrier);
 }
 
 void EtatCompteSynchro::ecrit(IniFile& ini) const
 {
     if (!choisi_)
         return;
-    ini.WriteString(Section, CleServeur, compte_.serveur);
-    ini.WriteString(Section, CleUtilisateur, compte_.utilisateur);
-    ini.WriteBool(Section, CleAutomatique, compte_.automatique);
-    ini.WriteString(Section, CleCarnet, compte_.carnet);
-    ini.WriteString(Section, CleCalendrier, compte_.calendrier);
-    // Only while a certificate is trusted.
-    if (compte_.empreinte.isEmpty())
-        ini.DeleteKey(Section, CleEmpreinte);
-    else
-        ini.WriteString(Section, CleEmpreinte, compte_.empreinte);
-    // Only once known.
-    for (const auto& [cle, nom] :
-         {std::pair{CleNomCarnet, compte_.nomCarnet}, std::pair{CleNomCalendrier, compte_.nomCalendrier}}) {
-        if (nom.isEmpty())
-            ini.DeleteKey(Section, cle);
+    R::section.ecrit(ini, R::serveur, compte_.serveur);
+    R::section.ecrit(ini, R::utilisateur, compte_.utilisateur);
+    R::section.ecrit(ini, R::automatique, compte_.automatique);
+    R::section.ecrit(ini, R::carnet, compte_.carnet);
+    R::section.ecrit(ini, R::calendrier, compte_.calendrier);
+    // The fingerprint only while a certificate is trusted, the names only
+    // once known.
+    const std::pair<const ReglageTexte&, const QString&> siConnus[] = {
+        {R::empreinte, compte_.empreinte},
+        {R::nomCarnet, compte_.nomCarnet},
+        {R::nomCalendrier, compte_.nomCalendrier}};
+    for (const auto& [reglage, valeur] : siConnus) {
+        if (valeur.isEmpty())
+            R::section.efface(ini, reglage);
         else
-            ini.WriteString(Section, cle, nom);
+            R::section.ecrit(ini, reglage, valeur);
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QString>
 
+#include "noyau/fichiers/Reglages.h"
+
 namespace cyc {
 
 class IniFile;
@@ -20,6 +22,21 @@ class EtatCompteSynchro : public QObject
     Q_OBJECT
 public:
     using QObject::QObject;
+
+    // Its keys in the settings file, for its reading and its writing. The
+    // fingerprint and the two names are written only while they are known.
+    struct Reglages
+    {
+        static constexpr SectionReglages section{u"Synchronisation"};
+        static constexpr ReglageTexte serveur{u"Serveur"};
+        static constexpr ReglageTexte utilisateur{u"Utilisateur"};
+        static constexpr ReglageOption automatique{u"Automatique", false};
+        static constexpr ReglageTexte carnet{u"Carnet"};
+        static constexpr ReglageTexte calendrier{u"Calendrier"};
+        static constexpr ReglageTexte empreinte{u"EmpreinteCertificat"};
+        static constexpr ReglageTexte nomCarnet{u"NomCarnet"};
+        static constexpr ReglageTexte nomCalendrier{u"NomCalendrier"};
+    };
 
     static const QString Section;
 

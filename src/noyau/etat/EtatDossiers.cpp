@@ -3,17 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "noyau/fichiers/IniFile.h"
-
 namespace cyc {
 
-const QString EtatDossiers::Section = QStringLiteral("Dossiers");
+using R = EtatDossiers::Reglages;
 
-namespace {
-const QString CleExport = QStringLiteral("Export");
-const QString CleImport = QStringLiteral("Import");
-const QString CleImage = QStringLiteral("Image");
-} // namespace
+const QString EtatDossiers::Section = R::section.nom();
 
 const QString& EtatDossiers::dossier(Genre genre) const
 {
@@ -51,18 +45,18 @@ void EtatDossiers::retiensFichier(Genre genre, const QString& chemin)
 
 void EtatDossiers::lit(const IniFile& ini)
 {
-    export_ = ini.ReadString(Section, CleExport, export_);
-    import_ = ini.ReadString(Section, CleImport, import_);
-    image_ = ini.ReadString(Section, CleImage, image_);
+    export_ = R::section.lit(ini, R::exporte, export_);
+    import_ = R::section.lit(ini, R::importe, import_);
+    image_ = R::section.lit(ini, R::image, image_);
 }
 
 void EtatDossiers::ecrit(IniFile& ini) const
 {
-    const std::pair<const QString&, const QString&> cles[] = {
-        {CleExport, export_}, {CleImport, import_}, {CleImage, image_}};
-    for (const auto& [cle, dossier] : cles)
+    const std::pair<const ReglageTexte&, const QString&> cles[] = {
+        {R::exporte, export_}, {R::importe, import_}, {R::image, image_}};
+    for (const auto& [reglage, dossier] : cles)
         if (!dossier.isEmpty())
-            ini.WriteString(Section, cle, dossier);
+            R::section.ecrit(ini, reglage, dossier);
 }
 
 } // namespace cyc

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "noyau/fichiers/Reglages.h"
+
 namespace cyc {
 
 class IniFile;
@@ -14,6 +16,16 @@ class IniFile;
 class EtatDossiers
 {
 public:
+    // Its keys in the settings file, for its reading and its writing; a key
+    // absent keeps what the object holds.
+    struct Reglages
+    {
+        static constexpr SectionReglages section{u"Dossiers"};
+        static constexpr ReglageTexte exporte{u"Export"};
+        static constexpr ReglageTexte importe{u"Import"};
+        static constexpr ReglageTexte image{u"Image"};
+    };
+
     static const QString Section;
 
     enum class Genre { Export, Import, Image };

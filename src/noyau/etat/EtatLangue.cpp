@@ -1,19 +1,18 @@
 #include "EtatLangue.h"
 
 #include "noyau/commun/Langues.h"
-#include "noyau/fichiers/IniFile.h"
 
 namespace cyc {
 
-const QString EtatLangue::Section = QStringLiteral("Langue");
-const QString EtatLangue::Cle = QStringLiteral("Code");
+using R = EtatLangue::Reglages;
+
+const QString EtatLangue::Section = R::section.nom();
 
 QString CodeLangueDesParametres(const IniFile& ini)
 {
-    if (!ini.SectionExists(EtatLangue::Section))
+    if (!R::section.existe(ini))
         return QLatin1String(Langues::DuBureau().code);
-    return QLatin1String(
-        Langues::DuCode(ini.ReadString(EtatLangue::Section, EtatLangue::Cle, QString())).code);
+    return QLatin1String(Langues::DuCode(R::section.lit(ini, R::code)).code);
 }
 
 QString EtatLangue::code() const
@@ -25,7 +24,7 @@ QString EtatLangue::code() const
 
 void EtatLangue::lit(const IniFile& ini)
 {
-    if (!ini.SectionExists(Section))
+    if (!R::section.existe(ini))
         return;
     choisi_ = true;
     code_ = CodeLangueDesParametres(ini);
@@ -38,9 +37,9 @@ void EtatLangue::ecrit(IniFile& ini) const
     if (!choisiIci_)
         return;
     if (choisi_)
-        ini.WriteString(Section, Cle, code_);
+        R::section.ecrit(ini, R::code, code_);
     else
-        ini.EraseSection(Section);
+        R::section.efface(ini);
 }
 
 void EtatLangue::fixe(bool choisi, const QString& code)

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include "noyau/fichiers/Reglages.h"
+
 namespace cyc {
 
 class IniFile;
@@ -19,8 +21,14 @@ class EtatLangue : public QObject
 public:
     using QObject::QObject;
 
+    // Its key in the settings file, for its reading and its writing.
+    struct Reglages
+    {
+        static constexpr SectionReglages section{u"Langue"};
+        static constexpr ReglageTexte code{u"Code"};
+    };
+
     static const QString Section;
-    static const QString Cle;
 
     // The code of the language in use: the one chosen, or the desktop's.
     QString code() const;

@@ -3,29 +3,25 @@
 #include <algorithm>
 
 #include "noyau/commun/ChangeValeur.h"
-#include "noyau/fichiers/IniFile.h"
 
 namespace cyc {
 
-const QString EtatPeriode::Section = QStringLiteral("Fperiode");
+using R = EtatPeriode::Reglages;
 
-namespace {
-const QString CleMois = QStringLiteral("Mois");
-const QString CleAnnee = QStringLiteral("Annee");
-} // namespace
+const QString EtatPeriode::Section = R::section.nom();
 
 void EtatPeriode::lit(const IniFile& ini, const Date& aujourdhui)
 {
     fixeMois(aujourdhui.mois);
     fixeAnnee(aujourdhui.annee);
-    fixeMois(ini.ReadInteger(Section, CleMois, mois_));
-    fixeAnnee(ini.ReadInteger(Section, CleAnnee, annee_));
+    fixeMois(R::section.lit(ini, R::mois, mois_));
+    fixeAnnee(R::section.lit(ini, R::annee, annee_));
 }
 
 void EtatPeriode::ecrit(IniFile& ini) const
 {
-    ini.WriteInteger(Section, CleMois, mois_);
-    ini.WriteInteger(Section, CleAnnee, annee_);
+    R::section.ecrit(ini, R::mois, mois_);
+    R::section.ecrit(ini, R::annee, annee_);
 }
 
 void EtatPeriode::fixeMois(int mois)

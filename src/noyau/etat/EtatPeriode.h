@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include "calendrier/Quantiem.h"
+#include "noyau/fichiers/Reglages.h"
 
 namespace cyc {
 
@@ -17,6 +18,16 @@ class EtatPeriode : public QObject
     Q_OBJECT
 public:
     using QObject::QObject;
+
+    // Its keys in the settings file, for its reading and its writing; the
+    // current calculation (ModeleCalcul) keeps its own in the same section.
+    // The month and year read from a file that lacks them are the day's.
+    struct Reglages
+    {
+        static constexpr SectionReglages section{u"Fperiode"};
+        static constexpr ReglageEntier mois{u"Mois"};
+        static constexpr ReglageEntier annee{u"Annee"};
+    };
 
     static const QString Section;
     static constexpr int MoisMin = 1;

@@ -1,31 +1,26 @@
 #include "EtatPrincipal.h"
 
 #include "noyau/commun/ChangeValeur.h"
-#include "noyau/fichiers/IniFile.h"
 
 namespace cyc {
 
-const QString EtatPrincipal::Section = QStringLiteral("Form1");
-const QString EtatPrincipal::TitreVide = QStringLiteral("Cyclorelle");
+using R = EtatPrincipal::Reglages;
 
-namespace {
-const QString CleTitre = QStringLiteral("Titre");
-const QString CleAideVisible = QStringLiteral("Aide_Visible");
-const QString CleToujoursVisible = QStringLiteral("Fen_Tjrs_Vis");
-} // namespace
+const QString EtatPrincipal::Section = R::section.nom();
+const QString EtatPrincipal::TitreVide = R::titre.valeurParDefaut();
 
 void EtatPrincipal::lit(const IniFile& ini)
 {
-    fixeTitre(ini.ReadString(Section, CleTitre, titre_));
-    fixeAideVisible(ini.ReadBool(Section, CleAideVisible, aideVisible_));
-    fixeToujoursVisible(ini.ReadBool(Section, CleToujoursVisible, toujoursVisible_));
+    fixeTitre(R::section.lit(ini, R::titre, titre_));
+    fixeAideVisible(R::section.lit(ini, R::aideVisible, aideVisible_));
+    fixeToujoursVisible(R::section.lit(ini, R::toujoursVisible, toujoursVisible_));
 }
 
 void EtatPrincipal::ecrit(IniFile& ini) const
 {
-    ini.WriteString(Section, CleTitre, titre_);
-    ini.WriteBool(Section, CleAideVisible, aideVisible_);
-    ini.WriteBool(Section, CleToujoursVisible, toujoursVisible_);
+    R::section.ecrit(ini, R::titre, titre_);
+    R::section.ecrit(ini, R::aideVisible, aideVisible_);
+    R::section.ecrit(ini, R::toujoursVisible, toujoursVisible_);
 }
 
 void EtatPrincipal::fixeTitre(const QString& titre)

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include "noyau/fichiers/Reglages.h"
+
 namespace cyc {
 
 class IniFile;
@@ -17,6 +19,16 @@ class EtatPrincipal : public QObject
     Q_OBJECT
 public:
     using QObject::QObject;
+
+    // Its keys in the settings file, for its reading and its writing. The
+    // section keeps the name of the first version's main form.
+    struct Reglages
+    {
+        static constexpr SectionReglages section{u"Form1"};
+        static constexpr ReglageTexte titre{u"Titre", u"Cyclorelle"};
+        static constexpr ReglageOption aideVisible{u"Aide_Visible", true};
+        static constexpr ReglageOption toujoursVisible{u"Fen_Tjrs_Vis", false};
+    };
 
     static const QString Section;
     // The caption before any chart was shown.
@@ -43,8 +55,8 @@ signals:
 
 private:
     QString titre_ = TitreVide;
-    bool aideVisible_ = true;
-    bool toujoursVisible_ = false;
+    bool aideVisible_ = Reglages::aideVisible.defaut;
+    bool toujoursVisible_ = Reglages::toujoursVisible.defaut;
 };
 
 } // namespace cyc

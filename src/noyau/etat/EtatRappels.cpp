@@ -2,23 +2,14 @@
 
 #include <algorithm>
 
-#include "noyau/fichiers/IniFile.h"
-
 namespace cyc {
 
-const QString EtatRappels::Section = QStringLiteral("Rappels");
+using R = EtatRappels::Reglages;
+
+const QString EtatRappels::Section = R::section.nom();
 
 namespace {
-const QString CleJours = QStringLiteral("Jours");
-const QString CleHeure = QStringLiteral("Heure");
-const QString CleSession = QStringLiteral("Session");
-const QString CleCalendriers = QStringLiteral("Calendriers");
 const QString FormatHeure = QStringLiteral("HH:mm");
-
-QString clePersonne(qsizetype i)
-{
-    return QStringLiteral("Personne%1").arg(i + 1);
-}
 
 // The numbering stops at the first missing key, as it is written (from 1,
 // without gaps); the bound only keeps a hand-edited file from running on.
@@ -27,24 +18,24 @@ constexpr qsizetype PersonnesMax = 100000;
 
 void EtatRappels::lit(const IniFile& ini)
 {
-    if (!ini.SectionExists(Section))
+    if (!R::section.existe(ini))
         return;
     choisi_ = true;
     Choix lu;
     for (qsizetype i = 0; i < PersonnesMax; ++i) {
-        const QString entree = ini.ReadString(Section, clePersonne(i), QString());
+        const QString entree = R::section.lit(ini, R::personnes, i, QString());
         if (entree.isEmpty())
             break;
         ++personnesLues_;
         if (!lu.personnes.contains(entree))
             lu.personnes.append(entree);
     }
-    const int jours = ini.ReadInteger(Section, CleJours, JoursParDefaut);
-    lu.jours = jours < JoursMin || jours > JoursMax ? JoursParDefaut : jours;
-    const QTime heure = QTime::fromString(ini.ReadString(Section, CleHeure, QString()), FormatHeure);
+    const int jours = R::section.lit(ini, R::jours);
+    lu.jours = jours < JoursMin || jours > JoursMax ? R::jours.defaut : jours;
+    const QTime heure = QTime::fromString(R::section.lit(ini, R::heure), FormatHeure);
     lu.heure = heure.isValid() ? heure : HeureParDefaut();
-    lu.session = ini.ReadBool(Section, CleSession, false);
-    lu.calendriers = ini.ReadBool(Section, CleCalendriers, false);
+    lu.session = R::section.lit(ini, R::session);
+    lu.calendriers = R::section.lit(ini, R::calendriers);
     choix_ = lu;
 }
 
@@ -53,13 +44,13 @@ void EtatRappels::ecrit(IniFile& ini) const
     if (!choisi_)
         return;
     for (qsizetype i = 0; i < choix_.personnes.size(); ++i)
-        ini.WriteString(Section, clePersonne(i), choix_.personnes[i]);
+        R::section.ecrit(ini, R::personnes, i, choix_.personnes[i]);
     for (qsizetype i = choix_.personnes.size(); i < personnesLues_; ++i)
-        ini.DeleteKey(Section, clePersonne(i));
-    ini.WriteInteger(Section, CleJours, choix_.jours);
-    ini.WriteString(Section, CleHeure, choix_.heure.toString(FormatHeure));
-    ini.WriteBool(Section, CleSession, choix_.session);
-    ini.WriteBool(Section, CleCalendriers, choix_.calendriers);
+        R::section.efface(ini, R::personnes, i);
+    R::section.ecrit(ini, R::jours, choix_.jours);
+    R::section.ecrit(ini, R::heure, choix_.heure.toString(FormatHeure));
+    R::section.ecrit(ini, R::session, choix_.session);
+    R::section.ecrit(ini, R::calendriers, choix_.calendriers);
 }
 
 void EtatRappels::fixe(Choix choix)

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTime>
 
+#include "noyau/fichiers/Reglages.h"
+
 namespace cyc {
 
 class IniFile;
@@ -19,10 +21,23 @@ class EtatRappels : public QObject
 public:
     using QObject::QObject;
 
-    static const QString Section;
     static constexpr int JoursMin = 0;
     static constexpr int JoursMax = 7;
     static constexpr int JoursParDefaut = 1;
+
+    // Its keys in the settings file, for its reading and its writing. A time
+    // absent or not HH:MM is HeureParDefaut().
+    struct Reglages
+    {
+        static constexpr SectionReglages section{u"Rappels"};
+        static constexpr ReglagesNumerotes<QString> personnes{u"Personne"};
+        static constexpr ReglageEntier jours{u"Jours", JoursParDefaut};
+        static constexpr ReglageTexte heure{u"Heure"};
+        static constexpr ReglageOption session{u"Session", false};
+        static constexpr ReglageOption calendriers{u"Calendriers", false};
+    };
+
+    static const QString Section;
     static QTime HeureParDefaut() { return QTime(8, 0); }
 
     struct Choix

@@ -7,6 +7,8 @@
 #include <QObject>
 
 #include "noyau/calculs/CalculCourant.h"
+#include "noyau/etat/EtatPeriode.h"
+#include "noyau/fichiers/Reglages.h"
 
 namespace cyc {
 
@@ -17,6 +19,21 @@ class ModeleCalcul : public QObject
     Q_OBJECT
 public:
     using QObject::QObject;
+
+    // Its keys in the settings file, after the period's in the period
+    // dialog's section, for its reading and its writing. A text's default is
+    // its "none" form, which the file may also hold; the field names are
+    // those of the first version's record.
+    struct Reglages
+    {
+        static constexpr SectionReglages section = EtatPeriode::Reglages::section;
+        // Absent: a new calculation's.
+        static constexpr ReglageEntier dernierJour{u"dernier_jour"};
+        static constexpr ReglageTexte dateCalcul{u"DateCalcul", u"NoDate"};
+        static constexpr ReglageTexte dateIndividu{u"DateIndividu", u"NoDate"};
+        static constexpr ReglageTexte prenom{u"Prenom", u"NoName"};
+        static constexpr ReglageTexte leMois{u"LeMois", u"NoMois"};
+    };
 
 private:
     TCalculCourant courant_;
