@@ -20,7 +20,7 @@
 #include "noyau/personnes/Personnes.h"
 #include "personnes/DialogueAjout.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Controles.h"
 #include "plateforme/Messages.h"
 #include "plateforme/Modal.h"
@@ -72,7 +72,9 @@ void DemarrageJusquALaSelection(benchmark::State& etat)
         registre.app->cree();
         registre.app->dialogueSelection->show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(registre.app->dialogueSelection->ListeNoms->Count());
+        benchmark::DoNotOptimize(registre.app->dialogueSelection
+                                     ->findChild<cyc::ListeDeroulantePersonnes*>(QStringLiteral("liste"))
+                                     ->Count());
         etat.PauseTiming();
         cyc::Modal::Montre.remplace([](QDialog&) { return 0; });
         registre.app.reset();

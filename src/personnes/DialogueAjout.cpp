@@ -5,7 +5,7 @@
 
 #include "noyau/etat/Contexte.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Controles.h"
 #include "plateforme/Messages.h"
 

@@ -7,7 +7,7 @@
 #include "noyau/personnes/Personne.h"
 #include "noyau/personnes/Personnes.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Controles.h"
 #include "plateforme/Messages.h"
 

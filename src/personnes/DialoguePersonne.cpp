@@ -13,7 +13,7 @@
 #include "noyau/personnes/Personnes.h"
 #include "noyau/personnes/VerificationPersonne.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Aide.h"
 #include "plateforme/Controles.h"
 #include "plateforme/Fenetres.h"

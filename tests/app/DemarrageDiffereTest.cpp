@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "Controle.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/DialoguePreferences.h"
 #include "application/DialogueAPropos.h"
@@ -17,7 +18,7 @@
 #include "personnes/DialogueAjout.h"
 #include "personnes/DialogueModification.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Controles.h"
 
 namespace cyc::test {
@@ -81,9 +82,8 @@ TEST_F(DemarrageDiffere, FirstShowingBuildsTheControlsFromWhatWasReadAtStart)
     QString choisi;
     puis([&](QDialog& d) {
         auto& selection = static_cast<DialogueSelection&>(d);
-        ASSERT_NE(selection.ListeNoms, nullptr);
-        choisi = selection.ListeNoms->currentText();
-        EXPECT_TRUE(selection.Calculer->isEnabled());
+        choisi = Controle<ListeDeroulantePersonnes>(selection, u"liste"_s).currentText();
+        EXPECT_TRUE(Controle<QPushButton>(selection, u"calculer"_s).isEnabled());
     });
     app->fenetrePrincipale->Biorythmes1Click();
     EXPECT_EQ(choisi, u"Bruno né(e) le 07/08/1970"_s);

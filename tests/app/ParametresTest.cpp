@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "AppFixture.h"
+#include "Controle.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/DialoguePreferences.h"
 #include "annorama/FenetreAnnorama.h"
@@ -21,7 +22,7 @@
 #include "personnes/DialogueAjout.h"
 #include "personnes/DialogueModification.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Controles.h"
 #include "plateforme/Fenetres.h"
 #include "plateforme/Infobulles.h"
@@ -142,14 +143,15 @@ TEST_F(Parametres, ItIndexRestoresTheSelectionOfTheSortedList)
         ecritIni(u"[Fselect]\nItIndex=%1\n"_s.arg(c.itIndex));
         demarre();
         DialogueSelection& selection = *app->dialogueSelection;
-        EXPECT_EQ(selection.ListeNoms->TexteSelectionne(), c.selectionnee);
+        EXPECT_EQ(Controle<ListeDeroulantePersonnes>(selection, u"liste"_s).TexteSelectionne(),
+                  c.selectionnee);
         const bool attendu = !c.selectionnee.isEmpty();
         bool vu = false;
         puis([&](QDialog&) {
             vu = true;
-            EXPECT_EQ(selection.Supprimer->isEnabled(), attendu);
-            EXPECT_EQ(selection.Modifier->isEnabled(), attendu);
-            EXPECT_EQ(selection.Calculer->isEnabled(), attendu);
+            EXPECT_EQ(Controle<QPushButton>(selection, u"supprimer"_s).isEnabled(), attendu);
+            EXPECT_EQ(Controle<QPushButton>(selection, u"modifier"_s).isEnabled(), attendu);
+            EXPECT_EQ(Controle<QPushButton>(selection, u"calculer"_s).isEnabled(), attendu);
         });
         f().Biorythmes1Click();
         EXPECT_TRUE(vu);
@@ -219,7 +221,7 @@ TEST_F(Parametres, KeysAreWrittenInTheirOrder)
     // A first run: the file is created at exit, each key appended as written.
     ecritPersonnes({u"Paul né(e) le 03/11/1975"_s});
     demarre();
-    app->dialogueSelection->ListeNoms->setItemIndex(0);
+    Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s).setItemIndex(0);
     puis([&](QDialog&) { app->dialoguePeriode->Calculer->click(); });
     f().RecalculerBiorythmes1Click();
     arrete();

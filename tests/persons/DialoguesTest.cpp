@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "AppFixture.h"
+#include "Controle.h"
 #include "affinites/FenetreAffinites.h"
 #include "application/FenetrePrincipale.h"
 #include "courbes/DialoguePeriode.h"
@@ -26,7 +27,7 @@
 #include "personnes/DialogueAjout.h"
 #include "personnes/DialogueModification.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Controles.h"
 #include "plateforme/Infobulles.h"
 
@@ -51,7 +52,10 @@ QStringList elements(const QComboBox& liste)
 class Dialogues : public ApplicationTest
 {
 protected:
-    cyc::ListeNoms& liste() { return *app->dialogueSelection->ListeNoms; }
+    cyc::ListeDeroulantePersonnes& liste()
+    {
+        return Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s);
+    }
     QStringList entrees() { return liste().Items().entrees(); }
     const TCalculCourant& calcul() { return app->fenetrePrincipale->CalculCourant; }
 
@@ -87,12 +91,14 @@ protected:
     }
     bool ajoute(const QString& prenom, const QString& date)
     {
-        return valide(*app->dialogueAjout, *app->dialogueSelection->Ajout, prenom, date);
+        return valide(*app->dialogueAjout, Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s),
+                      prenom, date);
     }
     bool modifie(int index, const QString& prenom, const QString& date)
     {
         choisit(index);
-        return valide(*app->dialogueModification, *app->dialogueSelection->Modifier, prenom, date);
+        return valide(*app->dialogueModification,
+                      Controle<QPushButton>(*app->dialogueSelection, u"modifier"_s), prenom, date);
     }
 
     // The month is stepped with its arrows, so that the month field follows as
@@ -115,7 +121,7 @@ protected:
             app->dialoguePeriode->Calculer->click();
             ouvert = app->dialoguePeriode->isVisible();
         });
-        app->dialogueSelection->Calculer->click();
+        Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).click();
         EXPECT_TRUE(scripts.empty()) << "the period dialog did not open";
         return ouvert;
     }
@@ -124,9 +130,9 @@ protected:
 
     void attendBoutons(bool actifs)
     {
-        EXPECT_EQ(app->dialogueSelection->Supprimer->isEnabled(), actifs);
-        EXPECT_EQ(app->dialogueSelection->Modifier->isEnabled(), actifs);
-        EXPECT_EQ(app->dialogueSelection->Calculer->isEnabled(), actifs);
+        EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"supprimer"_s).isEnabled(), actifs);
+        EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"modifier"_s).isEnabled(), actifs);
+        EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).isEnabled(), actifs);
     }
 
     void attendListesAffinite()
@@ -351,7 +357,7 @@ TEST_F(Dialogues, UnfinishedYearIsStoppedByTheFieldWhenLeftAndByTheDialogOnEnter
                 EXPECT_EQ(ajout.MaskAjout->texteAffiche(), u"12/05/19__"_s);
             }
         });
-        app->dialogueSelection->Ajout->click();
+        Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).click();
         EXPECT_EQ(ouvert, c.ouvert);
         EXPECT_EQ(messages.erreurs, c.erreurs);
         EXPECT_EQ(messages.informations, c.informations);
@@ -399,7 +405,7 @@ TEST_F(Dialogues, AfterARefusalAYearPastedWithoutTypingLetsTheNextClickValidate)
         QTest::qWait(20);
         ouvertALaFin = d.isVisible();
     });
-    app->dialogueSelection->Ajout->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).click();
     EXPECT_EQ(clicsRefuses, 0);
     EXPECT_TRUE(ouvertApresRefus);
     EXPECT_FALSE(ouvertALaFin);
@@ -424,7 +430,7 @@ TEST_F(Dialogues, AddingACaseOnlyDuplicateSelectsTheExistingEntryAndStaysOpen)
         EXPECT_EQ(app->dialogueAjout->Ednom->text(), u"PAUL"_s);
         EXPECT_EQ(app->dialogueAjout->MaskAjout->texteAffiche(), u"03/11/1975"_s);
     });
-    app->dialogueSelection->Ajout->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).click();
     EXPECT_TRUE(ouvert);
     EXPECT_EQ(messages.informations, QStringList{u"Cette entrée existe déjà."_s});
     EXPECT_EQ(entrees(), (QStringList{Anne, Paul, Zoe}));
@@ -446,12 +452,12 @@ TEST_F(Dialogues, AddDialogOpensWithEmptyFieldsAfterARefusedOrCancelledAttempt)
             remplit(*app->dialogueAjout, u"Paul"_s, u"03/11/1975"_s);
             tentative();
         });
-        app->dialogueSelection->Ajout->click();
+        Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).click();
         puis([&](QDialog&) {
             EXPECT_TRUE(app->dialogueAjout->Ednom->text().isEmpty());
             EXPECT_EQ(app->dialogueAjout->MaskAjout->texteAffiche(), ChampVide);
         });
-        app->dialogueSelection->Ajout->click();
+        Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).click();
     }
     EXPECT_EQ(entrees(), QStringList{Paul});
 }
@@ -512,7 +518,7 @@ TEST_F(Dialogues, DeleteLeavesNoSelectionAndReachesTheFileAtOnce)
     choisit(1);
     attendBoutons(true);
     messages.repondra(Messages::Reponse::Oui);
-    app->dialogueSelection->Supprimer->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"supprimer"_s).click();
     EXPECT_EQ(messages.questions, QStringList{u"Supprimer « Paul né(e) le 03/11/1975 » de la liste ?"_s});
     EXPECT_EQ(entrees(), (QStringList{Anne, Zoe}));
     EXPECT_EQ(liste().ItemIndex(), -1);
@@ -535,7 +541,7 @@ TEST_F(Dialogues, DeleteAnsweredNonChangesNothing)
     const QByteArray fichier = litOctets(cheminDat());
     choisit(2);
     messages.repondra(Messages::Reponse::Non);
-    app->dialogueSelection->Supprimer->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"supprimer"_s).click();
     EXPECT_EQ(messages.questions, QStringList{u"Supprimer « Zoé né(e) le 12/07/2001 » de la liste ?"_s});
     EXPECT_EQ(entrees(), (QStringList{Anne, Paul, Zoe}));
     EXPECT_EQ(liste().ItemIndex(), 2);
@@ -579,7 +585,7 @@ TEST_F(Dialogues, TheDeleteQuestionDefaultsToNon)
             if (boite->isVisible())
                 boite->reject();
         });
-        app->dialogueSelection->Supprimer->click();
+        Controle<QPushButton>(*app->dialogueSelection, u"supprimer"_s).click();
         EXPECT_TRUE(vue);
         EXPECT_EQ(liste().Count(), c.restants);
     }
@@ -593,14 +599,15 @@ TEST_F(Dialogues, AConfirmedAddIsOnDiskBeforeControlReturnsToTheUser)
     ecritPersonnes({Paul});
     demarre();
     QByteArray pendant;
-    EXPECT_FALSE(valide(*app->dialogueAjout, *app->dialogueSelection->Ajout, u"Zoé"_s, u"12/07/2001"_s));
+    EXPECT_FALSE(valide(*app->dialogueAjout, Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s),
+                        u"Zoé"_s, u"12/07/2001"_s));
     pendant = litOctets(cheminDat());
     EXPECT_EQ(pendant, Windows1252::encode(Paul + u"\r\n"_s + Zoe + u"\r\n"_s));
     puis([&](QDialog&) {
         app->dialogueModification->Ednom->setText(u"Zoë"_s);
         app->dialogueModification->Valider->click();
     });
-    app->dialogueSelection->Modifier->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"modifier"_s).click();
     EXPECT_EQ(litOctets(cheminDat()),
               Windows1252::encode(Paul + u"\r\n"_s + u"Zoë né(e) le 12/07/2001\r\n"_s));
 }
@@ -751,7 +758,7 @@ TEST_F(Dialogues, QuitLeavesTheCalculationButKeepsAndSavesTheSpins)
         choisitPeriode(8, 1999);
         app->dialoguePeriode->Annuler->click();
     });
-    app->dialogueSelection->Calculer->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).click();
     EXPECT_EQ(calcul(), avant);
     EXPECT_EQ(app->dialoguePeriode->result(), QDialog::Rejected);
     EXPECT_TRUE(app->fenetrePrincipale->ToolButton8->isEnabled());
@@ -760,7 +767,7 @@ TEST_F(Dialogues, QuitLeavesTheCalculationButKeepsAndSavesTheSpins)
         EXPECT_EQ(app->dialoguePeriode->Edit1->text(), u"août"_s);
         EXPECT_EQ(app->dialoguePeriode->Edit2->text(), u"1999"_s);
     });
-    app->dialogueSelection->Calculer->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).click();
 
     arrete();
     const QString ini = litIni();
@@ -792,7 +799,7 @@ TEST_F(Dialogues, NewUserAddsPersonsCalculatesAMonthAndFindsItAllAfterRestart)
             choisitPeriode(5, 2004);
             app->dialoguePeriode->Calculer->click();
         });
-        app->dialogueSelection->Calculer->click();
+        Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).click();
         EXPECT_FALSE(app->dialogueSelection->isVisible());
     });
     app->fenetrePrincipale->Biorythmes1Click();
@@ -891,7 +898,7 @@ TEST_F(Dialogues, ChangesMadeOnAFullDiskAreSavedOnceSpaceIsFreed)
     EXPECT_EQ(litOctets(cheminDat()), avant);
     choisit(1);
     messages.repondra(Messages::Reponse::Oui);
-    app->dialogueSelection->Supprimer->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"supprimer"_s).click();
     EXPECT_EQ(litOctets(cheminDat()), avant);
     EXPECT_FALSE(ajoute(u"Paul"_s, u"03/11/1975"_s));
     EXPECT_EQ(litOctets(cheminDat()), avant);
@@ -993,7 +1000,7 @@ TEST_F(SauvegardeEnEchec, IsToldOnceWhenTheConfirmingDialogClosesAndAgainAfterAS
         app->dialogueAjout->Valider->click();
         pendantLeDialogue = static_cast<int>(messages.erreurs.size());
     });
-    app->dialogueSelection->Ajout->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).click();
     EXPECT_EQ(pendantLeDialogue, 0);
     ASSERT_EQ(messages.erreurs.size(), 1);
     attendMessage(messages.erreurs[0]);
@@ -1003,7 +1010,7 @@ TEST_F(SauvegardeEnEchec, IsToldOnceWhenTheConfirmingDialogClosesAndAgainAfterAS
     // Failing again: not told again.
     choisit(0);
     messages.repondra(Messages::Reponse::Oui);
-    app->dialogueSelection->Supprimer->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"supprimer"_s).click();
     EXPECT_EQ(entrees(), QStringList{Zoe});
     EXPECT_EQ(messages.erreurs.size(), 1);
 
@@ -1025,7 +1032,7 @@ TEST_F(SauvegardeEnEchec, AFailedDeletionIsToldAtOnce)
     demarre();
     choisit(1);
     messages.repondra(Messages::Reponse::Oui);
-    app->dialogueSelection->Supprimer->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"supprimer"_s).click();
     ASSERT_EQ(messages.erreurs.size(), 1);
     attendMessage(messages.erreurs[0]);
     EXPECT_EQ(entrees(), QStringList{Anne});

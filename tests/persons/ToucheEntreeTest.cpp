@@ -5,16 +5,19 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "Controle.h"
 #include "application/FenetrePrincipale.h"
 #include "courbes/DialoguePeriode.h"
 #include "personnes/DialogueAjout.h"
 #include "personnes/DialogueModification.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Controles.h"
 
 namespace cyc::test {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class ToucheEntree : public ApplicationTest
 {
@@ -24,7 +27,7 @@ TEST_F(ToucheEntree, EnterOnTheFocusedQuitButtonQuitsWithoutCalculating)
 {
     ecritPersonnes({QStringLiteral("Paul né(e) le 03/11/1975")});
     demarre();
-    app->dialogueSelection->ListeNoms->setItemIndex(0);
+    Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s).setItemIndex(0);
     const TCalculCourant avant = app->fenetrePrincipale->CalculCourant;
 
     app->dialoguePeriode->show();
@@ -51,7 +54,7 @@ TEST_F(ToucheEntree, EnterOnTheFocusedCancelButtonOfTheAddDialogAddsNothing)
     app->dialogueAjout->Annuler->setFocus();
     QTest::keyClick(app->dialogueAjout->Annuler, Qt::Key_Return);
     EXPECT_FALSE(app->dialogueAjout->isVisible());
-    EXPECT_EQ(app->dialogueSelection->ListeNoms->Count(), 0);
+    EXPECT_EQ(Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s).Count(), 0);
 }
 
 TEST_F(ToucheEntree, HandEditedLongOrOddNameIsKeptWholeByTheModifyDialog)
@@ -61,24 +64,24 @@ TEST_F(ToucheEntree, HandEditedLongOrOddNameIsKeptWholeByTheModifyDialog)
     ecritPersonnes({longPrenom + QStringLiteral(" né(e) le 01/02/1990"),
                     avecTab + QStringLiteral(" né(e) le 05/06/1970")});
     demarre();
-    const QStringList avant = app->dialogueSelection->ListeNoms->Items().entrees();
+    ListeDeroulantePersonnes& liste = Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s);
+    const QStringList avant = liste.Items().entrees();
 
     for (int i = 0; i < 2; ++i) {
-        app->dialogueSelection->ListeNoms->setItemIndex(i);
-        const QString entree = app->dialogueSelection->ListeNoms->Texte(i);
+        liste.setItemIndex(i);
+        const QString entree = liste.Texte(i);
         app->dialogueModification->show();
         EXPECT_EQ(ComposeEntree(app->dialogueModification->Ednom->text(),
                                 app->dialogueModification->MaskAjout->texteAffiche()),
                   entree);
         app->dialogueModification->ValiderClick();
         EXPECT_EQ(messages.informations.value(i), QStringLiteral("Cette entrée existe déjà."));
-        EXPECT_EQ(app->dialogueSelection->ListeNoms->Items().entrees(), avant);
+        EXPECT_EQ(liste.Items().entrees(), avant);
     }
 
     // The odd name can still be corrected: typing is not refused because of
     // the tab that was already there.
-    app->dialogueSelection->ListeNoms->setItemIndex(
-        app->dialogueSelection->ListeNoms->IndexOf(avant.filter(QStringLiteral("Jean")).first()));
+    liste.setItemIndex(liste.IndexOf(avant.filter(QStringLiteral("Jean")).first()));
     app->dialogueModification->show();
     app->dialogueModification->Ednom->setFocus();
     app->dialogueModification->Ednom->end(false);

@@ -19,13 +19,14 @@
 
 #include "AppFixture.h"
 #include "Attente.h"
+#include "Controle.h"
 #include "Radicale.h"
 #include "application/FenetrePrincipale.h"
 #include "noyau/personnes/RegistrePersonnes.h"
 #include "personnes/DialogueAjout.h"
 #include "personnes/DialogueModification.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Controles.h"
 #include "plateforme/Exports.h"
 #include "synchro/DialogueSynchro.h"
@@ -233,7 +234,7 @@ void FaitLeChangement(Application& app, test::MessagesCaptures& messages, Change
     case Changement::Suppression:
         app.ctx.personnes.setItemIndex(app.ctx.personnes.IndexOf(QStringLiteral("Anne né(e) le 03/04/1985")));
         messages.repondra(Messages::Reponse::Oui);
-        app.dialogueSelection->SupprimerClick();
+        test::Controle<QPushButton>(*app.dialogueSelection, QStringLiteral("supprimer")).click();
         break;
     case Changement::Import: {
         const QString vcf = dossier + QStringLiteral("/contacts.vcf");
