@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -95,12 +96,15 @@ void AjoutDUnePersonne(benchmark::State& etat)
     // Its controls are built at its first showing: built once here, as the
     // first "Ajouter" would, and not counted.
     registre.app->dialogueAjout->construit();
+    const cyc::DialogueAjout& ajout = *registre.app->dialogueAjout;
+    auto* prenom = ajout.findChild<QLineEdit*>(QStringLiteral("prenom"));
+    auto* date = ajout.findChild<cyc::MaskEdit*>(QStringLiteral("dateNaissance"));
+    auto* valider = ajout.findChild<QPushButton*>(QStringLiteral("valider"));
     int n = 0;
     for (auto _ : etat) {
-        cyc::DialogueAjout& ajout = *registre.app->dialogueAjout;
-        ajout.Ednom->setText(QStringLiteral("Nouvelle%1").arg(n++));
-        ajout.MaskAjout->setTexte(QStringLiteral("14/07/1989"));
-        ajout.ValiderClick();
+        prenom->setText(QStringLiteral("Nouvelle%1").arg(n++));
+        date->setTexte(QStringLiteral("14/07/1989"));
+        valider->click();
     }
     etat.counters["personnes"] = registre.app->ctx.personnes.count();
 }

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "AppFixture.h"
+#include "Controle.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/DialoguePreferences.h"
 #include "annorama/FenetreAnnorama.h"
@@ -221,9 +222,9 @@ TEST_F(Accessibilite, FieldsAreNamedByTheirLabels)
         QWidget* champ;
         QString nom;
     };
-    const Cas cas[] = {{app->dialogueAjout->Ednom, u"Prénom"_s},
-                       {app->dialogueAjout->MaskAjout, u"Date de naissance"_s},
-                       {app->dialogueModification->Ednom, u"Prénom"_s},
+    const Cas cas[] = {{&Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s), u"Prénom"_s},
+                       {&Controle<MaskEdit>(*app->dialogueAjout, u"dateNaissance"_s), u"Date de naissance"_s},
+                       {&Controle<QLineEdit>(*app->dialogueModification, u"prenom"_s), u"Prénom"_s},
                        {app->dialoguePreferences->Edit[0], app->dialoguePreferences->Label[0]->text()},
                        {app->dialoguePeriode->Edit2, u"Année"_s}};
     for (const Cas& c : cas)

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -385,7 +386,8 @@ TEST_F(Commandes, NamedControlsAreFoundByTheirMemberName)
               u"&Calculer le biorythme..."_s);
     EXPECT_EQ(app->dialoguePeriode->findChild<QLineEdit*>(QStringLiteral("Edit2")),
               app->dialoguePeriode->Edit2);
-    EXPECT_EQ(app->dialogueAjout->findChild<QLineEdit*>(QStringLiteral("Ednom")), app->dialogueAjout->Ednom);
+    EXPECT_EQ(Controle<QLabel>(*app->dialogueAjout, u"libellePrenom"_s).buddy(),
+              &Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s));
 }
 
 // The tool bar: a one-pixel line of the palette's mid colour round a face of

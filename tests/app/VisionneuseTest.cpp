@@ -316,7 +316,7 @@ TEST_F(Visionneuse, HelpOpenedBeforeStaysUsableOverNestedDialogs)
             EXPECT_EQ(QApplication::activeModalWidget(), app->dialogueAjout);
             clique(*aide, *bouton("Suivant"));
             EXPECT_EQ(page(), QStringLiteral("ctx-800.html"));
-            app->dialogueAjout->Annuler->click();
+            Controle<QPushButton>(*app->dialogueAjout, u"annuler"_s).click();
         });
         Controle<QPushButton>(selection, u"ajouter"_s).click();
         QTest::qWait(20);

@@ -68,8 +68,8 @@ protected:
 
     void remplit(DialoguePersonne& dialogue, const QString& prenom, const QString& date)
     {
-        dialogue.Ednom->setText(prenom);
-        dialogue.MaskAjout->setTexte(date);
+        Controle<QLineEdit>(dialogue, u"prenom"_s).setText(prenom);
+        Controle<MaskEdit>(dialogue, u"dateNaissance"_s).setTexte(date);
     }
 
     // Opens the dialog from the selection dialog, fills it and presses
@@ -81,7 +81,7 @@ protected:
         puis([&](QDialog&) {
             montre = true;
             remplit(dialogue, prenom, date);
-            dialogue.Valider->click();
+            Controle<QPushButton>(dialogue, u"valider"_s).click();
             ouvert = dialogue.isVisible();
             focusApresValider = dialogue.focusWidget();
         });
@@ -194,8 +194,9 @@ TEST_P(Saisie, ChecksTheNameThenTheDate)
         EXPECT_TRUE(ouvert);
         EXPECT_EQ(entrees(), QStringList{Zoe});
         const bool surPrenom = std::u16string_view(cas.message) == u"La zone prénom est vide.";
-        EXPECT_EQ(focusApresValider, surPrenom ? static_cast<QWidget*>(dialogue.Ednom)
-                                               : static_cast<QWidget*>(dialogue.MaskAjout));
+        EXPECT_EQ(focusApresValider,
+                  surPrenom ? static_cast<QWidget*>(&Controle<QLineEdit>(dialogue, u"prenom"_s))
+                            : static_cast<QWidget*>(&Controle<MaskEdit>(dialogue, u"dateNaissance"_s)));
     } else {
         EXPECT_TRUE(messages.informations.isEmpty());
         EXPECT_FALSE(ouvert);
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, Saisie,
 TEST_F(Dialogues, FirstNameFieldTakesOnlyWhatThePersonFileCanHold)
 {
     demarre();
-    QLineEdit& ednom = *app->dialogueAjout->Ednom;
+    QLineEdit& ednom = Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s);
     const QValidator& validateur = *ednom.validator();
     const struct
     {
@@ -296,7 +297,7 @@ TEST_F(Dialogues, RefusedCharacterIsNoticedOncePerAttempt)
     };
     for (DialoguePersonne* dialogue : {static_cast<DialoguePersonne*>(app->dialogueAjout),
                                        static_cast<DialoguePersonne*>(app->dialogueModification)}) {
-        QLineEdit& ednom = *dialogue->Ednom;
+        QLineEdit& ednom = Controle<QLineEdit>(*dialogue, u"prenom"_s);
         for (const auto& c : cas) {
             SCOPED_TRACE(dialogue->windowTitle().toStdString() + " " + c.nom);
             notices.clear();
@@ -341,20 +342,22 @@ TEST_F(Dialogues, UnfinishedYearIsStoppedByTheFieldWhenLeftAndByTheDialogOnEnter
         puis([&](QDialog& d) {
             d.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-            DialogueAjout& ajout = *app->dialogueAjout;
-            QTest::keyClicks(ajout.Ednom, u"Paul"_s);
-            ajout.MaskAjout->setFocus();
-            QTest::keyClick(ajout.MaskAjout, Qt::Key_Home);
-            QTest::keyClicks(ajout.MaskAjout, c.frappe);
+            QLineEdit& prenom = Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s);
+            MaskEdit& date = Controle<MaskEdit>(*app->dialogueAjout, u"dateNaissance"_s);
+            QPushButton& valider = Controle<QPushButton>(*app->dialogueAjout, u"valider"_s);
+            QTest::keyClicks(&prenom, u"Paul"_s);
+            date.setFocus();
+            QTest::keyClick(&date, Qt::Key_Home);
+            QTest::keyClicks(&date, c.frappe);
             if (c.parLaSouris)
-                QTest::mouseClick(ajout.Valider, Qt::LeftButton);
+                QTest::mouseClick(&valider, Qt::LeftButton);
             else
-                QTest::keyClick(ajout.MaskAjout, Qt::Key_Return);
+                QTest::keyClick(&date, Qt::Key_Return);
             QCoreApplication::processEvents();
             ouvert = d.isVisible();
             if (ouvert) {
-                EXPECT_EQ(QApplication::focusWidget(), ajout.MaskAjout);
-                EXPECT_EQ(ajout.MaskAjout->texteAffiche(), u"12/05/19__"_s);
+                EXPECT_EQ(QApplication::focusWidget(), &date);
+                EXPECT_EQ(date.texteAffiche(), u"12/05/19__"_s);
             }
         });
         Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).click();
@@ -380,28 +383,30 @@ TEST_F(Dialogues, AfterARefusalAYearPastedWithoutTypingLetsTheNextClickValidate)
     puis([&](QDialog& d) {
         d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-        DialogueAjout& ajout = *app->dialogueAjout;
-        QSignalSpy clics(ajout.Valider, &QPushButton::clicked);
-        QTest::keyClicks(ajout.Ednom, u"Paul"_s);
-        ajout.MaskAjout->setFocus();
-        QTest::keyClick(ajout.MaskAjout, Qt::Key_Home);
-        QTest::keyClicks(ajout.MaskAjout, u"120519"_s);
-        QTest::mousePress(ajout.Valider, Qt::LeftButton);
+        QLineEdit& prenom = Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s);
+        MaskEdit& date = Controle<MaskEdit>(*app->dialogueAjout, u"dateNaissance"_s);
+        QPushButton& valider = Controle<QPushButton>(*app->dialogueAjout, u"valider"_s);
+        QSignalSpy clics(&valider, &QPushButton::clicked);
+        QTest::keyClicks(&prenom, u"Paul"_s);
+        date.setFocus();
+        QTest::keyClick(&date, Qt::Key_Home);
+        QTest::keyClicks(&date, u"120519"_s);
+        QTest::mousePress(&valider, Qt::LeftButton);
         QTest::qWait(50);
-        QTest::mouseRelease(ajout.Valider, Qt::LeftButton);
+        QTest::mouseRelease(&valider, Qt::LeftButton);
         QTest::qWait(20);
         clicsRefuses = static_cast<int>(clics.count());
         ouvertApresRefus = d.isVisible();
-        EXPECT_FALSE(ajout.Valider->isDown());
-        EXPECT_EQ(QApplication::focusWidget(), ajout.MaskAjout);
+        EXPECT_FALSE(valider.isDown());
+        EXPECT_EQ(QApplication::focusWidget(), &date);
 
-        ajout.MaskAjout->setCursorPosition(8);
+        date.setCursorPosition(8);
         QGuiApplication::clipboard()->setText(u"90"_s);
-        ajout.MaskAjout->paste();
-        EXPECT_EQ(ajout.MaskAjout->texteAffiche(), u"12/05/1990"_s);
-        QTest::mousePress(ajout.Valider, Qt::LeftButton);
+        date.paste();
+        EXPECT_EQ(date.texteAffiche(), u"12/05/1990"_s);
+        QTest::mousePress(&valider, Qt::LeftButton);
         QTest::qWait(50);
-        QTest::mouseRelease(ajout.Valider, Qt::LeftButton);
+        QTest::mouseRelease(&valider, Qt::LeftButton);
         QTest::qWait(20);
         ouvertALaFin = d.isVisible();
     });
@@ -425,10 +430,11 @@ TEST_F(Dialogues, AddingACaseOnlyDuplicateSelectsTheExistingEntryAndStaysOpen)
     bool ouvert = false;
     puis([&](QDialog&) {
         remplit(*app->dialogueAjout, u"PAUL"_s, u"03/11/1975"_s);
-        app->dialogueAjout->Valider->click();
+        Controle<QPushButton>(*app->dialogueAjout, u"valider"_s).click();
         ouvert = app->dialogueAjout->isVisible();
-        EXPECT_EQ(app->dialogueAjout->Ednom->text(), u"PAUL"_s);
-        EXPECT_EQ(app->dialogueAjout->MaskAjout->texteAffiche(), u"03/11/1975"_s);
+        EXPECT_EQ(Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s).text(), u"PAUL"_s);
+        EXPECT_EQ(Controle<MaskEdit>(*app->dialogueAjout, u"dateNaissance"_s).texteAffiche(),
+                  u"03/11/1975"_s);
     });
     Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).click();
     EXPECT_TRUE(ouvert);
@@ -444,8 +450,10 @@ TEST_F(Dialogues, AddDialogOpensWithEmptyFieldsAfterARefusedOrCancelledAttempt)
     ecritPersonnes({Paul});
     demarre();
     const std::function<void()> tentatives[] = {
-        [&] { app->dialogueAjout->Valider->click(); }, // refused as a duplicate, left open
-        [&] { app->dialogueAjout->Annuler->click(); }, // cancelled
+        [&] {
+            Controle<QPushButton>(*app->dialogueAjout, u"valider"_s).click();
+        }, // refused as a duplicate, left open
+        [&] { Controle<QPushButton>(*app->dialogueAjout, u"annuler"_s).click(); }, // cancelled
     };
     for (const auto& tentative : tentatives) {
         puis([&](QDialog&) {
@@ -454,8 +462,8 @@ TEST_F(Dialogues, AddDialogOpensWithEmptyFieldsAfterARefusedOrCancelledAttempt)
         });
         Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).click();
         puis([&](QDialog&) {
-            EXPECT_TRUE(app->dialogueAjout->Ednom->text().isEmpty());
-            EXPECT_EQ(app->dialogueAjout->MaskAjout->texteAffiche(), ChampVide);
+            EXPECT_TRUE(Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s).text().isEmpty());
+            EXPECT_EQ(Controle<MaskEdit>(*app->dialogueAjout, u"dateNaissance"_s).texteAffiche(), ChampVide);
         });
         Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).click();
     }
@@ -604,8 +612,8 @@ TEST_F(Dialogues, AConfirmedAddIsOnDiskBeforeControlReturnsToTheUser)
     pendant = litOctets(cheminDat());
     EXPECT_EQ(pendant, Windows1252::encode(Paul + u"\r\n"_s + Zoe + u"\r\n"_s));
     puis([&](QDialog&) {
-        app->dialogueModification->Ednom->setText(u"Zoë"_s);
-        app->dialogueModification->Valider->click();
+        Controle<QLineEdit>(*app->dialogueModification, u"prenom"_s).setText(u"Zoë"_s);
+        Controle<QPushButton>(*app->dialogueModification, u"valider"_s).click();
     });
     Controle<QPushButton>(*app->dialogueSelection, u"modifier"_s).click();
     EXPECT_EQ(litOctets(cheminDat()),
@@ -997,7 +1005,7 @@ TEST_F(SauvegardeEnEchec, IsToldOnceWhenTheConfirmingDialogClosesAndAgainAfterAS
     int pendantLeDialogue = -1;
     puis([&](QDialog&) {
         remplit(*app->dialogueAjout, u"Paul"_s, u"03/11/1975"_s);
-        app->dialogueAjout->Valider->click();
+        Controle<QPushButton>(*app->dialogueAjout, u"valider"_s).click();
         pendantLeDialogue = static_cast<int>(messages.erreurs.size());
     });
     Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).click();

@@ -49,10 +49,10 @@ TEST_F(ToucheEntree, EnterOnTheFocusedCancelButtonOfTheAddDialogAddsNothing)
 {
     demarre();
     app->dialogueAjout->show();
-    QTest::keyClicks(app->dialogueAjout->Ednom, QStringLiteral("Lea"));
-    app->dialogueAjout->MaskAjout->setTexte(QStringLiteral("01/02/1990"));
-    app->dialogueAjout->Annuler->setFocus();
-    QTest::keyClick(app->dialogueAjout->Annuler, Qt::Key_Return);
+    QTest::keyClicks(&Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s), QStringLiteral("Lea"));
+    Controle<MaskEdit>(*app->dialogueAjout, u"dateNaissance"_s).setTexte(QStringLiteral("01/02/1990"));
+    Controle<QPushButton>(*app->dialogueAjout, u"annuler"_s).setFocus();
+    QTest::keyClick(&Controle<QPushButton>(*app->dialogueAjout, u"annuler"_s), Qt::Key_Return);
     EXPECT_FALSE(app->dialogueAjout->isVisible());
     EXPECT_EQ(Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s).Count(), 0);
 }
@@ -71,10 +71,11 @@ TEST_F(ToucheEntree, HandEditedLongOrOddNameIsKeptWholeByTheModifyDialog)
         liste.setItemIndex(i);
         const QString entree = liste.Texte(i);
         app->dialogueModification->show();
-        EXPECT_EQ(ComposeEntree(app->dialogueModification->Ednom->text(),
-                                app->dialogueModification->MaskAjout->texteAffiche()),
-                  entree);
-        app->dialogueModification->ValiderClick();
+        EXPECT_EQ(
+            ComposeEntree(Controle<QLineEdit>(*app->dialogueModification, u"prenom"_s).text(),
+                          Controle<MaskEdit>(*app->dialogueModification, u"dateNaissance"_s).texteAffiche()),
+            entree);
+        Controle<QPushButton>(*app->dialogueModification, u"valider"_s).click();
         EXPECT_EQ(messages.informations.value(i), QStringLiteral("Cette entrée existe déjà."));
         EXPECT_EQ(liste.Items().entrees(), avant);
     }
@@ -83,17 +84,19 @@ TEST_F(ToucheEntree, HandEditedLongOrOddNameIsKeptWholeByTheModifyDialog)
     // the tab that was already there.
     liste.setItemIndex(liste.IndexOf(avant.filter(QStringLiteral("Jean")).first()));
     app->dialogueModification->show();
-    app->dialogueModification->Ednom->setFocus();
-    app->dialogueModification->Ednom->end(false);
-    QTest::keyClicks(app->dialogueModification->Ednom, QStringLiteral("ien"));
-    EXPECT_EQ(app->dialogueModification->Ednom->text(), avecTab + QStringLiteral("ien"));
+    QLineEdit& prenomModifie = Controle<QLineEdit>(*app->dialogueModification, u"prenom"_s);
+    prenomModifie.setFocus();
+    prenomModifie.end(false);
+    QTest::keyClicks(&prenomModifie, QStringLiteral("ien"));
+    EXPECT_EQ(prenomModifie.text(), avecTab + QStringLiteral("ien"));
     app->dialogueModification->hide();
 
     // And the add dialog is back to its plain rules afterwards.
     app->dialogueAjout->show();
-    EXPECT_EQ(app->dialogueAjout->Ednom->maxLength(), 30);
-    app->dialogueAjout->Ednom->insert(QStringLiteral("A\tB"));
-    EXPECT_EQ(app->dialogueAjout->Ednom->text(), QString());
+    QLineEdit& prenomAjoute = Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s);
+    EXPECT_EQ(prenomAjoute.maxLength(), 30);
+    prenomAjoute.insert(QStringLiteral("A\tB"));
+    EXPECT_EQ(prenomAjoute.text(), QString());
 }
 
 } // namespace

@@ -221,15 +221,18 @@ void FaitLeChangement(Application& app, test::MessagesCaptures& messages, Change
     switch (c) {
     case Changement::Ajout:
         app.dialogueAjout->FormShow();
-        app.dialogueAjout->Ednom->setText(QStringLiteral("Nora"));
-        app.dialogueAjout->MaskAjout->setTexte(QStringLiteral("05/06/1990"));
-        app.dialogueAjout->ValiderClick();
+        test::Controle<QLineEdit>(*app.dialogueAjout, QStringLiteral("prenom"))
+            .setText(QStringLiteral("Nora"));
+        test::Controle<MaskEdit>(*app.dialogueAjout, QStringLiteral("dateNaissance"))
+            .setTexte(QStringLiteral("05/06/1990"));
+        test::Controle<QPushButton>(*app.dialogueAjout, QStringLiteral("valider")).click();
         break;
     case Changement::Modification:
         app.ctx.personnes.setItemIndex(app.ctx.personnes.IndexOf(QStringLiteral("Paul né(e) le 01/02/1990")));
         app.dialogueModification->FormShow();
-        app.dialogueModification->Ednom->setText(QStringLiteral("Pablo"));
-        app.dialogueModification->ValiderClick();
+        test::Controle<QLineEdit>(*app.dialogueModification, QStringLiteral("prenom"))
+            .setText(QStringLiteral("Pablo"));
+        test::Controle<QPushButton>(*app.dialogueModification, QStringLiteral("valider")).click();
         break;
     case Changement::Suppression:
         app.ctx.personnes.setItemIndex(app.ctx.personnes.IndexOf(QStringLiteral("Anne né(e) le 03/04/1985")));
