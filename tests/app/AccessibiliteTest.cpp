@@ -374,7 +374,7 @@ TEST_F(ClavierCourbes, MarkerAppearsOnlyAfterAnArrowAndEnterOpensItsDay)
     EXPECT_TRUE(description().contains(u"2 avril 2004"_s)) << description().toStdString();
     QTest::keyClick(f().Surface, Qt::Key_Return);
     ASSERT_TRUE(app->fenetreJour->isVisible());
-    EXPECT_EQ(app->fenetreJour->LblDate->text(), u"Journée du vendredi 2 avril 2004"_s);
+    EXPECT_EQ(Controle<QLabel>(*app->fenetreJour, u"date"_s).text(), u"Journée du vendredi 2 avril 2004"_s);
 }
 
 TEST_F(ClavierCourbes, MarkerStopsAtTheMonthsEnds)
@@ -382,11 +382,11 @@ TEST_F(ClavierCourbes, MarkerStopsAtTheMonthsEnds)
     QTest::keyClick(f().Surface, Qt::Key_Left);
     QTest::keyClick(f().Surface, Qt::Key_Left);
     QTest::keyClick(f().Surface, Qt::Key_Return);
-    EXPECT_EQ(app->fenetreJour->LblDate->text(), u"Journée du jeudi 1 avril 2004"_s);
+    EXPECT_EQ(Controle<QLabel>(*app->fenetreJour, u"date"_s).text(), u"Journée du jeudi 1 avril 2004"_s);
     QTest::keyClick(f().Surface, Qt::Key_End);
     QTest::keyClick(f().Surface, Qt::Key_Right);
     QTest::keyClick(f().Surface, Qt::Key_Enter);
-    EXPECT_EQ(app->fenetreJour->LblDate->text(), u"Journée du vendredi 30 avril 2004"_s);
+    EXPECT_EQ(Controle<QLabel>(*app->fenetreJour, u"date"_s).text(), u"Journée du vendredi 30 avril 2004"_s);
 }
 
 TEST_F(ClavierCourbes, NewCalculationIsDrawnWithoutTheMarker)
@@ -413,7 +413,7 @@ TEST_F(ClavierCourbes, MouseClickStillOpensTheDayUnderIt)
     const std::optional<int> x = MilieuDuJour(29, f().MargeGaucheCourbes(), f().Surface->width());
     ASSERT_TRUE(x);
     QTest::mouseClick(f().Surface, Qt::LeftButton, {}, QPoint(*x, 150));
-    EXPECT_EQ(app->fenetreJour->LblDate->text(), u"Journée du vendredi 30 avril 2004"_s);
+    EXPECT_EQ(Controle<QLabel>(*app->fenetreJour, u"date"_s).text(), u"Journée du vendredi 30 avril 2004"_s);
 }
 
 TEST_F(Accessibilite, YearDiagramDescribesPersonAndYear)

@@ -148,8 +148,8 @@ TEST_F(DemarrageDiffere, AClickOnTheChartFillsTheDayWindowBuiltThen)
     QTest::mouseRelease(app->fenetrePrincipale->Surface, Qt::LeftButton, {}, milieu);
     ASSERT_TRUE(app->fenetreJour->estConstruit());
     EXPECT_TRUE(app->fenetreJour->isVisible());
-    EXPECT_TRUE(app->fenetreJour->LblNom->text().contains(u"Paul"_s))
-        << app->fenetreJour->LblNom->text().toStdString();
+    const QString prenom = Controle<QLabel>(*app->fenetreJour, u"prenom"_s).text();
+    EXPECT_TRUE(prenom.contains(u"Paul"_s)) << prenom.toStdString();
 }
 
 // The same settings and persons, one run with every window built at start

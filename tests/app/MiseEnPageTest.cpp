@@ -375,7 +375,7 @@ protected:
         }
         // The day window with the explanations of a day of the chart.
         app->fenetrePrincipale->AfficheJour(app->fenetrePrincipale->Surface->width() / 2);
-        ASSERT_FALSE(app->fenetreJour->LblJour->text().isEmpty());
+        ASSERT_FALSE(Controle<QLabel>(*app->fenetreJour, u"joursEcoules"_s).text().isEmpty());
         for (QWidget* fenetre : fenetres())
             ASSERT_TRUE(fenetre->isVisible()) << fenetre->metaObject()->className();
     }
