@@ -243,7 +243,7 @@ TEST_F(Commandes, ToolButtonsFollowAtOnceWhenTheSelectionDialogCloses)
         liste().setCurrentIndex(1);
         emit liste().activated(1);
         puis([&](QDialog&) {
-            app->dialoguePeriode->Calculer->click();
+            Controle<QPushButton>(*app->dialoguePeriode, u"calculer"_s).click();
             EXPECT_TRUE(f().ToolButton8->isEnabled());
         });
         Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).click();
@@ -384,8 +384,7 @@ TEST_F(Commandes, NamedControlsAreFoundByTheirMemberName)
     EXPECT_EQ(f().findChild<QAction*>(QStringLiteral("RecalculerBiorythmes1")), f().RecalculerBiorythmes1);
     EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).text(),
               u"&Calculer le biorythme..."_s);
-    EXPECT_EQ(app->dialoguePeriode->findChild<QLineEdit*>(QStringLiteral("Edit2")),
-              app->dialoguePeriode->Edit2);
+    EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePeriode, u"annee"_s).toolTip(), u"Année"_s);
     EXPECT_EQ(Controle<QLabel>(*app->dialogueAjout, u"libellePrenom"_s).buddy(),
               &Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s));
 }

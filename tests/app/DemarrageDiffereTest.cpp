@@ -95,8 +95,8 @@ TEST_F(DemarrageDiffere, FirstShowingBuildsTheControlsFromWhatWasReadAtStart)
     EXPECT_EQ(app->ctx.periode.Annee(), 2004);
     EXPECT_FALSE(app->dialoguePeriode->estConstruit());
     app->dialoguePeriode->construit();
-    EXPECT_EQ(app->dialoguePeriode->Edit1->text(), u"mai"_s);
-    EXPECT_EQ(app->dialoguePeriode->UpDown2->Position(), 2004);
+    EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePeriode, u"mois"_s).text(), u"mai"_s);
+    EXPECT_EQ(Controle<UpDown>(*app->dialoguePeriode, u"flechesAnnee"_s).Position(), 2004);
 
     app->dialoguePreferences->show();
     ASSERT_TRUE(app->dialoguePreferences->estConstruit());

@@ -280,7 +280,7 @@ TEST_F(Langues, ChoosingRetranslatesTheOpenWindowsAtOnceAndTheComputedTexts)
     EXPECT_EQ(app->fenetrePrincipale->Quitter1->text(), u"&Quit"_s);
     EXPECT_EQ(app->dialogueSelection->windowTitle(), u"Cyclorelle - Biorhythm"_s);
     // The month of the period dialog, made from its state.
-    EXPECT_EQ(app->dialoguePeriode->Edit1->text(),
+    EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePeriode, u"mois"_s).text(),
               QLocale(QLocale::English).standaloneMonthName(app->ctx.periode.Mois(), QLocale::LongFormat));
     choisitLangue(u"it"_s);
     EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).text(), u"&Aggiungi..."_s);

@@ -120,10 +120,11 @@ TEST_F(Parametres, MonthAndYearOutsideTheirRangeTakeTheNearestBound)
         SCOPED_TRACE(c.mois);
         ecritIni(u"[Fperiode]\nMois=%1\nAnnee=%2\n"_s.arg(c.mois).arg(c.annee));
         demarre();
-        EXPECT_EQ(app->dialoguePeriode->UpDown1->Position(), c.moisLu);
-        EXPECT_EQ(app->dialoguePeriode->Edit1->text(), QString::fromUtf16(c.nomMois));
-        EXPECT_EQ(app->dialoguePeriode->UpDown2->Position(), c.anneeLue);
-        EXPECT_EQ(app->dialoguePeriode->Edit2->text(), QString::number(c.anneeLue));
+        EXPECT_EQ(Controle<UpDown>(*app->dialoguePeriode, u"flechesMois"_s).Position(), c.moisLu);
+        EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePeriode, u"mois"_s).text(),
+                  QString::fromUtf16(c.nomMois));
+        EXPECT_EQ(Controle<UpDown>(*app->dialoguePeriode, u"flechesAnnee"_s).Position(), c.anneeLue);
+        EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePeriode, u"annee"_s).text(), QString::number(c.anneeLue));
         arrete();
     }
 }
@@ -222,7 +223,7 @@ TEST_F(Parametres, KeysAreWrittenInTheirOrder)
     ecritPersonnes({u"Paul né(e) le 03/11/1975"_s});
     demarre();
     Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s).setItemIndex(0);
-    puis([&](QDialog&) { app->dialoguePeriode->Calculer->click(); });
+    puis([&](QDialog&) { Controle<QPushButton>(*app->dialoguePeriode, u"calculer"_s).click(); });
     f().RecalculerBiorythmes1Click();
     arrete();
 

@@ -105,9 +105,10 @@ protected:
     // it does for the user; the year spin shows its position by itself.
     void choisitPeriode(int mois, int annee)
     {
-        while (app->dialoguePeriode->UpDown1->Position() != mois)
-            app->dialoguePeriode->UpDown1->pas(true);
-        app->dialoguePeriode->UpDown2->setPosition(annee);
+        UpDown& flechesMois = Controle<UpDown>(*app->dialoguePeriode, u"flechesMois"_s);
+        while (flechesMois.Position() != mois)
+            flechesMois.pas(true);
+        Controle<UpDown>(*app->dialoguePeriode, u"flechesAnnee"_s).setPosition(annee);
     }
 
     // "Calculer le biorythme..." for the entry at index, then "Calculer" in the
@@ -118,7 +119,7 @@ protected:
         bool ouvert = false;
         puis([&](QDialog&) {
             choisitPeriode(mois, annee);
-            app->dialoguePeriode->Calculer->click();
+            Controle<QPushButton>(*app->dialoguePeriode, u"calculer"_s).click();
             ouvert = app->dialoguePeriode->isVisible();
         });
         Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).click();
@@ -626,32 +627,36 @@ TEST_F(Dialogues, SpinsWrapAtTheirEndsAndTheMonthFieldShowsItsName)
 {
     demarre();
     DialoguePeriode& periode = *app->dialoguePeriode;
+    UpDown& flechesMois = Controle<UpDown>(periode, u"flechesMois"_s);
+    UpDown& flechesAnnee = Controle<UpDown>(periode, u"flechesAnnee"_s);
+    const QLineEdit& mois = Controle<QLineEdit>(periode, u"mois"_s);
+    const QLineEdit& annee = Controle<QLineEdit>(periode, u"annee"_s);
     QToolButton* flecheHaut = nullptr;
-    for (QToolButton* b : periode.UpDown1->findChildren<QToolButton*>())
+    for (QToolButton* b : flechesMois.findChildren<QToolButton*>())
         if (b->arrowType() == Qt::UpArrow)
             flecheHaut = b;
     ASSERT_NE(flecheHaut, nullptr);
 
-    ASSERT_EQ(periode.UpDown1->Position(), 5);
-    EXPECT_EQ(periode.Edit1->text(), u"mai"_s);
+    ASSERT_EQ(flechesMois.Position(), 5);
+    EXPECT_EQ(mois.text(), u"mai"_s);
     for (int i = 0; i < 7; ++i)
         QTest::mouseClick(flecheHaut, Qt::LeftButton);
-    EXPECT_EQ(periode.UpDown1->Position(), 12);
-    EXPECT_EQ(periode.Edit1->text(), u"décembre"_s);
+    EXPECT_EQ(flechesMois.Position(), 12);
+    EXPECT_EQ(mois.text(), u"décembre"_s);
     QTest::mouseClick(flecheHaut, Qt::LeftButton);
-    EXPECT_EQ(periode.UpDown1->Position(), 1);
-    EXPECT_EQ(periode.Edit1->text(), u"janvier"_s);
-    periode.UpDown1->pas(false);
-    EXPECT_EQ(periode.Edit1->text(), u"décembre"_s);
-    EXPECT_EQ(periode.UpDown2->Position(), 2004);
+    EXPECT_EQ(flechesMois.Position(), 1);
+    EXPECT_EQ(mois.text(), u"janvier"_s);
+    flechesMois.pas(false);
+    EXPECT_EQ(mois.text(), u"décembre"_s);
+    EXPECT_EQ(flechesAnnee.Position(), 2004);
 
-    periode.UpDown2->setPosition(3000);
-    periode.UpDown2->pas(true);
-    EXPECT_EQ(periode.UpDown2->Position(), 1800);
-    EXPECT_EQ(periode.Edit2->text(), u"1800"_s);
-    periode.UpDown2->pas(false);
-    EXPECT_EQ(periode.UpDown2->Position(), 3000);
-    EXPECT_EQ(periode.Edit2->text(), u"3000"_s);
+    flechesAnnee.setPosition(3000);
+    flechesAnnee.pas(true);
+    EXPECT_EQ(flechesAnnee.Position(), 1800);
+    EXPECT_EQ(annee.text(), u"1800"_s);
+    flechesAnnee.pas(false);
+    EXPECT_EQ(flechesAnnee.Position(), 3000);
+    EXPECT_EQ(annee.text(), u"3000"_s);
 }
 
 TEST_F(Dialogues, CalculationTakesTheMonthLengthAndTheMonthLabel)
@@ -764,16 +769,16 @@ TEST_F(Dialogues, QuitLeavesTheCalculationButKeepsAndSavesTheSpins)
     choisit(0);
     puis([&](QDialog&) {
         choisitPeriode(8, 1999);
-        app->dialoguePeriode->Annuler->click();
+        Controle<QPushButton>(*app->dialoguePeriode, u"quitter"_s).click();
     });
     Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).click();
     EXPECT_EQ(calcul(), avant);
     EXPECT_EQ(app->dialoguePeriode->result(), QDialog::Rejected);
     EXPECT_TRUE(app->fenetrePrincipale->ToolButton8->isEnabled());
     puis([&](QDialog&) {
-        EXPECT_EQ(app->dialoguePeriode->UpDown1->Position(), 8);
-        EXPECT_EQ(app->dialoguePeriode->Edit1->text(), u"août"_s);
-        EXPECT_EQ(app->dialoguePeriode->Edit2->text(), u"1999"_s);
+        EXPECT_EQ(Controle<UpDown>(*app->dialoguePeriode, u"flechesMois"_s).Position(), 8);
+        EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePeriode, u"mois"_s).text(), u"août"_s);
+        EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePeriode, u"annee"_s).text(), u"1999"_s);
     });
     Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).click();
 
@@ -805,7 +810,7 @@ TEST_F(Dialogues, NewUserAddsPersonsCalculatesAMonthAndFindsItAllAfterRestart)
         choisit(liste().IndexOf(Paul));
         puis([&](QDialog&) {
             choisitPeriode(5, 2004);
-            app->dialoguePeriode->Calculer->click();
+            Controle<QPushButton>(*app->dialoguePeriode, u"calculer"_s).click();
         });
         Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).click();
         EXPECT_FALSE(app->dialogueSelection->isVisible());

@@ -31,16 +31,16 @@ TEST_F(ToucheEntree, EnterOnTheFocusedQuitButtonQuitsWithoutCalculating)
     const TCalculCourant avant = app->fenetrePrincipale->CalculCourant;
 
     app->dialoguePeriode->show();
-    app->dialoguePeriode->Annuler->setFocus();
-    QTest::keyClick(app->dialoguePeriode->Annuler, Qt::Key_Return);
+    Controle<QPushButton>(*app->dialoguePeriode, u"quitter"_s).setFocus();
+    QTest::keyClick(&Controle<QPushButton>(*app->dialoguePeriode, u"quitter"_s), Qt::Key_Return);
     EXPECT_FALSE(app->dialoguePeriode->isVisible());
     EXPECT_EQ(app->dialoguePeriode->result(), QDialog::Rejected);
     EXPECT_EQ(app->fenetrePrincipale->CalculCourant, avant);
 
     // From the month field, Enter is the default "Calculer".
     app->dialoguePeriode->show();
-    app->dialoguePeriode->Edit1->setFocus();
-    QTest::keyClick(app->dialoguePeriode->Edit1, Qt::Key_Return);
+    Controle<QLineEdit>(*app->dialoguePeriode, u"mois"_s).setFocus();
+    QTest::keyClick(&Controle<QLineEdit>(*app->dialoguePeriode, u"mois"_s), Qt::Key_Return);
     EXPECT_EQ(app->dialoguePeriode->result(), QDialog::Accepted);
     EXPECT_EQ(app->fenetrePrincipale->CalculCourant.Prenom, QStringLiteral("Paul"));
 }
