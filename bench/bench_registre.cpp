@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -20,7 +21,7 @@
 #include "noyau/personnes/Personnes.h"
 #include "personnes/DialogueAjout.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Controles.h"
 #include "plateforme/Messages.h"
 #include "plateforme/Modal.h"
@@ -72,7 +73,9 @@ void DemarrageJusquALaSelection(benchmark::State& etat)
         registre.app->cree();
         registre.app->dialogueSelection->show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(registre.app->dialogueSelection->ListeNoms->Count());
+        benchmark::DoNotOptimize(registre.app->dialogueSelection
+                                     ->findChild<cyc::ListeDeroulantePersonnes*>(QStringLiteral("liste"))
+                                     ->Count());
         etat.PauseTiming();
         cyc::Modal::Montre.remplace([](QDialog&) { return 0; });
         registre.app.reset();
@@ -93,12 +96,15 @@ void AjoutDUnePersonne(benchmark::State& etat)
     // Its controls are built at its first showing: built once here, as the
     // first "Ajouter" would, and not counted.
     registre.app->dialogueAjout->construit();
+    const cyc::DialogueAjout& ajout = *registre.app->dialogueAjout;
+    auto* prenom = ajout.findChild<QLineEdit*>(QStringLiteral("prenom"));
+    auto* date = ajout.findChild<cyc::MaskEdit*>(QStringLiteral("dateNaissance"));
+    auto* valider = ajout.findChild<QPushButton*>(QStringLiteral("valider"));
     int n = 0;
     for (auto _ : etat) {
-        cyc::DialogueAjout& ajout = *registre.app->dialogueAjout;
-        ajout.Ednom->setText(QStringLiteral("Nouvelle%1").arg(n++));
-        ajout.MaskAjout->setTexte(QStringLiteral("14/07/1989"));
-        ajout.ValiderClick();
+        prenom->setText(QStringLiteral("Nouvelle%1").arg(n++));
+        date->setTexte(QStringLiteral("14/07/1989"));
+        valider->click();
     }
     etat.counters["personnes"] = registre.app->ctx.personnes.count();
 }

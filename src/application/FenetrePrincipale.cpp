@@ -38,7 +38,7 @@
 #include "noyau/etat/ModeleCalcul.h"
 #include "noyau/fichiers/IniFile.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Aide.h"
 #include "plateforme/Ecran.h"
 #include "plateforme/Exports.h"

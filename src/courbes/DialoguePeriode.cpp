@@ -23,6 +23,8 @@
 namespace cyc {
 
 namespace {
+// The window keeps its place in the period's section, whose name is that of
+// the first version's form.
 const QString& Section = EtatPeriode::Section;
 } // namespace
 
@@ -54,7 +56,7 @@ void DialoguePeriode::changeEvent(QEvent* evenement)
 {
     Differee<Dialogue>::changeEvent(evenement);
     if (evenement->type() == QEvent::LanguageChange && estConstruit())
-        UpDown1Click();
+        montreNomMois();
 }
 
 QString DialoguePeriode::messagePosterieure()
@@ -70,96 +72,91 @@ DialoguePeriode::DialoguePeriode(Contexte& contexte) : ctx(contexte)
     setFixedSize(404, 74);
     Aide::fixeContexte(this, Aide::Contexte::Periode);
     move(398, 227);
-    FormCreate();
+    litParametres();
+    if (!ctx.iniExiste())
+        CentreFenetre(this);
 }
 
 void DialoguePeriode::construitControles()
 {
-    Label1 = new QLabel(tr("Choisissez l'année et le mois pour le calcul."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    auto* consigne = new QLabel(tr("Choisissez l'année et le mois pour le calcul."), this);
+    consigne->setObjectName(QStringLiteral("consigne"));
     // Designed at 102 for a 202-pixel text, i.e. centred: kept centred over the
     // whole width so that a wider face does not clip it.
-    Label1->setGeometry(0, 8, 404, 15);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    CouleurDuTexte(Label1, QColor(0, 0, 255));
+    consigne->setGeometry(0, 8, 404, 15);
+    consigne->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    CouleurDuTexte(consigne, QColor(0, 0, 255));
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 74 - 41, 404, 41);
+    auto* choix = new QWidget(this);
+    choix->setObjectName(QStringLiteral("choix"));
+    choix->setGeometry(0, 74 - 41, 404, 41);
 
-    Edit2 = new QLineEdit(Panel1);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setGeometry(8, 8, 41, 21);
-    Edit2->setToolTip(tr("Année"));
-    UpDown2 = new UpDown(Panel1);
-    UpDown2->setObjectName(QStringLiteral("UpDown2"));
-    UpDown2->setGeometry(49, 8, 15, 21);
-    Edit1 = new QLineEdit(Panel1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(78, 9, 110, 21);
-    Edit1->setToolTip(tr("Mois"));
-    UpDown1 = new UpDown(Panel1);
-    UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    UpDown1->setGeometry(188, 9, 16, 21);
-    UpDown1->setMin(EtatPeriode::MoisMin);
-    UpDown1->setMax(EtatPeriode::MoisMax);
-    UpDown1->setWrap(true);
+    annee_ = new QLineEdit(choix);
+    annee_->setObjectName(QStringLiteral("annee"));
+    annee_->setGeometry(8, 8, 41, 21);
+    annee_->setToolTip(tr("Année"));
+    flechesAnnee_ = new UpDown(choix);
+    flechesAnnee_->setObjectName(QStringLiteral("flechesAnnee"));
+    flechesAnnee_->setGeometry(49, 8, 15, 21);
+    mois_ = new QLineEdit(choix);
+    mois_->setObjectName(QStringLiteral("mois"));
+    mois_->setGeometry(78, 9, 110, 21);
+    mois_->setToolTip(tr("Mois"));
+    flechesMois_ = new UpDown(choix);
+    flechesMois_->setObjectName(QStringLiteral("flechesMois"));
+    flechesMois_->setGeometry(188, 9, 16, 21);
+    flechesMois_->setMin(EtatPeriode::MoisMin);
+    flechesMois_->setMax(EtatPeriode::MoisMax);
+    flechesMois_->setWrap(true);
 
-    Calculer = new QPushButton(tr("&Calculer"), Panel1);
-    Calculer->setObjectName(QStringLiteral("Calculer"));
-    Calculer->setGeometry(224, 8, 75, 25);
-    Calculer->setToolTip(tr("Calculer"));
-    Calculer->setDefault(true);
-    Annuler = new QPushButton(tr("&Quitter"), Panel1);
-    Annuler->setObjectName(QStringLiteral("Annuler"));
-    Annuler->setGeometry(312, 8, 75, 25);
-    Annuler->setToolTip(tr("Quitter"));
+    auto* calculer = new QPushButton(tr("&Calculer"), choix);
+    calculer->setObjectName(QStringLiteral("calculer"));
+    calculer->setGeometry(224, 8, 75, 25);
+    calculer->setToolTip(tr("Calculer"));
+    calculer->setDefault(true);
+    auto* quitter = new QPushButton(tr("&Quitter"), choix);
+    quitter->setObjectName(QStringLiteral("quitter"));
+    quitter->setGeometry(312, 8, 75, 25);
+    quitter->setToolTip(tr("Quitter"));
 
-    connect(UpDown1, &UpDown::Click, this, &DialoguePeriode::UpDown1Click);
-    connect(Calculer, &QPushButton::clicked, this, &DialoguePeriode::CalculerClick);
-    connect(Annuler, &QPushButton::clicked, this, &DialoguePeriode::AnnulerClick);
+    connect(flechesMois_, &UpDown::Click, this, &DialoguePeriode::montreNomMois);
+    connect(calculer, &QPushButton::clicked, this, &DialoguePeriode::calcule);
+    connect(quitter, &QPushButton::clicked, this, &DialoguePeriode::quitte);
 
-    Edit1->setReadOnly(true);
-    Edit2->setReadOnly(true);
-    UpDown2->setMin(AnneeMin);
-    UpDown2->setMax(AnneeMax);
-    UpDown2->setWrap(true);
-    UpDown2->setAssocie(Edit2);
+    mois_->setReadOnly(true);
+    annee_->setReadOnly(true);
+    flechesAnnee_->setMin(AnneeMin);
+    flechesAnnee_->setMax(AnneeMax);
+    flechesAnnee_->setWrap(true);
+    flechesAnnee_->setAssocie(annee_);
     // The spins show the shared month and year and change them.
     montreMoisAnnee();
     connect(&ctx.periode, &EtatPeriode::change, this, &DialoguePeriode::montreMoisAnnee);
-    connect(UpDown1, &UpDown::positionChangee, &ctx.periode, &EtatPeriode::fixeMois);
-    connect(UpDown2, &UpDown::positionChangee, &ctx.periode, &EtatPeriode::fixeAnnee);
+    connect(flechesMois_, &UpDown::positionChangee, &ctx.periode, &EtatPeriode::fixeMois);
+    connect(flechesAnnee_, &UpDown::positionChangee, &ctx.periode, &EtatPeriode::fixeAnnee);
 
     // The fields are read-only, so the keyboard reaches the month and year
     // through them: the month field's arrow keys step the month as its
     // spin's arrows do, and Page Up and Page Down move the year by ten from
     // either field. Assistive technologies name the fields by their hints.
     constexpr int AnneesParPage = 10;
-    UpDown1->ecouteFleches(Edit1);
-    UpDown2->ecoutePages(Edit1, AnneesParPage);
-    UpDown2->ecoutePages(Edit2, AnneesParPage);
-    Edit1->setAccessibleName(Edit1->toolTip());
-    Edit2->setAccessibleName(Edit2->toolTip());
+    flechesMois_->ecouteFleches(mois_);
+    flechesAnnee_->ecoutePages(mois_, AnneesParPage);
+    flechesAnnee_->ecoutePages(annee_, AnneesParPage);
+    mois_->setAccessibleName(mois_->toolTip());
+    annee_->setAccessibleName(annee_->toolTip());
 }
 
 void DialoguePeriode::montreMoisAnnee()
 {
-    UpDown1->setPosition(ctx.periode.Mois());
-    Edit1->setText(NomsMois().at(UpDown1->Position() - 1));
-    UpDown2->setPosition(ctx.periode.Annee());
+    flechesMois_->setPosition(ctx.periode.Mois());
+    montreNomMois();
+    flechesAnnee_->setPosition(ctx.periode.Annee());
 }
 
 DialoguePeriode::~DialoguePeriode() = default;
 
-void DialoguePeriode::FormCreate()
-{
-    LitParametres();
-    if (!ctx.iniExiste())
-        CentreFenetre(this);
-}
-
-void DialoguePeriode::LitParametres()
+void DialoguePeriode::litParametres()
 {
     const IniFile& ini = ctx.parametres();
     LitPosition(ini, Section, this);
@@ -189,15 +186,15 @@ bool DialoguePeriode::Choisit()
 
 void DialoguePeriode::FormShow()
 {
-    Edit1->setFocus();
+    mois_->setFocus();
 }
 
-void DialoguePeriode::UpDown1Click()
+void DialoguePeriode::montreNomMois()
 {
-    Edit1->setText(NomsMois().at(UpDown1->Position() - 1));
+    mois_->setText(NomsMois().at(flechesMois_->Position() - 1));
 }
 
-void DialoguePeriode::CalculerClick()
+void DialoguePeriode::calcule()
 {
     TCalculCourant calcul = ctx.calcul.CalculCourant;
 
@@ -228,14 +225,14 @@ void DialoguePeriode::CalculerClick()
     done(QDialog::Accepted);
 }
 
-void DialoguePeriode::AnnulerClick()
+void DialoguePeriode::quitte()
 {
     done(QDialog::Rejected);
 }
 
 void DialoguePeriode::reject()
 {
-    AnnulerClick();
+    quitte();
 }
 
 } // namespace cyc

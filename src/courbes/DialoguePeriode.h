@@ -7,10 +7,7 @@
 #include "plateforme/Dialogue.h"
 #include "plateforme/Differe.h"
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QWidget;
 
 namespace cyc {
 
@@ -26,17 +23,6 @@ public:
     explicit DialoguePeriode(Contexte& contexte);
     ~DialoguePeriode() override;
 
-    Contexte& ctx;
-
-    QLabel* Label1 = nullptr;
-    QWidget* Panel1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    cyc::UpDown* UpDown2 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    cyc::UpDown* UpDown1 = nullptr;
-    QPushButton* Calculer = nullptr;
-    QPushButton* Annuler = nullptr;
-
     // The months in words in the language in use (French: as the chart's caption writes them).
     static const QStringList& NomsMois();
 
@@ -44,14 +30,10 @@ public:
     // calculation, false when the user left it.
     bool Choisit();
 
-    void FormCreate();
     void FormShow() override;
-    void UpDown1Click();
-    void CalculerClick();
-    void AnnulerClick();
     void reject() override;
 
-    void LitParametres();
+    // Written into the settings file the application writes once at the end.
     void EcritParametres(IniFile& ini) const;
 
     static QString messagePosterieure();
@@ -64,7 +46,21 @@ protected:
     void changeEvent(QEvent* evenement) override;
 
 private:
+    void litParametres();
     void montreMoisAnnee();
+    // The month field names the month its arrows are at.
+    void montreNomMois();
+    // "Calculer": takes the month and year for the selected person, unless
+    // the person is born after them.
+    void calcule();
+    void quitte();
+
+    Contexte& ctx;
+
+    QLineEdit* annee_ = nullptr;
+    UpDown* flechesAnnee_ = nullptr;
+    QLineEdit* mois_ = nullptr;
+    UpDown* flechesMois_ = nullptr;
 };
 
 } // namespace cyc

@@ -16,6 +16,7 @@
 namespace cyc {
 
 namespace {
+// The settings section keeps the name of the first version's form.
 const QString Section = QStringLiteral("Fquota");
 
 constexpr int LargeurClient = 401;
@@ -61,66 +62,55 @@ FenetreJour::FenetreJour(Contexte& contexte) : ctx(contexte)
     setFixedSize(LargeurClient, HauteurClient);
     Aide::fixeContexte(this, Aide::Contexte::InfosJour);
     move(0, 0);
-    FormCreate();
+    litParametres();
 }
 
 void FenetreJour::construitControles()
 {
+    QFrame* entete = panneau(this, "entete", QRect(8, 8, 385, 73));
+    QLabel* titre = etiquette(entete, "titre", QRect(12, 4, 361, 16), Pourpre, Qt::AlignHCenter);
+    titre->setText(tr("Biorythme de"));
+    prenom_ = etiquette(entete, "prenom", QRect(12, 20, 361, 16), Pourpre, Qt::AlignHCenter);
+    date_ = etiquette(entete, "date", QRect(12, 37, 361, 16), Pourpre, Qt::AlignHCenter);
+    joursEcoules_ = etiquette(entete, "joursEcoules", QRect(12, 53, 361, 16), Bleu, Qt::AlignHCenter);
 
-    Panel2 = panneau(this, "Panel2", QRect(8, 8, 385, 73));
-    Label1 = etiquette(Panel2, "Label1", QRect(12, 4, 361, 16), Pourpre, Qt::AlignHCenter);
-    Label1->setText(tr("Biorythme de"));
-    LblNom = etiquette(Panel2, "LblNom", QRect(12, 20, 361, 16), Pourpre, Qt::AlignHCenter);
-    LblDate = etiquette(Panel2, "LblDate", QRect(12, 37, 361, 16), Pourpre, Qt::AlignHCenter);
-    LblJour = etiquette(Panel2, "LblJour", QRect(12, 53, 361, 16), Bleu, Qt::AlignHCenter);
-
-    Panel1 = panneau(this, "Panel1", QRect(8, 88, 385, 65));
-    LblPhy = etiquette(Panel1, "LblPhy", QRect(8, 9, 369, 16), Rouge, Qt::AlignLeft);
-    LblEmo = etiquette(Panel1, "LblEmo", QRect(8, 25, 369, 16), Bleu, Qt::AlignLeft);
-    LblIntel = etiquette(Panel1, "LblIntel", QRect(8, 41, 369, 16), Vert, Qt::AlignLeft);
+    QFrame* courbes = panneau(this, "courbes", QRect(8, 88, 385, 65));
+    physique_ = etiquette(courbes, "physique", QRect(8, 9, 369, 16), Rouge, Qt::AlignLeft);
+    emotionnelle_ = etiquette(courbes, "emotionnelle", QRect(8, 25, 369, 16), Bleu, Qt::AlignLeft);
+    intellectuelle_ = etiquette(courbes, "intellectuelle", QRect(8, 41, 369, 16), Vert, Qt::AlignLeft);
 
     // A raised panel with its caption centred, in the window's bold face.
-    PnlQuota = new QLabel(this);
-    PnlQuota->setObjectName(QStringLiteral("PnlQuota"));
-    PnlQuota->setGeometry(8, 160, 385, 25);
-    PnlQuota->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PnlQuota->setAlignment(Qt::AlignCenter);
-    PnlQuota->setFont(LblPhy->font());
-    CouleurDuTexte(PnlQuota, Bordeaux);
+    indiceForme_ = new QLabel(this);
+    indiceForme_->setObjectName(QStringLiteral("indiceForme"));
+    indiceForme_->setGeometry(8, 160, 385, 25);
+    indiceForme_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    indiceForme_->setAlignment(Qt::AlignCenter);
+    indiceForme_->setFont(physique_->font());
+    CouleurDuTexte(indiceForme_, Bordeaux);
 
-    Button1 = new QPushButton(tr("&Ok"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(163, 192, 75, 25);
-    Button1->setToolTip(tr("Fermer"));
+    auto* ok = new QPushButton(tr("&Ok"), this);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setGeometry(163, 192, 75, 25);
+    ok->setToolTip(tr("Fermer"));
     // Escape closes the window as this button does (the dialog's reject).
-    connect(Button1, &QPushButton::clicked, this, &FenetreJour::Button1Click);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
 }
 
 FenetreJour::~FenetreJour() = default;
 
-void FenetreJour::FormCreate()
-{
-    LitParametres();
-}
-
-void FenetreJour::Button1Click()
-{
-    close();
-}
-
 void FenetreJour::Remplit(const TextesJour& textes)
 {
     construit();
-    LblNom->setText(textes.LblNom);
-    LblDate->setText(textes.LblDate);
-    LblJour->setText(textes.LblJour);
-    LblPhy->setText(textes.LblPhy);
-    LblEmo->setText(textes.LblEmo);
-    LblIntel->setText(textes.LblIntel);
-    PnlQuota->setText(textes.PnlQuota);
+    prenom_->setText(textes.LblNom);
+    date_->setText(textes.LblDate);
+    joursEcoules_->setText(textes.LblJour);
+    physique_->setText(textes.LblPhy);
+    emotionnelle_->setText(textes.LblEmo);
+    intellectuelle_->setText(textes.LblIntel);
+    indiceForme_->setText(textes.PnlQuota);
 }
 
-void FenetreJour::LitParametres()
+void FenetreJour::litParametres()
 {
     const IniFile& ini = ctx.parametres();
     PlaceFenetre(this, ini.ReadInteger(Section, QStringLiteral("Gauche"), 0),

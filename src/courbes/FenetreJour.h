@@ -9,9 +9,7 @@
 
 #include "plateforme/Differe.h"
 
-class QFrame;
 class QLabel;
-class QPushButton;
 
 namespace cyc {
 
@@ -27,28 +25,10 @@ public:
     explicit FenetreJour(Contexte& contexte);
     ~FenetreJour() override;
 
-    Contexte& ctx;
-
-    QFrame* Panel2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* LblNom = nullptr;
-    QLabel* LblDate = nullptr;
-    QLabel* LblJour = nullptr;
-    QFrame* Panel1 = nullptr;
-    QLabel* LblPhy = nullptr;
-    QLabel* LblEmo = nullptr;
-    QLabel* LblIntel = nullptr;
-    // A panel whose caption is the form index text.
-    QLabel* PnlQuota = nullptr;
-    QPushButton* Button1 = nullptr;
-
-    // Every label and the panel's caption from the texts of one day.
+    // Every label and the form index from the texts of one day.
     void Remplit(const TextesJour& textes);
 
-    void FormCreate();
-    void Button1Click();
-
-    void LitParametres();
+    // Written into the settings file the application writes once at the end.
     void EcritParametres(IniFile& ini) const;
 
 protected:
@@ -57,6 +37,18 @@ protected:
     void construitControles() override;
 
 private:
+    void litParametres();
+
+    Contexte& ctx;
+
+    QLabel* prenom_ = nullptr;
+    QLabel* date_ = nullptr;
+    QLabel* joursEcoules_ = nullptr;
+    QLabel* physique_ = nullptr;
+    QLabel* emotionnelle_ = nullptr;
+    QLabel* intellectuelle_ = nullptr;
+    // A raised panel whose caption is the day's general form index.
+    QLabel* indiceForme_ = nullptr;
 };
 
 } // namespace cyc

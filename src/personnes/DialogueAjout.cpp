@@ -1,31 +1,28 @@
 #include "DialogueAjout.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
 
 #include "noyau/etat/Contexte.h"
-#include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
-#include "plateforme/Controles.h"
-#include "plateforme/Messages.h"
 
 namespace cyc {
 
+namespace {
+// The settings section keeps the name of the first version's form.
+const QString Section = QStringLiteral("FAjout");
+} // namespace
+
 DialogueAjout::DialogueAjout(Contexte& contexte)
-    : DialoguePersonne(contexte, QStringLiteral("FAjout"),
-                       QCoreApplication::translate("cyc::DialogueAjout", "Cyclorelle - Ajouter"),
-                       QCoreApplication::translate("cyc::DialogueAjout", "Ajouter à la liste"),
-                       QPoint(438, 289))
+    : DialoguePersonne(
+          contexte, Section, QCoreApplication::translate("cyc::DialogueAjout", "Cyclorelle - Ajouter"),
+          QCoreApplication::translate("cyc::DialogueAjout", "Ajouter à la liste"), QPoint(438, 289))
 {
-    FormCreate();
 }
 
 DialogueAjout::~DialogueAjout() = default;
 
-void DialogueAjout::FormShow()
+void DialogueAjout::remplitChamps()
 {
     videChamps();
-    Ednom->setFocus();
 }
 
 void DialogueAjout::enregistre(const QString& entree)

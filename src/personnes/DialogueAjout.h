@@ -12,9 +12,8 @@ public:
     explicit DialogueAjout(Contexte& contexte);
     ~DialogueAjout() override;
 
-    void FormShow() override;
-
 protected:
+    void remplitChamps() override;
     void enregistre(const QString& entree) override;
     bool resteOuvertSurDoublon() const override { return true; }
 };

@@ -1,35 +1,32 @@
 #include "DialogueModification.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
 
 #include "noyau/etat/Contexte.h"
 #include "noyau/personnes/Personne.h"
 #include "noyau/personnes/Personnes.h"
-#include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
-#include "plateforme/Controles.h"
-#include "plateforme/Messages.h"
 
 namespace cyc {
 
+namespace {
+// The settings section keeps the name of the first version's form.
+const QString Section = QStringLiteral("Fmodif");
+} // namespace
+
 DialogueModification::DialogueModification(Contexte& contexte)
-    : DialoguePersonne(contexte, QStringLiteral("Fmodif"),
+    : DialoguePersonne(contexte, Section,
                        QCoreApplication::translate("cyc::DialogueModification", "Cyclorelle - Modifier"),
                        QCoreApplication::translate("cyc::DialogueModification", "Valider la modification"),
                        QPoint(386, 339))
 {
-    FormCreate();
 }
 
 DialogueModification::~DialogueModification() = default;
 
-void DialogueModification::FormShow()
+void DialogueModification::remplitChamps()
 {
     const Personne personne = ctx.personnes.PersonneSelectionnee();
-    montrePrenom(personne.prenom());
-    MaskAjout->setTexte(personne.dateTexte());
-    Ednom->setFocus();
+    montrePersonne(personne.prenom(), personne.dateTexte());
 }
 
 void DialogueModification::enregistre(const QString& entree)

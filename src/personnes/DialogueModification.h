@@ -13,9 +13,8 @@ public:
     explicit DialogueModification(Contexte& contexte);
     ~DialogueModification() override;
 
-    void FormShow() override;
-
 protected:
+    void remplitChamps() override;
     void enregistre(const QString& entree) override;
     bool resteOuvertSurDoublon() const override { return false; }
 };

@@ -12,8 +12,6 @@
 #include "noyau/fichiers/Windows1252.h"
 #include "noyau/personnes/Personnes.h"
 #include "noyau/personnes/VerificationPersonne.h"
-#include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
 #include "plateforme/Aide.h"
 #include "plateforme/Controles.h"
 #include "plateforme/Fenetres.h"
@@ -47,41 +45,44 @@ DialoguePersonne::DialoguePersonne(Contexte& contexte, const QString& section, c
     setFixedSize(382, 107);
     Aide::fixeContexte(this, Aide::Contexte::MenuFichier);
     move(positionDessin);
+    LitPosition(ctx.parametres(), section_, this);
+    if (!ctx.iniExiste())
+        CentreFenetre(this);
 }
 
 void DialoguePersonne::construitControles()
 {
-    Label1 = new QLabel(tr("Prénom"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(115, 8);
-    Label2 = new QLabel(tr("Date de naissance"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(259, 8);
-    Ednom = new QLineEdit(this);
-    Ednom->setObjectName(QStringLiteral("Ednom"));
-    Ednom->setGeometry(43, 24, 209, 21);
-    Ednom->setMaxLength(30);
-    validateur = new ValidateurPrenom(Ednom);
-    validateur->surRefus = [this] { signaleRefus(); };
-    Ednom->setValidator(validateur);
-    MaskAjout = new MaskEdit(this);
-    MaskAjout->setObjectName(QStringLiteral("MaskAjout"));
-    MaskAjout->setGeometry(267, 24, 73, 21);
+    auto* libellePrenom = new QLabel(tr("Prénom"), this);
+    libellePrenom->setObjectName(QStringLiteral("libellePrenom"));
+    libellePrenom->move(115, 8);
+    auto* libelleDate = new QLabel(tr("Date de naissance"), this);
+    libelleDate->setObjectName(QStringLiteral("libelleDateNaissance"));
+    libelleDate->move(259, 8);
+    prenom_ = new QLineEdit(this);
+    prenom_->setObjectName(QStringLiteral("prenom"));
+    prenom_->setGeometry(43, 24, 209, 21);
+    prenom_->setMaxLength(static_cast<int>(LongueurMaxPrenom));
+    validateur_ = new ValidateurPrenom(prenom_);
+    validateur_->surRefus = [this] { signaleRefus(); };
+    prenom_->setValidator(validateur_);
+    dateNaissance_ = new MaskEdit(this);
+    dateNaissance_->setObjectName(QStringLiteral("dateNaissance"));
+    dateNaissance_->setGeometry(267, 24, 73, 21);
     // The labels name their fields for assistive technologies.
-    Label1->setBuddy(Ednom);
-    Label2->setBuddy(MaskAjout);
-    Valider = new QPushButton(tr("&Valider"), this);
-    Valider->setObjectName(QStringLiteral("Valider"));
-    Valider->setGeometry(86, 64, 75, 25);
-    Valider->setToolTip(conseilValider_);
-    Valider->setDefault(true);
-    Annuler = new QPushButton(tr("&Annuler"), this);
-    Annuler->setObjectName(QStringLiteral("Annuler"));
-    Annuler->setGeometry(222, 64, 75, 25);
-    Annuler->setToolTip(tr("Annuler"));
+    libellePrenom->setBuddy(prenom_);
+    libelleDate->setBuddy(dateNaissance_);
+    valider_ = new QPushButton(tr("&Valider"), this);
+    valider_->setObjectName(QStringLiteral("valider"));
+    valider_->setGeometry(86, 64, 75, 25);
+    valider_->setToolTip(conseilValider_);
+    valider_->setDefault(true);
+    annuler_ = new QPushButton(tr("&Annuler"), this);
+    annuler_->setObjectName(QStringLiteral("annuler"));
+    annuler_->setGeometry(222, 64, 75, 25);
+    annuler_->setToolTip(tr("Annuler"));
 
-    connect(Valider, &QPushButton::clicked, this, [this] { ValiderClick(); });
-    connect(Annuler, &QPushButton::clicked, this, &DialoguePersonne::AnnulerClick);
+    connect(valider_, &QPushButton::clicked, this, &DialoguePersonne::valide);
+    connect(annuler_, &QPushButton::clicked, this, &DialoguePersonne::annule);
 }
 
 QString DialoguePersonne::messagePrenomVide()
@@ -111,21 +112,8 @@ void DialoguePersonne::signaleRefus()
     refusEnAttente_ = true;
     QTimer::singleShot(0, this, [this] {
         refusEnAttente_ = false;
-        Infobulles::Signale(Ednom, messageCaractereRefuse());
+        Infobulles::Signale(prenom_, messageCaractereRefuse());
     });
-}
-
-void DialoguePersonne::FormCreate()
-{
-    LitParametres();
-    if (!ctx.iniExiste())
-        CentreFenetre(this);
-}
-
-void DialoguePersonne::LitParametres()
-{
-    const IniFile& ini = ctx.parametres();
-    LitPosition(ini, section_, this);
 }
 
 void DialoguePersonne::EcritParametres(IniFile& ini) const
@@ -133,24 +121,31 @@ void DialoguePersonne::EcritParametres(IniFile& ini) const
     EcritPosition(ini, section_, this);
 }
 
-void DialoguePersonne::montrePrenom(const QString& prenom)
+void DialoguePersonne::FormShow()
 {
-    validateur->permet(prenom);
+    remplitChamps();
+    prenom_->setFocus();
+}
+
+void DialoguePersonne::montrePersonne(const QString& prenom, const QString& dateNaissance)
+{
+    validateur_->permet(prenom);
     // A name longer than the field, from a hand-edited file, is shown whole:
     // cutting it would change the entry behind the user's back.
-    Ednom->setMaxLength(std::max<int>(30, static_cast<int>(prenom.size())));
-    Ednom->setText(prenom);
+    prenom_->setMaxLength(static_cast<int>(std::max(LongueurMaxPrenom, prenom.size())));
+    prenom_->setText(prenom);
+    dateNaissance_->setTexte(dateNaissance);
 }
 
 void DialoguePersonne::videChamps()
 {
-    validateur->permet(QString());
-    Ednom->setMaxLength(30);
-    Ednom->clear();
-    MaskAjout->vide();
+    validateur_->permet(QString());
+    prenom_->setMaxLength(static_cast<int>(LongueurMaxPrenom));
+    prenom_->clear();
+    dateNaissance_->vide();
 }
 
-void DialoguePersonne::AnnulerClick()
+void DialoguePersonne::annule()
 {
     videChamps();
     done(QDialog::Rejected);
@@ -158,13 +153,13 @@ void DialoguePersonne::AnnulerClick()
 
 void DialoguePersonne::reject()
 {
-    AnnulerClick();
+    annule();
 }
 
-void DialoguePersonne::ValiderClick()
+void DialoguePersonne::valide()
 {
     // The click that tried to leave an unfinished date field does nothing more.
-    if (MaskAjout->consommeRefus())
+    if (dateNaissance_->consommeRefus())
         return;
     QString entree;
     if (!verifie(entree))
@@ -191,7 +186,7 @@ bool DialoguePersonne::verifie(QString& entree)
     // keep out what the file cannot hold, so only the first name and the date
     // are ever refused here. A duplicate is each dialog's own to handle.
     const VerdictPersonne verdict =
-        VerifiePersonne(ctx.personnes, Ednom->text(), MaskAjout->texteAffiche(), Ednom->maxLength());
+        VerifiePersonne(ctx.personnes, prenom_->text(), dateNaissance_->texteAffiche(), prenom_->maxLength());
     switch (verdict.motif) {
     case VerdictPersonne::Motif::PrenomVide:
     case VerdictPersonne::Motif::PrenomTropLong:
@@ -199,11 +194,11 @@ bool DialoguePersonne::verifie(QString& entree)
         Messages::information(verdict.motif == VerdictPersonne::Motif::PrenomVide
                                   ? messagePrenomVide()
                                   : TexteMotif(verdict.motif));
-        Ednom->setFocus();
+        prenom_->setFocus();
         return false;
     case VerdictPersonne::Motif::DateErronee:
         Messages::information(messageDateErronee());
-        MaskAjout->setFocus();
+        dateNaissance_->setFocus();
         return false;
     case VerdictPersonne::Motif::Acceptee:
     case VerdictPersonne::Motif::ExisteDeja:

@@ -9,7 +9,6 @@
 
 #include <functional>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -42,27 +41,16 @@ class DialoguePersonne : public Differee<Dialogue>
 {
     Q_OBJECT
 public:
+    // section: the window's settings section, where its place is kept.
     DialoguePersonne(Contexte& contexte, const QString& section, const QString& titre,
                      const QString& conseilValider, QPoint positionDessin);
 
-    Contexte& ctx;
-
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* Ednom = nullptr;
-    ValidateurPrenom* validateur = nullptr;
-    cyc::MaskEdit* MaskAjout = nullptr;
-    QPushButton* Valider = nullptr;
-    QPushButton* Annuler = nullptr;
-
-    void FormShow() override = 0;
-    // Checks the fields and stores the entry (see enregistre); an entry that
-    // is already in the list is said and selected instead.
-    void ValiderClick();
-    void AnnulerClick();
+    // Each showing fills the fields (see remplitChamps) and starts on the
+    // first name.
+    void FormShow() override;
     void reject() override;
 
-    void LitParametres();
+    // Written into the settings file the application writes once at the end.
     void EcritParametres(IniFile& ini) const;
 
     static QString messagePrenomVide();
@@ -74,23 +62,39 @@ protected:
     // Only the window's place is read at start; the controls wait for the
     // first showing.
     void construitControles() override;
-    void FormCreate();
-    // The common checks: true with the entry to store in entree, or false
-    // after a message.
-    bool verifie(QString& entree);
-    // Selects the entry i of the master list and gives the list the focus.
-    void selectionne(int index);
+    // What the fields show when the dialog comes up.
+    virtual void remplitChamps() = 0;
     void videChamps();
-    // Fills the first-name field with a name as stored, however long or odd.
-    void montrePrenom(const QString& prenom);
+    // Fills the fields with a person as stored; the first name is shown
+    // whole, however long or odd.
+    void montrePersonne(const QString& prenom, const QString& dateNaissance);
     // Puts the checked entry, new to the list, into it.
     virtual void enregistre(const QString& entree) = 0;
     // After an entry already in the list: true to let the user change it.
     virtual bool resteOuvertSurDoublon() const = 0;
 
+    Contexte& ctx;
+
 private:
+    // "Valider": checks the fields and stores the entry (see enregistre); an
+    // entry that is already in the list is said and selected instead.
+    void valide();
+    // "Annuler": leaves the fields empty for the next showing.
+    void annule();
+    // The common checks: true with the entry to store in entree, or false
+    // after a message.
+    bool verifie(QString& entree);
+    // Selects the entry at index in the master list.
+    void selectionne(int index);
     // One notice per attempt, however often the field checks its text.
     void signaleRefus();
+
+    QLineEdit* prenom_ = nullptr;
+    ValidateurPrenom* validateur_ = nullptr;
+    MaskEdit* dateNaissance_ = nullptr;
+    QPushButton* valider_ = nullptr;
+    QPushButton* annuler_ = nullptr;
+
     bool refusEnAttente_ = false;
     QString section_;
     QString conseilValider_;

@@ -12,7 +12,7 @@
 #include "noyau/fichiers/IniFile.h"
 #include "noyau/personnes/PersonneAffichee.h"
 #include "noyau/personnes/Personnes.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Aide.h"
 #include "plateforme/Controles.h"
 #include "plateforme/Fenetres.h"
@@ -21,11 +21,16 @@
 namespace cyc {
 
 namespace {
+// The settings section and key keep the names of the first version's form and
+// of its list's property.
 const QString Section = QStringLiteral("Fselect");
+const QString CleSelection = QStringLiteral("ItIndex");
 
-QPushButton* bouton(QWidget* parent, const QString& texte, const QString& conseil, int gauche, int largeur)
+QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte, const QString& conseil,
+                    int gauche, int largeur)
 {
     auto* b = new QPushButton(texte, parent);
+    b->setObjectName(QString::fromLatin1(nom));
     b->setToolTip(conseil);
     b->setGeometry(gauche, 96, largeur, 25);
     return b;
@@ -39,112 +44,93 @@ DialogueSelection::DialogueSelection(Contexte& contexte) : ctx(contexte)
     setFixedSize(427, 130);
     Aide::fixeContexte(this, Aide::Contexte::Selection);
     move(301, 276);
-    FormCreate();
-}
-
-void DialogueSelection::construitControles()
-{
-    Lselect = new QLabel(tr("Utilisez le bouton ajouter pour entrer les prénoms et les dates de "
-                            "naissances.\r\nPour supprimer, modifier ou calculer, sélectionnez un "
-                            "prénom auparavant."),
-                         this);
-    Lselect->setObjectName(QStringLiteral("Lselect"));
-    // Centred on the same axis as designed (29 + 369 / 2), across the whole
-    // width so that a wider face does not clip the text.
-    Lselect->setGeometry(0, 16, 427, 33);
-    Lselect->setAlignment(Qt::AlignCenter);
-    CouleurDuTexte(Lselect, QColor(0, 0, 255));
-
-    ListeNoms = new cyc::ListeNoms(ctx.personnes, this);
-    ListeNoms->setObjectName(QStringLiteral("ListeNoms"));
-    // The list has no label of its own: the instructions above it describe it.
-    ListeNoms->setAccessibleName(tr("Prénoms"));
-    ListeNoms->setAccessibleDescription(
-        QString(Lselect->text()).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
-    ListeNoms->setGeometry(40, 56, 337, ListeNoms->sizeHint().height());
-
-    Ajout = bouton(this, tr("&Ajouter..."), tr("Ajouter un prénom"), 17, 60);
-    Ajout->setObjectName(QStringLiteral("Ajout"));
-    Supprimer = bouton(this, tr("&Supprimer"), tr("Supprimer le prénom actif"), 85, 60);
-    Supprimer->setObjectName(QStringLiteral("Supprimer"));
-    Modifier = bouton(this, tr("&Modifier..."), tr("Modifier le prénom actif"), 152, 60);
-    Modifier->setObjectName(QStringLiteral("Modifier"));
-    Calculer = bouton(this, tr("&Calculer le biorythme..."), tr("Indiquer une date\r\navant le calcul..."),
-                      220, 120);
-    Calculer->setObjectName(QStringLiteral("Calculer"));
-    Calculer->setDefault(true);
-    Annuler = bouton(this, tr("&Quitter"), tr("Quitter"), 351, 60);
-    Annuler->setObjectName(QStringLiteral("Annuler"));
-
-    connect(ListeNoms, &QComboBox::activated, this, &DialogueSelection::ListeNomsClick);
-    connect(ListeNoms, &ListeNoms::DropDown, this, &DialogueSelection::ListeNomsDropDown);
-    connect(Ajout, &QPushButton::clicked, this, &DialogueSelection::AjoutClick);
-    connect(Supprimer, &QPushButton::clicked, this, &DialogueSelection::SupprimerClick);
-    connect(Modifier, &QPushButton::clicked, this, &DialogueSelection::ModifierClick);
-    connect(Calculer, &QPushButton::clicked, this, &DialogueSelection::CalculerClick);
-    connect(Annuler, &QPushButton::clicked, this, &DialogueSelection::AnnulerClick);
-    // The add and modify dialogs select the entry they made.
-    connect(&ctx.personnes, &ListePersonnes::selectionChangee, this, &DialogueSelection::ActualiseBoutons);
-}
-
-DialogueSelection::~DialogueSelection() = default;
-
-void DialogueSelection::FormCreate()
-{
     // The list was loaded before this dialog (the registry owns the file); a
     // file that could not be read leaves the dialog at its designed place.
     if (ctx.registre.illisible())
         return;
-    LitParametres();
+    litParametres();
     if (!ctx.iniExiste())
         CentreFenetre(this);
 }
 
-void DialogueSelection::LitParametres()
+void DialogueSelection::construitControles()
+{
+    auto* consigne = new QLabel(tr("Utilisez le bouton ajouter pour entrer les prénoms et les dates de "
+                                   "naissances.\r\nPour supprimer, modifier ou calculer, sélectionnez un "
+                                   "prénom auparavant."),
+                                this);
+    consigne->setObjectName(QStringLiteral("consigne"));
+    // Centred on the same axis as designed (29 + 369 / 2), across the whole
+    // width so that a wider face does not clip the text.
+    consigne->setGeometry(0, 16, 427, 33);
+    consigne->setAlignment(Qt::AlignCenter);
+    CouleurDuTexte(consigne, QColor(0, 0, 255));
+
+    liste_ = new ListeDeroulantePersonnes(ctx.personnes, this);
+    liste_->setObjectName(QStringLiteral("liste"));
+    // The list has no label of its own: the instructions above it describe it.
+    liste_->setAccessibleName(tr("Prénoms"));
+    liste_->setAccessibleDescription(
+        QString(consigne->text()).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    liste_->setGeometry(40, 56, 337, liste_->sizeHint().height());
+
+    ajouter_ = bouton(this, "ajouter", tr("&Ajouter..."), tr("Ajouter un prénom"), 17, 60);
+    supprimer_ = bouton(this, "supprimer", tr("&Supprimer"), tr("Supprimer le prénom actif"), 85, 60);
+    modifier_ = bouton(this, "modifier", tr("&Modifier..."), tr("Modifier le prénom actif"), 152, 60);
+    calculer_ = bouton(this, "calculer", tr("&Calculer le biorythme..."),
+                       tr("Indiquer une date\r\navant le calcul..."), 220, 120);
+    calculer_->setDefault(true);
+    quitter_ = bouton(this, "quitter", tr("&Quitter"), tr("Quitter"), 351, 60);
+
+    connect(liste_, &QComboBox::activated, this, &DialogueSelection::actualiseBoutons);
+    connect(liste_, &ListeDeroulantePersonnes::seDeroule, this, &DialogueSelection::actualiseBoutons);
+    connect(ajouter_, &QPushButton::clicked, this, &DialogueSelection::ajoute);
+    connect(supprimer_, &QPushButton::clicked, this, &DialogueSelection::supprime);
+    connect(modifier_, &QPushButton::clicked, this, &DialogueSelection::modifie);
+    connect(calculer_, &QPushButton::clicked, this, &DialogueSelection::calcule);
+    connect(quitter_, &QPushButton::clicked, this, &DialogueSelection::quitte);
+    // The add and modify dialogs select the entry they made.
+    connect(&ctx.personnes, &ListePersonnes::selectionChangee, this, &DialogueSelection::actualiseBoutons);
+}
+
+DialogueSelection::~DialogueSelection() = default;
+
+void DialogueSelection::litParametres()
 {
     const IniFile& ini = ctx.parametres();
     LitPosition(ini, Section, this);
-    ctx.personnes.setItemIndex(ini.ReadInteger(Section, QStringLiteral("ItIndex"), -1));
+    ctx.personnes.setItemIndex(ini.ReadInteger(Section, CleSelection, -1));
 }
 
 void DialogueSelection::EcritParametres(IniFile& ini) const
 {
     EcritPosition(ini, Section, this);
-    ini.WriteInteger(Section, QStringLiteral("ItIndex"), ctx.personnes.ItemIndex());
+    ini.WriteInteger(Section, CleSelection, ctx.personnes.ItemIndex());
 }
 
 void DialogueSelection::FormShow()
 {
-    ListeNoms->setFocus();
-    ActualiseBoutons();
+    liste_->setFocus();
+    actualiseBoutons();
 }
 
-void DialogueSelection::ActualiseBoutons()
+void DialogueSelection::actualiseBoutons()
 {
-    const bool selection = ListeNoms->ItemIndex() >= 0;
-    Supprimer->setEnabled(selection);
-    Modifier->setEnabled(selection);
-    Calculer->setEnabled(selection);
+    const bool selection = liste_->ItemIndex() >= 0;
+    supprimer_->setEnabled(selection);
+    modifier_->setEnabled(selection);
+    calculer_->setEnabled(selection);
 }
 
-void DialogueSelection::ListeNomsClick()
-{
-    ActualiseBoutons();
-}
-void DialogueSelection::ListeNomsDropDown()
-{
-    ActualiseBoutons();
-}
-
-void DialogueSelection::AjoutClick()
+void DialogueSelection::ajoute()
 {
     emit AjoutDemande();
-    ListeNoms->setFocus();
+    liste_->setFocus();
 }
 
-void DialogueSelection::SupprimerClick()
+void DialogueSelection::supprime()
 {
-    const int index = ListeNoms->ItemIndex();
+    const int index = liste_->ItemIndex();
     if (index < 0)
         return;
     // A deletion cannot be undone and reaches the person file: one key must
@@ -153,19 +139,19 @@ void DialogueSelection::SupprimerClick()
             tr("Supprimer « %1 » de la liste ?").arg(PersonneAffichee(ctx.personnes.PersonneSelectionnee()))))
         return;
     ctx.registre.supprime(index);
-    ListeNoms->setItemIndex(-1);
-    ActualiseBoutons();
+    liste_->setItemIndex(-1);
+    actualiseBoutons();
 }
 
-void DialogueSelection::ModifierClick()
+void DialogueSelection::modifie()
 {
-    if (ListeNoms->ItemIndex() >= 0) {
+    if (liste_->ItemIndex() >= 0) {
         emit ModifDemandee();
-        ListeNoms->setFocus();
+        liste_->setFocus();
     }
 }
 
-void DialogueSelection::CalculerClick()
+void DialogueSelection::calcule()
 {
     // A calculation taken in the period dialog also ends this one.
     if (PeriodeDemandee && PeriodeDemandee())
@@ -173,14 +159,14 @@ void DialogueSelection::CalculerClick()
     emit ChoixPeutAvoirChange();
 }
 
-void DialogueSelection::AnnulerClick()
+void DialogueSelection::quitte()
 {
     done(QDialog::Rejected);
 }
 
 void DialogueSelection::reject()
 {
-    AnnulerClick();
+    quitte();
 }
 
 } // namespace cyc

@@ -8,14 +8,13 @@
 #include "plateforme/Dialogue.h"
 #include "plateforme/Differe.h"
 
-class QLabel;
 class QPushButton;
 
 namespace cyc {
 
 class Contexte;
 class IniFile;
-class ListeNoms;
+class ListeDeroulantePersonnes;
 
 class DialogueSelection : public Differee<Dialogue>
 {
@@ -24,34 +23,11 @@ public:
     explicit DialogueSelection(Contexte& contexte);
     ~DialogueSelection() override;
 
-    Contexte& ctx;
-
-    QLabel* Lselect = nullptr;
-    cyc::ListeNoms* ListeNoms = nullptr;
-    QPushButton* Ajout = nullptr;
-    QPushButton* Supprimer = nullptr;
-    QPushButton* Modifier = nullptr;
-    QPushButton* Calculer = nullptr;
-    QPushButton* Annuler = nullptr;
-
-    void FormCreate();
     void FormShow() override;
-    void ListeNomsClick();
-    void ListeNomsDropDown();
-    void AjoutClick();
-    void SupprimerClick();
-    void ModifierClick();
-    void CalculerClick();
-    void AnnulerClick();
-
-    void ActualiseBoutons();
-
-    // The section from the settings read at start; written into the file the
-    // application writes once at the end.
-    void LitParametres();
-    void EcritParametres(IniFile& ini) const;
-
     void reject() override;
+
+    // Written into the settings file the application writes once at the end.
+    void EcritParametres(IniFile& ini) const;
 
     // Shows the period dialog, given by the application; its result is
     // CalculFait, true when a new calculation was taken.
@@ -68,6 +44,27 @@ protected:
     // The person file is loaded and the selection restored at start; the
     // controls wait for the first showing.
     void construitControles() override;
+
+private:
+    // The place and the selection from the settings read at start.
+    void litParametres();
+    // The commands of the buttons.
+    void ajoute();
+    void supprime();
+    void modifie();
+    void calcule();
+    void quitte();
+    // The commands that need a selected person are enabled only with one.
+    void actualiseBoutons();
+
+    Contexte& ctx;
+
+    ListeDeroulantePersonnes* liste_ = nullptr;
+    QPushButton* ajouter_ = nullptr;
+    QPushButton* supprimer_ = nullptr;
+    QPushButton* modifier_ = nullptr;
+    QPushButton* calculer_ = nullptr;
+    QPushButton* quitter_ = nullptr;
 };
 
 } // namespace cyc

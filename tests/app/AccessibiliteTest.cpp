@@ -209,12 +209,14 @@ TEST_F(Accessibilite, SpinButtonIsOneSpinButtonWithValueAndRange)
 
     // The month spin of the period dialog is named after the month field,
     // which is named by its hint.
-    QAccessibleInterface* mois = QAccessible::queryAccessibleInterface(app->dialoguePeriode->UpDown1);
+    QAccessibleInterface* mois =
+        QAccessible::queryAccessibleInterface(&Controle<UpDown>(*app->dialoguePeriode, u"flechesMois"_s));
     EXPECT_EQ(mois->text(QAccessible::Name), u"Mois"_s);
     EXPECT_EQ(mois->valueInterface()->maximumValue().toInt(), 12);
     // A value set through it is shown as one set with the arrows.
     mois->valueInterface()->setCurrentValue(7);
-    EXPECT_EQ(app->dialoguePeriode->Edit1->text(), DialoguePeriode::NomsMois().at(6));
+    EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePeriode, u"mois"_s).text(),
+              DialoguePeriode::NomsMois().at(6));
 }
 
 TEST_F(Accessibilite, FieldsAreNamedByTheirLabels)
@@ -224,12 +226,12 @@ TEST_F(Accessibilite, FieldsAreNamedByTheirLabels)
         QWidget* champ;
         QString nom;
     };
-    const Cas cas[] = {{app->dialogueAjout->Ednom, u"Prénom"_s},
-                       {app->dialogueAjout->MaskAjout, u"Date de naissance"_s},
-                       {app->dialogueModification->Ednom, u"Prénom"_s},
+    const Cas cas[] = {{&Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s), u"Prénom"_s},
+                       {&Controle<MaskEdit>(*app->dialogueAjout, u"dateNaissance"_s), u"Date de naissance"_s},
+                       {&Controle<QLineEdit>(*app->dialogueModification, u"prenom"_s), u"Prénom"_s},
                        {&Controle<QLineEdit>(*app->dialoguePreferences, u"champTroisCritiques"_s),
                         Controle<QLabel>(*app->dialoguePreferences, u"libelleTroisCritiques"_s).text()},
-                       {app->dialoguePeriode->Edit2, u"Année"_s}};
+                       {&Controle<QLineEdit>(*app->dialoguePeriode, u"annee"_s), u"Année"_s}};
     for (const Cas& c : cas)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(c.champ)->text(QAccessible::Name), c.nom)
             << c.champ->objectName().toStdString();
@@ -296,6 +298,10 @@ TEST_F(Accessibilite, TabOrderFollowsTheLayout)
 TEST_F(Accessibilite, PeriodFieldsAnswerArrowAndPageKeys)
 {
     DialoguePeriode& p = *app->dialoguePeriode;
+    QLineEdit& champMois = Controle<QLineEdit>(p, u"mois"_s);
+    QLineEdit& champAnnee = Controle<QLineEdit>(p, u"annee"_s);
+    UpDown& flechesMois = Controle<UpDown>(p, u"flechesMois"_s);
+    UpDown& flechesAnnee = Controle<UpDown>(p, u"flechesAnnee"_s);
     struct Cas
     {
         const char* quoi;
@@ -305,35 +311,34 @@ TEST_F(Accessibilite, PeriodFieldsAnswerArrowAndPageKeys)
         int annee;
     };
     const Cas cas[] = {
-        {"Up in the month field: next month", p.Edit1, Qt::Key_Up, 5, 2004},
-        {"Down in the month field: previous month", p.Edit1, Qt::Key_Down, 3, 2004},
-        {"Page Up in the month field: ten years on", p.Edit1, Qt::Key_PageUp, 4, 2014},
-        {"Page Down in the month field: ten years back", p.Edit1, Qt::Key_PageDown, 4, 1994},
-        {"Up in the year field: next year", p.Edit2, Qt::Key_Up, 4, 2005},
-        {"Page Up in the year field: ten years on", p.Edit2, Qt::Key_PageUp, 4, 2014},
-        {"Page Down in the year field: ten years back", p.Edit2, Qt::Key_PageDown, 4, 1994},
+        {"Up in the month field: next month", &champMois, Qt::Key_Up, 5, 2004},
+        {"Down in the month field: previous month", &champMois, Qt::Key_Down, 3, 2004},
+        {"Page Up in the month field: ten years on", &champMois, Qt::Key_PageUp, 4, 2014},
+        {"Page Down in the month field: ten years back", &champMois, Qt::Key_PageDown, 4, 1994},
+        {"Up in the year field: next year", &champAnnee, Qt::Key_Up, 4, 2005},
+        {"Page Up in the year field: ten years on", &champAnnee, Qt::Key_PageUp, 4, 2014},
+        {"Page Down in the year field: ten years back", &champAnnee, Qt::Key_PageDown, 4, 1994},
     };
     for (const Cas& c : cas) {
-        p.UpDown1->setPosition(4);
-        p.UpDown1Click();
-        p.UpDown2->setPosition(2004);
+        flechesMois.setPosition(4);
+        flechesAnnee.setPosition(2004);
         QTest::keyClick(c.champ, c.touche);
-        EXPECT_EQ(p.UpDown1->Position(), c.mois) << c.quoi;
-        EXPECT_EQ(p.Edit1->text(), DialoguePeriode::NomsMois().at(c.mois - 1)) << c.quoi;
-        EXPECT_EQ(p.UpDown2->Position(), c.annee) << c.quoi;
-        EXPECT_EQ(p.Edit2->text(), QString::number(c.annee)) << c.quoi;
+        EXPECT_EQ(flechesMois.Position(), c.mois) << c.quoi;
+        EXPECT_EQ(champMois.text(), DialoguePeriode::NomsMois().at(c.mois - 1)) << c.quoi;
+        EXPECT_EQ(flechesAnnee.Position(), c.annee) << c.quoi;
+        EXPECT_EQ(champAnnee.text(), QString::number(c.annee)) << c.quoi;
         EXPECT_TRUE(c.champ->isReadOnly()) << c.quoi;
     }
     // The month wraps as with the spin's arrows; the year stops at its ends.
-    p.UpDown1->setPosition(12);
-    QTest::keyClick(p.Edit1, Qt::Key_Up);
-    EXPECT_EQ(p.Edit1->text(), DialoguePeriode::NomsMois().at(0));
-    p.UpDown2->setPosition(2995);
-    QTest::keyClick(p.Edit2, Qt::Key_PageUp);
-    EXPECT_EQ(p.UpDown2->Position(), 3000);
+    flechesMois.setPosition(12);
+    QTest::keyClick(&champMois, Qt::Key_Up);
+    EXPECT_EQ(champMois.text(), DialoguePeriode::NomsMois().at(0));
+    flechesAnnee.setPosition(2995);
+    QTest::keyClick(&champAnnee, Qt::Key_PageUp);
+    EXPECT_EQ(flechesAnnee.Position(), 3000);
     // Typing still changes nothing.
-    QTest::keyClicks(p.Edit2, u"12"_s);
-    EXPECT_EQ(p.Edit2->text(), u"3000"_s);
+    QTest::keyClicks(&champAnnee, u"12"_s);
+    EXPECT_EQ(champAnnee.text(), u"3000"_s);
 }
 
 class ClavierCourbes : public Accessibilite
@@ -380,7 +385,7 @@ TEST_F(ClavierCourbes, MarkerAppearsOnlyAfterAnArrowAndEnterOpensItsDay)
     EXPECT_TRUE(description().contains(u"2 avril 2004"_s)) << description().toStdString();
     QTest::keyClick(f().Surface, Qt::Key_Return);
     ASSERT_TRUE(app->fenetreJour->isVisible());
-    EXPECT_EQ(app->fenetreJour->LblDate->text(), u"Journée du vendredi 2 avril 2004"_s);
+    EXPECT_EQ(Controle<QLabel>(*app->fenetreJour, u"date"_s).text(), u"Journée du vendredi 2 avril 2004"_s);
 }
 
 TEST_F(ClavierCourbes, MarkerStopsAtTheMonthsEnds)
@@ -388,11 +393,11 @@ TEST_F(ClavierCourbes, MarkerStopsAtTheMonthsEnds)
     QTest::keyClick(f().Surface, Qt::Key_Left);
     QTest::keyClick(f().Surface, Qt::Key_Left);
     QTest::keyClick(f().Surface, Qt::Key_Return);
-    EXPECT_EQ(app->fenetreJour->LblDate->text(), u"Journée du jeudi 1 avril 2004"_s);
+    EXPECT_EQ(Controle<QLabel>(*app->fenetreJour, u"date"_s).text(), u"Journée du jeudi 1 avril 2004"_s);
     QTest::keyClick(f().Surface, Qt::Key_End);
     QTest::keyClick(f().Surface, Qt::Key_Right);
     QTest::keyClick(f().Surface, Qt::Key_Enter);
-    EXPECT_EQ(app->fenetreJour->LblDate->text(), u"Journée du vendredi 30 avril 2004"_s);
+    EXPECT_EQ(Controle<QLabel>(*app->fenetreJour, u"date"_s).text(), u"Journée du vendredi 30 avril 2004"_s);
 }
 
 TEST_F(ClavierCourbes, NewCalculationIsDrawnWithoutTheMarker)
@@ -419,12 +424,12 @@ TEST_F(ClavierCourbes, MouseClickStillOpensTheDayUnderIt)
     const std::optional<int> x = MilieuDuJour(29, f().MargeGaucheCourbes(), f().Surface->width());
     ASSERT_TRUE(x);
     QTest::mouseClick(f().Surface, Qt::LeftButton, {}, QPoint(*x, 150));
-    EXPECT_EQ(app->fenetreJour->LblDate->text(), u"Journée du vendredi 30 avril 2004"_s);
+    EXPECT_EQ(Controle<QLabel>(*app->fenetreJour, u"date"_s).text(), u"Journée du vendredi 30 avril 2004"_s);
 }
 
 TEST_F(Accessibilite, YearDiagramDescribesPersonAndYear)
 {
-    app->dialoguePeriode->UpDown2->setPosition(2004);
+    Controle<UpDown>(*app->dialoguePeriode, u"flechesAnnee"_s).setPosition(2004);
     f().Annorama1Click();
     ASSERT_TRUE(app->fenetreAnnorama->isVisible());
     QAccessibleInterface* element =

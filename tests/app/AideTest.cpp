@@ -6,9 +6,10 @@
 #include <QToolBar>
 
 #include "AppFixture.h"
+#include "Controle.h"
 #include "application/FenetrePrincipale.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Exports.h"
 
 namespace cyc::test {
@@ -30,8 +31,8 @@ TEST_F(Aide, F1GivesTheContextOfTheFocusedWindow)
 {
     avecFichierAide();
     app->dialogueSelection->show();
-    app->dialogueSelection->ListeNoms->setFocus();
-    QTest::keyClick(app->dialogueSelection->ListeNoms, Qt::Key_F1);
+    Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s).setFocus();
+    QTest::keyClick(&Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s), Qt::Key_F1);
     EXPECT_EQ(demandesAide, QList<int>{600});
 
     demandesAide.clear();
@@ -58,7 +59,7 @@ TEST_F(Aide, NothingIsAskedWithoutAHelpFile)
 {
     demarre();
     app->dialogueSelection->show();
-    QTest::keyClick(app->dialogueSelection->ListeNoms, Qt::Key_F1);
+    QTest::keyClick(&Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s), Qt::Key_F1);
     app->fenetrePrincipale->ToolButton9Click();
     app->fenetrePrincipale->MnuRubAideClick();
     EXPECT_TRUE(demandesAide.isEmpty());

@@ -45,7 +45,7 @@ protected:
     // What the window shows: its choice and its last scoring.
     const EtatAnnorama& etat() { return app->ctx.annorama; }
     void choisit(int index) { app->ctx.personnes.setItemIndex(index); }
-    void annee(int valeur) { app->dialoguePeriode->UpDown2->setPosition(valeur); }
+    void annee(int valeur) { Controle<UpDown>(*app->dialoguePeriode, u"flechesAnnee"_s).setPosition(valeur); }
 
     // The main window's Annorama command for the entry at index and a year.
     void ouvre(int index, int valeur)
@@ -280,19 +280,19 @@ TEST_F(Annorama, OtherYearRescoresWithTheYearThePeriodDialogShowsHoweverItCloses
     const struct
     {
         int annee;
-        QPushButton* DialoguePeriode::*bouton;
-    } cas[] = {{2002, &DialoguePeriode::Annuler}, {2003, &DialoguePeriode::Calculer}};
+        QString bouton;
+    } cas[] = {{2002, u"quitter"_s}, {2003, u"calculer"_s}};
     for (const auto& c : cas) {
         bool montre = false;
         puis([&](QDialog& d) {
             montre = &d == app->dialoguePeriode;
             annee(c.annee);
-            (app->dialoguePeriode->*(c.bouton))->click();
+            Controle<QPushButton>(*app->dialoguePeriode, c.bouton).click();
         });
         Controle<QAction>(a(), u"autreAnneeContextuel"_s).trigger();
         EXPECT_TRUE(montre);
         EXPECT_EQ(app->dialoguePeriode->result(),
-                  c.bouton == &DialoguePeriode::Calculer ? QDialog::Accepted : QDialog::Rejected);
+                  c.bouton == u"calculer"_s ? QDialog::Accepted : QDialog::Rejected);
         EXPECT_TRUE(a().isVisible());
         EXPECT_EQ(a().windowTitle(), u"Annorama de Paul pour l'année %1"_s.arg(c.annee));
         EXPECT_EQ(etat().MoisAnnee(), attendu(u"Paul"_s, {2000, 1, 1}, c.annee).MoisAnnee);
@@ -304,7 +304,7 @@ TEST_F(Annorama, OtherYearRescoresWithTheYearThePeriodDialogShowsHoweverItCloses
     // A year before the birth: the message, and the window closes.
     puis([&](QDialog&) {
         annee(1999);
-        app->dialoguePeriode->Annuler->click();
+        Controle<QPushButton>(*app->dialoguePeriode, u"quitter"_s).click();
     });
     Controle<QAction>(a(), u"autreAnnee"_s).trigger();
     EXPECT_EQ(messages.informations.size(), 1);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -12,13 +13,14 @@
 #include <QToolTip>
 
 #include "AppFixture.h"
+#include "Controle.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/FenetreAnnorama.h"
 #include "application/FenetrePrincipale.h"
 #include "courbes/DialoguePeriode.h"
 #include "personnes/DialogueAjout.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Controles.h"
 #include "plateforme/Infobulles.h"
 
@@ -37,7 +39,10 @@ class Commandes : public ApplicationTest
 {
 protected:
     FenetrePrincipale& f() { return *app->fenetrePrincipale; }
-    cyc::ListeNoms& liste() { return *app->dialogueSelection->ListeNoms; }
+    cyc::ListeDeroulantePersonnes& liste()
+    {
+        return Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s);
+    }
 };
 
 // S: an entry selected; C: the list not empty; P: a person in the current calculation.
@@ -238,10 +243,10 @@ TEST_F(Commandes, ToolButtonsFollowAtOnceWhenTheSelectionDialogCloses)
         liste().setCurrentIndex(1);
         emit liste().activated(1);
         puis([&](QDialog&) {
-            app->dialoguePeriode->Calculer->click();
+            Controle<QPushButton>(*app->dialoguePeriode, u"calculer"_s).click();
             EXPECT_TRUE(f().ToolButton8->isEnabled());
         });
-        app->dialogueSelection->Calculer->click();
+        Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).click();
     });
     f().Biorythmes1Click();
     EXPECT_FALSE(app->dialogueSelection->isVisible());
@@ -257,9 +262,9 @@ TEST_F(Commandes, ToolButtonsFollowAtOnceWhenTheSelectionDialogCloses)
                 liste().setCurrentIndex(0);
                 emit liste().activated(0);
                 messages.repondra(Messages::Reponse::Oui);
-                app->dialogueSelection->Supprimer->click();
+                Controle<QPushButton>(*app->dialogueSelection, u"supprimer"_s).click();
             }
-            app->dialogueSelection->Annuler->click();
+            Controle<QPushButton>(*app->dialogueSelection, u"quitter"_s).click();
         });
         f().Biorythmes1Click();
         EXPECT_FALSE(f().ToolButton2->isEnabled());
@@ -286,7 +291,7 @@ TEST_F(Commandes, UntickingContextHelpTurnsTooltipsOffEverywhere)
     const auto bulle = [&] {
         QToolTip::hideText();
         QHelpEvent survol(QEvent::ToolTip, QPoint(2, 2), QPoint(2, 2));
-        QApplication::sendEvent(app->dialogueSelection->Ajout, &survol);
+        QApplication::sendEvent(&Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s), &survol);
         const QString texte = QToolTip::isVisible() ? QToolTip::text() : QString();
         QToolTip::hideText();
         return texte;
@@ -377,11 +382,11 @@ TEST_F(Commandes, NamedControlsAreFoundByTheirMemberName)
     EXPECT_EQ(f().findChild<QToolButton*>(QStringLiteral("ToolButton8")), f().ToolButton8);
     EXPECT_EQ(f().findChild<QToolBar*>(QStringLiteral("ToolBar1")), f().ToolBar1);
     EXPECT_EQ(f().findChild<QAction*>(QStringLiteral("RecalculerBiorythmes1")), f().RecalculerBiorythmes1);
-    EXPECT_EQ(app->dialogueSelection->findChild<QPushButton*>(QStringLiteral("Calculer")),
-              app->dialogueSelection->Calculer);
-    EXPECT_EQ(app->dialoguePeriode->findChild<QLineEdit*>(QStringLiteral("Edit2")),
-              app->dialoguePeriode->Edit2);
-    EXPECT_EQ(app->dialogueAjout->findChild<QLineEdit*>(QStringLiteral("Ednom")), app->dialogueAjout->Ednom);
+    EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).text(),
+              u"&Calculer le biorythme..."_s);
+    EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePeriode, u"annee"_s).toolTip(), u"Année"_s);
+    EXPECT_EQ(Controle<QLabel>(*app->dialogueAjout, u"libellePrenom"_s).buddy(),
+              &Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s));
 }
 
 // The tool bar: a one-pixel line of the palette's mid colour round a face of

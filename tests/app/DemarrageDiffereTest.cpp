@@ -18,7 +18,7 @@
 #include "personnes/DialogueAjout.h"
 #include "personnes/DialogueModification.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Controles.h"
 
 namespace cyc::test {
@@ -82,9 +82,8 @@ TEST_F(DemarrageDiffere, FirstShowingBuildsTheControlsFromWhatWasReadAtStart)
     QString choisi;
     puis([&](QDialog& d) {
         auto& selection = static_cast<DialogueSelection&>(d);
-        ASSERT_NE(selection.ListeNoms, nullptr);
-        choisi = selection.ListeNoms->currentText();
-        EXPECT_TRUE(selection.Calculer->isEnabled());
+        choisi = Controle<ListeDeroulantePersonnes>(selection, u"liste"_s).currentText();
+        EXPECT_TRUE(Controle<QPushButton>(selection, u"calculer"_s).isEnabled());
     });
     app->fenetrePrincipale->Biorythmes1Click();
     EXPECT_EQ(choisi, u"Bruno né(e) le 07/08/1970"_s);
@@ -96,8 +95,8 @@ TEST_F(DemarrageDiffere, FirstShowingBuildsTheControlsFromWhatWasReadAtStart)
     EXPECT_EQ(app->ctx.periode.Annee(), 2004);
     EXPECT_FALSE(app->dialoguePeriode->estConstruit());
     app->dialoguePeriode->construit();
-    EXPECT_EQ(app->dialoguePeriode->Edit1->text(), u"mai"_s);
-    EXPECT_EQ(app->dialoguePeriode->UpDown2->Position(), 2004);
+    EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePeriode, u"mois"_s).text(), u"mai"_s);
+    EXPECT_EQ(Controle<UpDown>(*app->dialoguePeriode, u"flechesAnnee"_s).Position(), 2004);
 
     app->dialoguePreferences->show();
     ASSERT_TRUE(app->dialoguePreferences->estConstruit());
@@ -150,8 +149,8 @@ TEST_F(DemarrageDiffere, AClickOnTheChartFillsTheDayWindowBuiltThen)
     QTest::mouseRelease(app->fenetrePrincipale->Surface, Qt::LeftButton, {}, milieu);
     ASSERT_TRUE(app->fenetreJour->estConstruit());
     EXPECT_TRUE(app->fenetreJour->isVisible());
-    EXPECT_TRUE(app->fenetreJour->LblNom->text().contains(u"Paul"_s))
-        << app->fenetreJour->LblNom->text().toStdString();
+    const QString prenom = Controle<QLabel>(*app->fenetreJour, u"prenom"_s).text();
+    EXPECT_TRUE(prenom.contains(u"Paul"_s)) << prenom.toStdString();
 }
 
 // The same settings and persons, one run with every window built at start

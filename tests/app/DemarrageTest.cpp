@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "AppFixture.h"
+#include "Controle.h"
 #include "application/FenetrePrincipale.h"
 #include "courbes/DialoguePeriode.h"
 #include "noyau/fichiers/Windows1252.h"
@@ -11,6 +12,8 @@
 
 namespace cyc::test {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class Demarrage : public ApplicationTest
 {
@@ -148,8 +151,8 @@ TEST_F(Demarrage, GarbageInEveryKeyFallsBackWithoutCrashing)
     demarre();
     app->fenetrePrincipale->show();
     app->fenetrePrincipale->TraceCourbes();
-    EXPECT_EQ(app->dialoguePeriode->UpDown1->Position(), 1);
-    EXPECT_EQ(app->dialoguePeriode->UpDown2->Position(), 2004);
+    EXPECT_EQ(Controle<UpDown>(*app->dialoguePeriode, u"flechesMois"_s).Position(), 1);
+    EXPECT_EQ(Controle<UpDown>(*app->dialoguePeriode, u"flechesAnnee"_s).Position(), 2004);
     EXPECT_EQ(calcul().DateCalcul, DateZero);
     arrete();
 }

@@ -7,7 +7,7 @@
 #include "annorama/FenetreAnnorama.h"
 #include "noyau/dessin/PageAnnee.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 
 namespace cyc::test {
 namespace {

@@ -247,7 +247,7 @@ TEST_F(ImpressionsPdf, YearDiagramIsOnePortraitPage)
 {
     app->ctx.personnes.remplace({u"Paul né(e) le 01/01/2000"_s});
     app->ctx.personnes.setItemIndex(0);
-    app->dialoguePeriode->UpDown2->setPosition(2001);
+    Controle<UpDown>(*app->dialoguePeriode, u"flechesAnnee"_s).setPosition(2001);
     FenetreAnnorama& annee = *app->fenetreAnnorama;
     ASSERT_TRUE(annee.VerifieChoix());
     annee.CalculeAnnee();

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "AppFixture.h"
+#include "Controle.h"
 #include "application/FenetrePrincipale.h"
 #include "courbes/FenetreJour.h"
 #include "noyau/calculs/InfosJour.h"
@@ -39,6 +40,8 @@ class Jour : public ApplicationTest
 protected:
     FenetrePrincipale& f() { return *app->fenetrePrincipale; }
     FenetreJour& quota() { return *app->fenetreJour; }
+    // The text the day window's label of that name shows.
+    QString texte(const QString& nom) { return Controle<QLabel>(quota(), nom).text(); }
 
     void demarreAvec(const QString& ini)
     {
@@ -109,14 +112,14 @@ TEST_F(Jour, PressPicksTheDayWhoseStripHoldsIt)
         EXPECT_EQ(f().PasJour, x < M ? -7 : P);
         if (!c.date) {
             EXPECT_FALSE(quota().isVisible());
-            EXPECT_EQ(quota().LblNom->text(), QString());
+            EXPECT_EQ(texte(u"prenom"_s), QString());
             continue;
         }
         EXPECT_TRUE(quota().isVisible());
         EXPECT_FALSE(quota().isModal());
-        EXPECT_EQ(quota().LblNom->text(), u"Julie"_s);
-        EXPECT_EQ(quota().LblDate->text(), u"Journée du "_s + QString::fromUtf16(c.date));
-        EXPECT_EQ(quota().LblJour->text(), Ecoules + QString::number(c.n));
+        EXPECT_EQ(texte(u"prenom"_s), u"Julie"_s);
+        EXPECT_EQ(texte(u"date"_s), u"Journée du "_s + QString::fromUtf16(c.date));
+        EXPECT_EQ(texte(u"joursEcoules"_s), Ecoules + QString::number(c.n));
     }
 }
 
@@ -125,14 +128,14 @@ TEST_F(Jour, BornOnTheFirstDayOfTheMonthDayOneIsCriticalThrice)
     demarreAvec(AvrilLea);
     presse(marge());
     ASSERT_TRUE(quota().isVisible());
-    EXPECT_EQ(quota().Label1->text(), u"Biorythme de"_s);
-    EXPECT_EQ(quota().LblNom->text(), u"Léa"_s);
-    EXPECT_EQ(quota().LblDate->text(), u"Journée du jeudi 1 avril 2004"_s);
-    EXPECT_EQ(quota().LblJour->text(), Ecoules + u"0"_s);
-    EXPECT_EQ(quota().LblPhy->text(), u"Courbe physique : jour critique."_s);
-    EXPECT_EQ(quota().LblEmo->text(), u"Courbe émotionnelle : jour critique."_s);
-    EXPECT_EQ(quota().LblIntel->text(), u"Courbe intellectuelle : jour critique."_s);
-    EXPECT_EQ(quota().PnlQuota->text(), Indice + u"1/10"_s);
+    EXPECT_EQ(texte(u"titre"_s), u"Biorythme de"_s);
+    EXPECT_EQ(texte(u"prenom"_s), u"Léa"_s);
+    EXPECT_EQ(texte(u"date"_s), u"Journée du jeudi 1 avril 2004"_s);
+    EXPECT_EQ(texte(u"joursEcoules"_s), Ecoules + u"0"_s);
+    EXPECT_EQ(texte(u"physique"_s), u"Courbe physique : jour critique."_s);
+    EXPECT_EQ(texte(u"emotionnelle"_s), u"Courbe émotionnelle : jour critique."_s);
+    EXPECT_EQ(texte(u"intellectuelle"_s), u"Courbe intellectuelle : jour critique."_s);
+    EXPECT_EQ(texte(u"indiceForme"_s), Indice + u"1/10"_s);
 }
 
 TEST_F(Jour, RightButtonOrNoPersonShowsNothing)
@@ -153,7 +156,7 @@ TEST_F(Jour, RightButtonOrNoPersonShowsNothing)
         f().PasJour = -7;
         presse(marge() + 2 * pas(), Milieu, c.bouton);
         EXPECT_FALSE(quota().isVisible());
-        EXPECT_EQ(quota().LblNom->text(), QString());
+        EXPECT_EQ(texte(u"prenom"_s), QString());
         EXPECT_EQ(f().PasJour, -7);
         f().PopupMenu1->hide();
         arrete();
@@ -166,10 +169,10 @@ TEST_F(Jour, AnotherClickReplacesEveryTextAndFocusesTheWindow)
     // Day 1: 10377 = 451 × 23 + 4, 370 × 28 + 17, 314 × 33 + 15.
     presse(marge());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&quota()));
-    EXPECT_EQ(quota().LblPhy->text(), u"Courbe physique : position haute."_s);
-    EXPECT_EQ(quota().LblEmo->text(), u"Courbe émotionnelle : position basse."_s);
-    EXPECT_EQ(quota().LblIntel->text(), u"Courbe intellectuelle : position haute."_s);
-    EXPECT_EQ(quota().PnlQuota->text(), Indice + u"9/10"_s);
+    EXPECT_EQ(texte(u"physique"_s), u"Courbe physique : position haute."_s);
+    EXPECT_EQ(texte(u"emotionnelle"_s), u"Courbe émotionnelle : position basse."_s);
+    EXPECT_EQ(texte(u"intellectuelle"_s), u"Courbe intellectuelle : position haute."_s);
+    EXPECT_EQ(texte(u"indiceForme"_s), Indice + u"9/10"_s);
 
     f().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f()));
@@ -177,19 +180,19 @@ TEST_F(Jour, AnotherClickReplacesEveryTextAndFocusesTheWindow)
     presse(marge() + 3 * pas());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&quota()));
     EXPECT_TRUE(quota().isVisible());
-    EXPECT_EQ(quota().LblDate->text(), u"Journée du dimanche 4 avril 2004"_s);
-    EXPECT_EQ(quota().LblJour->text(), Ecoules + u"10380"_s);
-    EXPECT_EQ(quota().LblPhy->text(), u"Courbe physique : position haute."_s);
-    EXPECT_EQ(quota().LblEmo->text(), u"Courbe émotionnelle : position basse."_s);
-    EXPECT_EQ(quota().LblIntel->text(), u"Courbe intellectuelle : position basse."_s);
-    EXPECT_EQ(quota().PnlQuota->text(), Indice + u"8/10"_s);
+    EXPECT_EQ(texte(u"date"_s), u"Journée du dimanche 4 avril 2004"_s);
+    EXPECT_EQ(texte(u"joursEcoules"_s), Ecoules + u"10380"_s);
+    EXPECT_EQ(texte(u"physique"_s), u"Courbe physique : position haute."_s);
+    EXPECT_EQ(texte(u"emotionnelle"_s), u"Courbe émotionnelle : position basse."_s);
+    EXPECT_EQ(texte(u"intellectuelle"_s), u"Courbe intellectuelle : position basse."_s);
+    EXPECT_EQ(texte(u"indiceForme"_s), Indice + u"8/10"_s);
 }
 
 TEST_F(Jour, OkAndEscapeHideTheWindowAndTheNextClickShowsItAgain)
 {
     demarreAvec(AvrilJulie);
     const std::function<void()> fermetures[] = {
-        [&] { quota().Button1->click(); },
+        [&] { Controle<QPushButton>(quota(), u"ok"_s).click(); },
         [&] { QTest::keyClick(&quota(), Qt::Key_Escape); },
     };
     for (const auto& ferme : fermetures) {
@@ -200,7 +203,7 @@ TEST_F(Jour, OkAndEscapeHideTheWindowAndTheNextClickShowsItAgain)
     }
     presse(marge() + pas());
     EXPECT_TRUE(quota().isVisible());
-    EXPECT_EQ(quota().LblDate->text(), u"Journée du vendredi 2 avril 2004"_s);
+    EXPECT_EQ(texte(u"date"_s), u"Journée du vendredi 2 avril 2004"_s);
 }
 
 TEST_F(Jour, WindowControlsStandWhereTheyBelong)
@@ -216,17 +219,17 @@ TEST_F(Jour, WindowControlsStandWhereTheyBelong)
         QRect place;
         QColor couleur; // of the text; invalid for frames
     } controles[] = {
-        {"Panel2", nullptr, {8, 8, 385, 73}, {}},
-        {"Label1", "Panel2", {12, 4, 361, 16}, pourpre},
-        {"LblNom", "Panel2", {12, 20, 361, 16}, pourpre},
-        {"LblDate", "Panel2", {12, 37, 361, 16}, pourpre},
-        {"LblJour", "Panel2", {12, 53, 361, 16}, bleu},
-        {"Panel1", nullptr, {8, 88, 385, 65}, {}},
-        {"LblPhy", "Panel1", {8, 9, 369, 16}, rouge},
-        {"LblEmo", "Panel1", {8, 25, 369, 16}, bleu},
-        {"LblIntel", "Panel1", {8, 41, 369, 16}, vert},
-        {"PnlQuota", nullptr, {8, 160, 385, 25}, QColor(128, 0, 0)},
-        {"Button1", nullptr, {163, 192, 75, 25}, {}},
+        {"entete", nullptr, {8, 8, 385, 73}, {}},
+        {"titre", "entete", {12, 4, 361, 16}, pourpre},
+        {"prenom", "entete", {12, 20, 361, 16}, pourpre},
+        {"date", "entete", {12, 37, 361, 16}, pourpre},
+        {"joursEcoules", "entete", {12, 53, 361, 16}, bleu},
+        {"courbes", nullptr, {8, 88, 385, 65}, {}},
+        {"physique", "courbes", {8, 9, 369, 16}, rouge},
+        {"emotionnelle", "courbes", {8, 25, 369, 16}, bleu},
+        {"intellectuelle", "courbes", {8, 41, 369, 16}, vert},
+        {"indiceForme", nullptr, {8, 160, 385, 25}, QColor(128, 0, 0)},
+        {"ok", nullptr, {163, 192, 75, 25}, {}},
     };
     for (const auto& c : controles) {
         SCOPED_TRACE(c.nom);
@@ -245,11 +248,12 @@ TEST_F(Jour, WindowControlsStandWhereTheyBelong)
         EXPECT_EQ(l->font().pointSize(), 8);
         EXPECT_FALSE(l->wordWrap());
     }
-    EXPECT_EQ(quota().LblNom->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_EQ(quota().LblPhy->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-    EXPECT_EQ(quota().Panel1->frameShadow(), QFrame::Sunken);
-    EXPECT_EQ(quota().Button1->text(), u"&Ok"_s);
-    EXPECT_EQ(quota().Button1->toolTip(), u"Fermer"_s);
+    EXPECT_EQ(Controle<QLabel>(quota(), u"prenom"_s).alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+    EXPECT_EQ(Controle<QLabel>(quota(), u"physique"_s).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(Controle<QFrame>(quota(), u"courbes"_s).frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(Controle<QPushButton>(quota(), u"ok"_s).text(), u"&Ok"_s);
+    EXPECT_EQ(Controle<QPushButton>(quota(), u"ok"_s).toolTip(), u"Fermer"_s);
 }
 
 } // namespace

@@ -43,7 +43,7 @@
 #include "personnes/DialogueAjout.h"
 #include "personnes/DialogueModification.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/ImageVue.h"
 #include "plateforme/Traduction.h"
 #include "rappels/DialogueRappels.h"
@@ -253,7 +253,7 @@ TEST_F(Langues, TheChoiceIsWrittenAfterForm1AndReadBackAtTheNextStart)
     demarre();
     EXPECT_EQ(app->ctx.langue.code(), u"es"_s);
     EXPECT_EQ(app->fenetrePrincipale->Fichier1->title(), u"&Archivo"_s);
-    EXPECT_EQ(app->dialogueSelection->Ajout->text(), u"&Añadir..."_s);
+    EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).text(), u"&Añadir..."_s);
 }
 
 TEST_F(Langues, AMissingOrUnknownCodeIsFrenchAndTheFileKeepsIt)
@@ -262,7 +262,7 @@ TEST_F(Langues, AMissingOrUnknownCodeIsFrenchAndTheFileKeepsIt)
         ecritIni(section);
         demarre();
         EXPECT_EQ(app->ctx.langue.code(), u"fr"_s) << section.toStdString();
-        EXPECT_EQ(app->dialogueSelection->Ajout->text(), u"&Ajouter..."_s);
+        EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).text(), u"&Ajouter..."_s);
         arrete();
         EXPECT_TRUE(litIni().contains(QString(section).replace(u"\n"_s, u"\r\n"_s)))
             << litIni().toStdString();
@@ -275,25 +275,27 @@ TEST_F(Langues, ChoosingRetranslatesTheOpenWindowsAtOnceAndTheComputedTexts)
     demarre();
     app->dialogueSelection->show();
     choisitLangue(u"en"_s);
-    EXPECT_EQ(app->dialogueSelection->Ajout->text(), u"&Add..."_s);
-    EXPECT_EQ(app->dialogueSelection->Annuler->text(), u"Cl&ose"_s);
+    EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).text(), u"&Add..."_s);
+    EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"quitter"_s).text(), u"Cl&ose"_s);
     EXPECT_EQ(app->fenetrePrincipale->Quitter1->text(), u"&Quit"_s);
     EXPECT_EQ(app->dialogueSelection->windowTitle(), u"Cyclorelle - Biorhythm"_s);
     // The month of the period dialog, made from its state.
-    EXPECT_EQ(app->dialoguePeriode->Edit1->text(),
+    EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePeriode, u"mois"_s).text(),
               QLocale(QLocale::English).standaloneMonthName(app->ctx.periode.Mois(), QLocale::LongFormat));
     choisitLangue(u"it"_s);
-    EXPECT_EQ(app->dialogueSelection->Ajout->text(), u"&Aggiungi..."_s);
+    EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).text(), u"&Aggiungi..."_s);
     EXPECT_EQ(app->fenetrePrincipale->MnuLangue->title(), u"&Lingua"_s);
     choisitLangue(u"fr"_s);
-    EXPECT_EQ(app->dialogueSelection->Ajout->text(), u"&Ajouter..."_s);
+    EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).text(), u"&Ajouter..."_s);
     EXPECT_EQ(app->fenetrePrincipale->Quitter1->text(), u"&Quitter"_s);
     // The person list shows the persons in the language's words; the entries
     // stay as stored.
     choisitLangue(u"de"_s);
-    const int anne = app->dialogueSelection->ListeNoms->findText(u"Anne, geboren am 01.02.1990"_s);
+    const int anne = Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s)
+                         .findText(u"Anne, geboren am 01.02.1990"_s);
     ASSERT_GE(anne, 0);
-    EXPECT_EQ(app->dialogueSelection->ListeNoms->Texte(anne), u"Anne né(e) le 01/02/1990"_s);
+    EXPECT_EQ(Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s).Texte(anne),
+              u"Anne né(e) le 01/02/1990"_s);
 }
 
 TEST_F(Langues, ScreensFollowTheLanguageAndTheFilesKeepTheirFrenchForms)
@@ -457,12 +459,13 @@ TEST_F(Langues, LabelsAndButtonsAndTheOtherControlsOfAPanelNeverOverlap)
         return liste;
     };
     // A button moved onto its neighbour is seen.
-    const QRect place = app->dialogueSelection->Supprimer->geometry();
-    app->dialogueSelection->Supprimer->setGeometry(
-        app->dialogueSelection->Ajout->geometry().translated(4, 0));
+    QPushButton& supprimer = Controle<QPushButton>(*app->dialogueSelection, u"supprimer"_s);
+    const QRect place = supprimer.geometry();
+    supprimer.setGeometry(
+        Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).geometry().translated(4, 0));
     EXPECT_EQ(Chevauchements(app->dialogueSelection),
-              QStringList{u"cyc::DialogueSelection: Ajout / Supprimer"_s});
-    app->dialogueSelection->Supprimer->setGeometry(place);
+              QStringList{u"cyc::DialogueSelection: ajouter / supprimer"_s});
+    supprimer.setGeometry(place);
     // French keeps its designed places, none over another.
     const QStringList francais = tous();
     EXPECT_TRUE(francais.isEmpty()) << francais.join(u"\n"_s).toStdString();

@@ -375,7 +375,7 @@ protected:
         }
         // The day window with the explanations of a day of the chart.
         app->fenetrePrincipale->AfficheJour(app->fenetrePrincipale->Surface->width() / 2);
-        ASSERT_FALSE(app->fenetreJour->LblJour->text().isEmpty());
+        ASSERT_FALSE(Controle<QLabel>(*app->fenetreJour, u"joursEcoules"_s).text().isEmpty());
         for (QWidget* fenetre : fenetres())
             ASSERT_TRUE(fenetre->isVisible()) << fenetre->metaObject()->className();
     }
@@ -391,21 +391,23 @@ TEST_F(MiseEnPage, TheWalkSeesAnOverlapAClippedTextAndAControlAtTheEdge)
     demarreAvecUnePersonne();
     DialogueSelection& s = *app->dialogueSelection;
     s.show();
-    const QRect ajout = s.Ajout->geometry();
-    const QRect supprimer = s.Supprimer->geometry();
-    s.Supprimer->setGeometry(ajout.translated(4, 0));
-    s.Ajout->setGeometry(1, ajout.y(), 30, ajout.height());
+    QPushButton& ajouter = Controle<QPushButton>(s, u"ajouter"_s);
+    QPushButton& supprimer = Controle<QPushButton>(s, u"supprimer"_s);
+    const QRect ajout = ajouter.geometry();
+    const QRect placeSupprimer = supprimer.geometry();
+    supprimer.setGeometry(ajout.translated(4, 0));
+    ajouter.setGeometry(1, ajout.y(), 30, ajout.height());
     const QStringList trouves = Defauts(&s);
     const auto contient = [&trouves](const QString& morceau) {
         return std::any_of(trouves.cbegin(), trouves.cend(),
                            [&morceau](const QString& t) { return t.contains(morceau); });
     };
-    EXPECT_TRUE(contient(u"«Ajout» overlaps QPushButton «Supprimer»"_s))
+    EXPECT_TRUE(contient(u"«ajouter» overlaps QPushButton «supprimer»"_s))
         << trouves.join(u"\n"_s).toStdString();
-    EXPECT_TRUE(contient(u"«Ajout» clipped"_s)) << trouves.join(u"\n"_s).toStdString();
-    EXPECT_TRUE(contient(u"«Ajout» at 1,"_s)) << trouves.join(u"\n"_s).toStdString();
-    s.Ajout->setGeometry(ajout);
-    s.Supprimer->setGeometry(supprimer);
+    EXPECT_TRUE(contient(u"«ajouter» clipped"_s)) << trouves.join(u"\n"_s).toStdString();
+    EXPECT_TRUE(contient(u"«ajouter» at 1,"_s)) << trouves.join(u"\n"_s).toStdString();
+    ajouter.setGeometry(ajout);
+    supprimer.setGeometry(placeSupprimer);
     // A set with a letter twice, and one whose "&&" is a plain ampersand.
     EXPECT_EQ(Doublons({u"set"_s, {u"&Carnet"_s, u"Aucun"_s, u"&chercher"_s}}),
               QStringList{u"set: 'c' in &Carnet / &chercher"_s});

@@ -22,7 +22,7 @@
 #include "personnes/DialogueAjout.h"
 #include "personnes/DialogueModification.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Controles.h"
 #include "plateforme/Fenetres.h"
 #include "plateforme/Infobulles.h"
@@ -120,10 +120,11 @@ TEST_F(Parametres, MonthAndYearOutsideTheirRangeTakeTheNearestBound)
         SCOPED_TRACE(c.mois);
         ecritIni(u"[Fperiode]\nMois=%1\nAnnee=%2\n"_s.arg(c.mois).arg(c.annee));
         demarre();
-        EXPECT_EQ(app->dialoguePeriode->UpDown1->Position(), c.moisLu);
-        EXPECT_EQ(app->dialoguePeriode->Edit1->text(), QString::fromUtf16(c.nomMois));
-        EXPECT_EQ(app->dialoguePeriode->UpDown2->Position(), c.anneeLue);
-        EXPECT_EQ(app->dialoguePeriode->Edit2->text(), QString::number(c.anneeLue));
+        EXPECT_EQ(Controle<UpDown>(*app->dialoguePeriode, u"flechesMois"_s).Position(), c.moisLu);
+        EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePeriode, u"mois"_s).text(),
+                  QString::fromUtf16(c.nomMois));
+        EXPECT_EQ(Controle<UpDown>(*app->dialoguePeriode, u"flechesAnnee"_s).Position(), c.anneeLue);
+        EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePeriode, u"annee"_s).text(), QString::number(c.anneeLue));
         arrete();
     }
 }
@@ -143,14 +144,15 @@ TEST_F(Parametres, ItIndexRestoresTheSelectionOfTheSortedList)
         ecritIni(u"[Fselect]\nItIndex=%1\n"_s.arg(c.itIndex));
         demarre();
         DialogueSelection& selection = *app->dialogueSelection;
-        EXPECT_EQ(selection.ListeNoms->TexteSelectionne(), c.selectionnee);
+        EXPECT_EQ(Controle<ListeDeroulantePersonnes>(selection, u"liste"_s).TexteSelectionne(),
+                  c.selectionnee);
         const bool attendu = !c.selectionnee.isEmpty();
         bool vu = false;
         puis([&](QDialog&) {
             vu = true;
-            EXPECT_EQ(selection.Supprimer->isEnabled(), attendu);
-            EXPECT_EQ(selection.Modifier->isEnabled(), attendu);
-            EXPECT_EQ(selection.Calculer->isEnabled(), attendu);
+            EXPECT_EQ(Controle<QPushButton>(selection, u"supprimer"_s).isEnabled(), attendu);
+            EXPECT_EQ(Controle<QPushButton>(selection, u"modifier"_s).isEnabled(), attendu);
+            EXPECT_EQ(Controle<QPushButton>(selection, u"calculer"_s).isEnabled(), attendu);
         });
         f().Biorythmes1Click();
         EXPECT_TRUE(vu);
@@ -220,8 +222,8 @@ TEST_F(Parametres, KeysAreWrittenInTheirOrder)
     // A first run: the file is created at exit, each key appended as written.
     ecritPersonnes({u"Paul né(e) le 03/11/1975"_s});
     demarre();
-    app->dialogueSelection->ListeNoms->setItemIndex(0);
-    puis([&](QDialog&) { app->dialoguePeriode->Calculer->click(); });
+    Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s).setItemIndex(0);
+    puis([&](QDialog&) { Controle<QPushButton>(*app->dialoguePeriode, u"calculer"_s).click(); });
     f().RecalculerBiorythmes1Click();
     arrete();
 

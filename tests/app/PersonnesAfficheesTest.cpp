@@ -22,7 +22,7 @@
 #include "noyau/etat/Contexte.h"
 #include "noyau/personnes/PersonneAffichee.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/ImageVue.h"
 #include "plateforme/Traduction.h"
 #include "rappels/DialogueRappels.h"
@@ -89,8 +89,10 @@ TEST_F(PersonnesAffichees, EveryPlaceShowsThePersonInTheLanguageAndKeepsTheStore
         ASSERT_GE(julie, 0);
 
         // The selection list shows it; what it selects and finds is the entry.
-        EXPECT_EQ(app->dialogueSelection->ListeNoms->itemText(julie), attendue);
-        EXPECT_EQ(app->dialogueSelection->ListeNoms->Texte(julie), Julie);
+        EXPECT_EQ(Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s).itemText(julie),
+                  attendue);
+        EXPECT_EQ(Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s).Texte(julie),
+                  Julie);
         EXPECT_EQ(app->ctx.personnes.data(app->ctx.personnes.index(julie), Qt::EditRole).toString(), Julie);
 
         // The affinity window's lists (same order as the register) and its

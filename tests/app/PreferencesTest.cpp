@@ -65,7 +65,7 @@ protected:
     void ouvreAnnorama(int index = 0)
     {
         app->ctx.personnes.setItemIndex(index);
-        app->dialoguePeriode->UpDown2->setPosition(2001);
+        Controle<UpDown>(*app->dialoguePeriode, u"flechesAnnee"_s).setPosition(2001);
         app->fenetrePrincipale->Annorama1Click();
         ASSERT_TRUE(a().isVisible());
     }
@@ -322,7 +322,7 @@ TEST_F(Preferences, CloseAndEscapeScoreAgainEvenWithoutAChange)
         SCOPED_TRACE(echap);
         // A new year in the period dialog, not yet scored.
         const int annee = echap ? 2003 : 2002;
-        app->dialoguePeriode->UpDown2->setPosition(annee);
+        Controle<UpDown>(*app->dialoguePeriode, u"flechesAnnee"_s).setPosition(annee);
         int resultat = -1;
         puis([&](QDialog& d) {
             if (echap)
@@ -338,7 +338,7 @@ TEST_F(Preferences, CloseAndEscapeScoreAgainEvenWithoutAChange)
         EXPECT_EQ(app->ctx.annorama.MoisAnnee(), score(Defauts, annee).MoisAnnee);
     }
     // The close box runs no handler.
-    app->dialoguePeriode->UpDown2->setPosition(2004);
+    Controle<UpDown>(*app->dialoguePeriode, u"flechesAnnee"_s).setPosition(2004);
     puis([&](QDialog& d) { d.close(); });
     Controle<QAction>(a(), u"preferences"_s).trigger();
     EXPECT_EQ(a().windowTitle(), u"Annorama de Paul pour l'année 2003"_s);

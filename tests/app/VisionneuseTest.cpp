@@ -17,11 +17,12 @@
 #include <QWindow>
 
 #include "AppFixture.h"
+#include "Controle.h"
 #include "application/FenetrePrincipale.h"
 #include "courbes/FenetreJour.h"
 #include "personnes/DialogueAjout.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Ecran.h"
 #include "plateforme/Fenetres.h"
 
@@ -72,10 +73,10 @@ TEST_F(Visionneuse, F1OpensTheTopicOfTheWindowInFront)
 {
     ecritPersonnes({QStringLiteral("Anne né(e) le 01/02/1990")});
     avecFichierAide();
-    app->dialogueSelection->ListeNoms->setItemIndex(0);
+    Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s).setItemIndex(0);
     app->dialogueSelection->show();
-    app->dialogueSelection->ListeNoms->setFocus();
-    QTest::keyClick(app->dialogueSelection->ListeNoms, Qt::Key_F1);
+    Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s).setFocus();
+    QTest::keyClick(&Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s), Qt::Key_F1);
     EXPECT_EQ(page(), QStringLiteral("ctx-600.html"));
 
     app->fenetreJour->show();
@@ -189,8 +190,8 @@ TEST_F(Visionneuse, OnARealDisplayHelpAskedFromADialogAtTheBottomOpensWithinTheS
     QTimer::singleShot(0, [&] {
         vu = true;
         DialogueSelection& selection = *app->dialogueSelection;
-        selection.ListeNoms->setFocus();
-        QTest::keyClick(selection.ListeNoms, Qt::Key_F1);
+        Controle<ListeDeroulantePersonnes>(selection, u"liste"_s).setFocus();
+        QTest::keyClick(&Controle<ListeDeroulantePersonnes>(selection, u"liste"_s), Qt::Key_F1);
         QWidget* aide = fenetre();
         if (aide && QTest::qWaitForWindowExposed(aide)) {
             EXPECT_GT(selection.frameGeometry().center().y(), zone.center().y());
@@ -211,7 +212,7 @@ TEST_F(Visionneuse, OnARealDisplayHelpAskedFromADialogAtTheBottomOpensWithinTheS
         } else {
             ADD_FAILURE() << "no help window";
         }
-        selection.Annuler->click();
+        Controle<QPushButton>(selection, u"quitter"_s).click();
     });
     app->fenetrePrincipale->Biorythmes1Click();
     EXPECT_TRUE(vu);
@@ -239,12 +240,12 @@ TEST_F(Visionneuse, HelpStaysUsableWhileAModalDialogWaits)
         vu = true;
         DialogueSelection& selection = *app->dialogueSelection;
         EXPECT_EQ(QApplication::activeModalWidget(), &selection);
-        selection.ListeNoms->setFocus();
-        QTest::keyClick(selection.ListeNoms, Qt::Key_F1);
+        Controle<ListeDeroulantePersonnes>(selection, u"liste"_s).setFocus();
+        QTest::keyClick(&Controle<ListeDeroulantePersonnes>(selection, u"liste"_s), Qt::Key_F1);
         QWidget* aide = fenetre();
         if (!aide) {
             ADD_FAILURE() << "no help window";
-            selection.Annuler->click();
+            Controle<QPushButton>(selection, u"quitter"_s).click();
             return;
         }
         EXPECT_EQ(page(), QStringLiteral("ctx-600.html"));
@@ -276,7 +277,7 @@ TEST_F(Visionneuse, HelpStaysUsableWhileAModalDialogWaits)
         clique(*app->fenetrePrincipale, *app->fenetrePrincipale->ToolButton9);
         EXPECT_EQ(aideDemandee.count(), 0);
         EXPECT_EQ(QApplication::activeModalWidget(), &selection);
-        selection.Annuler->click();
+        Controle<QPushButton>(selection, u"quitter"_s).click();
     });
     app->fenetrePrincipale->Biorythmes1Click();
     EXPECT_TRUE(vu);
@@ -315,14 +316,14 @@ TEST_F(Visionneuse, HelpOpenedBeforeStaysUsableOverNestedDialogs)
             EXPECT_EQ(QApplication::activeModalWidget(), app->dialogueAjout);
             clique(*aide, *bouton("Suivant"));
             EXPECT_EQ(page(), QStringLiteral("ctx-800.html"));
-            app->dialogueAjout->Annuler->click();
+            Controle<QPushButton>(*app->dialogueAjout, u"annuler"_s).click();
         });
-        selection.Ajout->click();
+        Controle<QPushButton>(selection, u"ajouter"_s).click();
         QTest::qWait(20);
         EXPECT_EQ(QApplication::activeModalWidget(), &selection);
         clique(*aide, *bouton("Sommaire"));
         EXPECT_EQ(page(), QStringLiteral("index.html"));
-        selection.Annuler->click();
+        Controle<QPushButton>(selection, u"quitter"_s).click();
     });
     app->fenetrePrincipale->Biorythmes1Click();
     EXPECT_EQ(ouverts, 2);
@@ -332,7 +333,7 @@ TEST_F(Visionneuse, WithoutAHelpFileNothingOpens)
 {
     demarre();
     app->dialogueSelection->show();
-    QTest::keyClick(app->dialogueSelection->ListeNoms, Qt::Key_F1);
+    QTest::keyClick(&Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s), Qt::Key_F1);
     app->fenetrePrincipale->ToolButton9Click();
     app->fenetrePrincipale->MnuRubAideClick();
     EXPECT_EQ(fenetre(), nullptr);

@@ -27,7 +27,7 @@
 #include "personnes/DialogueAjout.h"
 #include "personnes/DialogueModification.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Controles.h"
 #include "plateforme/Infobulles.h"
 
@@ -52,7 +52,10 @@ QStringList elements(const QComboBox& liste)
 class Dialogues : public ApplicationTest
 {
 protected:
-    cyc::ListeNoms& liste() { return *app->dialogueSelection->ListeNoms; }
+    cyc::ListeDeroulantePersonnes& liste()
+    {
+        return Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s);
+    }
     QStringList entrees() { return liste().Items().entrees(); }
     const TCalculCourant& calcul() { return app->fenetrePrincipale->CalculCourant; }
 
@@ -65,8 +68,8 @@ protected:
 
     void remplit(DialoguePersonne& dialogue, const QString& prenom, const QString& date)
     {
-        dialogue.Ednom->setText(prenom);
-        dialogue.MaskAjout->setTexte(date);
+        Controle<QLineEdit>(dialogue, u"prenom"_s).setText(prenom);
+        Controle<MaskEdit>(dialogue, u"dateNaissance"_s).setTexte(date);
     }
 
     // Opens the dialog from the selection dialog, fills it and presses
@@ -78,7 +81,7 @@ protected:
         puis([&](QDialog&) {
             montre = true;
             remplit(dialogue, prenom, date);
-            dialogue.Valider->click();
+            Controle<QPushButton>(dialogue, u"valider"_s).click();
             ouvert = dialogue.isVisible();
             focusApresValider = dialogue.focusWidget();
         });
@@ -88,21 +91,24 @@ protected:
     }
     bool ajoute(const QString& prenom, const QString& date)
     {
-        return valide(*app->dialogueAjout, *app->dialogueSelection->Ajout, prenom, date);
+        return valide(*app->dialogueAjout, Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s),
+                      prenom, date);
     }
     bool modifie(int index, const QString& prenom, const QString& date)
     {
         choisit(index);
-        return valide(*app->dialogueModification, *app->dialogueSelection->Modifier, prenom, date);
+        return valide(*app->dialogueModification,
+                      Controle<QPushButton>(*app->dialogueSelection, u"modifier"_s), prenom, date);
     }
 
     // The month is stepped with its arrows, so that the month field follows as
     // it does for the user; the year spin shows its position by itself.
     void choisitPeriode(int mois, int annee)
     {
-        while (app->dialoguePeriode->UpDown1->Position() != mois)
-            app->dialoguePeriode->UpDown1->pas(true);
-        app->dialoguePeriode->UpDown2->setPosition(annee);
+        UpDown& flechesMois = Controle<UpDown>(*app->dialoguePeriode, u"flechesMois"_s);
+        while (flechesMois.Position() != mois)
+            flechesMois.pas(true);
+        Controle<UpDown>(*app->dialoguePeriode, u"flechesAnnee"_s).setPosition(annee);
     }
 
     // "Calculer le biorythme..." for the entry at index, then "Calculer" in the
@@ -113,10 +119,10 @@ protected:
         bool ouvert = false;
         puis([&](QDialog&) {
             choisitPeriode(mois, annee);
-            app->dialoguePeriode->Calculer->click();
+            Controle<QPushButton>(*app->dialoguePeriode, u"calculer"_s).click();
             ouvert = app->dialoguePeriode->isVisible();
         });
-        app->dialogueSelection->Calculer->click();
+        Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).click();
         EXPECT_TRUE(scripts.empty()) << "the period dialog did not open";
         return ouvert;
     }
@@ -125,9 +131,9 @@ protected:
 
     void attendBoutons(bool actifs)
     {
-        EXPECT_EQ(app->dialogueSelection->Supprimer->isEnabled(), actifs);
-        EXPECT_EQ(app->dialogueSelection->Modifier->isEnabled(), actifs);
-        EXPECT_EQ(app->dialogueSelection->Calculer->isEnabled(), actifs);
+        EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"supprimer"_s).isEnabled(), actifs);
+        EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"modifier"_s).isEnabled(), actifs);
+        EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).isEnabled(), actifs);
     }
 
     void attendListesAffinite()
@@ -189,8 +195,9 @@ TEST_P(Saisie, ChecksTheNameThenTheDate)
         EXPECT_TRUE(ouvert);
         EXPECT_EQ(entrees(), QStringList{Zoe});
         const bool surPrenom = std::u16string_view(cas.message) == u"La zone prénom est vide.";
-        EXPECT_EQ(focusApresValider, surPrenom ? static_cast<QWidget*>(dialogue.Ednom)
-                                               : static_cast<QWidget*>(dialogue.MaskAjout));
+        EXPECT_EQ(focusApresValider,
+                  surPrenom ? static_cast<QWidget*>(&Controle<QLineEdit>(dialogue, u"prenom"_s))
+                            : static_cast<QWidget*>(&Controle<MaskEdit>(dialogue, u"dateNaissance"_s)));
     } else {
         EXPECT_TRUE(messages.informations.isEmpty());
         EXPECT_FALSE(ouvert);
@@ -213,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, Saisie,
 TEST_F(Dialogues, FirstNameFieldTakesOnlyWhatThePersonFileCanHold)
 {
     demarre();
-    QLineEdit& ednom = *app->dialogueAjout->Ednom;
+    QLineEdit& ednom = Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s);
     const QValidator& validateur = *ednom.validator();
     const struct
     {
@@ -291,7 +298,7 @@ TEST_F(Dialogues, RefusedCharacterIsNoticedOncePerAttempt)
     };
     for (DialoguePersonne* dialogue : {static_cast<DialoguePersonne*>(app->dialogueAjout),
                                        static_cast<DialoguePersonne*>(app->dialogueModification)}) {
-        QLineEdit& ednom = *dialogue->Ednom;
+        QLineEdit& ednom = Controle<QLineEdit>(*dialogue, u"prenom"_s);
         for (const auto& c : cas) {
             SCOPED_TRACE(dialogue->windowTitle().toStdString() + " " + c.nom);
             notices.clear();
@@ -336,23 +343,25 @@ TEST_F(Dialogues, UnfinishedYearIsStoppedByTheFieldWhenLeftAndByTheDialogOnEnter
         puis([&](QDialog& d) {
             d.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-            DialogueAjout& ajout = *app->dialogueAjout;
-            QTest::keyClicks(ajout.Ednom, u"Paul"_s);
-            ajout.MaskAjout->setFocus();
-            QTest::keyClick(ajout.MaskAjout, Qt::Key_Home);
-            QTest::keyClicks(ajout.MaskAjout, c.frappe);
+            QLineEdit& prenom = Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s);
+            MaskEdit& date = Controle<MaskEdit>(*app->dialogueAjout, u"dateNaissance"_s);
+            QPushButton& valider = Controle<QPushButton>(*app->dialogueAjout, u"valider"_s);
+            QTest::keyClicks(&prenom, u"Paul"_s);
+            date.setFocus();
+            QTest::keyClick(&date, Qt::Key_Home);
+            QTest::keyClicks(&date, c.frappe);
             if (c.parLaSouris)
-                QTest::mouseClick(ajout.Valider, Qt::LeftButton);
+                QTest::mouseClick(&valider, Qt::LeftButton);
             else
-                QTest::keyClick(ajout.MaskAjout, Qt::Key_Return);
+                QTest::keyClick(&date, Qt::Key_Return);
             QCoreApplication::processEvents();
             ouvert = d.isVisible();
             if (ouvert) {
-                EXPECT_EQ(QApplication::focusWidget(), ajout.MaskAjout);
-                EXPECT_EQ(ajout.MaskAjout->texteAffiche(), u"12/05/19__"_s);
+                EXPECT_EQ(QApplication::focusWidget(), &date);
+                EXPECT_EQ(date.texteAffiche(), u"12/05/19__"_s);
             }
         });
-        app->dialogueSelection->Ajout->click();
+        Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).click();
         EXPECT_EQ(ouvert, c.ouvert);
         EXPECT_EQ(messages.erreurs, c.erreurs);
         EXPECT_EQ(messages.informations, c.informations);
@@ -375,32 +384,34 @@ TEST_F(Dialogues, AfterARefusalAYearPastedWithoutTypingLetsTheNextClickValidate)
     puis([&](QDialog& d) {
         d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-        DialogueAjout& ajout = *app->dialogueAjout;
-        QSignalSpy clics(ajout.Valider, &QPushButton::clicked);
-        QTest::keyClicks(ajout.Ednom, u"Paul"_s);
-        ajout.MaskAjout->setFocus();
-        QTest::keyClick(ajout.MaskAjout, Qt::Key_Home);
-        QTest::keyClicks(ajout.MaskAjout, u"120519"_s);
-        QTest::mousePress(ajout.Valider, Qt::LeftButton);
+        QLineEdit& prenom = Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s);
+        MaskEdit& date = Controle<MaskEdit>(*app->dialogueAjout, u"dateNaissance"_s);
+        QPushButton& valider = Controle<QPushButton>(*app->dialogueAjout, u"valider"_s);
+        QSignalSpy clics(&valider, &QPushButton::clicked);
+        QTest::keyClicks(&prenom, u"Paul"_s);
+        date.setFocus();
+        QTest::keyClick(&date, Qt::Key_Home);
+        QTest::keyClicks(&date, u"120519"_s);
+        QTest::mousePress(&valider, Qt::LeftButton);
         QTest::qWait(50);
-        QTest::mouseRelease(ajout.Valider, Qt::LeftButton);
+        QTest::mouseRelease(&valider, Qt::LeftButton);
         QTest::qWait(20);
         clicsRefuses = static_cast<int>(clics.count());
         ouvertApresRefus = d.isVisible();
-        EXPECT_FALSE(ajout.Valider->isDown());
-        EXPECT_EQ(QApplication::focusWidget(), ajout.MaskAjout);
+        EXPECT_FALSE(valider.isDown());
+        EXPECT_EQ(QApplication::focusWidget(), &date);
 
-        ajout.MaskAjout->setCursorPosition(8);
+        date.setCursorPosition(8);
         QGuiApplication::clipboard()->setText(u"90"_s);
-        ajout.MaskAjout->paste();
-        EXPECT_EQ(ajout.MaskAjout->texteAffiche(), u"12/05/1990"_s);
-        QTest::mousePress(ajout.Valider, Qt::LeftButton);
+        date.paste();
+        EXPECT_EQ(date.texteAffiche(), u"12/05/1990"_s);
+        QTest::mousePress(&valider, Qt::LeftButton);
         QTest::qWait(50);
-        QTest::mouseRelease(ajout.Valider, Qt::LeftButton);
+        QTest::mouseRelease(&valider, Qt::LeftButton);
         QTest::qWait(20);
         ouvertALaFin = d.isVisible();
     });
-    app->dialogueSelection->Ajout->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).click();
     EXPECT_EQ(clicsRefuses, 0);
     EXPECT_TRUE(ouvertApresRefus);
     EXPECT_FALSE(ouvertALaFin);
@@ -421,12 +432,13 @@ TEST_F(Dialogues, AddingACaseOnlyDuplicateSelectsTheExistingEntryAndStaysOpen)
     bool ouvert = false;
     puis([&](QDialog&) {
         remplit(*app->dialogueAjout, u"PAUL"_s, u"03/11/1975"_s);
-        app->dialogueAjout->Valider->click();
+        Controle<QPushButton>(*app->dialogueAjout, u"valider"_s).click();
         ouvert = app->dialogueAjout->isVisible();
-        EXPECT_EQ(app->dialogueAjout->Ednom->text(), u"PAUL"_s);
-        EXPECT_EQ(app->dialogueAjout->MaskAjout->texteAffiche(), u"03/11/1975"_s);
+        EXPECT_EQ(Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s).text(), u"PAUL"_s);
+        EXPECT_EQ(Controle<MaskEdit>(*app->dialogueAjout, u"dateNaissance"_s).texteAffiche(),
+                  u"03/11/1975"_s);
     });
-    app->dialogueSelection->Ajout->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).click();
     EXPECT_TRUE(ouvert);
     EXPECT_EQ(messages.informations, QStringList{u"Cette entrée existe déjà."_s});
     EXPECT_EQ(entrees(), (QStringList{Anne, Paul, Zoe}));
@@ -440,20 +452,22 @@ TEST_F(Dialogues, AddDialogOpensWithEmptyFieldsAfterARefusedOrCancelledAttempt)
     ecritPersonnes({Paul});
     demarre();
     const std::function<void()> tentatives[] = {
-        [&] { app->dialogueAjout->Valider->click(); }, // refused as a duplicate, left open
-        [&] { app->dialogueAjout->Annuler->click(); }, // cancelled
+        [&] {
+            Controle<QPushButton>(*app->dialogueAjout, u"valider"_s).click();
+        }, // refused as a duplicate, left open
+        [&] { Controle<QPushButton>(*app->dialogueAjout, u"annuler"_s).click(); }, // cancelled
     };
     for (const auto& tentative : tentatives) {
         puis([&](QDialog&) {
             remplit(*app->dialogueAjout, u"Paul"_s, u"03/11/1975"_s);
             tentative();
         });
-        app->dialogueSelection->Ajout->click();
+        Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).click();
         puis([&](QDialog&) {
-            EXPECT_TRUE(app->dialogueAjout->Ednom->text().isEmpty());
-            EXPECT_EQ(app->dialogueAjout->MaskAjout->texteAffiche(), ChampVide);
+            EXPECT_TRUE(Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s).text().isEmpty());
+            EXPECT_EQ(Controle<MaskEdit>(*app->dialogueAjout, u"dateNaissance"_s).texteAffiche(), ChampVide);
         });
-        app->dialogueSelection->Ajout->click();
+        Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).click();
     }
     EXPECT_EQ(entrees(), QStringList{Paul});
 }
@@ -515,7 +529,7 @@ TEST_F(Dialogues, DeleteLeavesNoSelectionAndReachesTheFileAtOnce)
     choisit(1);
     attendBoutons(true);
     messages.repondra(Messages::Reponse::Oui);
-    app->dialogueSelection->Supprimer->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"supprimer"_s).click();
     EXPECT_EQ(messages.questions, QStringList{u"Supprimer « Paul né(e) le 03/11/1975 » de la liste ?"_s});
     EXPECT_EQ(entrees(), (QStringList{Anne, Zoe}));
     EXPECT_EQ(liste().ItemIndex(), -1);
@@ -538,7 +552,7 @@ TEST_F(Dialogues, DeleteAnsweredNonChangesNothing)
     const QByteArray fichier = litOctets(cheminDat());
     choisit(2);
     messages.repondra(Messages::Reponse::Non);
-    app->dialogueSelection->Supprimer->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"supprimer"_s).click();
     EXPECT_EQ(messages.questions, QStringList{u"Supprimer « Zoé né(e) le 12/07/2001 » de la liste ?"_s});
     EXPECT_EQ(entrees(), (QStringList{Anne, Paul, Zoe}));
     EXPECT_EQ(liste().ItemIndex(), 2);
@@ -582,7 +596,7 @@ TEST_F(Dialogues, TheDeleteQuestionDefaultsToNon)
             if (boite->isVisible())
                 boite->reject();
         });
-        app->dialogueSelection->Supprimer->click();
+        Controle<QPushButton>(*app->dialogueSelection, u"supprimer"_s).click();
         EXPECT_TRUE(vue);
         EXPECT_EQ(liste().Count(), c.restants);
     }
@@ -596,14 +610,15 @@ TEST_F(Dialogues, AConfirmedAddIsOnDiskBeforeControlReturnsToTheUser)
     ecritPersonnes({Paul});
     demarre();
     QByteArray pendant;
-    EXPECT_FALSE(valide(*app->dialogueAjout, *app->dialogueSelection->Ajout, u"Zoé"_s, u"12/07/2001"_s));
+    EXPECT_FALSE(valide(*app->dialogueAjout, Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s),
+                        u"Zoé"_s, u"12/07/2001"_s));
     pendant = litOctets(cheminDat());
     EXPECT_EQ(pendant, Windows1252::encode(Paul + u"\r\n"_s + Zoe + u"\r\n"_s));
     puis([&](QDialog&) {
-        app->dialogueModification->Ednom->setText(u"Zoë"_s);
-        app->dialogueModification->Valider->click();
+        Controle<QLineEdit>(*app->dialogueModification, u"prenom"_s).setText(u"Zoë"_s);
+        Controle<QPushButton>(*app->dialogueModification, u"valider"_s).click();
     });
-    app->dialogueSelection->Modifier->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"modifier"_s).click();
     EXPECT_EQ(litOctets(cheminDat()),
               Windows1252::encode(Paul + u"\r\n"_s + u"Zoë né(e) le 12/07/2001\r\n"_s));
 }
@@ -614,32 +629,36 @@ TEST_F(Dialogues, SpinsWrapAtTheirEndsAndTheMonthFieldShowsItsName)
 {
     demarre();
     DialoguePeriode& periode = *app->dialoguePeriode;
+    UpDown& flechesMois = Controle<UpDown>(periode, u"flechesMois"_s);
+    UpDown& flechesAnnee = Controle<UpDown>(periode, u"flechesAnnee"_s);
+    const QLineEdit& mois = Controle<QLineEdit>(periode, u"mois"_s);
+    const QLineEdit& annee = Controle<QLineEdit>(periode, u"annee"_s);
     QToolButton* flecheHaut = nullptr;
-    for (QToolButton* b : periode.UpDown1->findChildren<QToolButton*>())
+    for (QToolButton* b : flechesMois.findChildren<QToolButton*>())
         if (b->arrowType() == Qt::UpArrow)
             flecheHaut = b;
     ASSERT_NE(flecheHaut, nullptr);
 
-    ASSERT_EQ(periode.UpDown1->Position(), 5);
-    EXPECT_EQ(periode.Edit1->text(), u"mai"_s);
+    ASSERT_EQ(flechesMois.Position(), 5);
+    EXPECT_EQ(mois.text(), u"mai"_s);
     for (int i = 0; i < 7; ++i)
         QTest::mouseClick(flecheHaut, Qt::LeftButton);
-    EXPECT_EQ(periode.UpDown1->Position(), 12);
-    EXPECT_EQ(periode.Edit1->text(), u"décembre"_s);
+    EXPECT_EQ(flechesMois.Position(), 12);
+    EXPECT_EQ(mois.text(), u"décembre"_s);
     QTest::mouseClick(flecheHaut, Qt::LeftButton);
-    EXPECT_EQ(periode.UpDown1->Position(), 1);
-    EXPECT_EQ(periode.Edit1->text(), u"janvier"_s);
-    periode.UpDown1->pas(false);
-    EXPECT_EQ(periode.Edit1->text(), u"décembre"_s);
-    EXPECT_EQ(periode.UpDown2->Position(), 2004);
+    EXPECT_EQ(flechesMois.Position(), 1);
+    EXPECT_EQ(mois.text(), u"janvier"_s);
+    flechesMois.pas(false);
+    EXPECT_EQ(mois.text(), u"décembre"_s);
+    EXPECT_EQ(flechesAnnee.Position(), 2004);
 
-    periode.UpDown2->setPosition(3000);
-    periode.UpDown2->pas(true);
-    EXPECT_EQ(periode.UpDown2->Position(), 1800);
-    EXPECT_EQ(periode.Edit2->text(), u"1800"_s);
-    periode.UpDown2->pas(false);
-    EXPECT_EQ(periode.UpDown2->Position(), 3000);
-    EXPECT_EQ(periode.Edit2->text(), u"3000"_s);
+    flechesAnnee.setPosition(3000);
+    flechesAnnee.pas(true);
+    EXPECT_EQ(flechesAnnee.Position(), 1800);
+    EXPECT_EQ(annee.text(), u"1800"_s);
+    flechesAnnee.pas(false);
+    EXPECT_EQ(flechesAnnee.Position(), 3000);
+    EXPECT_EQ(annee.text(), u"3000"_s);
 }
 
 TEST_F(Dialogues, CalculationTakesTheMonthLengthAndTheMonthLabel)
@@ -752,18 +771,18 @@ TEST_F(Dialogues, QuitLeavesTheCalculationButKeepsAndSavesTheSpins)
     choisit(0);
     puis([&](QDialog&) {
         choisitPeriode(8, 1999);
-        app->dialoguePeriode->Annuler->click();
+        Controle<QPushButton>(*app->dialoguePeriode, u"quitter"_s).click();
     });
-    app->dialogueSelection->Calculer->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).click();
     EXPECT_EQ(calcul(), avant);
     EXPECT_EQ(app->dialoguePeriode->result(), QDialog::Rejected);
     EXPECT_TRUE(app->fenetrePrincipale->ToolButton8->isEnabled());
     puis([&](QDialog&) {
-        EXPECT_EQ(app->dialoguePeriode->UpDown1->Position(), 8);
-        EXPECT_EQ(app->dialoguePeriode->Edit1->text(), u"août"_s);
-        EXPECT_EQ(app->dialoguePeriode->Edit2->text(), u"1999"_s);
+        EXPECT_EQ(Controle<UpDown>(*app->dialoguePeriode, u"flechesMois"_s).Position(), 8);
+        EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePeriode, u"mois"_s).text(), u"août"_s);
+        EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePeriode, u"annee"_s).text(), u"1999"_s);
     });
-    app->dialogueSelection->Calculer->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).click();
 
     arrete();
     const QString ini = litIni();
@@ -793,9 +812,9 @@ TEST_F(Dialogues, NewUserAddsPersonsCalculatesAMonthAndFindsItAllAfterRestart)
         choisit(liste().IndexOf(Paul));
         puis([&](QDialog&) {
             choisitPeriode(5, 2004);
-            app->dialoguePeriode->Calculer->click();
+            Controle<QPushButton>(*app->dialoguePeriode, u"calculer"_s).click();
         });
-        app->dialogueSelection->Calculer->click();
+        Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).click();
         EXPECT_FALSE(app->dialogueSelection->isVisible());
     });
     app->fenetrePrincipale->Biorythmes1Click();
@@ -894,7 +913,7 @@ TEST_F(Dialogues, ChangesMadeOnAFullDiskAreSavedOnceSpaceIsFreed)
     EXPECT_EQ(litOctets(cheminDat()), avant);
     choisit(1);
     messages.repondra(Messages::Reponse::Oui);
-    app->dialogueSelection->Supprimer->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"supprimer"_s).click();
     EXPECT_EQ(litOctets(cheminDat()), avant);
     EXPECT_FALSE(ajoute(u"Paul"_s, u"03/11/1975"_s));
     EXPECT_EQ(litOctets(cheminDat()), avant);
@@ -993,10 +1012,10 @@ TEST_F(SauvegardeEnEchec, IsToldOnceWhenTheConfirmingDialogClosesAndAgainAfterAS
     int pendantLeDialogue = -1;
     puis([&](QDialog&) {
         remplit(*app->dialogueAjout, u"Paul"_s, u"03/11/1975"_s);
-        app->dialogueAjout->Valider->click();
+        Controle<QPushButton>(*app->dialogueAjout, u"valider"_s).click();
         pendantLeDialogue = static_cast<int>(messages.erreurs.size());
     });
-    app->dialogueSelection->Ajout->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).click();
     EXPECT_EQ(pendantLeDialogue, 0);
     ASSERT_EQ(messages.erreurs.size(), 1);
     attendMessage(messages.erreurs[0]);
@@ -1006,7 +1025,7 @@ TEST_F(SauvegardeEnEchec, IsToldOnceWhenTheConfirmingDialogClosesAndAgainAfterAS
     // Failing again: not told again.
     choisit(0);
     messages.repondra(Messages::Reponse::Oui);
-    app->dialogueSelection->Supprimer->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"supprimer"_s).click();
     EXPECT_EQ(entrees(), QStringList{Zoe});
     EXPECT_EQ(messages.erreurs.size(), 1);
 
@@ -1028,7 +1047,7 @@ TEST_F(SauvegardeEnEchec, AFailedDeletionIsToldAtOnce)
     demarre();
     choisit(1);
     messages.repondra(Messages::Reponse::Oui);
-    app->dialogueSelection->Supprimer->click();
+    Controle<QPushButton>(*app->dialogueSelection, u"supprimer"_s).click();
     ASSERT_EQ(messages.erreurs.size(), 1);
     attendMessage(messages.erreurs[0]);
     EXPECT_EQ(entrees(), QStringList{Anne});

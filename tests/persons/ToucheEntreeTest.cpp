@@ -5,16 +5,19 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "Controle.h"
 #include "application/FenetrePrincipale.h"
 #include "courbes/DialoguePeriode.h"
 #include "personnes/DialogueAjout.h"
 #include "personnes/DialogueModification.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Controles.h"
 
 namespace cyc::test {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class ToucheEntree : public ApplicationTest
 {
@@ -24,20 +27,20 @@ TEST_F(ToucheEntree, EnterOnTheFocusedQuitButtonQuitsWithoutCalculating)
 {
     ecritPersonnes({QStringLiteral("Paul né(e) le 03/11/1975")});
     demarre();
-    app->dialogueSelection->ListeNoms->setItemIndex(0);
+    Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s).setItemIndex(0);
     const TCalculCourant avant = app->fenetrePrincipale->CalculCourant;
 
     app->dialoguePeriode->show();
-    app->dialoguePeriode->Annuler->setFocus();
-    QTest::keyClick(app->dialoguePeriode->Annuler, Qt::Key_Return);
+    Controle<QPushButton>(*app->dialoguePeriode, u"quitter"_s).setFocus();
+    QTest::keyClick(&Controle<QPushButton>(*app->dialoguePeriode, u"quitter"_s), Qt::Key_Return);
     EXPECT_FALSE(app->dialoguePeriode->isVisible());
     EXPECT_EQ(app->dialoguePeriode->result(), QDialog::Rejected);
     EXPECT_EQ(app->fenetrePrincipale->CalculCourant, avant);
 
     // From the month field, Enter is the default "Calculer".
     app->dialoguePeriode->show();
-    app->dialoguePeriode->Edit1->setFocus();
-    QTest::keyClick(app->dialoguePeriode->Edit1, Qt::Key_Return);
+    Controle<QLineEdit>(*app->dialoguePeriode, u"mois"_s).setFocus();
+    QTest::keyClick(&Controle<QLineEdit>(*app->dialoguePeriode, u"mois"_s), Qt::Key_Return);
     EXPECT_EQ(app->dialoguePeriode->result(), QDialog::Accepted);
     EXPECT_EQ(app->fenetrePrincipale->CalculCourant.Prenom, QStringLiteral("Paul"));
 }
@@ -46,12 +49,12 @@ TEST_F(ToucheEntree, EnterOnTheFocusedCancelButtonOfTheAddDialogAddsNothing)
 {
     demarre();
     app->dialogueAjout->show();
-    QTest::keyClicks(app->dialogueAjout->Ednom, QStringLiteral("Lea"));
-    app->dialogueAjout->MaskAjout->setTexte(QStringLiteral("01/02/1990"));
-    app->dialogueAjout->Annuler->setFocus();
-    QTest::keyClick(app->dialogueAjout->Annuler, Qt::Key_Return);
+    QTest::keyClicks(&Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s), QStringLiteral("Lea"));
+    Controle<MaskEdit>(*app->dialogueAjout, u"dateNaissance"_s).setTexte(QStringLiteral("01/02/1990"));
+    Controle<QPushButton>(*app->dialogueAjout, u"annuler"_s).setFocus();
+    QTest::keyClick(&Controle<QPushButton>(*app->dialogueAjout, u"annuler"_s), Qt::Key_Return);
     EXPECT_FALSE(app->dialogueAjout->isVisible());
-    EXPECT_EQ(app->dialogueSelection->ListeNoms->Count(), 0);
+    EXPECT_EQ(Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s).Count(), 0);
 }
 
 TEST_F(ToucheEntree, HandEditedLongOrOddNameIsKeptWholeByTheModifyDialog)
@@ -61,36 +64,39 @@ TEST_F(ToucheEntree, HandEditedLongOrOddNameIsKeptWholeByTheModifyDialog)
     ecritPersonnes({longPrenom + QStringLiteral(" né(e) le 01/02/1990"),
                     avecTab + QStringLiteral(" né(e) le 05/06/1970")});
     demarre();
-    const QStringList avant = app->dialogueSelection->ListeNoms->Items().entrees();
+    ListeDeroulantePersonnes& liste = Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s);
+    const QStringList avant = liste.Items().entrees();
 
     for (int i = 0; i < 2; ++i) {
-        app->dialogueSelection->ListeNoms->setItemIndex(i);
-        const QString entree = app->dialogueSelection->ListeNoms->Texte(i);
+        liste.setItemIndex(i);
+        const QString entree = liste.Texte(i);
         app->dialogueModification->show();
-        EXPECT_EQ(ComposeEntree(app->dialogueModification->Ednom->text(),
-                                app->dialogueModification->MaskAjout->texteAffiche()),
-                  entree);
-        app->dialogueModification->ValiderClick();
+        EXPECT_EQ(
+            ComposeEntree(Controle<QLineEdit>(*app->dialogueModification, u"prenom"_s).text(),
+                          Controle<MaskEdit>(*app->dialogueModification, u"dateNaissance"_s).texteAffiche()),
+            entree);
+        Controle<QPushButton>(*app->dialogueModification, u"valider"_s).click();
         EXPECT_EQ(messages.informations.value(i), QStringLiteral("Cette entrée existe déjà."));
-        EXPECT_EQ(app->dialogueSelection->ListeNoms->Items().entrees(), avant);
+        EXPECT_EQ(liste.Items().entrees(), avant);
     }
 
     // The odd name can still be corrected: typing is not refused because of
     // the tab that was already there.
-    app->dialogueSelection->ListeNoms->setItemIndex(
-        app->dialogueSelection->ListeNoms->IndexOf(avant.filter(QStringLiteral("Jean")).first()));
+    liste.setItemIndex(liste.IndexOf(avant.filter(QStringLiteral("Jean")).first()));
     app->dialogueModification->show();
-    app->dialogueModification->Ednom->setFocus();
-    app->dialogueModification->Ednom->end(false);
-    QTest::keyClicks(app->dialogueModification->Ednom, QStringLiteral("ien"));
-    EXPECT_EQ(app->dialogueModification->Ednom->text(), avecTab + QStringLiteral("ien"));
+    QLineEdit& prenomModifie = Controle<QLineEdit>(*app->dialogueModification, u"prenom"_s);
+    prenomModifie.setFocus();
+    prenomModifie.end(false);
+    QTest::keyClicks(&prenomModifie, QStringLiteral("ien"));
+    EXPECT_EQ(prenomModifie.text(), avecTab + QStringLiteral("ien"));
     app->dialogueModification->hide();
 
     // And the add dialog is back to its plain rules afterwards.
     app->dialogueAjout->show();
-    EXPECT_EQ(app->dialogueAjout->Ednom->maxLength(), 30);
-    app->dialogueAjout->Ednom->insert(QStringLiteral("A\tB"));
-    EXPECT_EQ(app->dialogueAjout->Ednom->text(), QString());
+    QLineEdit& prenomAjoute = Controle<QLineEdit>(*app->dialogueAjout, u"prenom"_s);
+    EXPECT_EQ(prenomAjoute.maxLength(), 30);
+    prenomAjoute.insert(QStringLiteral("A\tB"));
+    EXPECT_EQ(prenomAjoute.text(), QString());
 }
 
 } // namespace

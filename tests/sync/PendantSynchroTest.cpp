@@ -19,13 +19,14 @@
 
 #include "AppFixture.h"
 #include "Attente.h"
+#include "Controle.h"
 #include "Radicale.h"
 #include "application/FenetrePrincipale.h"
 #include "noyau/personnes/RegistrePersonnes.h"
 #include "personnes/DialogueAjout.h"
 #include "personnes/DialogueModification.h"
 #include "personnes/DialogueSelection.h"
-#include "personnes/ListeNoms.h"
+#include "personnes/ListeDeroulantePersonnes.h"
 #include "plateforme/Controles.h"
 #include "plateforme/Exports.h"
 #include "synchro/DialogueSynchro.h"
@@ -220,20 +221,23 @@ void FaitLeChangement(Application& app, test::MessagesCaptures& messages, Change
     switch (c) {
     case Changement::Ajout:
         app.dialogueAjout->FormShow();
-        app.dialogueAjout->Ednom->setText(QStringLiteral("Nora"));
-        app.dialogueAjout->MaskAjout->setTexte(QStringLiteral("05/06/1990"));
-        app.dialogueAjout->ValiderClick();
+        test::Controle<QLineEdit>(*app.dialogueAjout, QStringLiteral("prenom"))
+            .setText(QStringLiteral("Nora"));
+        test::Controle<MaskEdit>(*app.dialogueAjout, QStringLiteral("dateNaissance"))
+            .setTexte(QStringLiteral("05/06/1990"));
+        test::Controle<QPushButton>(*app.dialogueAjout, QStringLiteral("valider")).click();
         break;
     case Changement::Modification:
         app.ctx.personnes.setItemIndex(app.ctx.personnes.IndexOf(QStringLiteral("Paul né(e) le 01/02/1990")));
         app.dialogueModification->FormShow();
-        app.dialogueModification->Ednom->setText(QStringLiteral("Pablo"));
-        app.dialogueModification->ValiderClick();
+        test::Controle<QLineEdit>(*app.dialogueModification, QStringLiteral("prenom"))
+            .setText(QStringLiteral("Pablo"));
+        test::Controle<QPushButton>(*app.dialogueModification, QStringLiteral("valider")).click();
         break;
     case Changement::Suppression:
         app.ctx.personnes.setItemIndex(app.ctx.personnes.IndexOf(QStringLiteral("Anne né(e) le 03/04/1985")));
         messages.repondra(Messages::Reponse::Oui);
-        app.dialogueSelection->SupprimerClick();
+        test::Controle<QPushButton>(*app.dialogueSelection, QStringLiteral("supprimer")).click();
         break;
     case Changement::Import: {
         const QString vcf = dossier + QStringLiteral("/contacts.vcf");

@@ -1,10 +1,11 @@
-#include "ListeNoms.h"
+#include "ListeDeroulantePersonnes.h"
 
 #include <QListView>
 
 namespace cyc {
 
-ListeNoms::ListeNoms(ListePersonnes& modele, QWidget* parent) : QComboBox(parent), modele_(modele)
+ListeDeroulantePersonnes::ListeDeroulantePersonnes(ListePersonnes& modele, QWidget* parent)
+    : QComboBox(parent), modele_(modele)
 {
     setEditable(false);
     // A placeholder keeps the box from selecting the first entry by itself
@@ -29,9 +30,9 @@ ListeNoms::ListeNoms(ListePersonnes& modele, QWidget* parent) : QComboBox(parent
     connect(this, &QComboBox::currentIndexChanged, &modele_, &ListePersonnes::setItemIndex);
 }
 
-void ListeNoms::showPopup()
+void ListeDeroulantePersonnes::showPopup()
 {
-    emit DropDown();
+    emit seDeroule();
     QComboBox::showPopup();
 }
 

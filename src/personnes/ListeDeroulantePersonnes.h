@@ -1,5 +1,5 @@
-// The drop-down list that shows the master list of persons: a choice-only
-// combo box over the shared sorted model, whose selection it shows and sets.
+// The drop-down list that shows the register's persons: a choice-only combo
+// box over the shared sorted model, whose selection it shows and sets.
 #pragma once
 
 #include <QComboBox>
@@ -8,11 +8,11 @@
 
 namespace cyc {
 
-class ListeNoms : public QComboBox
+class ListeDeroulantePersonnes : public QComboBox
 {
     Q_OBJECT
 public:
-    ListeNoms(ListePersonnes& modele, QWidget* parent = nullptr);
+    ListeDeroulantePersonnes(ListePersonnes& modele, QWidget* parent = nullptr);
 
     ListePersonnes& Items() { return modele_; }
     const ListePersonnes& Items() const { return modele_; }
@@ -27,7 +27,8 @@ public:
     int IndexOf(const QString& entree) const { return modele_.IndexOf(entree); }
 
 signals:
-    void DropDown();
+    // The list is about to open.
+    void seDeroule();
 
 protected:
     void showPopup() override;
