@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "Commande.h"
 #include "application/DialogueAPropos.h"
 #include "application/FenetrePrincipale.h"
 #include "noyau/commun/Nompas.h"
@@ -49,7 +50,7 @@ protected:
     void ouvre(std::function<void(DialogueAPropos&)> script)
     {
         puis([script](QDialog& d) { script(static_cast<DialogueAPropos&>(d)); });
-        app->fenetrePrincipale->MnuApropClick();
+        Declenche(*app->fenetrePrincipale, QStringLiteral("aPropos"));
     }
 
     QList<Ouverture> ouvertures;

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "Commande.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/DialoguePreferences.h"
 #include "annorama/FenetreAnnorama.h"
@@ -368,12 +369,13 @@ protected:
         app->dialogueRappels()->Calendriers->setChecked(true);
         for (QWidget* fenetre : fenetres()) {
             if (fenetre == app->fenetreAnnorama)
-                app->fenetrePrincipale->Annorama1Click();
+                Declenche(*app->fenetrePrincipale, QStringLiteral("annorama"));
             else
                 fenetre->show();
         }
         // The day window with the explanations of a day of the chart.
-        app->fenetrePrincipale->AfficheJour(app->fenetrePrincipale->Surface->width() / 2);
+        app->fenetrePrincipale->montreJour(
+            Controle<QWidget>(*app->fenetrePrincipale, QStringLiteral("courbes")).width() / 2);
         ASSERT_FALSE(app->fenetreJour->LblJour->text().isEmpty());
         for (QWidget* fenetre : fenetres())
             ASSERT_TRUE(fenetre->isVisible()) << fenetre->metaObject()->className();

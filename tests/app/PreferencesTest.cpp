@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "Commande.h"
 #include "annorama/DialoguePreferences.h"
 #include "annorama/FenetreAnnorama.h"
 #include "application/FenetrePrincipale.h"
@@ -43,7 +44,7 @@ protected:
     {
         app->ctx.personnes.setItemIndex(index);
         app->dialoguePeriode->UpDown2->setPosition(2001);
-        app->fenetrePrincipale->Annorama1Click();
+        Declenche(*app->fenetrePrincipale, QStringLiteral("annorama"));
         ASSERT_TRUE(a().isVisible());
     }
 

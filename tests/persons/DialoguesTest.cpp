@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "AppFixture.h"
+#include "Commande.h"
 #include "affinites/FenetreAffinites.h"
 #include "application/FenetrePrincipale.h"
 #include "courbes/DialoguePeriode.h"
@@ -53,7 +54,7 @@ class Dialogues : public ApplicationTest
 protected:
     cyc::ListeNoms& liste() { return *app->dialogueSelection->ListeNoms; }
     QStringList entrees() { return liste().Items().entrees(); }
-    const TCalculCourant& calcul() { return app->fenetrePrincipale->CalculCourant; }
+    const TCalculCourant& calcul() { return app->ctx.calcul.CalculCourant; }
 
     // The user picks an entry in the drop-down list.
     void choisit(int index)
@@ -754,7 +755,7 @@ TEST_F(Dialogues, QuitLeavesTheCalculationButKeepsAndSavesTheSpins)
     app->dialogueSelection->Calculer->click();
     EXPECT_EQ(calcul(), avant);
     EXPECT_EQ(app->dialoguePeriode->result(), QDialog::Rejected);
-    EXPECT_TRUE(app->fenetrePrincipale->ToolButton8->isEnabled());
+    EXPECT_TRUE(Controle<QToolButton>(*app->fenetrePrincipale, QStringLiteral("boutonImprimer")).isEnabled());
     puis([&](QDialog&) {
         EXPECT_EQ(app->dialoguePeriode->UpDown1->Position(), 8);
         EXPECT_EQ(app->dialoguePeriode->Edit1->text(), u"août"_s);
@@ -795,7 +796,7 @@ TEST_F(Dialogues, NewUserAddsPersonsCalculatesAMonthAndFindsItAllAfterRestart)
         app->dialogueSelection->Calculer->click();
         EXPECT_FALSE(app->dialogueSelection->isVisible());
     });
-    app->fenetrePrincipale->Biorythmes1Click();
+    Declenche(*app->fenetrePrincipale, QStringLiteral("biorythme"));
     EXPECT_EQ(dialoguesSansScript, 0);
     EXPECT_EQ(messages.informations, QStringList{u"Cette entrée existe déjà."_s});
     EXPECT_EQ(app->fenetrePrincipale->windowTitle(),
