@@ -213,6 +213,128 @@ INSTANTIATE_TEST_SUITE_P(
                       CasCommande{"AffinitiesNoneSelected", true, u"affinites", nullptr}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
+// A command reached from the menu bar, the pop-up menu and the tool bar: each
+// place runs the command's one handler and follows its one rule (tool buttons
+// at their own moments, the menus' items as their menu opens).
+struct CasPartage
+{
+    const char* nom;
+    const char16_t* menu;       // the menu bar's menu
+    const char16_t* item;       // its item there
+    const char16_t* contextuel; // the pop-up menu's item; nullptr: none
+    const char16_t* bouton;     // the tool button; nullptr: none
+    bool toujours;              // available without a person
+    const QString* refus;       // told with an empty list; nullptr: none
+};
+
+TEST_F(Commandes, EveryPlaceOfACommandRunsItsHandlerAndFollowsItsRule)
+{
+    const CasPartage cas[] = {
+        {"other period", u"menuFichier", u"autrePeriode", u"autrePeriode", u"boutonAutrePeriode", false,
+         &Aucun},
+        {"annorama", u"menuFichier", u"annorama", u"annoramaContextuel", u"boutonAnnorama", false, &Aucun},
+        {"affinities", u"menuFichier", u"affinites", u"affinites", u"boutonAffinites", false, &ListeVide},
+        {"biorhythm", u"menuFichier", u"biorythme", u"biorythme", u"boutonBiorythme", true, nullptr},
+        {"about", u"menuAide", u"aPropos", nullptr, u"boutonAPropos", true, nullptr},
+        {"print", u"menuImpression", u"imprimer", nullptr, u"boutonImprimer", false, nullptr},
+        {"picture", u"menuFichier", u"enregistrerImage", u"enregistrerImage", nullptr, false, nullptr},
+    };
+    // The command's item as its menu holds it.
+    const auto item = [&](const char16_t* menu, const char16_t* nom) -> QObject* {
+        for (QAction* a : Controle<QMenu>(f(), QString::fromUtf16(menu)).actions())
+            if (a->objectName() == QString::fromUtf16(nom))
+                return a;
+        return nullptr;
+    };
+    const auto places = [&](const CasPartage& c) {
+        QList<QObject*> liste{item(c.menu, c.item)};
+        if (c.contextuel)
+            liste << item(u"menuContextuel", c.contextuel);
+        if (c.bouton)
+            liste << &bouton(QString::fromUtf16(c.bouton));
+        return liste;
+    };
+    const auto actif = [](QObject* place) {
+        if (auto* a = qobject_cast<QAction*>(place))
+            return a->isEnabled();
+        return static_cast<QWidget*>(place)->isEnabled();
+    };
+    // The tool buttons at the window's showing, the items as their menus open.
+    const auto ouvre = [&] {
+        f().show();
+        for (const char16_t* m : {u"menuFichier", u"menuImpression", u"menuAide", u"menuContextuel"})
+            emit menu(QString::fromUtf16(m)).aboutToShow();
+    };
+
+    // The same handler: with an empty list, each place says the same refusal,
+    // opens the same dialog or does nothing alike.
+    ecritPersonnes({});
+    demarre();
+    ouvre();
+    for (const CasPartage& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QList<QObject*> liste = places(c);
+        ASSERT_FALSE(liste.contains(nullptr));
+        QList<QDialog*> ouverts;
+        QStringList dits;
+        for (QObject* place : liste) {
+            // The same rule: every place enabled or none.
+            EXPECT_EQ(actif(place), c.toujours) << place->objectName().toStdString();
+            messages.informations.clear();
+            QDialog* ouvert = nullptr;
+            puis([&](QDialog& d) { ouvert = &d; });
+            if (auto* a = qobject_cast<QAction*>(place)) {
+                emit a->triggered();
+            } else {
+                auto* b = static_cast<QToolButton*>(place);
+                b->setEnabled(true);
+                b->click();
+            }
+            if (!ouvert)
+                scripts.clear();
+            ouverts << ouvert;
+            dits << messages.informations.join(u'|');
+        }
+        EXPECT_EQ(ouverts.count(ouverts.first()), ouverts.size());
+        EXPECT_EQ(ouverts.first() != nullptr, c.toujours);
+        EXPECT_EQ(dits.count(dits.first()), dits.size());
+        EXPECT_EQ(dits.first(), c.refus ? *c.refus : QString());
+    }
+
+    // The same rule with a selection and a calculation: every place enabled.
+    arrete();
+    ecritPersonnes(TroisPersonnes);
+    ecritIni(u"[Fselect]\nItIndex=1\n[Fperiode]\nPrenom=Paul\nDateIndividu=03/11/1975\n"_s);
+    demarre();
+    ouvre();
+    for (const CasPartage& c : cas)
+        for (QObject* place : places(c))
+            EXPECT_TRUE(actif(place)) << c.nom << " " << place->objectName().toStdString();
+    messages.informations.clear();
+    // Then the commands that refused open their window alike from each place.
+    for (const CasPartage& c : cas) {
+        if (!c.refus)
+            continue;
+        SCOPED_TRACE(c.nom);
+        QList<std::pair<QDialog*, bool>> ouverts;
+        for (QObject* place : places(c)) {
+            app->fenetreAnnorama->hide();
+            QDialog* ouvert = nullptr;
+            puis([&](QDialog& d) { ouvert = &d; });
+            if (auto* a = qobject_cast<QAction*>(place))
+                emit a->triggered();
+            else
+                static_cast<QToolButton*>(place)->click();
+            if (!ouvert)
+                scripts.clear();
+            ouverts.append({ouvert, app->fenetreAnnorama->isVisible()});
+        }
+        EXPECT_NE(ouverts.first(), (std::pair<QDialog*, bool>{nullptr, false}));
+        EXPECT_EQ(ouverts.count(ouverts.first()), ouverts.size());
+        EXPECT_TRUE(messages.informations.isEmpty());
+    }
+}
+
 // Asking again for a non-modal window that is open already brings it to the
 // front, as the desktop's own "show" does.
 TEST_F(Commandes, AnnoramaAskedForAgainComesToTheFront)
