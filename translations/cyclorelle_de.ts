@@ -1587,126 +1587,214 @@ vor dem Geburtsdatum:<byte value="xd"/>
         <translation>das Fenster von Cyclorelle benötigt eine grafische Sitzung (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne sie funktionieren nur die Optionen der Befehlszeile: -h oder --help, -v oder --version, --jours-critiques, --image, --importe, --rappels und --synchronise (siehe cyclorelle --help).</translation>
     </message>
     <message>
+        <source>PRÉNOM</source>
+        <translation>VORNAME</translation>
+    </message>
+    <message>
+        <source>la personne, par son prénom, ou par l&apos;entrée entière de la liste
+(« Paul né(e) le 01/02/1990 ») quand plusieurs ont ce prénom</source>
+        <translation>die Person, über ihren Vornamen oder den ganzen Listeneintrag
+(„Paul né(e) le 01/02/1990“), wenn mehrere diesen Vornamen haben</translation>
+    </message>
+    <message>
+        <source>la seconde personne des affinités</source>
+        <translation>die zweite Person der Affinitäten</translation>
+    </message>
+    <message>
+        <source>AAAA-MM</source>
+        <translation>JJJJ-MM</translation>
+    </message>
+    <message>
+        <source>le premier mois (par défaut : le mois en cours)</source>
+        <translation>der erste Monat (Standard: der aktuelle Monat)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>le nombre de mois exportés, de 1 à 120 (par défaut : 12)</source>
+        <translation>die Anzahl der exportierten Monate, 1 bis 120 (Standard: 12)</translation>
+    </message>
+    <message>
+        <source>AAAA</source>
+        <translation>JJJJ</translation>
+    </message>
+    <message>
+        <source>l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)</source>
+        <translation>das Jahr des Annoramas (Standard: das aktuelle Jahr)</translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)</source>
+        <translation>die geschriebene Datei (.ics, oder .png, .svg, .pdf für ein Bild)</translation>
+    </message>
+    <message>
+        <source>les jours des rappels après aujourd&apos;hui, de 0 à 7</source>
+        <translation>die Tage der Erinnerungen nach heute, 0 bis 7</translation>
+    </message>
+    <message>
+        <source>LARGEURxHAUTEUR</source>
+        <translation>BREITExHÖHE</translation>
+    </message>
+    <message>
+        <source>la taille de l&apos;image en pixels, titre compris (par défaut : celle
+de la fenêtre)</source>
+        <translation>die Größe des Bildes in Pixeln, Titel inbegriffen (Standard: die
+des Fensters)</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>avec --synchronise : l&apos;adresse du serveur CardDAV</source>
+        <translation>mit --synchronise: die Adresse des CardDAV-Servers</translation>
+    </message>
+    <message>
+        <source>NOM</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>avec --synchronise : le nom du compte sur ce serveur</source>
+        <translation>mit --synchronise: der Name des Kontos auf diesem Server</translation>
+    </message>
+    <message>
+        <source>avec --synchronise : le fichier du mot de passe</source>
+        <translation>mit --synchronise: die Datei des Passworts</translation>
+    </message>
+    <message>
         <source>Utilisation : cyclorelle [OPTION...]
 Sans option, Cyclorelle ouvre sa fenêtre. Avec une des commandes ci-dessous, il travaille sans
-fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.
-
-Commandes :
-  --jours-critiques          exporte les jours critiques d&apos;une personne dans un calendrier
-                             iCalendar (.ics) ; avec --personne, --depuis, --mois, --sortie
-  --image VUE                enregistre l&apos;image d&apos;une vue en PNG, SVG ou PDF (selon le suffixe
-                             de --sortie) ; VUE est :
-                               courbes    les courbes d&apos;un mois (--personne, --depuis)
-                               annorama   l&apos;année (--personne, --annee ; avec les poids et
-                                          l&apos;échelle du fichier des réglages)
-                               affinites  les affinités de deux personnes (--personne, --avec)
-  --importe FICHIER          ajoute les personnes d&apos;un fichier de contacts vCard (.vcf) ou
-                             CSV (.csv) à la liste des prénoms
-  --rappels                  envoie une notification du bureau des jours critiques des
-                             personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
-                             jours choisis ; avec --personne (plusieurs fois) et --jours,
-                             d&apos;autres personnes ou un autre nombre de jours ; met aussi à
-                             jour les calendriers tenus (Rappels, Tenir un calendrier à jour)
-  --synchronise              synchronise la liste des prénoms avec le carnet d&apos;adresses du
-                             serveur (CardDAV) du compte réglé, ou de --serveur URL et
-                             --utilisateur NOM ; le mot de passe est lu dans le fichier de
-                             --mot-de-passe-fichier, lisible par vous seul ; avec
-                             --accepte-retraits, retire les personnes (plus de 10) que la
-                             fenêtre demanderait de retirer
-  -h, --help                 affiche cette aide et termine
-  -v, --version              affiche la version et termine
-
-Options :
-  --personne PRÉNOM          la personne, par son prénom, ou par l&apos;entrée entière de la liste
-                             (« Paul né(e) le 01/02/1990 ») quand plusieurs ont ce prénom
-  --avec PRÉNOM              la seconde personne des affinités
-  --depuis AAAA-MM           le premier mois (par défaut : le mois en cours)
-  --mois N                   le nombre de mois exportés, de 1 à 120 (par défaut : 12)
-  --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
-  --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
-  --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
-  --taille LARGEURxHAUTEUR   la taille de l&apos;image en pixels, titre compris (par défaut : celle
-                             de la fenêtre)
-  --serveur URL              avec --synchronise : l&apos;adresse du serveur CardDAV
-  --utilisateur NOM          avec --synchronise : le nom du compte sur ce serveur
-  --mot-de-passe-fichier FICHIER
-                             avec --synchronise : le fichier du mot de passe
-
-Exemples :
-  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
-  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie mars.svg
-  cyclorelle --image annorama --personne Paul --annee 2025 --sortie annee.png
-  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf
-  cyclorelle --importe contacts.vcf
-  cyclorelle --rappels --personne Paul --personne Julie --jours 3
-  cyclorelle --synchronise --serveur https://dav.exemple.fr --utilisateur paul --mot-de-passe-fichier ~/.mdp
-
-État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
+fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.</source>
+        <translation>Aufruf: cyclorelle [OPTION...]
+Ohne Option öffnet Cyclorelle sein Fenster. Mit einem der folgenden Befehle arbeitet es ohne
+Fenster (und ohne Bildschirm) mit denselben Personen- und Einstellungsdateien wie das Fenster.</translation>
+    </message>
+    <message>
+        <source>Commandes :</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>Options :</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Exemples :</source>
+        <translation>Beispiele:</translation>
+    </message>
+    <message>
+        <source>État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
 --rappels, si le bureau n&apos;a pas de service de notification ; pour --synchronise, si le serveur
 est injoignable ou refuse le compte), 2 pour une option, un nom, un
 mois ou une année incorrects, 3 si --synchronise retirerait des personnes sans
---accepte-retraits. En cas d&apos;erreur, rien n&apos;est écrit.
-</source>
-        <translation>Aufruf: cyclorelle [OPTION...]
-Ohne Option öffnet Cyclorelle sein Fenster. Mit einem der folgenden Befehle arbeitet es ohne
-Fenster (und ohne Bildschirm) mit denselben Personen- und Einstellungsdateien wie das Fenster.
-
-Befehle:
-  --jours-critiques          exportiert die kritischen Tage einer Person in einen
-                             iCalendar-Kalender (.ics); mit --personne, --depuis, --mois, --sortie
-  --image ANSICHT            speichert das Bild einer Ansicht als PNG, SVG oder PDF (je nach
-                             Endung von --sortie); ANSICHT ist:
-                               courbes    die Kurven eines Monats (--personne, --depuis)
-                               annorama   das Jahr (--personne, --annee; mit den Gewichten und
-                                          der Skala der Einstellungsdatei)
-                               affinites  die Affinitäten zweier Personen (--personne, --avec)
-  --importe DATEI            fügt die Personen einer vCard- (.vcf) oder CSV-Kontaktdatei (.csv)
-                             der Liste der Vornamen hinzu
-  --rappels                  sendet eine Desktop-Benachrichtigung mit den kritischen Tagen der
-                             beobachteten Personen (Menü Einstellungen, Erinnerungen), von heute
-                             bis zu den gewählten Tagen; mit --personne (mehrmals) und --jours
-                             andere Personen oder eine andere Anzahl von Tagen; aktualisiert
-                             auch die geführten Kalender (Erinnerungen, Kalender aktuell halten)
-  --synchronise              gleicht die Liste der Vornamen mit dem Adressbuch des Servers
-                             (CardDAV) des eingerichteten Kontos ab, oder mit --serveur URL und
-                             --utilisateur NAME; das Passwort wird aus der Datei von
-                             --mot-de-passe-fichier gelesen, die nur Sie lesen dürfen; mit
-                             --accepte-retraits werden die Personen (mehr als 10) entfernt,
-                             deren Entfernen das Fenster erfragen würde
-  -h, --help                 zeigt diese Hilfe an und beendet das Programm
-  -v, --version              zeigt die Version an und beendet das Programm
-
-Optionen:
-  --personne VORNAME         die Person, über ihren Vornamen oder den ganzen Listeneintrag
-                             („Paul né(e) le 01/02/1990“), wenn mehrere diesen Vornamen haben
-  --avec VORNAME             die zweite Person der Affinitäten
-  --depuis JJJJ-MM           der erste Monat (Standard: der aktuelle Monat)
-  --mois N                   die Anzahl der exportierten Monate, 1 bis 120 (Standard: 12)
-  --annee JJJJ               das Jahr des Annoramas (Standard: das aktuelle Jahr)
-  --sortie DATEI             die geschriebene Datei (.ics, oder .png, .svg, .pdf für ein Bild)
-  --jours N                  die Tage der Erinnerungen nach heute, 0 bis 7
-  --taille BREITExHÖHE       die Größe des Bildes in Pixeln, Titel inbegriffen (Standard: die
-                             des Fensters)
-  --serveur URL              mit --synchronise: die Adresse des CardDAV-Servers
-  --utilisateur NAME         mit --synchronise: der Name des Kontos auf diesem Server
-  --mot-de-passe-fichier DATEI
-                             mit --synchronise: die Datei des Passworts
-
-Beispiele:
-  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
-  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie maerz.svg
-  cyclorelle --image annorama --personne Paul --annee 2025 --sortie jahr.png
-  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinitaeten.pdf
-  cyclorelle --importe kontakte.vcf
-  cyclorelle --rappels --personne Paul --personne Julie --jours 3
-  cyclorelle --synchronise --serveur https://dav.beispiel.de --utilisateur paul --mot-de-passe-fichier ~/.pw
-
-Rückgabewert: 0, wenn alles gut ging, 1, wenn eine Datei nicht gelesen oder geschrieben werden
+--accepte-retraits. En cas d&apos;erreur, rien n&apos;est écrit.</source>
+        <translation>Rückgabewert: 0, wenn alles gut ging, 1, wenn eine Datei nicht gelesen oder geschrieben werden
 konnte (oder, bei --rappels, wenn der Desktop keinen Benachrichtigungsdienst hat; bei
 --synchronise, wenn der Server nicht erreichbar ist oder das Konto ablehnt), 2 bei einer
 falschen Option, einem falschen Namen, Monat oder Jahr, 3, wenn --synchronise ohne
---accepte-retraits Personen entfernen würde. Bei einem Fehler wird nichts geschrieben.
-</translation>
+--accepte-retraits Personen entfernen würde. Bei einem Fehler wird nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>exporte les jours critiques d&apos;une personne dans un calendrier
+iCalendar (.ics) ; avec --personne, --depuis, --mois, --sortie</source>
+        <translation>exportiert die kritischen Tage einer Person in einen
+iCalendar-Kalender (.ics); mit --personne, --depuis, --mois, --sortie</translation>
+    </message>
+    <message>
+        <source>cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics</source>
+        <translation>cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics</translation>
+    </message>
+    <message>
+        <source>VUE</source>
+        <translation>ANSICHT</translation>
+    </message>
+    <message>
+        <source>enregistre l&apos;image d&apos;une vue en PNG, SVG ou PDF (selon le suffixe
+de --sortie) ; VUE est :</source>
+        <translation>speichert das Bild einer Ansicht als PNG, SVG oder PDF (je nach
+Endung von --sortie); ANSICHT ist:</translation>
+    </message>
+    <message>
+        <source>les courbes d&apos;un mois (--personne, --depuis)</source>
+        <translation>die Kurven eines Monats (--personne, --depuis)</translation>
+    </message>
+    <message>
+        <source>cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie mars.svg</source>
+        <translation>cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie maerz.svg</translation>
+    </message>
+    <message>
+        <source>l&apos;année (--personne, --annee ; avec les poids et
+l&apos;échelle du fichier des réglages)</source>
+        <translation>das Jahr (--personne, --annee; mit den Gewichten und
+der Skala der Einstellungsdatei)</translation>
+    </message>
+    <message>
+        <source>cyclorelle --image annorama --personne Paul --annee 2025 --sortie annee.png</source>
+        <translation>cyclorelle --image annorama --personne Paul --annee 2025 --sortie jahr.png</translation>
+    </message>
+    <message>
+        <source>les affinités de deux personnes (--personne, --avec)</source>
+        <translation>die Affinitäten zweier Personen (--personne, --avec)</translation>
+    </message>
+    <message>
+        <source>cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf</source>
+        <translation>cyclorelle --image affinites --personne Paul --avec Julie --sortie affinitaeten.pdf</translation>
+    </message>
+    <message>
+        <source>ajoute les personnes d&apos;un fichier de contacts vCard (.vcf) ou
+CSV (.csv) à la liste des prénoms</source>
+        <translation>fügt die Personen einer vCard- (.vcf) oder CSV-Kontaktdatei (.csv)
+der Liste der Vornamen hinzu</translation>
+    </message>
+    <message>
+        <source>cyclorelle --importe contacts.vcf</source>
+        <translation>cyclorelle --importe kontakte.vcf</translation>
+    </message>
+    <message>
+        <source>envoie une notification du bureau des jours critiques des
+personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
+jours choisis ; avec --personne (plusieurs fois) et --jours,
+d&apos;autres personnes ou un autre nombre de jours ; met aussi à
+jour les calendriers tenus (Rappels, Tenir un calendrier à jour)</source>
+        <translation>sendet eine Desktop-Benachrichtigung mit den kritischen Tagen der
+beobachteten Personen (Menü Einstellungen, Erinnerungen), von heute
+bis zu den gewählten Tagen; mit --personne (mehrmals) und --jours
+andere Personen oder eine andere Anzahl von Tagen; aktualisiert
+auch die geführten Kalender (Erinnerungen, Kalender aktuell halten)</translation>
+    </message>
+    <message>
+        <source>cyclorelle --rappels --personne Paul --personne Julie --jours 3</source>
+        <translation>cyclorelle --rappels --personne Paul --personne Julie --jours 3</translation>
+    </message>
+    <message>
+        <source>synchronise la liste des prénoms avec le carnet d&apos;adresses du
+serveur (CardDAV) du compte réglé, ou de --serveur URL et
+--utilisateur NOM ; le mot de passe est lu dans le fichier de
+--mot-de-passe-fichier, lisible par vous seul ; avec
+--accepte-retraits, retire les personnes (plus de 10) que la
+fenêtre demanderait de retirer</source>
+        <translation>gleicht die Liste der Vornamen mit dem Adressbuch des Servers
+(CardDAV) des eingerichteten Kontos ab, oder mit --serveur URL und
+--utilisateur NAME; das Passwort wird aus der Datei von
+--mot-de-passe-fichier gelesen, die nur Sie lesen dürfen; mit
+--accepte-retraits werden die Personen (mehr als 10) entfernt,
+deren Entfernen das Fenster erfragen würde</translation>
+    </message>
+    <message>
+        <source>cyclorelle --synchronise --serveur https://dav.exemple.fr --utilisateur paul --mot-de-passe-fichier ~/.mdp</source>
+        <translation>cyclorelle --synchronise --serveur https://dav.beispiel.de --utilisateur paul --mot-de-passe-fichier ~/.pw</translation>
+    </message>
+    <message>
+        <source>affiche cette aide et termine</source>
+        <translation>zeigt diese Hilfe an und beendet das Programm</translation>
+    </message>
+    <message>
+        <source>affiche la version et termine</source>
+        <translation>zeigt die Version an und beendet das Programm</translation>
     </message>
 </context>
 <context>

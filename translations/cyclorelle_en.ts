@@ -1587,126 +1587,214 @@ than the date of birth:<byte value="xd"/>
         <translation>Cyclorelle&apos;s window needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); without one, only the command line options work: -h or --help, -v or --version, --jours-critiques, --image, --importe, --rappels and --synchronise (see cyclorelle --help).</translation>
     </message>
     <message>
+        <source>PRÉNOM</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>la personne, par son prénom, ou par l&apos;entrée entière de la liste
+(« Paul né(e) le 01/02/1990 ») quand plusieurs ont ce prénom</source>
+        <translation>the person, by first name, or by the whole entry of the list
+(&quot;Paul né(e) le 01/02/1990&quot;) when several have that first name</translation>
+    </message>
+    <message>
+        <source>la seconde personne des affinités</source>
+        <translation>the second person of the affinities</translation>
+    </message>
+    <message>
+        <source>AAAA-MM</source>
+        <translation>YYYY-MM</translation>
+    </message>
+    <message>
+        <source>le premier mois (par défaut : le mois en cours)</source>
+        <translation>the first month (default: the current month)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>le nombre de mois exportés, de 1 à 120 (par défaut : 12)</source>
+        <translation>the number of months exported, from 1 to 120 (default: 12)</translation>
+    </message>
+    <message>
+        <source>AAAA</source>
+        <translation>YYYY</translation>
+    </message>
+    <message>
+        <source>l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)</source>
+        <translation>the year of the Annorama (default: the current year)</translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)</source>
+        <translation>the file written (.ics, or .png, .svg, .pdf for a picture)</translation>
+    </message>
+    <message>
+        <source>les jours des rappels après aujourd&apos;hui, de 0 à 7</source>
+        <translation>the days of the reminders after today, from 0 to 7</translation>
+    </message>
+    <message>
+        <source>LARGEURxHAUTEUR</source>
+        <translation>WIDTHxHEIGHT</translation>
+    </message>
+    <message>
+        <source>la taille de l&apos;image en pixels, titre compris (par défaut : celle
+de la fenêtre)</source>
+        <translation>the size of the picture in pixels, title included (default: the
+window&apos;s)</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>avec --synchronise : l&apos;adresse du serveur CardDAV</source>
+        <translation>with --synchronise: the address of the CardDAV server</translation>
+    </message>
+    <message>
+        <source>NOM</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>avec --synchronise : le nom du compte sur ce serveur</source>
+        <translation>with --synchronise: the account&apos;s name on that server</translation>
+    </message>
+    <message>
+        <source>avec --synchronise : le fichier du mot de passe</source>
+        <translation>with --synchronise: the password&apos;s file</translation>
+    </message>
+    <message>
         <source>Utilisation : cyclorelle [OPTION...]
 Sans option, Cyclorelle ouvre sa fenêtre. Avec une des commandes ci-dessous, il travaille sans
-fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.
-
-Commandes :
-  --jours-critiques          exporte les jours critiques d&apos;une personne dans un calendrier
-                             iCalendar (.ics) ; avec --personne, --depuis, --mois, --sortie
-  --image VUE                enregistre l&apos;image d&apos;une vue en PNG, SVG ou PDF (selon le suffixe
-                             de --sortie) ; VUE est :
-                               courbes    les courbes d&apos;un mois (--personne, --depuis)
-                               annorama   l&apos;année (--personne, --annee ; avec les poids et
-                                          l&apos;échelle du fichier des réglages)
-                               affinites  les affinités de deux personnes (--personne, --avec)
-  --importe FICHIER          ajoute les personnes d&apos;un fichier de contacts vCard (.vcf) ou
-                             CSV (.csv) à la liste des prénoms
-  --rappels                  envoie une notification du bureau des jours critiques des
-                             personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
-                             jours choisis ; avec --personne (plusieurs fois) et --jours,
-                             d&apos;autres personnes ou un autre nombre de jours ; met aussi à
-                             jour les calendriers tenus (Rappels, Tenir un calendrier à jour)
-  --synchronise              synchronise la liste des prénoms avec le carnet d&apos;adresses du
-                             serveur (CardDAV) du compte réglé, ou de --serveur URL et
-                             --utilisateur NOM ; le mot de passe est lu dans le fichier de
-                             --mot-de-passe-fichier, lisible par vous seul ; avec
-                             --accepte-retraits, retire les personnes (plus de 10) que la
-                             fenêtre demanderait de retirer
-  -h, --help                 affiche cette aide et termine
-  -v, --version              affiche la version et termine
-
-Options :
-  --personne PRÉNOM          la personne, par son prénom, ou par l&apos;entrée entière de la liste
-                             (« Paul né(e) le 01/02/1990 ») quand plusieurs ont ce prénom
-  --avec PRÉNOM              la seconde personne des affinités
-  --depuis AAAA-MM           le premier mois (par défaut : le mois en cours)
-  --mois N                   le nombre de mois exportés, de 1 à 120 (par défaut : 12)
-  --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
-  --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
-  --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
-  --taille LARGEURxHAUTEUR   la taille de l&apos;image en pixels, titre compris (par défaut : celle
-                             de la fenêtre)
-  --serveur URL              avec --synchronise : l&apos;adresse du serveur CardDAV
-  --utilisateur NOM          avec --synchronise : le nom du compte sur ce serveur
-  --mot-de-passe-fichier FICHIER
-                             avec --synchronise : le fichier du mot de passe
-
-Exemples :
-  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
-  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie mars.svg
-  cyclorelle --image annorama --personne Paul --annee 2025 --sortie annee.png
-  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf
-  cyclorelle --importe contacts.vcf
-  cyclorelle --rappels --personne Paul --personne Julie --jours 3
-  cyclorelle --synchronise --serveur https://dav.exemple.fr --utilisateur paul --mot-de-passe-fichier ~/.mdp
-
-État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
+fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.</source>
+        <translation>Usage: cyclorelle [OPTION...]
+Without options, Cyclorelle opens its window. With one of the commands below, it works without
+a window (and without a display) on the same people and settings files as the window.</translation>
+    </message>
+    <message>
+        <source>Commandes :</source>
+        <translation>Commands:</translation>
+    </message>
+    <message>
+        <source>Options :</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Exemples :</source>
+        <translation>Examples:</translation>
+    </message>
+    <message>
+        <source>État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
 --rappels, si le bureau n&apos;a pas de service de notification ; pour --synchronise, si le serveur
 est injoignable ou refuse le compte), 2 pour une option, un nom, un
 mois ou une année incorrects, 3 si --synchronise retirerait des personnes sans
---accepte-retraits. En cas d&apos;erreur, rien n&apos;est écrit.
-</source>
-        <translation>Usage: cyclorelle [OPTION...]
-Without options, Cyclorelle opens its window. With one of the commands below, it works without
-a window (and without a display) on the same people and settings files as the window.
-
-Commands:
-  --jours-critiques          exports a person&apos;s critical days to an iCalendar (.ics)
-                             calendar; with --personne, --depuis, --mois, --sortie
-  --image VIEW               saves the picture of a view as PNG, SVG or PDF (by the suffix
-                             of --sortie); VIEW is:
-                               courbes    the curves of a month (--personne, --depuis)
-                               annorama   the year (--personne, --annee; with the weights and
-                                          the scale of the settings file)
-                               affinites  the affinities of two people (--personne, --avec)
-  --importe FILE             adds the people of a vCard (.vcf) or CSV (.csv) contacts file
-                             to the list of first names
-  --rappels                  sends a desktop notification of the critical days of the
-                             people followed (Options menu, Reminders), from today to the
-                             days chosen; with --personne (several times) and --jours,
-                             other people or another number of days; it also updates the kept
-                             calendars (Reminders, Keep a calendar up to date)
-  --synchronise              synchronises the list of first names with the address book of
-                             the server (CardDAV) of the account set, or of --serveur URL and
-                             --utilisateur NAME; the password is read from the file of
-                             --mot-de-passe-fichier, readable by you alone; with
-                             --accepte-retraits, removes the persons (more than 10) the
-                             window would ask to remove
-  -h, --help                 shows this help and ends
-  -v, --version              shows the version and ends
-
-Options:
-  --personne NAME            the person, by first name, or by the whole entry of the list
-                             (&quot;Paul né(e) le 01/02/1990&quot;) when several have that first name
-  --avec NAME                the second person of the affinities
-  --depuis YYYY-MM           the first month (default: the current month)
-  --mois N                   the number of months exported, from 1 to 120 (default: 12)
-  --annee YYYY               the year of the Annorama (default: the current year)
-  --sortie FILE              the file written (.ics, or .png, .svg, .pdf for a picture)
-  --jours N                  the days of the reminders after today, from 0 to 7
-  --taille WIDTHxHEIGHT      the size of the picture in pixels, title included (default: the
-                             window&apos;s)
-  --serveur URL              with --synchronise: the address of the CardDAV server
-  --utilisateur NAME         with --synchronise: the account&apos;s name on that server
-  --mot-de-passe-fichier FILE
-                             with --synchronise: the password&apos;s file
-
-Examples:
-  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
-  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie march.svg
-  cyclorelle --image annorama --personne Paul --annee 2025 --sortie year.png
-  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinities.pdf
-  cyclorelle --importe contacts.vcf
-  cyclorelle --rappels --personne Paul --personne Julie --jours 3
-  cyclorelle --synchronise --serveur https://dav.example.com --utilisateur paul --mot-de-passe-fichier ~/.pw
-
-Exit status: 0 if all went well, 1 if a file could not be read or written (or, for
+--accepte-retraits. En cas d&apos;erreur, rien n&apos;est écrit.</source>
+        <translation>Exit status: 0 if all went well, 1 if a file could not be read or written (or, for
 --rappels, if the desktop has no notification service; for --synchronise, if the server
 cannot be reached or refuses the account), 2 for a wrong option, name,
 month or year, 3 if --synchronise would remove persons without
---accepte-retraits. On an error, nothing is written.
-</translation>
+--accepte-retraits. On an error, nothing is written.</translation>
+    </message>
+    <message>
+        <source>exporte les jours critiques d&apos;une personne dans un calendrier
+iCalendar (.ics) ; avec --personne, --depuis, --mois, --sortie</source>
+        <translation>exports a person&apos;s critical days to an iCalendar (.ics)
+calendar; with --personne, --depuis, --mois, --sortie</translation>
+    </message>
+    <message>
+        <source>cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics</source>
+        <translation>cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics</translation>
+    </message>
+    <message>
+        <source>VUE</source>
+        <translation>VIEW</translation>
+    </message>
+    <message>
+        <source>enregistre l&apos;image d&apos;une vue en PNG, SVG ou PDF (selon le suffixe
+de --sortie) ; VUE est :</source>
+        <translation>saves the picture of a view as PNG, SVG or PDF (by the suffix
+of --sortie); VIEW is:</translation>
+    </message>
+    <message>
+        <source>les courbes d&apos;un mois (--personne, --depuis)</source>
+        <translation>the curves of a month (--personne, --depuis)</translation>
+    </message>
+    <message>
+        <source>cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie mars.svg</source>
+        <translation>cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie march.svg</translation>
+    </message>
+    <message>
+        <source>l&apos;année (--personne, --annee ; avec les poids et
+l&apos;échelle du fichier des réglages)</source>
+        <translation>the year (--personne, --annee; with the weights and
+the scale of the settings file)</translation>
+    </message>
+    <message>
+        <source>cyclorelle --image annorama --personne Paul --annee 2025 --sortie annee.png</source>
+        <translation>cyclorelle --image annorama --personne Paul --annee 2025 --sortie year.png</translation>
+    </message>
+    <message>
+        <source>les affinités de deux personnes (--personne, --avec)</source>
+        <translation>the affinities of two people (--personne, --avec)</translation>
+    </message>
+    <message>
+        <source>cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf</source>
+        <translation>cyclorelle --image affinites --personne Paul --avec Julie --sortie affinities.pdf</translation>
+    </message>
+    <message>
+        <source>ajoute les personnes d&apos;un fichier de contacts vCard (.vcf) ou
+CSV (.csv) à la liste des prénoms</source>
+        <translation>adds the people of a vCard (.vcf) or CSV (.csv) contacts file
+to the list of first names</translation>
+    </message>
+    <message>
+        <source>cyclorelle --importe contacts.vcf</source>
+        <translation>cyclorelle --importe contacts.vcf</translation>
+    </message>
+    <message>
+        <source>envoie une notification du bureau des jours critiques des
+personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
+jours choisis ; avec --personne (plusieurs fois) et --jours,
+d&apos;autres personnes ou un autre nombre de jours ; met aussi à
+jour les calendriers tenus (Rappels, Tenir un calendrier à jour)</source>
+        <translation>sends a desktop notification of the critical days of the
+people followed (Options menu, Reminders), from today to the
+days chosen; with --personne (several times) and --jours,
+other people or another number of days; it also updates the kept
+calendars (Reminders, Keep a calendar up to date)</translation>
+    </message>
+    <message>
+        <source>cyclorelle --rappels --personne Paul --personne Julie --jours 3</source>
+        <translation>cyclorelle --rappels --personne Paul --personne Julie --jours 3</translation>
+    </message>
+    <message>
+        <source>synchronise la liste des prénoms avec le carnet d&apos;adresses du
+serveur (CardDAV) du compte réglé, ou de --serveur URL et
+--utilisateur NOM ; le mot de passe est lu dans le fichier de
+--mot-de-passe-fichier, lisible par vous seul ; avec
+--accepte-retraits, retire les personnes (plus de 10) que la
+fenêtre demanderait de retirer</source>
+        <translation>synchronises the list of first names with the address book of
+the server (CardDAV) of the account set, or of --serveur URL and
+--utilisateur NAME; the password is read from the file of
+--mot-de-passe-fichier, readable by you alone; with
+--accepte-retraits, removes the persons (more than 10) the
+window would ask to remove</translation>
+    </message>
+    <message>
+        <source>cyclorelle --synchronise --serveur https://dav.exemple.fr --utilisateur paul --mot-de-passe-fichier ~/.mdp</source>
+        <translation>cyclorelle --synchronise --serveur https://dav.example.com --utilisateur paul --mot-de-passe-fichier ~/.pw</translation>
+    </message>
+    <message>
+        <source>affiche cette aide et termine</source>
+        <translation>shows this help and ends</translation>
+    </message>
+    <message>
+        <source>affiche la version et termine</source>
+        <translation>shows the version and ends</translation>
     </message>
 </context>
 <context>

@@ -1587,127 +1587,215 @@ a la fecha de nacimiento:<byte value="xd"/>
         <translation>la ventana de Cyclorelle necesita una sesión gráfica (no está definida ni DISPLAY ni WAYLAND_DISPLAY); sin ella, solo funcionan las opciones de la línea de órdenes: -h o --help, -v o --version, --jours-critiques, --image, --importe, --rappels y --synchronise (véase cyclorelle --help).</translation>
     </message>
     <message>
+        <source>PRÉNOM</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>la personne, par son prénom, ou par l&apos;entrée entière de la liste
+(« Paul né(e) le 01/02/1990 ») quand plusieurs ont ce prénom</source>
+        <translation>la persona, por su nombre, o por la entrada completa de la lista
+(«Paul né(e) le 01/02/1990») cuando varias tienen ese nombre</translation>
+    </message>
+    <message>
+        <source>la seconde personne des affinités</source>
+        <translation>la segunda persona de las afinidades</translation>
+    </message>
+    <message>
+        <source>AAAA-MM</source>
+        <translation>AAAA-MM</translation>
+    </message>
+    <message>
+        <source>le premier mois (par défaut : le mois en cours)</source>
+        <translation>el primer mes (por omisión: el mes actual)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>le nombre de mois exportés, de 1 à 120 (par défaut : 12)</source>
+        <translation>el número de meses exportados, de 1 a 120 (por omisión: 12)</translation>
+    </message>
+    <message>
+        <source>AAAA</source>
+        <translation>AAAA</translation>
+    </message>
+    <message>
+        <source>l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)</source>
+        <translation>el año del Annorama (por omisión: el año actual)</translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)</source>
+        <translation>el archivo escrito (.ics, o .png, .svg, .pdf para una imagen)</translation>
+    </message>
+    <message>
+        <source>les jours des rappels après aujourd&apos;hui, de 0 à 7</source>
+        <translation>los días de los recordatorios después de hoy, de 0 a 7</translation>
+    </message>
+    <message>
+        <source>LARGEURxHAUTEUR</source>
+        <translation>ANCHOxALTO</translation>
+    </message>
+    <message>
+        <source>la taille de l&apos;image en pixels, titre compris (par défaut : celle
+de la fenêtre)</source>
+        <translation>el tamaño de la imagen en píxeles, título incluido (por omisión:
+el de la ventana)</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>avec --synchronise : l&apos;adresse du serveur CardDAV</source>
+        <translation>con --synchronise: la dirección del servidor CardDAV</translation>
+    </message>
+    <message>
+        <source>NOM</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>avec --synchronise : le nom du compte sur ce serveur</source>
+        <translation>con --synchronise: el nombre de la cuenta en ese servidor</translation>
+    </message>
+    <message>
+        <source>avec --synchronise : le fichier du mot de passe</source>
+        <translation>con --synchronise: el archivo de la contraseña</translation>
+    </message>
+    <message>
         <source>Utilisation : cyclorelle [OPTION...]
 Sans option, Cyclorelle ouvre sa fenêtre. Avec une des commandes ci-dessous, il travaille sans
-fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.
-
-Commandes :
-  --jours-critiques          exporte les jours critiques d&apos;une personne dans un calendrier
-                             iCalendar (.ics) ; avec --personne, --depuis, --mois, --sortie
-  --image VUE                enregistre l&apos;image d&apos;une vue en PNG, SVG ou PDF (selon le suffixe
-                             de --sortie) ; VUE est :
-                               courbes    les courbes d&apos;un mois (--personne, --depuis)
-                               annorama   l&apos;année (--personne, --annee ; avec les poids et
-                                          l&apos;échelle du fichier des réglages)
-                               affinites  les affinités de deux personnes (--personne, --avec)
-  --importe FICHIER          ajoute les personnes d&apos;un fichier de contacts vCard (.vcf) ou
-                             CSV (.csv) à la liste des prénoms
-  --rappels                  envoie une notification du bureau des jours critiques des
-                             personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
-                             jours choisis ; avec --personne (plusieurs fois) et --jours,
-                             d&apos;autres personnes ou un autre nombre de jours ; met aussi à
-                             jour les calendriers tenus (Rappels, Tenir un calendrier à jour)
-  --synchronise              synchronise la liste des prénoms avec le carnet d&apos;adresses du
-                             serveur (CardDAV) du compte réglé, ou de --serveur URL et
-                             --utilisateur NOM ; le mot de passe est lu dans le fichier de
-                             --mot-de-passe-fichier, lisible par vous seul ; avec
-                             --accepte-retraits, retire les personnes (plus de 10) que la
-                             fenêtre demanderait de retirer
-  -h, --help                 affiche cette aide et termine
-  -v, --version              affiche la version et termine
-
-Options :
-  --personne PRÉNOM          la personne, par son prénom, ou par l&apos;entrée entière de la liste
-                             (« Paul né(e) le 01/02/1990 ») quand plusieurs ont ce prénom
-  --avec PRÉNOM              la seconde personne des affinités
-  --depuis AAAA-MM           le premier mois (par défaut : le mois en cours)
-  --mois N                   le nombre de mois exportés, de 1 à 120 (par défaut : 12)
-  --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
-  --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
-  --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
-  --taille LARGEURxHAUTEUR   la taille de l&apos;image en pixels, titre compris (par défaut : celle
-                             de la fenêtre)
-  --serveur URL              avec --synchronise : l&apos;adresse du serveur CardDAV
-  --utilisateur NOM          avec --synchronise : le nom du compte sur ce serveur
-  --mot-de-passe-fichier FICHIER
-                             avec --synchronise : le fichier du mot de passe
-
-Exemples :
-  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
-  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie mars.svg
-  cyclorelle --image annorama --personne Paul --annee 2025 --sortie annee.png
-  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf
-  cyclorelle --importe contacts.vcf
-  cyclorelle --rappels --personne Paul --personne Julie --jours 3
-  cyclorelle --synchronise --serveur https://dav.exemple.fr --utilisateur paul --mot-de-passe-fichier ~/.mdp
-
-État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
+fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.</source>
+        <translation>Uso: cyclorelle [OPCIÓN...]
+Sin opciones, Cyclorelle abre su ventana. Con una de las órdenes siguientes, trabaja sin ventana
+(y sin pantalla) con los mismos archivos de personas y de configuración que la ventana.</translation>
+    </message>
+    <message>
+        <source>Commandes :</source>
+        <translation>Órdenes:</translation>
+    </message>
+    <message>
+        <source>Options :</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Exemples :</source>
+        <translation>Ejemplos:</translation>
+    </message>
+    <message>
+        <source>État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
 --rappels, si le bureau n&apos;a pas de service de notification ; pour --synchronise, si le serveur
 est injoignable ou refuse le compte), 2 pour une option, un nom, un
 mois ou une année incorrects, 3 si --synchronise retirerait des personnes sans
---accepte-retraits. En cas d&apos;erreur, rien n&apos;est écrit.
-</source>
-        <translation>Uso: cyclorelle [OPCIÓN...]
-Sin opciones, Cyclorelle abre su ventana. Con una de las órdenes siguientes, trabaja sin ventana
-(y sin pantalla) con los mismos archivos de personas y de configuración que la ventana.
-
-Órdenes:
-  --jours-critiques          exporta los días críticos de una persona a un calendario
-                             iCalendar (.ics); con --personne, --depuis, --mois, --sortie
-  --image VISTA              guarda la imagen de una vista en PNG, SVG o PDF (según la extensión
-                             de --sortie); VISTA es:
-                               courbes    las curvas de un mes (--personne, --depuis)
-                               annorama   el año (--personne, --annee; con los pesos y
-                                          la escala del archivo de configuración)
-                               affinites  las afinidades de dos personas (--personne, --avec)
-  --importe ARCHIVO          añade las personas de un archivo de contactos vCard (.vcf) o
-                             CSV (.csv) a la lista de nombres
-  --rappels                  envía una notificación del escritorio con los días críticos de
-                             las personas seguidas (menú Opciones, Recordatorios), de hoy a
-                             los días elegidos; con --personne (varias veces) y --jours,
-                             otras personas u otro número de días; también actualiza los
-                             calendarios mantenidos (Recordatorios, Mantener un calendario
-                             actualizado)
-  --synchronise              sincroniza la lista de nombres con la libreta de direcciones del
-                             servidor (CardDAV) de la cuenta configurada, o de --serveur URL y
-                             --utilisateur NOMBRE; la contraseña se lee del archivo de
-                             --mot-de-passe-fichier, legible solo por usted; con
-                             --accepte-retraits, quita las personas (más de 10) que la
-                             ventana preguntaría si quitar
-  -h, --help                 muestra esta ayuda y termina
-  -v, --version              muestra la versión y termina
-
-Opciones:
-  --personne NOMBRE          la persona, por su nombre, o por la entrada completa de la lista
-                             («Paul né(e) le 01/02/1990») cuando varias tienen ese nombre
-  --avec NOMBRE              la segunda persona de las afinidades
-  --depuis AAAA-MM           el primer mes (por omisión: el mes actual)
-  --mois N                   el número de meses exportados, de 1 a 120 (por omisión: 12)
-  --annee AAAA               el año del Annorama (por omisión: el año actual)
-  --sortie ARCHIVO           el archivo escrito (.ics, o .png, .svg, .pdf para una imagen)
-  --jours N                  los días de los recordatorios después de hoy, de 0 a 7
-  --taille ANCHOxALTO        el tamaño de la imagen en píxeles, título incluido (por omisión:
-                             el de la ventana)
-  --serveur URL              con --synchronise: la dirección del servidor CardDAV
-  --utilisateur NOMBRE       con --synchronise: el nombre de la cuenta en ese servidor
-  --mot-de-passe-fichier ARCHIVO
-                             con --synchronise: el archivo de la contraseña
-
-Ejemplos:
-  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
-  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie marzo.svg
-  cyclorelle --image annorama --personne Paul --annee 2025 --sortie anio.png
-  cyclorelle --image affinites --personne Paul --avec Julie --sortie afinidades.pdf
-  cyclorelle --importe contactos.vcf
-  cyclorelle --rappels --personne Paul --personne Julie --jours 3
-  cyclorelle --synchronise --serveur https://dav.ejemplo.es --utilisateur paul --mot-de-passe-fichier ~/.pw
-
-Estado de salida: 0 si todo ha ido bien, 1 si no se ha podido leer o escribir un archivo (o, para
+--accepte-retraits. En cas d&apos;erreur, rien n&apos;est écrit.</source>
+        <translation>Estado de salida: 0 si todo ha ido bien, 1 si no se ha podido leer o escribir un archivo (o, para
 --rappels, si el escritorio no tiene servicio de notificaciones; para --synchronise, si el
 servidor no está accesible o rechaza la cuenta), 2 para una opción, un nombre,
 un mes o un año incorrectos, 3 si --synchronise quitaría personas sin
---accepte-retraits. En caso de error, no se escribe nada.
-</translation>
+--accepte-retraits. En caso de error, no se escribe nada.</translation>
+    </message>
+    <message>
+        <source>exporte les jours critiques d&apos;une personne dans un calendrier
+iCalendar (.ics) ; avec --personne, --depuis, --mois, --sortie</source>
+        <translation>exporta los días críticos de una persona a un calendario
+iCalendar (.ics); con --personne, --depuis, --mois, --sortie</translation>
+    </message>
+    <message>
+        <source>cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics</source>
+        <translation>cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics</translation>
+    </message>
+    <message>
+        <source>VUE</source>
+        <translation>VISTA</translation>
+    </message>
+    <message>
+        <source>enregistre l&apos;image d&apos;une vue en PNG, SVG ou PDF (selon le suffixe
+de --sortie) ; VUE est :</source>
+        <translation>guarda la imagen de una vista en PNG, SVG o PDF (según la extensión
+de --sortie); VISTA es:</translation>
+    </message>
+    <message>
+        <source>les courbes d&apos;un mois (--personne, --depuis)</source>
+        <translation>las curvas de un mes (--personne, --depuis)</translation>
+    </message>
+    <message>
+        <source>cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie mars.svg</source>
+        <translation>cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie marzo.svg</translation>
+    </message>
+    <message>
+        <source>l&apos;année (--personne, --annee ; avec les poids et
+l&apos;échelle du fichier des réglages)</source>
+        <translation>el año (--personne, --annee; con los pesos y
+la escala del archivo de configuración)</translation>
+    </message>
+    <message>
+        <source>cyclorelle --image annorama --personne Paul --annee 2025 --sortie annee.png</source>
+        <translation>cyclorelle --image annorama --personne Paul --annee 2025 --sortie anio.png</translation>
+    </message>
+    <message>
+        <source>les affinités de deux personnes (--personne, --avec)</source>
+        <translation>las afinidades de dos personas (--personne, --avec)</translation>
+    </message>
+    <message>
+        <source>cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf</source>
+        <translation>cyclorelle --image affinites --personne Paul --avec Julie --sortie afinidades.pdf</translation>
+    </message>
+    <message>
+        <source>ajoute les personnes d&apos;un fichier de contacts vCard (.vcf) ou
+CSV (.csv) à la liste des prénoms</source>
+        <translation>añade las personas de un archivo de contactos vCard (.vcf) o
+CSV (.csv) a la lista de nombres</translation>
+    </message>
+    <message>
+        <source>cyclorelle --importe contacts.vcf</source>
+        <translation>cyclorelle --importe contactos.vcf</translation>
+    </message>
+    <message>
+        <source>envoie une notification du bureau des jours critiques des
+personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
+jours choisis ; avec --personne (plusieurs fois) et --jours,
+d&apos;autres personnes ou un autre nombre de jours ; met aussi à
+jour les calendriers tenus (Rappels, Tenir un calendrier à jour)</source>
+        <translation>envía una notificación del escritorio con los días críticos de
+las personas seguidas (menú Opciones, Recordatorios), de hoy a
+los días elegidos; con --personne (varias veces) y --jours,
+otras personas u otro número de días; también actualiza los
+calendarios mantenidos (Recordatorios, Mantener un calendario
+actualizado)</translation>
+    </message>
+    <message>
+        <source>cyclorelle --rappels --personne Paul --personne Julie --jours 3</source>
+        <translation>cyclorelle --rappels --personne Paul --personne Julie --jours 3</translation>
+    </message>
+    <message>
+        <source>synchronise la liste des prénoms avec le carnet d&apos;adresses du
+serveur (CardDAV) du compte réglé, ou de --serveur URL et
+--utilisateur NOM ; le mot de passe est lu dans le fichier de
+--mot-de-passe-fichier, lisible par vous seul ; avec
+--accepte-retraits, retire les personnes (plus de 10) que la
+fenêtre demanderait de retirer</source>
+        <translation>sincroniza la lista de nombres con la libreta de direcciones del
+servidor (CardDAV) de la cuenta configurada, o de --serveur URL y
+--utilisateur NOMBRE; la contraseña se lee del archivo de
+--mot-de-passe-fichier, legible solo por usted; con
+--accepte-retraits, quita las personas (más de 10) que la
+ventana preguntaría si quitar</translation>
+    </message>
+    <message>
+        <source>cyclorelle --synchronise --serveur https://dav.exemple.fr --utilisateur paul --mot-de-passe-fichier ~/.mdp</source>
+        <translation>cyclorelle --synchronise --serveur https://dav.ejemplo.es --utilisateur paul --mot-de-passe-fichier ~/.pw</translation>
+    </message>
+    <message>
+        <source>affiche cette aide et termine</source>
+        <translation>muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <source>affiche la version et termine</source>
+        <translation>muestra la versión y termina</translation>
     </message>
 </context>
 <context>

@@ -1587,126 +1587,214 @@ alla data di nascita:<byte value="xd"/>
         <translation>la finestra di Cyclorelle richiede una sessione grafica (né DISPLAY né WAYLAND_DISPLAY sono definiti); senza di essa funzionano solo le opzioni della riga di comando: -h o --help, -v o --version, --jours-critiques, --image, --importe, --rappels e --synchronise (vedi cyclorelle --help).</translation>
     </message>
     <message>
+        <source>PRÉNOM</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>la personne, par son prénom, ou par l&apos;entrée entière de la liste
+(« Paul né(e) le 01/02/1990 ») quand plusieurs ont ce prénom</source>
+        <translation>la persona, con il suo nome, o con la voce intera dell&apos;elenco
+(«Paul né(e) le 01/02/1990») quando più persone hanno quel nome</translation>
+    </message>
+    <message>
+        <source>la seconde personne des affinités</source>
+        <translation>la seconda persona delle affinità</translation>
+    </message>
+    <message>
+        <source>AAAA-MM</source>
+        <translation>AAAA-MM</translation>
+    </message>
+    <message>
+        <source>le premier mois (par défaut : le mois en cours)</source>
+        <translation>il primo mese (predefinito: il mese corrente)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>le nombre de mois exportés, de 1 à 120 (par défaut : 12)</source>
+        <translation>il numero di mesi esportati, da 1 a 120 (predefinito: 12)</translation>
+    </message>
+    <message>
+        <source>AAAA</source>
+        <translation>AAAA</translation>
+    </message>
+    <message>
+        <source>l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)</source>
+        <translation>l&apos;anno dell&apos;Annorama (predefinito: l&apos;anno corrente)</translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)</source>
+        <translation>il file scritto (.ics, oppure .png, .svg, .pdf per un&apos;immagine)</translation>
+    </message>
+    <message>
+        <source>les jours des rappels après aujourd&apos;hui, de 0 à 7</source>
+        <translation>i giorni dei promemoria dopo oggi, da 0 a 7</translation>
+    </message>
+    <message>
+        <source>LARGEURxHAUTEUR</source>
+        <translation>LARGHEZZAxALTEZZA</translation>
+    </message>
+    <message>
+        <source>la taille de l&apos;image en pixels, titre compris (par défaut : celle
+de la fenêtre)</source>
+        <translation>la dimensione dell&apos;immagine in pixel, titolo compreso
+(predefinita: quella della finestra)</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>avec --synchronise : l&apos;adresse du serveur CardDAV</source>
+        <translation>con --synchronise: l&apos;indirizzo del server CardDAV</translation>
+    </message>
+    <message>
+        <source>NOM</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>avec --synchronise : le nom du compte sur ce serveur</source>
+        <translation>con --synchronise: il nome dell&apos;account su quel server</translation>
+    </message>
+    <message>
+        <source>avec --synchronise : le fichier du mot de passe</source>
+        <translation>con --synchronise: il file della password</translation>
+    </message>
+    <message>
         <source>Utilisation : cyclorelle [OPTION...]
 Sans option, Cyclorelle ouvre sa fenêtre. Avec une des commandes ci-dessous, il travaille sans
-fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.
-
-Commandes :
-  --jours-critiques          exporte les jours critiques d&apos;une personne dans un calendrier
-                             iCalendar (.ics) ; avec --personne, --depuis, --mois, --sortie
-  --image VUE                enregistre l&apos;image d&apos;une vue en PNG, SVG ou PDF (selon le suffixe
-                             de --sortie) ; VUE est :
-                               courbes    les courbes d&apos;un mois (--personne, --depuis)
-                               annorama   l&apos;année (--personne, --annee ; avec les poids et
-                                          l&apos;échelle du fichier des réglages)
-                               affinites  les affinités de deux personnes (--personne, --avec)
-  --importe FICHIER          ajoute les personnes d&apos;un fichier de contacts vCard (.vcf) ou
-                             CSV (.csv) à la liste des prénoms
-  --rappels                  envoie une notification du bureau des jours critiques des
-                             personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
-                             jours choisis ; avec --personne (plusieurs fois) et --jours,
-                             d&apos;autres personnes ou un autre nombre de jours ; met aussi à
-                             jour les calendriers tenus (Rappels, Tenir un calendrier à jour)
-  --synchronise              synchronise la liste des prénoms avec le carnet d&apos;adresses du
-                             serveur (CardDAV) du compte réglé, ou de --serveur URL et
-                             --utilisateur NOM ; le mot de passe est lu dans le fichier de
-                             --mot-de-passe-fichier, lisible par vous seul ; avec
-                             --accepte-retraits, retire les personnes (plus de 10) que la
-                             fenêtre demanderait de retirer
-  -h, --help                 affiche cette aide et termine
-  -v, --version              affiche la version et termine
-
-Options :
-  --personne PRÉNOM          la personne, par son prénom, ou par l&apos;entrée entière de la liste
-                             (« Paul né(e) le 01/02/1990 ») quand plusieurs ont ce prénom
-  --avec PRÉNOM              la seconde personne des affinités
-  --depuis AAAA-MM           le premier mois (par défaut : le mois en cours)
-  --mois N                   le nombre de mois exportés, de 1 à 120 (par défaut : 12)
-  --annee AAAA               l&apos;année de l&apos;Annorama (par défaut : l&apos;année en cours)
-  --sortie FICHIER           le fichier écrit (.ics, ou .png, .svg, .pdf pour une image)
-  --jours N                  les jours des rappels après aujourd&apos;hui, de 0 à 7
-  --taille LARGEURxHAUTEUR   la taille de l&apos;image en pixels, titre compris (par défaut : celle
-                             de la fenêtre)
-  --serveur URL              avec --synchronise : l&apos;adresse du serveur CardDAV
-  --utilisateur NOM          avec --synchronise : le nom du compte sur ce serveur
-  --mot-de-passe-fichier FICHIER
-                             avec --synchronise : le fichier du mot de passe
-
-Exemples :
-  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
-  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie mars.svg
-  cyclorelle --image annorama --personne Paul --annee 2025 --sortie annee.png
-  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf
-  cyclorelle --importe contacts.vcf
-  cyclorelle --rappels --personne Paul --personne Julie --jours 3
-  cyclorelle --synchronise --serveur https://dav.exemple.fr --utilisateur paul --mot-de-passe-fichier ~/.mdp
-
-État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
+fenêtre (et sans écran) sur les mêmes fichiers des personnes et des réglages que la fenêtre.</source>
+        <translation>Uso: cyclorelle [OPZIONE...]
+Senza opzioni, Cyclorelle apre la sua finestra. Con uno dei comandi seguenti lavora senza
+finestra (e senza schermo) sugli stessi file delle persone e delle impostazioni della finestra.</translation>
+    </message>
+    <message>
+        <source>Commandes :</source>
+        <translation>Comandi:</translation>
+    </message>
+    <message>
+        <source>Options :</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Exemples :</source>
+        <translation>Esempi:</translation>
+    </message>
+    <message>
+        <source>État de sortie : 0 si tout s&apos;est bien passé, 1 si un fichier n&apos;a pu être lu ou écrit (ou, pour
 --rappels, si le bureau n&apos;a pas de service de notification ; pour --synchronise, si le serveur
 est injoignable ou refuse le compte), 2 pour une option, un nom, un
 mois ou une année incorrects, 3 si --synchronise retirerait des personnes sans
---accepte-retraits. En cas d&apos;erreur, rien n&apos;est écrit.
-</source>
-        <translation>Uso: cyclorelle [OPZIONE...]
-Senza opzioni, Cyclorelle apre la sua finestra. Con uno dei comandi seguenti lavora senza
-finestra (e senza schermo) sugli stessi file delle persone e delle impostazioni della finestra.
-
-Comandi:
-  --jours-critiques          esporta i giorni critici di una persona in un calendario
-                             iCalendar (.ics); con --personne, --depuis, --mois, --sortie
-  --image VISTA              salva l&apos;immagine di una vista in PNG, SVG o PDF (secondo
-                             l&apos;estensione di --sortie); VISTA è:
-                               courbes    le curve di un mese (--personne, --depuis)
-                               annorama   l&apos;anno (--personne, --annee; con i pesi e
-                                          la scala del file delle impostazioni)
-                               affinites  le affinità di due persone (--personne, --avec)
-  --importe FILE             aggiunge le persone di un file di contatti vCard (.vcf) o
-                             CSV (.csv) all&apos;elenco dei nomi
-  --rappels                  invia una notifica del desktop con i giorni critici delle
-                             persone seguite (menu Opzioni, Promemoria), da oggi ai
-                             giorni scelti; con --personne (più volte) e --jours,
-                             altre persone o un altro numero di giorni; aggiorna anche i
-                             calendari mantenuti (Promemoria, Mantieni aggiornato un calendario)
-  --synchronise              sincronizza l&apos;elenco dei nomi con la rubrica del server
-                             (CardDAV) dell&apos;account configurato, o di --serveur URL e
-                             --utilisateur NOME; la password è letta dal file di
-                             --mot-de-passe-fichier, leggibile solo da te; con
-                             --accepte-retraits, toglie le persone (più di 10) che la
-                             finestra chiederebbe di togliere
-  -h, --help                 mostra questo aiuto ed esce
-  -v, --version              mostra la versione ed esce
-
-Opzioni:
-  --personne NOME            la persona, con il suo nome, o con la voce intera dell&apos;elenco
-                             («Paul né(e) le 01/02/1990») quando più persone hanno quel nome
-  --avec NOME                la seconda persona delle affinità
-  --depuis AAAA-MM           il primo mese (predefinito: il mese corrente)
-  --mois N                   il numero di mesi esportati, da 1 a 120 (predefinito: 12)
-  --annee AAAA               l&apos;anno dell&apos;Annorama (predefinito: l&apos;anno corrente)
-  --sortie FILE              il file scritto (.ics, oppure .png, .svg, .pdf per un&apos;immagine)
-  --jours N                  i giorni dei promemoria dopo oggi, da 0 a 7
-  --taille LARGHEZZAxALTEZZA la dimensione dell&apos;immagine in pixel, titolo compreso
-                             (predefinita: quella della finestra)
-  --serveur URL              con --synchronise: l&apos;indirizzo del server CardDAV
-  --utilisateur NOME         con --synchronise: il nome dell&apos;account su quel server
-  --mot-de-passe-fichier FILE
-                             con --synchronise: il file della password
-
-Esempi:
-  cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics
-  cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie marzo.svg
-  cyclorelle --image annorama --personne Paul --annee 2025 --sortie anno.png
-  cyclorelle --image affinites --personne Paul --avec Julie --sortie affinita.pdf
-  cyclorelle --importe contatti.vcf
-  cyclorelle --rappels --personne Paul --personne Julie --jours 3
-  cyclorelle --synchronise --serveur https://dav.esempio.it --utilisateur paul --mot-de-passe-fichier ~/.pw
-
-Stato di uscita: 0 se tutto è andato bene, 1 se un file non è stato letto o scritto (o, per
+--accepte-retraits. En cas d&apos;erreur, rien n&apos;est écrit.</source>
+        <translation>Stato di uscita: 0 se tutto è andato bene, 1 se un file non è stato letto o scritto (o, per
 --rappels, se il desktop non ha un servizio di notifica; per --synchronise, se il server
 non è raggiungibile o rifiuta l&apos;account), 2 per un&apos;opzione, un nome, un
 mese o un anno errati, 3 se --synchronise toglierebbe persone senza
---accepte-retraits. In caso di errore non viene scritto nulla.
-</translation>
+--accepte-retraits. In caso di errore non viene scritto nulla.</translation>
+    </message>
+    <message>
+        <source>exporte les jours critiques d&apos;une personne dans un calendrier
+iCalendar (.ics) ; avec --personne, --depuis, --mois, --sortie</source>
+        <translation>esporta i giorni critici di una persona in un calendario
+iCalendar (.ics); con --personne, --depuis, --mois, --sortie</translation>
+    </message>
+    <message>
+        <source>cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics</source>
+        <translation>cyclorelle --jours-critiques --personne Paul --depuis 2025-01 --mois 12 --sortie paul.ics</translation>
+    </message>
+    <message>
+        <source>VUE</source>
+        <translation>VISTA</translation>
+    </message>
+    <message>
+        <source>enregistre l&apos;image d&apos;une vue en PNG, SVG ou PDF (selon le suffixe
+de --sortie) ; VUE est :</source>
+        <translation>salva l&apos;immagine di una vista in PNG, SVG o PDF (secondo
+l&apos;estensione di --sortie); VISTA è:</translation>
+    </message>
+    <message>
+        <source>les courbes d&apos;un mois (--personne, --depuis)</source>
+        <translation>le curve di un mese (--personne, --depuis)</translation>
+    </message>
+    <message>
+        <source>cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie mars.svg</source>
+        <translation>cyclorelle --image courbes --personne Paul --depuis 2025-03 --sortie marzo.svg</translation>
+    </message>
+    <message>
+        <source>l&apos;année (--personne, --annee ; avec les poids et
+l&apos;échelle du fichier des réglages)</source>
+        <translation>l&apos;anno (--personne, --annee; con i pesi e
+la scala del file delle impostazioni)</translation>
+    </message>
+    <message>
+        <source>cyclorelle --image annorama --personne Paul --annee 2025 --sortie annee.png</source>
+        <translation>cyclorelle --image annorama --personne Paul --annee 2025 --sortie anno.png</translation>
+    </message>
+    <message>
+        <source>les affinités de deux personnes (--personne, --avec)</source>
+        <translation>le affinità di due persone (--personne, --avec)</translation>
+    </message>
+    <message>
+        <source>cyclorelle --image affinites --personne Paul --avec Julie --sortie affinites.pdf</source>
+        <translation>cyclorelle --image affinites --personne Paul --avec Julie --sortie affinita.pdf</translation>
+    </message>
+    <message>
+        <source>ajoute les personnes d&apos;un fichier de contacts vCard (.vcf) ou
+CSV (.csv) à la liste des prénoms</source>
+        <translation>aggiunge le persone di un file di contatti vCard (.vcf) o
+CSV (.csv) all&apos;elenco dei nomi</translation>
+    </message>
+    <message>
+        <source>cyclorelle --importe contacts.vcf</source>
+        <translation>cyclorelle --importe contatti.vcf</translation>
+    </message>
+    <message>
+        <source>envoie une notification du bureau des jours critiques des
+personnes suivies (menu Options, Rappels), d&apos;aujourd&apos;hui aux
+jours choisis ; avec --personne (plusieurs fois) et --jours,
+d&apos;autres personnes ou un autre nombre de jours ; met aussi à
+jour les calendriers tenus (Rappels, Tenir un calendrier à jour)</source>
+        <translation>invia una notifica del desktop con i giorni critici delle
+persone seguite (menu Opzioni, Promemoria), da oggi ai
+giorni scelti; con --personne (più volte) e --jours,
+altre persone o un altro numero di giorni; aggiorna anche i
+calendari mantenuti (Promemoria, Mantieni aggiornato un calendario)</translation>
+    </message>
+    <message>
+        <source>cyclorelle --rappels --personne Paul --personne Julie --jours 3</source>
+        <translation>cyclorelle --rappels --personne Paul --personne Julie --jours 3</translation>
+    </message>
+    <message>
+        <source>synchronise la liste des prénoms avec le carnet d&apos;adresses du
+serveur (CardDAV) du compte réglé, ou de --serveur URL et
+--utilisateur NOM ; le mot de passe est lu dans le fichier de
+--mot-de-passe-fichier, lisible par vous seul ; avec
+--accepte-retraits, retire les personnes (plus de 10) que la
+fenêtre demanderait de retirer</source>
+        <translation>sincronizza l&apos;elenco dei nomi con la rubrica del server
+(CardDAV) dell&apos;account configurato, o di --serveur URL e
+--utilisateur NOME; la password è letta dal file di
+--mot-de-passe-fichier, leggibile solo da te; con
+--accepte-retraits, toglie le persone (più di 10) che la
+finestra chiederebbe di togliere</translation>
+    </message>
+    <message>
+        <source>cyclorelle --synchronise --serveur https://dav.exemple.fr --utilisateur paul --mot-de-passe-fichier ~/.mdp</source>
+        <translation>cyclorelle --synchronise --serveur https://dav.esempio.it --utilisateur paul --mot-de-passe-fichier ~/.pw</translation>
+    </message>
+    <message>
+        <source>affiche cette aide et termine</source>
+        <translation>mostra questo aiuto ed esce</translation>
+    </message>
+    <message>
+        <source>affiche la version et termine</source>
+        <translation>mostra la versione ed esce</translation>
     </message>
 </context>
 <context>

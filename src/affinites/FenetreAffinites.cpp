@@ -44,13 +44,14 @@ class ListeDeroulante : public QComboBox
 {
 public:
     using QComboBox::QComboBox;
-    std::function<void()> DropDown;
+    // Runs when the list drops down.
+    std::function<void()> aLOuverture;
 
 protected:
     void showPopup() override
     {
-        if (DropDown)
-            DropDown();
+        if (aLOuverture)
+            aLOuverture();
         QComboBox::showPopup();
     }
 };
@@ -122,119 +123,116 @@ FenetreAffinites::FenetreAffinites(Contexte& contexte) : ctx(contexte)
     setFixedSize(LargeurClient, HauteurClient);
     Aide::fixeContexte(this, Aide::Contexte::Affinites);
     move(GaucheDessin, HautDessin);
-    FormCreate();
+    litParametres();
+    if (!ctx.iniExiste())
+        CentreFenetre(this);
 }
 
 void FenetreAffinites::construitControles()
 {
-    Label1 = etiquette(this, "Label1", tr("Choisissez un prénom dans chaque liste et cliquez sur calculer."),
-                       QRect(0, 8, LargeurClient, 16));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    CouleurDuTexte(Label1, Bleu);
+    QLabel* consigne =
+        etiquette(this, "consigne", tr("Choisissez un prénom dans chaque liste et cliquez sur calculer."),
+                  QRect(0, 8, LargeurClient, 16));
+    consigne->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    CouleurDuTexte(consigne, Bleu);
 
-    GroupBox3 = groupe(this, "GroupBox3", tr("Prénoms : "), QRect(8, 28, 479, 56));
-    prenom1 = etiquette(GroupBox3, "prenom1", QString(), QRect(12, 18, 455, 16));
-    prenom2 = etiquette(GroupBox3, "prenom2", QString(), QRect(12, 34, 455, 16));
+    QGroupBox* prenoms = groupe(this, "prenoms", tr("Prénoms : "), QRect(8, 28, 479, 56));
+    premierPrenom_ = etiquette(prenoms, "premierPrenom", QString(), QRect(12, 18, 455, 16));
+    secondPrenom_ = etiquette(prenoms, "secondPrenom", QString(), QRect(12, 34, 455, 16));
 
     constexpr int LibelleBase = 96;
     constexpr int ValeurBase = 80;
-    GroupBox1 = groupe(this, "GroupBox1", tr("Affinités de base : "), QRect(8, 90, 200, 130));
-    Ligne l = ligne(GroupBox1, "Label2", tr("Physique :"), "Phy", 20, LibelleBase, ValeurBase, Rouge);
-    Label2 = l.libelle;
-    Phy = l.valeur;
-    l = ligne(GroupBox1, "Label3", tr("Emotionnelle :"), "emo", 40, LibelleBase, ValeurBase, Bleu);
-    Label3 = l.libelle;
-    emo = l.valeur;
-    l = ligne(GroupBox1, "Label4", tr("Intellectuelle :"), "intel", 60, LibelleBase, ValeurBase, Vert);
-    Label4 = l.libelle;
-    intel = l.valeur;
-    Shape1 = new QFrame(GroupBox1);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFrameStyle(QFrame::HLine | QFrame::Plain);
-    Shape1->setLineWidth(1);
-    Shape1->setGeometry(12, 86, LibelleBase + ValeurBase, 1);
-    l = ligne(GroupBox1, "Label5", tr("Moyenne :"), "moy", 96, LibelleBase, ValeurBase, QColor());
-    Label5 = l.libelle;
-    moy = l.valeur;
-    engraisse(Label5);
-    engraisse(moy);
+    QGroupBox* deBase = groupe(this, "affinitesDeBase", tr("Affinités de base : "), QRect(8, 90, 200, 130));
+    physique_ =
+        ligne(deBase, "libellePhysique", tr("Physique :"), "physique", 20, LibelleBase, ValeurBase, Rouge)
+            .valeur;
+    emotionnelle_ = ligne(deBase, "libelleEmotionnelle", tr("Emotionnelle :"), "emotionnelle", 40,
+                          LibelleBase, ValeurBase, Bleu)
+                        .valeur;
+    intellectuelle_ = ligne(deBase, "libelleIntellectuelle", tr("Intellectuelle :"), "intellectuelle", 60,
+                            LibelleBase, ValeurBase, Vert)
+                          .valeur;
+    // The rule above the mean, as under a sum.
+    auto* trait = new QFrame(deBase);
+    trait->setObjectName(QStringLiteral("traitMoyenne"));
+    trait->setFrameStyle(QFrame::HLine | QFrame::Plain);
+    trait->setLineWidth(1);
+    trait->setGeometry(12, 86, LibelleBase + ValeurBase, 1);
+    const Ligne moyenne =
+        ligne(deBase, "libelleMoyenne", tr("Moyenne :"), "moyenne", 96, LibelleBase, ValeurBase, QColor());
+    moyenne_ = moyenne.valeur;
+    engraisse(moyenne.libelle);
+    engraisse(moyenne_);
 
     constexpr int LibelleCouple = 170;
     constexpr int ValeurCouple = 77;
-    GroupBox2 = groupe(this, "GroupBox2", tr("Affinités couplées : "), QRect(216, 90, 271, 130));
-    l = ligne(GroupBox2, "Label6", tr("Physique + Emotionnelle :"), "phy_emo", 20, LibelleCouple,
-              ValeurCouple, Pourpre);
-    Label6 = l.libelle;
-    phy_emo = l.valeur;
-    l = ligne(GroupBox2, "Label7", tr("Physique + Intellectuelle :"), "Phy_intel", 40, LibelleCouple,
-              ValeurCouple, Pourpre);
-    Label7 = l.libelle;
-    Phy_intel = l.valeur;
-    l = ligne(GroupBox2, "Label8", tr("Emotionnelle + Intellectuelle :"), "Emo_intel", 60, LibelleCouple,
-              ValeurCouple, Pourpre);
-    Label8 = l.libelle;
-    Emo_intel = l.valeur;
+    QGroupBox* couplees =
+        groupe(this, "affinitesCouplees", tr("Affinités couplées : "), QRect(216, 90, 271, 130));
+    physiqueEmotionnelle_ = ligne(couplees, "libellePhysiqueEmotionnelle", tr("Physique + Emotionnelle :"),
+                                  "physiqueEmotionnelle", 20, LibelleCouple, ValeurCouple, Pourpre)
+                                .valeur;
+    physiqueIntellectuelle_ =
+        ligne(couplees, "libellePhysiqueIntellectuelle", tr("Physique + Intellectuelle :"),
+              "physiqueIntellectuelle", 40, LibelleCouple, ValeurCouple, Pourpre)
+            .valeur;
+    emotionnelleIntellectuelle_ =
+        ligne(couplees, "libelleEmotionnelleIntellectuelle", tr("Emotionnelle + Intellectuelle :"),
+              "emotionnelleIntellectuelle", 60, LibelleCouple, ValeurCouple, Pourpre)
+            .valeur;
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* panneau = new QFrame(this);
+    panneau->setObjectName(QStringLiteral("panneauChoix"));
+    panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
     constexpr int HautPanneau = 228;
-    Panel1->setGeometry(0, HautPanneau, LargeurClient, HauteurClient - HautPanneau);
-    auto* liste1 = new ListeDeroulante(Panel1);
-    liste1->setGeometry(8, 12, 235, 21);
-    auto* liste2 = new ListeDeroulante(Panel1);
-    liste2->setGeometry(252, 12, 235, 21);
-    ListeNoms1 = liste1;
-    ListeNoms2 = liste2;
-    ListeNoms1->setObjectName(QStringLiteral("ListeNoms1"));
-    ListeNoms2->setObjectName(QStringLiteral("ListeNoms2"));
+    panneau->setGeometry(0, HautPanneau, LargeurClient, HauteurClient - HautPanneau);
+    auto* premiere = new ListeDeroulante(panneau);
+    premiere->setGeometry(8, 12, 235, 21);
+    auto* seconde = new ListeDeroulante(panneau);
+    seconde->setGeometry(252, 12, 235, 21);
+    premierePersonne_ = premiere;
+    secondePersonne_ = seconde;
+    premierePersonne_->setObjectName(QStringLiteral("premierePersonne"));
+    secondePersonne_->setObjectName(QStringLiteral("secondePersonne"));
     // No label names the two lists on screen; their place does.
-    ListeNoms1->setAccessibleName(tr("Première personne"));
-    ListeNoms2->setAccessibleName(tr("Seconde personne"));
-    for (ListeDeroulante* liste : {liste1, liste2}) {
+    premierePersonne_->setAccessibleName(tr("Première personne"));
+    secondePersonne_->setAccessibleName(tr("Seconde personne"));
+    for (ListeDeroulante* liste : {premiere, seconde}) {
         liste->setEditable(false);
         liste->setModel(new QStringListModel(liste));
         // Without it the box would select the first entry by itself.
         liste->setPlaceholderText(QStringLiteral(" "));
         liste->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        liste->DropDown = [this] { ListeNoms1Click(); };
-        connect(liste, &QComboBox::activated, this, &FenetreAffinites::ListeNoms1Click);
+        liste->aLOuverture = [this] { actualiseBoutons(); };
+        connect(liste, &QComboBox::activated, this, &FenetreAffinites::actualiseBoutons);
     }
 
-    Calculer = bouton(Panel1, "Calculer", tr("&Calculer"), tr("Calculer les affinités"), 122);
-    Calculer->setDefault(true);
-    Imprimer = bouton(Panel1, "Imprimer", tr("&Imprimer"), tr("Imprimer les résultats affichés"), 210);
+    calculer_ = bouton(panneau, "calculer", tr("&Calculer"), tr("Calculer les affinités"), 122);
+    calculer_->setDefault(true);
+    imprimer_ = bouton(panneau, "imprimer", tr("&Imprimer"), tr("Imprimer les résultats affichés"), 210);
     // Escape closes the window as this button does (the dialog's reject).
-    Annuler = bouton(Panel1, "Annuler", tr("&Quitter"), tr("Quitter"), 298);
-    connect(Calculer, &QPushButton::clicked, this, &FenetreAffinites::CalculerClick);
-    connect(Imprimer, &QPushButton::clicked, this, &FenetreAffinites::ImprimerClick);
-    EnregistrerImage = new QAction(tr("&Enregistrer l'image..."), this);
-    EnregistrerImage->setObjectName(QStringLiteral("EnregistrerImage"));
-    Aide::fixeContexte(EnregistrerImage, AideImage);
-    addAction(EnregistrerImage);
+    quitter_ = bouton(panneau, "quitter", tr("&Quitter"), tr("Quitter"), 298);
+    connect(calculer_, &QPushButton::clicked, this, &FenetreAffinites::calcule);
+    connect(imprimer_, &QPushButton::clicked, this, &FenetreAffinites::impressionDemandee);
+    enregistrerImage_ = new QAction(tr("&Enregistrer l'image..."), this);
+    enregistrerImage_->setObjectName(QStringLiteral("enregistrerImage"));
+    Aide::fixeContexte(enregistrerImage_, AideImage);
+    addAction(enregistrerImage_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(EnregistrerImage, &QAction::triggered, this, &FenetreAffinites::EnregistrerImageClick);
-    connect(Annuler, &QPushButton::clicked, this, &FenetreAffinites::AnnulerClick);
+    connect(enregistrerImage_, &QAction::triggered, this, &FenetreAffinites::enregistreImage);
+    connect(quitter_, &QPushButton::clicked, this, &FenetreAffinites::quitte);
 
-    RemplitListes();
+    remplitListes();
     montreTextes();
     montreChoix();
     // From now on a choice in either list is the state's choice, and the
     // state's changes show on the controls.
-    for (QComboBox* liste : {ListeNoms1, ListeNoms2})
+    for (QComboBox* liste : {premierePersonne_, secondePersonne_})
         connect(liste, &QComboBox::currentIndexChanged, this, &FenetreAffinites::prendChoix);
     connect(&ctx.affinites, &EtatAffinites::textesChanges, this, &FenetreAffinites::montreTextes);
     connect(&ctx.affinites, &EtatAffinites::choixChanges, this, &FenetreAffinites::montreChoix);
 }
 
 FenetreAffinites::~FenetreAffinites() = default;
-
-void FenetreAffinites::FormCreate()
-{
-    LitParametres();
-    if (!ctx.iniExiste())
-        CentreFenetre(this);
-}
 
 void FenetreAffinites::changeEvent(QEvent* evenement)
 {
@@ -243,7 +241,7 @@ void FenetreAffinites::changeEvent(QEvent* evenement)
         montreTextes();
         // The persons in the new language's words, the choices kept.
         const QStringList affichees = PersonnesAffichees(ctx.personnes.personnes());
-        for (QComboBox* liste : {ListeNoms1, ListeNoms2}) {
+        for (QComboBox* liste : {premierePersonne_, secondePersonne_}) {
             const QSignalBlocker sansChoix(liste);
             static_cast<QStringListModel*>(liste->model())->setStringList(affichees);
         }
@@ -254,27 +252,27 @@ void FenetreAffinites::changeEvent(QEvent* evenement)
 void FenetreAffinites::montreTextes()
 {
     const TextesAffinites t = AffinitesAffichees(ctx.affinites.textes());
-    prenom1->setText(t.prenom1);
-    prenom2->setText(t.prenom2);
-    Phy->setText(t.Phy);
-    emo->setText(t.emo);
-    intel->setText(t.intel);
-    moy->setText(t.moy);
-    phy_emo->setText(t.phy_emo);
-    Phy_intel->setText(t.Phy_intel);
-    Emo_intel->setText(t.Emo_intel);
-    Imprimer->setEnabled(ctx.affinites.aDesResultats());
+    premierPrenom_->setText(t.prenom1);
+    secondPrenom_->setText(t.prenom2);
+    physique_->setText(t.Phy);
+    emotionnelle_->setText(t.emo);
+    intellectuelle_->setText(t.intel);
+    moyenne_->setText(t.moy);
+    physiqueEmotionnelle_->setText(t.phy_emo);
+    physiqueIntellectuelle_->setText(t.Phy_intel);
+    emotionnelleIntellectuelle_->setText(t.Emo_intel);
+    imprimer_->setEnabled(ctx.affinites.aDesResultats());
 }
 
 void FenetreAffinites::montreChoix()
 {
-    ListeNoms1->setCurrentIndex(ctx.affinites.ItIndex1());
-    ListeNoms2->setCurrentIndex(ctx.affinites.ItIndex2());
+    premierePersonne_->setCurrentIndex(ctx.affinites.ItIndex1());
+    secondePersonne_->setCurrentIndex(ctx.affinites.ItIndex2());
 }
 
 void FenetreAffinites::prendChoix()
 {
-    ctx.affinites.fixeChoix(ListeNoms1->currentIndex(), ListeNoms2->currentIndex());
+    ctx.affinites.fixeChoix(premierePersonne_->currentIndex(), secondePersonne_->currentIndex());
 }
 
 void FenetreAffinites::suitLeRegistre()
@@ -282,10 +280,10 @@ void FenetreAffinites::suitLeRegistre()
     // Both choices are cleared: an index would now point at another person.
     ctx.affinites.oublieChoix();
     if (estConstruit())
-        RemplitListes();
+        remplitListes();
 }
 
-void FenetreAffinites::RemplitListes()
+void FenetreAffinites::remplitListes()
 {
     const bool avaitCurseur = testAttribute(Qt::WA_SetCursor);
     const QCursor curseur = cursor();
@@ -293,7 +291,7 @@ void FenetreAffinites::RemplitListes()
     // Shown in the language in use, in the register's order: an index of
     // the list is an index of the register.
     const QStringList affichees = PersonnesAffichees(ctx.personnes.personnes());
-    for (QComboBox* liste : {ListeNoms1, ListeNoms2}) {
+    for (QComboBox* liste : {premierePersonne_, secondePersonne_}) {
         // One reset of the model: a single batch, whatever the list's length.
         static_cast<QStringListModel*>(liste->model())->setStringList(affichees);
         liste->setCurrentIndex(-1);
@@ -306,23 +304,23 @@ void FenetreAffinites::RemplitListes()
 
 void FenetreAffinites::FormShow()
 {
-    ListeNoms1->setFocus();
-    ListeNoms1Click();
+    premierePersonne_->setFocus();
+    actualiseBoutons();
 }
 
-void FenetreAffinites::ListeNoms1Click()
+void FenetreAffinites::actualiseBoutons()
 {
-    Calculer->setEnabled(ListeNoms1->currentIndex() >= 0 && ListeNoms2->currentIndex() >= 0);
-    Imprimer->setEnabled(ctx.affinites.aDesResultats());
+    calculer_->setEnabled(premierePersonne_->currentIndex() >= 0 && secondePersonne_->currentIndex() >= 0);
+    imprimer_->setEnabled(ctx.affinites.aDesResultats());
 }
 
-void FenetreAffinites::CalculerClick()
+void FenetreAffinites::calcule()
 {
-    if (ListeNoms1->currentIndex() < 0 || ListeNoms2->currentIndex() < 0)
+    if (premierePersonne_->currentIndex() < 0 || secondePersonne_->currentIndex() < 0)
         return;
     const ResultatAffinites resultat =
-        CalculeTextesAffinites(ctx.personnes.personne(ListeNoms1->currentIndex()),
-                               ctx.personnes.personne(ListeNoms2->currentIndex()));
+        CalculeTextesAffinites(ctx.personnes.personne(premierePersonne_->currentIndex()),
+                               ctx.personnes.personne(secondePersonne_->currentIndex()));
     if (resultat.erreur) {
         // A hand-edited entry: said, and every label keeps what it showed.
         Messages::erreur(resultat.erreur->message());
@@ -332,24 +330,24 @@ void FenetreAffinites::CalculerClick()
     ctx.affinites.fixeTextes(*resultat.textes);
 }
 
-void FenetreAffinites::AnnulerClick()
+void FenetreAffinites::quitte()
 {
     done(QDialog::Rejected);
 }
 
-void FenetreAffinites::EnregistrerImageClick()
+void FenetreAffinites::enregistreImage()
 {
     // The results as the page prints them, their text at the screen's size.
     CommandeEnregistreImage(this, tr("Affinités"), TailleAffinitesParDefaut,
                             DessinAffinites(ctx.affinites.textes()), ctx.dossiers);
 }
 
-void FenetreAffinites::ImprimerClick()
+QList<CommandeImpression> FenetreAffinites::commandesImpression() const
 {
-    emit ImprimerDemande();
+    return {imprimer_};
 }
 
-void FenetreAffinites::LitParametres()
+void FenetreAffinites::litParametres()
 {
     const IniFile& ini = ctx.parametres();
     LitPosition(ini, EtatAffinites::Section, this);

@@ -10,13 +10,12 @@
 
 class QAction;
 class QComboBox;
-class QFrame;
-class QGroupBox;
 class QLabel;
 class QPushButton;
 
 namespace cyc {
 
+class CommandeImpression;
 class IniFile;
 
 class Contexte;
@@ -28,60 +27,17 @@ public:
     explicit FenetreAffinites(Contexte& contexte);
     ~FenetreAffinites() override;
 
-    Contexte& ctx;
-
-    QLabel* Label1 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QLabel* prenom1 = nullptr;
-    QLabel* prenom2 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Phy = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* emo = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* intel = nullptr;
-    QFrame* Shape1 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* moy = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* phy_emo = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Phy_intel = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Emo_intel = nullptr;
-    // The bottom panel: both lists and the three buttons.
-    QFrame* Panel1 = nullptr;
-    QComboBox* ListeNoms1 = nullptr;
-    QComboBox* ListeNoms2 = nullptr;
-    QPushButton* Calculer = nullptr;
-    QPushButton* Imprimer = nullptr;
-    QPushButton* Annuler = nullptr;
-    // In the window's context menu: the printed page as a picture.
-    QAction* EnregistrerImage = nullptr;
-
-    // Refills both lists from the master list; neither keeps a selection (an
-    // index would now point at another person).
-    void RemplitListes();
     // After a change of the register: the choices forgotten, the lists shown again.
     void suitLeRegistre();
+    // What starts this window's printout ("Imprimer"), disabled during the job.
+    QList<CommandeImpression> commandesImpression() const;
 
-    void FormCreate();
     void FormShow() override;
-    // Click or drop-down of either list: the two buttons' states.
-    void ListeNoms1Click();
-    void CalculerClick();
-    void AnnulerClick();
-    void ImprimerClick();
-    void EnregistrerImageClick();
-
-    void LitParametres();
     void EcritParametres(IniFile& ini) const;
 
 signals:
     // The results on display are to be printed.
-    void ImprimerDemande();
+    void impressionDemandee();
 
 protected:
     void construitControles() override;
@@ -89,10 +45,41 @@ protected:
     void changeEvent(QEvent* evenement) override;
 
 private:
+    void litParametres();
+    // Refills both lists from the master list; neither keeps a selection (an
+    // index would now point at another person).
+    void remplitListes();
+    // Click or drop-down of either list: the two buttons' states.
+    void actualiseBoutons();
+    void calcule();
+    void quitte();
+    void enregistreImage();
     // The results and choices of the state object on the controls.
     void montreTextes();
     void montreChoix();
     void prendChoix();
+
+    Contexte& ctx;
+
+    // The two persons compared, as the results name them.
+    QLabel* premierPrenom_ = nullptr;
+    QLabel* secondPrenom_ = nullptr;
+    // The results, each beside its caption.
+    QLabel* physique_ = nullptr;
+    QLabel* emotionnelle_ = nullptr;
+    QLabel* intellectuelle_ = nullptr;
+    QLabel* moyenne_ = nullptr;
+    QLabel* physiqueEmotionnelle_ = nullptr;
+    QLabel* physiqueIntellectuelle_ = nullptr;
+    QLabel* emotionnelleIntellectuelle_ = nullptr;
+    // Along the bottom: both lists and the three buttons.
+    QComboBox* premierePersonne_ = nullptr;
+    QComboBox* secondePersonne_ = nullptr;
+    QPushButton* calculer_ = nullptr;
+    QPushButton* imprimer_ = nullptr;
+    QPushButton* quitter_ = nullptr;
+    // In the window's context menu: the printed page as a picture.
+    QAction* enregistrerImage_ = nullptr;
 };
 
 } // namespace cyc

@@ -38,6 +38,22 @@ constexpr int GaucheSpin = 426;
 constexpr int LargeurSpin = 16;
 constexpr int HauteurChamp = 21;
 
+// What each row weighs, in the rows' order: the names of its label
+// ("libelle" + name), field ("champ" + name) and spin ("fleches" + name).
+const std::array<QString, DialoguePreferences::NombreLignes> NomsLignes{
+    QStringLiteral("TroisCritiques"),
+    QStringLiteral("UneBasseDeuxCritiques"),
+    QStringLiteral("UneHauteDeuxCritiques"),
+    QStringLiteral("DeuxBassesUneCritique"),
+    QStringLiteral("UneHauteUneBasseUneCritique"),
+    QStringLiteral("DeuxHautesUneCritique"),
+    QStringLiteral("TroisBasses"),
+    QStringLiteral("UneHauteDeuxBasses"),
+    QStringLiteral("DeuxHautesUneBasse"),
+    QStringLiteral("TroisHautes"),
+    QStringLiteral("Echelle"),
+};
+
 constexpr int HautBoutons = 432;
 constexpr int HauteurBouton = 25;
 } // namespace
@@ -72,7 +88,7 @@ DialoguePreferences::DialoguePreferences(Contexte& contexte) : ctx(contexte)
     setWindowTitle(QCoreApplication::translate("cyc::DialoguePreferences", "Préférences"));
     setFixedSize(LargeurClient, HauteurClient);
     Aide::fixeContexte(this, AidePreferences);
-    LitParametres();
+    litParametres();
 }
 
 void DialoguePreferences::construitControles()
@@ -81,42 +97,42 @@ void DialoguePreferences::construitControles()
     policeLibelles.setPointSize(8);
     policeLibelles.setBold(true);
     for (size_t i = 0; i < NombreLignes; ++i) {
-        const QString numero = QString::number(i + 1);
+        const QString& nom = NomsLignes[i];
         const int haut = HautLibelle[i];
         const bool echelle = i == PoidsAnnee::IndiceEchelle;
 
-        Label[i] = new QLabel(Libelles()[i], this);
-        Label[i]->setObjectName(QStringLiteral("Label") + numero);
-        Label[i]->setFont(policeLibelles);
-        CouleurDuTexte(Label[i], QColor(0, 0, 255));
-        Label[i]->move(echelle ? GaucheLibelleEchelle : GaucheLibelle, haut);
-        Label[i]->adjustSize();
+        auto* libelle = new QLabel(Libelles()[i], this);
+        libelle->setObjectName(QStringLiteral("libelle") + nom);
+        libelle->setFont(policeLibelles);
+        CouleurDuTexte(libelle, QColor(0, 0, 255));
+        libelle->move(echelle ? GaucheLibelleEchelle : GaucheLibelle, haut);
+        libelle->adjustSize();
 
-        Edit[i] = new QLineEdit(this);
-        Edit[i]->setObjectName(QStringLiteral("Edit") + numero);
-        Edit[i]->setGeometry(GaucheChamp, haut - DecalageChamp, LargeurChamp, HauteurChamp);
+        champs_[i] = new QLineEdit(this);
+        champs_[i]->setObjectName(QStringLiteral("champ") + nom);
+        champs_[i]->setGeometry(GaucheChamp, haut - DecalageChamp, LargeurChamp, HauteurChamp);
         // The label names the field, and the spin after it, for assistive
         // technologies.
-        Label[i]->setBuddy(Edit[i]);
-        UpDown[i] = new cyc::UpDown(this);
-        UpDown[i]->setObjectName(QStringLiteral("UpDown") + numero);
-        UpDown[i]->setGeometry(GaucheSpin, haut - DecalageChamp, LargeurSpin, HauteurChamp);
-        UpDown[i]->setMin(Plages[i].min);
-        UpDown[i]->setMax(Plages[i].max);
-        UpDown[i]->setWrap(false);
-        UpDown[i]->setAssocie(Edit[i]);
-        UpDown[i]->setPosition(ctx.poids.valeur(i));
+        libelle->setBuddy(champs_[i]);
+        fleches_[i] = new cyc::UpDown(this);
+        fleches_[i]->setObjectName(QStringLiteral("fleches") + nom);
+        fleches_[i]->setGeometry(GaucheSpin, haut - DecalageChamp, LargeurSpin, HauteurChamp);
+        fleches_[i]->setMin(Plages[i].min);
+        fleches_[i]->setMax(Plages[i].max);
+        fleches_[i]->setWrap(false);
+        fleches_[i]->setAssocie(champs_[i]);
+        fleches_[i]->setPosition(ctx.poids.valeur(i));
 
         // Every new position is the weight the next scoring uses.
-        connect(UpDown[i], &cyc::UpDown::positionChangee, this, [this, i](int position) {
+        connect(fleches_[i], &cyc::UpDown::positionChangee, this, [this, i](int position) {
             std::array<int, NombreLignes> v = ctx.poids.valeurs();
             v[i] = position;
             ctx.poids.fixe(v);
         });
-        connect(Edit[i], &QLineEdit::textEdited, this, [this, i] { champModifie(i); });
+        connect(champs_[i], &QLineEdit::textEdited, this, [this, i] { champModifie(i); });
         // Leaving the field shows the value in force again.
-        connect(Edit[i], &QLineEdit::editingFinished, this,
-                [this, i] { UpDown[i]->setPosition(UpDown[i]->Position()); });
+        connect(champs_[i], &QLineEdit::editingFinished, this,
+                [this, i] { fleches_[i]->setPosition(fleches_[i]->Position()); });
     }
 
     const auto bouton = [this](const QString& texte, const char* nom, int gauche, int largeur,
@@ -130,17 +146,16 @@ void DialoguePreferences::construitControles()
         connect(b, &QPushButton::clicked, this, commande);
         return b;
     };
-    Button1 =
-        bouton(tr("&Fermer"), "Button1", 80, 81, tr("Fermer la fenêtre"), &DialoguePreferences::Button1Click);
-    Button2 = bouton(tr("&Valeurs par défaut"), "Button2", 178, 110, tr("Valeurs d'origine"),
-                     &DialoguePreferences::Button2Click);
-    Button3 = bouton(tr("&Appliquer"), "Button3", 304, 81, tr("Actualiser Annorama"),
-                     &DialoguePreferences::Button3Click);
+    fermer_ = bouton(tr("&Fermer"), "fermer", 80, 81, tr("Fermer la fenêtre"), &DialoguePreferences::ferme);
+    valeursParDefaut_ = bouton(tr("&Valeurs par défaut"), "valeursParDefaut", 178, 110,
+                               tr("Valeurs d'origine"), &DialoguePreferences::remetValeursParDefaut);
+    appliquer_ = bouton(tr("&Appliquer"), "appliquer", 304, 81, tr("Actualiser Annorama"),
+                        &DialoguePreferences::applique);
 }
 
 DialoguePreferences::~DialoguePreferences() = default;
 
-void DialoguePreferences::LitParametres()
+void DialoguePreferences::litParametres()
 {
     const IniFile& ini = ctx.parametres();
     LitTailleEtPosition(ini, Section, this);
@@ -158,14 +173,14 @@ void DialoguePreferences::champModifie(size_t ligne)
 {
     // Only a whole number within the row's range moves the spin; anything
     // else leaves the last valid value in force.
-    const QString texte = Edit[ligne]->text();
+    const QString texte = champs_[ligne]->text();
     bool nombre = false;
     const int v = texte.toInt(&nombre);
-    if (!nombre || v < UpDown[ligne]->Min() || v > UpDown[ligne]->Max())
+    if (!nombre || v < fleches_[ligne]->Min() || v > fleches_[ligne]->Max())
         return;
-    const int curseur = Edit[ligne]->cursorPosition();
-    UpDown[ligne]->setPosition(v);
-    Edit[ligne]->setCursorPosition(std::min(curseur, static_cast<int>(Edit[ligne]->text().size())));
+    const int curseur = champs_[ligne]->cursorPosition();
+    fleches_[ligne]->setPosition(v);
+    champs_[ligne]->setCursorPosition(std::min(curseur, static_cast<int>(champs_[ligne]->text().size())));
 }
 
 void DialoguePreferences::EcritParametres(IniFile& ini) const
@@ -177,22 +192,22 @@ void DialoguePreferences::EcritParametres(IniFile& ini) const
     ctx.poids.ecrit(ini);
 }
 
-void DialoguePreferences::Button2Click()
+void DialoguePreferences::remetValeursParDefaut()
 {
     for (size_t i = 0; i < NombreLignes; ++i)
-        Edit[i]->setText(QString::number(ValeursParDefaut()[i]));
+        champs_[i]->setText(QString::number(ValeursParDefaut()[i]));
     for (size_t i = 0; i < NombreLignes; ++i)
-        UpDown[i]->setPosition(ValeursParDefaut()[i]);
+        fleches_[i]->setPosition(ValeursParDefaut()[i]);
     // The spins gave them to the next scoring; nothing is scored now.
 }
 
-void DialoguePreferences::Button3Click()
+void DialoguePreferences::applique()
 {
     // The year overview scores and draws again, or closes with this dialog.
     ctx.poids.applique(valeurs());
 }
 
-void DialoguePreferences::Button1Click()
+void DialoguePreferences::ferme()
 {
     ctx.poids.applique(valeurs());
     done(QDialog::Accepted);
@@ -201,7 +216,7 @@ void DialoguePreferences::Button1Click()
 void DialoguePreferences::keyPressEvent(QKeyEvent* evenement)
 {
     if (evenement->key() == Qt::Key_Escape && evenement->modifiers() == Qt::NoModifier) {
-        Button1->click();
+        fermer_->click();
         return;
     }
     QDialog::keyPressEvent(evenement);

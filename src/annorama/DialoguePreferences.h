@@ -15,7 +15,6 @@
 #include "noyau/calculs/PoidsAnnee.h"
 #include "plateforme/Differe.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -35,15 +34,6 @@ public:
     explicit DialoguePreferences(Contexte& contexte);
     ~DialoguePreferences() override;
 
-    Contexte& ctx;
-    // Label1 .. Label11, Edit1 .. Edit11, UpDown1 .. UpDown11 (null until built).
-    std::array<QLabel*, NombreLignes> Label{};
-    std::array<QLineEdit*, NombreLignes> Edit{};
-    std::array<cyc::UpDown*, NombreLignes> UpDown{};
-    QPushButton* Button1 = nullptr; // "&Fermer"
-    QPushButton* Button2 = nullptr; // "&Valeurs par défaut"
-    QPushButton* Button3 = nullptr; // "&Appliquer"
-
     static const std::array<int, NombreLignes>& ValeursParDefaut();
     static const std::array<QString, NombreLignes>& Libelles();
 
@@ -51,11 +41,6 @@ public:
     // and change.
     std::array<int, NombreLignes> valeurs() const;
 
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-
-    void LitParametres();
     void EcritParametres(IniFile& ini) const;
 
 protected:
@@ -64,7 +49,24 @@ protected:
     void keyPressEvent(QKeyEvent* evenement) override;
 
 private:
+    void litParametres();
+    // "&Fermer": the weights applied, the dialog closed.
+    void ferme();
+    // "&Valeurs par défaut": the spins back to the defaults, nothing scored.
+    void remetValeursParDefaut();
+    // "&Appliquer": the weights applied, the dialog stays.
+    void applique();
     void champModifie(size_t ligne);
+
+    Contexte& ctx;
+    // Each row's field and its spin (null until built). The settings keys of
+    // the weights keep the names of the first version's spins (UpDown1 ..
+    // UpDown11, in PoidsAnnee), whatever these are called.
+    std::array<QLineEdit*, NombreLignes> champs_{};
+    std::array<cyc::UpDown*, NombreLignes> fleches_{};
+    QPushButton* fermer_ = nullptr;
+    QPushButton* valeursParDefaut_ = nullptr;
+    QPushButton* appliquer_ = nullptr;
 };
 
 } // namespace cyc

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "annorama/DialoguePreferences.h"
 #include "noyau/commun/DatesTexte.h"
@@ -24,6 +25,7 @@
 #include "plateforme/Fenetres.h"
 #include "plateforme/Graphique.h"
 #include "plateforme/Images.h"
+#include "plateforme/Impression.h"
 #include "plateforme/Imprimante.h"
 #include "plateforme/Messages.h"
 #include "plateforme/Modal.h"
@@ -66,7 +68,7 @@ QString FenetreAnnorama::descriptionAnnee() const
 
 void SurfaceAnnee::paintEvent(QPaintEvent*)
 {
-    fenetre_.PaintBox1Paint();
+    fenetre_.peintSurface();
 }
 
 void SurfaceAnnee::resizeEvent(QResizeEvent* evenement)
@@ -78,7 +80,7 @@ void SurfaceAnnee::resizeEvent(QResizeEvent* evenement)
 
 void SurfaceAnnee::contextMenuEvent(QContextMenuEvent* evenement)
 {
-    fenetre_.PopupMenu1->popup(evenement->globalPos());
+    fenetre_.menuContextuel_->popup(evenement->globalPos());
 }
 
 FenetreAnnorama::FenetreAnnorama(Contexte& contexte) : ctx(contexte), etat(contexte.annorama)
@@ -92,18 +94,18 @@ FenetreAnnorama::FenetreAnnorama(Contexte& contexte) : ctx(contexte), etat(conte
     setPalette(couleurs);
     Aide::fixeContexte(this, AideFenetre);
 
-    PaintBox1 = new SurfaceAnnee(*this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    setCentralWidget(PaintBox1);
+    surface_ = new SurfaceAnnee(*this);
+    surface_->setObjectName(QStringLiteral("surface"));
+    setCentralWidget(surface_);
     construitMenus();
     connect(&ctx.poids, &PoidsAnnee::appliques, this, &FenetreAnnorama::SuitLesPoids);
     // The caption and the option's tick show the state.
     connect(&etat, &EtatAnnorama::calculChange, this, [this] { setWindowTitle(etat.Titre()); });
     connect(&etat, &EtatAnnorama::toujoursVisibleChange, this,
-            [this] { MnuFenTJV->setChecked(etat.ToujoursVisible()); });
+            [this] { toujoursVisible_->setChecked(etat.ToujoursVisible()); });
 
     resize(CoteClient, CoteClient + menuBar()->sizeHint().height());
-    LitParametres();
+    litParametres();
     // The diagram's picture is made by the first drawing; until then the
     // surface shows the plain face (no picture held while the window is hidden).
     setWindowTitle(etat.Titre());
@@ -113,15 +115,16 @@ FenetreAnnorama::~FenetreAnnorama() = default;
 
 void FenetreAnnorama::construitMenus()
 {
+    // commande: a member of this window (a handler, a signal, close), or nullptr.
     const auto action = [this](QMenu* menu, const QString& texte, const char* nom, int contexte,
-                               const QString& image, void (FenetreAnnorama::*commande)()) {
+                               const QString& icone, auto commande) {
         QAction* a = menu->addAction(texte);
         a->setObjectName(QString::fromLatin1(nom));
         if (contexte != Aide::SansContexte)
             Aide::fixeContexte(a, contexte);
-        if (!image.isEmpty())
-            a->setIcon(Images::Icone(image));
-        if (commande)
+        if (!icone.isEmpty())
+            a->setIcon(Images::Icone(icone));
+        if constexpr (!std::is_null_pointer_v<decltype(commande)>)
             connect(a, &QAction::triggered, this, commande);
         return a;
     };
@@ -131,66 +134,65 @@ void FenetreAnnorama::construitMenus()
     const QString preferences = tr("&Préférences...");
     const QString fermer = tr("&Fermer");
 
-    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    menuFichier = menuBar()->addMenu(tr("&Fichier"));
-    menuFichier->setObjectName(QStringLiteral("menuFichier"));
-    Aide::fixeContexte(menuFichier, AideFichier);
-    Calcule1 = action(menuFichier, autreAnnee, "Calcule1", AideFichier, Images::AutreAnnee,
-                      &FenetreAnnorama::Calcule1Click);
-    Affiche1 = action(menuFichier, reactualise, "Affiche1", AideFichier, Images::Reactualise,
-                      &FenetreAnnorama::Affiche1Click);
-    menuFichier->addSeparator();
-    Fermer1 =
-        action(menuFichier, fermer, "Fermer1", AideFichier, Images::Fermer, &FenetreAnnorama::Fermer1Click);
-    menuFichier->addSeparator();
+    menuBar()->setObjectName(QStringLiteral("barreMenus"));
+    menuFichier_ = menuBar()->addMenu(tr("&Fichier"));
+    menuFichier_->setObjectName(QStringLiteral("menuFichier"));
+    Aide::fixeContexte(menuFichier_, AideFichier);
+    autreAnnee_ = action(menuFichier_, autreAnnee, "autreAnnee", AideFichier, Images::AutreAnnee,
+                         &FenetreAnnorama::choisitAutreAnnee);
+    reactualiser_ = action(menuFichier_, reactualise, "reactualiser", AideFichier, Images::Reactualise,
+                           &FenetreAnnorama::reactualise);
+    menuFichier_->addSeparator();
+    fermer_ = action(menuFichier_, fermer, "fermer", AideFichier, Images::Fermer, &FenetreAnnorama::close);
+    menuFichier_->addSeparator();
     const QString enregistreImage = tr("&Enregistrer l'image...");
-    EnregistrerImage1 = action(menuFichier, enregistreImage, "EnregistrerImage1", AideImage, SansImage,
-                               &FenetreAnnorama::EnregistrerImage1Click);
+    enregistrerImage_ = action(menuFichier_, enregistreImage, "enregistrerImage", AideImage, SansImage,
+                               &FenetreAnnorama::enregistreImage);
 
-    menuOptions = menuBar()->addMenu(tr("&Options"));
-    menuOptions->setObjectName(QStringLiteral("menuOptions"));
-    Aide::fixeContexte(menuOptions, AideOptions);
-    Prfrences1 = action(menuOptions, preferences, "Prfrences1", AideOptions, Images::Preferences,
-                        &FenetreAnnorama::Prfrences1Click);
-    menuOptions->addSeparator();
-    MnuFenTJV =
-        action(menuOptions, tr("&Fenêtre toujours visible"), "MnuFenTJV", AideOptions, SansImage, nullptr);
+    menuOptions_ = menuBar()->addMenu(tr("&Options"));
+    menuOptions_->setObjectName(QStringLiteral("menuOptions"));
+    Aide::fixeContexte(menuOptions_, AideOptions);
+    preferences_ = action(menuOptions_, preferences, "preferences", AideOptions, Images::Preferences,
+                          &FenetreAnnorama::montrePreferences);
+    menuOptions_->addSeparator();
+    toujoursVisible_ = action(menuOptions_, tr("&Fenêtre toujours visible"), "toujoursVisible", AideOptions,
+                              SansImage, nullptr);
     // The tick shows the state; the handler changes the state, which sets the
     // tick again (Qt's own inversion agrees with it).
-    MnuFenTJV->setCheckable(true);
-    MnuFenTJV->setChecked(etat.ToujoursVisible());
-    connect(MnuFenTJV, &QAction::triggered, this, &FenetreAnnorama::MnuFenTJVClick);
+    toujoursVisible_->setCheckable(true);
+    toujoursVisible_->setChecked(etat.ToujoursVisible());
+    connect(toujoursVisible_, &QAction::triggered, this, &FenetreAnnorama::basculeToujoursVisible);
 
-    menuImpression = menuBar()->addMenu(tr("&Impression"));
-    menuImpression->setObjectName(QStringLiteral("menuImpression"));
-    Aide::fixeContexte(menuImpression, AideImpression);
-    Configurationdelimprimante1 = action(
-        menuImpression, tr("&Configuration de l'imprimante..."), "Configurationdelimprimante1",
-        AideImpression, Images::ConfigurationImpression, &FenetreAnnorama::Configurationdelimprimante1Click);
-    Imprimer1 = action(menuImpression, tr("&Imprimer..."), "Imprimer1", AideImpression, Images::Imprimer,
-                       &FenetreAnnorama::Imprimer1Click);
+    menuImpression_ = menuBar()->addMenu(tr("&Impression"));
+    menuImpression_->setObjectName(QStringLiteral("menuImpression"));
+    Aide::fixeContexte(menuImpression_, AideImpression);
+    configurationImprimante_ =
+        action(menuImpression_, tr("&Configuration de l'imprimante..."), "configurationImprimante",
+               AideImpression, Images::ConfigurationImpression, &FenetreAnnorama::configureImprimante);
+    imprimer_ = action(menuImpression_, tr("&Imprimer..."), "imprimer", AideImpression, Images::Imprimer,
+                       &FenetreAnnorama::impressionDemandee);
 
     // The pop-up items have no help number of their own: F1 gives the window's.
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Autreanne1 = action(PopupMenu1, autreAnnee, "Autreanne1", Aide::SansContexte, Images::AutreAnnee,
-                        &FenetreAnnorama::Calcule1Click);
-    Ractualise1 = action(PopupMenu1, reactualise, "Ractualise1", Aide::SansContexte, Images::Reactualise,
-                         &FenetreAnnorama::Affiche1Click);
-    Prfrences2 = action(PopupMenu1, preferences, "Prfrences2", Aide::SansContexte, Images::Preferences,
-                        &FenetreAnnorama::Prfrences1Click);
-    Imprimer2 = action(PopupMenu1, tr("Imprimer..."), "Imprimer2", Aide::SansContexte, Images::Imprimer,
-                       &FenetreAnnorama::Imprimer1Click);
-    PopupMenu1->addSeparator();
-    Fermer2 = action(PopupMenu1, fermer, "Fermer2", Aide::SansContexte, Images::Fermer,
-                     &FenetreAnnorama::Fermer1Click);
+    menuContextuel_ = new QMenu(this);
+    menuContextuel_->setObjectName(QStringLiteral("menuContextuel"));
+    autreAnneeContextuel_ = action(menuContextuel_, autreAnnee, "autreAnneeContextuel", Aide::SansContexte,
+                                   Images::AutreAnnee, &FenetreAnnorama::choisitAutreAnnee);
+    reactualiserContextuel_ = action(menuContextuel_, reactualise, "reactualiserContextuel",
+                                     Aide::SansContexte, Images::Reactualise, &FenetreAnnorama::reactualise);
+    preferencesContextuel_ = action(menuContextuel_, preferences, "preferencesContextuel", Aide::SansContexte,
+                                    Images::Preferences, &FenetreAnnorama::montrePreferences);
+    imprimerContextuel_ = action(menuContextuel_, tr("Imprimer..."), "imprimerContextuel", Aide::SansContexte,
+                                 Images::Imprimer, &FenetreAnnorama::impressionDemandee);
+    menuContextuel_->addSeparator();
+    fermerContextuel_ = action(menuContextuel_, fermer, "fermerContextuel", Aide::SansContexte,
+                               Images::Fermer, &FenetreAnnorama::close);
     // The diagram's picture, as from the File menu, with the command's own page.
-    PopupMenu1->addSeparator();
-    EnregistrerImage2 = action(PopupMenu1, enregistreImage, "EnregistrerImage2", AideImage, SansImage,
-                               &FenetreAnnorama::EnregistrerImage1Click);
+    menuContextuel_->addSeparator();
+    enregistrerImageContextuel_ = action(menuContextuel_, enregistreImage, "enregistrerImageContextuel",
+                                         AideImage, SansImage, &FenetreAnnorama::enregistreImage);
 }
 
-void FenetreAnnorama::LitParametres()
+void FenetreAnnorama::litParametres()
 {
     const IniFile& ini = ctx.parametres();
     // The default is the size that gives a drawing area of 300 x 300.
@@ -269,36 +271,36 @@ void FenetreAnnorama::CalculeAnnee()
 
 void FenetreAnnorama::DessineAnnee()
 {
-    const int largeur = PaintBox1->width();
-    const int hauteur = PaintBox1->height();
+    const int largeur = surface_->width();
+    const int hauteur = surface_->height();
     // Nothing to draw on an empty client area; the next resize draws again.
     if (largeur <= 0 || hauteur <= 0)
         return;
     // At the screen's own resolution, so that a scaled-up screen shows sharp
     // edges and letters instead of the enlarged pixels of a scale-1 drawing.
-    const qreal echelle = PaintBox1->devicePixelRatioF();
+    const qreal echelle = surface_->devicePixelRatioF();
     const QSize pixels(qRound(largeur * echelle), qRound(hauteur * echelle));
-    if (ImageAnnee.size() != pixels || ImageAnnee.devicePixelRatio() != echelle) {
-        ImageAnnee = QImage(pixels, QImage::Format_RGB32);
-        ImageAnnee.setDevicePixelRatio(echelle);
+    if (image_.size() != pixels || image_.devicePixelRatio() != echelle) {
+        image_ = QImage(pixels, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(echelle);
     }
     {
-        QPainter peintre(&ImageAnnee);
+        QPainter peintre(&image_);
         if (!peintre.isActive())
             return;
         CanvasPeintre canvas(peintre);
         cyc::DessineAnnee(canvas, largeur, hauteur, etat.resultat(), palette().color(QPalette::Button));
     }
-    PaintBox1->update();
+    surface_->update();
 }
 
-void FenetreAnnorama::PaintBox1Paint()
+void FenetreAnnorama::peintSurface()
 {
-    QPainter peintre(PaintBox1);
-    if (ImageAnnee.isNull())
-        peintre.fillRect(PaintBox1->rect(), palette().color(QPalette::Button));
+    QPainter peintre(surface_);
+    if (image_.isNull())
+        peintre.fillRect(surface_->rect(), palette().color(QPalette::Button));
     else
-        peintre.drawImage(0, 0, ImageAnnee);
+        peintre.drawImage(0, 0, image_);
 }
 
 void FenetreAnnorama::SuitLeChoix()
@@ -353,7 +355,7 @@ void FenetreAnnorama::appliqueTailleMinimale()
     // diagram is drawn into (of the same resolution), without a painter.
     const QImage image(1, 1, QImage::Format_RGB32);
     const int cote = CoteMinimalAnnee(MesureSur(&image));
-    PaintBox1->setMinimumSize(cote, cote);
+    surface_->setMinimumSize(cote, cote);
     // The window takes it (menu bar added) now, not when the layout next runs,
     // and a window that grew for it still opens on the screen.
     layout()->activate();
@@ -367,10 +369,10 @@ void FenetreAnnorama::showEvent(QShowEvent* evenement)
     // again that a change of stacking makes are not showings of the window.
     if (evenement->spontaneous() || enEmpilement_)
         return;
-    FormShow();
+    prepareAffichage();
 }
 
-void FenetreAnnorama::FormShow()
+void FenetreAnnorama::prepareAffichage()
 {
     enAffichage_ = true;
     const bool accepte = VerifieChoix();
@@ -395,7 +397,7 @@ void FenetreAnnorama::appliquePremierPlan()
     enEmpilement_ = false;
 }
 
-void FenetreAnnorama::Calcule1Click()
+void FenetreAnnorama::choisitAutreAnnee()
 {
     if (ctx.personnes.ItemIndex() < 0) {
         Messages::information(MessageAucunPrenom());
@@ -410,7 +412,7 @@ void FenetreAnnorama::Calcule1Click()
     }
 }
 
-void FenetreAnnorama::Affiche1Click()
+void FenetreAnnorama::reactualise()
 {
     if (VerifieChoix()) {
         CalculeAnnee();
@@ -418,31 +420,26 @@ void FenetreAnnorama::Affiche1Click()
     }
 }
 
-void FenetreAnnorama::EnregistrerImage1Click()
+void FenetreAnnorama::enregistreImage()
 {
     if (etat.ChoixAnnee().prenom.isEmpty())
         return;
     // A picture of the client area's size, its title band included.
-    const QSize taille = PaintBox1->size();
+    const QSize taille = surface_->size();
     const DessinImage dessin =
-        DessinAnnee(etat.resultat(), taille, palette().color(QPalette::Button), PaintBox1->logicalDpiY());
+        DessinAnnee(etat.resultat(), taille, palette().color(QPalette::Button), surface_->logicalDpiY());
     CommandeEnregistreImage(this,
                             NomImageAnnee(etat.ChoixAnnee().prenom, etat.ChoixAnnee().premierJanvier.annee),
                             taille, dessin, ctx.dossiers);
 }
 
-void FenetreAnnorama::Fermer1Click()
-{
-    close();
-}
-
-void FenetreAnnorama::Prfrences1Click()
+void FenetreAnnorama::montrePreferences()
 {
     if (dialoguePreferences)
         Modal::Montre(*dialoguePreferences);
 }
 
-void FenetreAnnorama::MnuFenTJVClick()
+void FenetreAnnorama::basculeToujoursVisible()
 {
     etat.fixeToujoursVisible(!etat.ToujoursVisible());
     // A hidden window takes the option when it is shown.
@@ -450,17 +447,17 @@ void FenetreAnnorama::MnuFenTJVClick()
         appliquePremierPlan();
 }
 
-void FenetreAnnorama::Configurationdelimprimante1Click()
+void FenetreAnnorama::configureImprimante()
 {
     // The set-up dialog cannot be started a second time while it is open.
-    Configurationdelimprimante1->setEnabled(false);
+    configurationImprimante_->setEnabled(false);
     Imprimante::Configuration(this);
-    Configurationdelimprimante1->setEnabled(true);
+    configurationImprimante_->setEnabled(true);
 }
 
-void FenetreAnnorama::Imprimer1Click()
+QList<CommandeImpression> FenetreAnnorama::commandesImpression() const
 {
-    emit ImprimerDemande();
+    return {imprimer_, imprimerContextuel_};
 }
 
 } // namespace cyc

@@ -20,6 +20,7 @@ class QMenu;
 
 namespace cyc {
 
+class CommandeImpression;
 class IniFile;
 
 class Contexte;
@@ -50,29 +51,6 @@ public:
 
     Contexte& ctx;
 
-    SurfaceAnnee* PaintBox1;
-    QImage ImageAnnee;
-
-    QMenu* menuFichier;
-    QAction* Calcule1;
-    QAction* Affiche1;
-    QAction* Fermer1;
-    QAction* EnregistrerImage1;
-    QMenu* menuOptions;
-    QAction* Prfrences1;
-    QAction* MnuFenTJV;
-    QMenu* menuImpression;
-    QAction* Configurationdelimprimante1;
-    QAction* Imprimer1;
-
-    QMenu* PopupMenu1;
-    QAction* Autreanne1;
-    QAction* Ractualise1;
-    QAction* Prfrences2;
-    QAction* Imprimer2;
-    QAction* Fermer2;
-    QAction* EnregistrerImage2;
-
     // The preferences dialog that "Préférences..." opens; the application
     // gives it once both windows exist.
     DialoguePreferences* dialoguePreferences = nullptr;
@@ -86,9 +64,11 @@ public:
     // Scores the state's choice with the current weights; the caption names
     // the person and the year.
     void CalculeAnnee();
-    // Draws the diagram of the last scoring into ImageAnnee at the size of the
-    // client area and has it copied onto the paint surface.
+    // Draws the diagram of the last scoring into the window's image at the
+    // size of the client area and has it copied onto the paint surface.
     void DessineAnnee();
+    // The diagram as last drawn (null until the first drawing).
+    const QImage& image() const { return image_; }
     // After the person or the year may have changed: an open overview follows
     // them, or closes when they cannot be used.
     void SuitLeChoix();
@@ -96,23 +76,13 @@ public:
     // come in front of the main window (under the preferences), or close
     // both the preferences and this window.
     void SuitLesPoids();
+    // What starts this window's printout (both "Imprimer..."), disabled during the job.
+    QList<CommandeImpression> commandesImpression() const;
 
     // What the diagram shows, for assistive technologies: the caption and
     // each month's level.
     QString descriptionAnnee() const;
 
-    void FormShow();
-    void PaintBox1Paint();
-    void Calcule1Click();
-    void Affiche1Click();
-    void Fermer1Click();
-    void EnregistrerImage1Click();
-    void Prfrences1Click();
-    void MnuFenTJVClick();
-    void Configurationdelimprimante1Click();
-    void Imprimer1Click();
-
-    void LitParametres();
     void EcritParametres(IniFile& ini) const;
 
     static QString messageAnterieure(const Date& premierJanvier, const Date& naissance);
@@ -126,7 +96,7 @@ signals:
     // "Autre année...": the period dialog is to be shown modally now.
     void AutreAnneeDemandee();
     // "Imprimer...": the year overview is to be printed.
-    void ImprimerDemande();
+    void impressionDemandee();
 
 protected:
     void showEvent(QShowEvent* evenement) override;
@@ -134,9 +104,47 @@ protected:
     void changeEvent(QEvent* evenement) override;
 
 private:
+    friend class SurfaceAnnee;
+
     void construitMenus();
+    void litParametres();
+    // Each showing by the program: the choice checked and scored.
+    void prepareAffichage();
+    // The surface's painting: the image copied.
+    void peintSurface();
+    void choisitAutreAnnee();
+    void reactualise();
+    void enregistreImage();
+    void montrePreferences();
+    void basculeToujoursVisible();
+    void configureImprimante();
     void fermeFenetre();
     void appliquePremierPlan();
+
+    SurfaceAnnee* surface_;
+    QImage image_;
+
+    // The menu bar's commands.
+    QMenu* menuFichier_;
+    QAction* autreAnnee_;
+    QAction* reactualiser_;
+    QAction* fermer_;
+    QAction* enregistrerImage_;
+    QMenu* menuOptions_;
+    QAction* preferences_;
+    QAction* toujoursVisible_;
+    QMenu* menuImpression_;
+    QAction* configurationImprimante_;
+    QAction* imprimer_;
+
+    // The pop-up menu's: the same commands without a help page of their own.
+    QMenu* menuContextuel_;
+    QAction* autreAnneeContextuel_;
+    QAction* reactualiserContextuel_;
+    QAction* preferencesContextuel_;
+    QAction* imprimerContextuel_;
+    QAction* fermerContextuel_;
+    QAction* enregistrerImageContextuel_;
 
     // While the show handler runs, closing waits for the show to end.
     bool enAffichage_ = false;

@@ -224,11 +224,11 @@ void Application::relie()
                      [this] { dialoguePeriode->Choisit(); });
     fenetreAnnorama->dialoguePreferences = dialoguePreferences;
     // The year overview asks for its printout.
-    QObject::connect(fenetreAnnorama, &FenetreAnnorama::ImprimerDemande, fenetreAnnorama, [this] {
-        ImprimeAnnee(fenetreAnnorama, {fenetreAnnorama->Imprimer1, fenetreAnnorama->Imprimer2}, ctx.annorama);
+    QObject::connect(fenetreAnnorama, &FenetreAnnorama::impressionDemandee, fenetreAnnorama, [this] {
+        ImprimeAnnee(fenetreAnnorama, fenetreAnnorama->commandesImpression(), ctx.annorama);
     });
     // The affinity window asks for its printout.
-    QObject::connect(fenetreAffinites, &FenetreAffinites::ImprimerDemande, fenetreAffinites,
+    QObject::connect(fenetreAffinites, &FenetreAffinites::impressionDemandee, fenetreAffinites,
                      [this] { imprimeAffinites(); });
 }
 
@@ -270,7 +270,7 @@ DialogueRappels* Application::dialogueRappels()
 
 void Application::imprimeAffinites()
 {
-    ImprimeAffinites(fenetreAffinites, {fenetreAffinites->Imprimer}, ctx.affinites.textes());
+    ImprimeAffinites(fenetreAffinites, fenetreAffinites->commandesImpression(), ctx.affinites.textes());
 }
 
 void Application::construitToutes()

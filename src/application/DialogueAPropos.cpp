@@ -43,7 +43,7 @@ void EtiquetteLien::mouseReleaseEvent(QMouseEvent* evenement)
 {
     QLabel::mouseReleaseEvent(evenement);
     if (evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint()))
-        emit Click();
+        emit clique();
 }
 
 QString DialogueAPropos::adresseWeb()
@@ -71,15 +71,16 @@ DialogueAPropos::DialogueAPropos(Application& application) : app(application)
 
 void DialogueAPropos::construitControles()
 {
-    Image2 = new QLabel(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(80, 3, 153, 38);
-    Image2->setPixmap(Images::Icone(Images::BanniereAPropos).pixmap(Image2->size()));
+    auto* banniere = new QLabel(this);
+    banniere->setObjectName(QStringLiteral("banniere"));
+    banniere->setGeometry(80, 3, 153, 38);
+    banniere->setPixmap(Images::Icone(Images::BanniereAPropos).pixmap(banniere->size()));
     // Pictures are named for assistive technologies by what they show.
-    Image2->setAccessibleName(QStringLiteral("Cyclorelle"));
-    Label1 = new QLabel(this);
-    Label1->setGeometry(56, 46, 199, 26);
-    Label1->setAlignment(Qt::AlignCenter);
+    banniere->setAccessibleName(QStringLiteral("Cyclorelle"));
+    version_ = new QLabel(this);
+    version_->setObjectName(QStringLiteral("version"));
+    version_->setGeometry(56, 46, 199, 26);
+    version_->setAlignment(Qt::AlignCenter);
     // The web address is shown without its scheme, the way people write it.
     QString web = adresseWeb();
     for (const QString& schema : {QStringLiteral("https://"), QStringLiteral("http://")})
@@ -87,51 +88,49 @@ void DialogueAPropos::construitControles()
             web.remove(0, schema.size());
     if (web.endsWith(QLatin1Char('/')))
         web.chop(1);
-    Label2 = new EtiquetteLien(web, this);
-    Label2->setGeometry(62, 82, 188, 13);
-    Label3 = new EtiquetteLien(adresseCourriel(), this);
-    Label3->setGeometry(80, 104, 152, 13);
-    Button1 = new QPushButton(tr("&Ok"), this);
-    Button1->setGeometry(111, 136, 75, 25);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(264, 128, 40, 40);
-    Image1->setPixmap(Images::Icone(Images::CalendrierAPropos).pixmap(Image1->size()));
-    Image1->setAccessibleName(tr("Calendrier"));
+    auto* siteWeb = new EtiquetteLien(web, this);
+    siteWeb->setObjectName(QStringLiteral("siteWeb"));
+    siteWeb->setGeometry(62, 82, 188, 13);
+    auto* courriel = new EtiquetteLien(adresseCourriel(), this);
+    courriel->setObjectName(QStringLiteral("courriel"));
+    courriel->setGeometry(80, 104, 152, 13);
+    auto* ok = new QPushButton(tr("&Ok"), this);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setGeometry(111, 136, 75, 25);
+    auto* calendrier = new QLabel(this);
+    calendrier->setObjectName(QStringLiteral("calendrier"));
+    calendrier->setGeometry(264, 128, 40, 40);
+    calendrier->setPixmap(Images::Icone(Images::CalendrierAPropos).pixmap(calendrier->size()));
+    calendrier->setAccessibleName(tr("Calendrier"));
 
-    connect(Label2, &EtiquetteLien::Click, this, &DialogueAPropos::Label2Click);
-    connect(Label3, &EtiquetteLien::Click, this, &DialogueAPropos::Label3Click);
-    connect(Button1, &QPushButton::clicked, this, &DialogueAPropos::Button1Click);
-    FormCreate();
+    connect(siteWeb, &EtiquetteLien::clique, this, &DialogueAPropos::ouvreSiteWeb);
+    connect(courriel, &EtiquetteLien::clique, this, &DialogueAPropos::ecritCourriel);
+    connect(ok, &QPushButton::clicked, this, &DialogueAPropos::close);
+    montreVersion();
 }
 
-void DialogueAPropos::FormCreate()
+void DialogueAPropos::montreVersion()
 {
-    Label1->setText(ligneVersion() + QLatin1Char('\n') + TexteCredit());
+    version_->setText(ligneVersion() + QLatin1Char('\n') + TexteCredit());
 }
 
 void DialogueAPropos::changeEvent(QEvent* evenement)
 {
     Differee<QDialog>::changeEvent(evenement);
     if (evenement->type() == QEvent::LanguageChange && estConstruit())
-        FormCreate();
+        montreVersion();
 }
 
-void DialogueAPropos::Label2Click()
+void DialogueAPropos::ouvreSiteWeb()
 {
     if (!OuvreDocument(adresseWeb(), QString(), QString(), AffichageNormal))
         Messages::information(tr("Impossible d'ouvrir le navigateur."));
 }
 
-void DialogueAPropos::Label3Click()
+void DialogueAPropos::ecritCourriel()
 {
     if (!OuvreDocument(QStringLiteral("mailto:") + adresseCourriel(), QString(), QString(), AffichageNormal))
         Messages::information(tr("Impossible d'ouvrir la messagerie."));
-}
-
-void DialogueAPropos::Button1Click()
-{
-    close();
 }
 
 void DialogueAPropos::showEvent(QShowEvent* evenement)

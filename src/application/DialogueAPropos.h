@@ -8,8 +8,6 @@
 
 #include "plateforme/Differe.h"
 
-class QPushButton;
-
 namespace cyc {
 
 class Application;
@@ -22,7 +20,7 @@ public:
     explicit EtiquetteLien(const QString& texte, QWidget* parent);
 
 signals:
-    void Click();
+    void clique();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* evenement) override;
@@ -35,22 +33,11 @@ public:
     explicit DialogueAPropos(Application& application);
 
     Application& app;
-    QLabel* Image2 = nullptr;
-    QLabel* Label1 = nullptr;
-    EtiquetteLien* Label2 = nullptr;
-    EtiquetteLien* Label3 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLabel* Image1 = nullptr;
 
     // Set by the build.
     static QString adresseWeb();
     static QString adresseCourriel();
     static QString ligneVersion();
-
-    void FormCreate();
-    void Label2Click();
-    void Label3Click();
-    void Button1Click();
 
 protected:
     // Built on the first showing: the About box holds no settings.
@@ -60,6 +47,13 @@ protected:
     void changeEvent(QEvent* evenement) override;
 
 private:
+    // The version line and the credit text, in the language in use.
+    void montreVersion();
+    // The links handed to the desktop's browser and mail program.
+    void ouvreSiteWeb();
+    void ecritCourriel();
+
+    QLabel* version_ = nullptr;
     bool dejaMontre_ = false;
 };
 

@@ -64,55 +64,57 @@ DialogueRappels::DialogueRappels(Contexte& contexte, QWidget* parent) : QDialog(
     auto* titre =
         new QLabel(QCoreApplication::translate("cyc::DialogueRappels", "&Personnes suivies :"), this);
     colonne->addWidget(titre);
-    Personnes = new QListWidget(this);
-    Personnes->setObjectName(QStringLiteral("Personnes"));
-    Personnes->setAccessibleName(QCoreApplication::translate("cyc::DialogueRappels", "Personnes suivies"));
-    titre->setBuddy(Personnes);
-    colonne->addWidget(Personnes);
+    personnes_ = new QListWidget(this);
+    personnes_->setObjectName(QStringLiteral("personnes"));
+    personnes_->setAccessibleName(QCoreApplication::translate("cyc::DialogueRappels", "Personnes suivies"));
+    titre->setBuddy(personnes_);
+    colonne->addWidget(personnes_);
 
     auto* formulaire = new QFormLayout;
-    Jours = new QSpinBox(this);
-    Jours->setObjectName(QStringLiteral("Jours"));
-    Jours->setRange(EtatRappels::JoursMin, EtatRappels::JoursMax);
-    Jours->setToolTip(QCoreApplication::translate("cyc::DialogueRappels",
-                                                  "0 : aujourd'hui seulement ; 1 : aujourd'hui et demain"));
-    formulaire->addRow(QCoreApplication::translate("cyc::DialogueRappels", "&Jours à l'avance :"), Jours);
-    Heure = new ChampHeure(this);
-    Heure->setObjectName(QStringLiteral("Heure"));
-    Heure->setDisplayFormat(QStringLiteral("HH:mm"));
-    formulaire->addRow(QCoreApplication::translate("cyc::DialogueRappels", "&Heure du rappel :"), Heure);
+    jours_ = new QSpinBox(this);
+    jours_->setObjectName(QStringLiteral("jours"));
+    jours_->setRange(EtatRappels::JoursMin, EtatRappels::JoursMax);
+    jours_->setToolTip(QCoreApplication::translate("cyc::DialogueRappels",
+                                                   "0 : aujourd'hui seulement ; 1 : aujourd'hui et demain"));
+    formulaire->addRow(QCoreApplication::translate("cyc::DialogueRappels", "&Jours à l'avance :"), jours_);
+    heure_ = new ChampHeure(this);
+    heure_->setObjectName(QStringLiteral("heure"));
+    heure_->setDisplayFormat(QStringLiteral("HH:mm"));
+    formulaire->addRow(QCoreApplication::translate("cyc::DialogueRappels", "&Heure du rappel :"), heure_);
     colonne->addLayout(formulaire);
-    Session = new QCheckBox(
+    session_ = new QCheckBox(
         QCoreApplication::translate("cyc::DialogueRappels", "Me le rappeler à l'ouverture de &session"),
         this);
-    Session->setObjectName(QStringLiteral("Session"));
-    colonne->addWidget(Session);
-    Calendriers = new QCheckBox(
+    session_->setObjectName(QStringLiteral("session"));
+    colonne->addWidget(session_);
+    calendriers_ = new QCheckBox(
         QCoreApplication::translate("cyc::DialogueRappels", "Tenir un &calendrier à jour"), this);
-    Calendriers->setObjectName(QStringLiteral("Calendriers"));
-    colonne->addWidget(Calendriers);
-    Abonnement = new QWidget(this);
-    auto* ligne = new QHBoxLayout(Abonnement);
+    calendriers_->setObjectName(QStringLiteral("calendriers"));
+    colonne->addWidget(calendriers_);
+    abonnement_ = new QWidget(this);
+    abonnement_->setObjectName(QStringLiteral("abonnement"));
+    auto* ligne = new QHBoxLayout(abonnement_);
     ligne->setContentsMargins(0, 0, 0, 0);
-    Adresse = new QLineEdit(Abonnement);
-    Adresse->setObjectName(QStringLiteral("Adresse"));
-    Adresse->setReadOnly(true);
-    Adresse->setAccessibleName(
+    adresse_ = new QLineEdit(abonnement_);
+    adresse_->setObjectName(QStringLiteral("adresse"));
+    adresse_->setReadOnly(true);
+    adresse_->setAccessibleName(
         QCoreApplication::translate("cyc::DialogueRappels", "Adresse du dossier des calendriers"));
-    ligne->addWidget(Adresse, 1);
-    CopierAdresse =
-        new QPushButton(QCoreApplication::translate("cyc::DialogueRappels", "Copier l'&adresse"), Abonnement);
-    CopierAdresse->setObjectName(QStringLiteral("CopierAdresse"));
-    ligne->addWidget(CopierAdresse);
-    colonne->addWidget(Abonnement);
-    Abonnement->setVisible(false);
-    connect(Calendriers, &QCheckBox::toggled, Abonnement, &QWidget::setVisible);
-    connect(CopierAdresse, &QPushButton::clicked, this, &DialogueRappels::CopierAdresseClick);
+    ligne->addWidget(adresse_, 1);
+    copierAdresse_ = new QPushButton(QCoreApplication::translate("cyc::DialogueRappels", "Copier l'&adresse"),
+                                     abonnement_);
+    copierAdresse_->setObjectName(QStringLiteral("copierAdresse"));
+    ligne->addWidget(copierAdresse_);
+    colonne->addWidget(abonnement_);
+    abonnement_->setVisible(false);
+    connect(calendriers_, &QCheckBox::toggled, abonnement_, &QWidget::setVisible);
+    connect(copierAdresse_, &QPushButton::clicked, this, &DialogueRappels::copieAdresse);
 
     auto* boutons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    boutons->setObjectName(QStringLiteral("boutons"));
     colonne->addWidget(boutons);
-    connect(boutons, &QDialogButtonBox::accepted, this, &DialogueRappels::OKClick);
+    connect(boutons, &QDialogButtonBox::accepted, this, &DialogueRappels::valide);
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(boutons, &QDialogButtonBox::helpRequested, this, [] { Aide::contexte(AideRappels); });
 }
@@ -120,43 +122,43 @@ DialogueRappels::DialogueRappels(Contexte& contexte, QWidget* parent) : QDialog(
 void DialogueRappels::montre()
 {
     const EtatRappels::Choix& choix = ctx.rappels.choix();
-    Personnes->clear();
+    personnes_->clear();
     for (const Personne& personne : ctx.personnes.personnes()) {
         const QString& entree = personne.entree();
         // Shown in the language in use; the choice keeps the stored entry.
-        auto* item = new QListWidgetItem(PersonneAffichee(personne), Personnes);
+        auto* item = new QListWidgetItem(PersonneAffichee(personne), personnes_);
         item->setData(Qt::UserRole, entree);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(choix.personnes.contains(entree) ? Qt::Checked : Qt::Unchecked);
     }
-    Jours->setValue(choix.jours);
-    Heure->setTime(choix.heure);
-    Session->setChecked(choix.session);
-    Calendriers->setChecked(choix.calendriers);
-    Abonnement->setVisible(choix.calendriers);
+    jours_->setValue(choix.jours);
+    heure_->setTime(choix.heure);
+    session_->setChecked(choix.session);
+    calendriers_->setChecked(choix.calendriers);
+    abonnement_->setVisible(choix.calendriers);
     // The folder, with a final "/": the calendar programs take one file of it.
-    Adresse->setText(
+    adresse_->setText(
         QUrl::fromLocalFile(DossierCalendriersSuivis(ctx.cheminDat()) + QLatin1Char('/')).toString());
     // A long path: its start is what the user recognises.
-    Adresse->setCursorPosition(0);
+    adresse_->setCursorPosition(0);
 }
 
-void DialogueRappels::CopierAdresseClick()
+void DialogueRappels::copieAdresse()
 {
-    QGuiApplication::clipboard()->setText(Adresse->text());
+    QGuiApplication::clipboard()->setText(adresse_->text());
 }
 
-void DialogueRappels::OKClick()
+void DialogueRappels::valide()
 {
     EtatRappels::Choix choix = ctx.rappels.choix();
     choix.personnes.clear();
-    for (int i = 0; i < Personnes->count(); ++i)
-        if (Personnes->item(i)->checkState() == Qt::Checked)
-            choix.personnes.append(Personnes->item(i)->data(Qt::UserRole).toString());
-    choix.jours = Jours->value();
-    choix.heure = Heure->time();
-    choix.session = Session->isChecked();
-    choix.calendriers = Calendriers->isChecked();
+    for (int i = 0; i < personnes_->count(); ++i)
+        if (personnes_->item(i)->checkState() == Qt::Checked)
+            choix.personnes.append(personnes_->item(i)->data(Qt::UserRole).toString());
+    choix.jours = jours_->value();
+    choix.heure = heure_->time();
+    choix.session = session_->isChecked();
+    choix.calendriers = calendriers_->isChecked();
     // The session's entry first: when it cannot be written, nothing changes
     // and the dialog stays open.
     QString raison;
@@ -164,7 +166,7 @@ void DialogueRappels::OKClick()
                                   : RetireEntreeDemarrage(&raison);
     if (!ok) {
         Messages::erreur(raison);
-        Session->setFocus();
+        session_->setFocus();
         return;
     }
     ctx.rappels.fixe(choix);

@@ -28,22 +28,26 @@ class DialogueRappels : public QDialog
 public:
     explicit DialogueRappels(Contexte& contexte, QWidget* parent = nullptr);
 
-    Contexte& ctx;
-
-    QListWidget* Personnes = nullptr;
-    QSpinBox* Jours = nullptr;
-    QTimeEdit* Heure = nullptr;
-    QCheckBox* Session = nullptr;
-    QCheckBox* Calendriers = nullptr;
-    // Shown while Calendriers is ticked: the folder's file:// address.
-    QWidget* Abonnement = nullptr;
-    QLineEdit* Adresse = nullptr;
-    QPushButton* CopierAdresse = nullptr;
-
     // Fills the controls from the state and the register, before showing.
     void montre();
-    void OKClick();
-    void CopierAdresseClick();
+
+private:
+    // OK: the choices become the reminders' state, once the session's entry
+    // is written or removed.
+    void valide();
+    void copieAdresse();
+
+    Contexte& ctx;
+
+    QListWidget* personnes_ = nullptr;
+    QSpinBox* jours_ = nullptr;
+    QTimeEdit* heure_ = nullptr;
+    QCheckBox* session_ = nullptr;
+    QCheckBox* calendriers_ = nullptr;
+    // Shown while calendriers_ is ticked: the folder's file:// address.
+    QWidget* abonnement_ = nullptr;
+    QLineEdit* adresse_ = nullptr;
+    QPushButton* copierAdresse_ = nullptr;
 };
 
 } // namespace cyc

@@ -4,8 +4,8 @@
 // coroutine, in code of its own making: the warning says nothing of ours here.
 #pragma GCC diagnostic ignored "-Wzero-as-null-pointer-constant"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
@@ -32,17 +32,17 @@ Tache<ResultatCoffre> AttenteCoffre(Coffre& coffre, QString cle)
         [&](std::function<void(ResultatCoffre)> fin) { coffre.lit(cle, std::move(fin)); });
 }
 
-// The command line has no window: its one event loop runs until the steps end.
+// The command line has no window: the application's own event loop runs the
+// steps, and their end ends it; no loop is nested in another.
 template <typename T> T Attends(Tache<T> tache)
 {
     std::optional<T> valeur;
-    QEventLoop boucle;
     tache.demarre([&](T v) {
         valeur = std::move(v);
-        boucle.quit();
+        QCoreApplication::exit(0);
     });
     if (!valeur)
-        boucle.exec();
+        QCoreApplication::exec();
     return std::move(*valeur);
 }
 

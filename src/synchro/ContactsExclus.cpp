@@ -24,25 +24,26 @@ constexpr int RoleARetablir = Qt::UserRole + 1;
 ContactsExclus::ContactsExclus(RegistrePersonnes& registre, QWidget* parent)
     : QWidget(parent), registre_(registre)
 {
-    setObjectName(QStringLiteral("ContactsExclus"));
+    setObjectName(QStringLiteral("contactsExclus"));
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(0, 0, 0, 0);
-    Titre = new QLabel(this);
-    Titre->setWordWrap(true);
-    colonne->addWidget(Titre);
+    titre_ = new QLabel(this);
+    titre_->setObjectName(QStringLiteral("titreExclus"));
+    titre_->setWordWrap(true);
+    colonne->addWidget(titre_);
     auto* ligne = new QHBoxLayout;
-    Liste = new QListWidget(this);
-    Liste->setObjectName(QStringLiteral("Exclus"));
+    liste_ = new QListWidget(this);
+    liste_->setObjectName(QStringLiteral("exclus"));
     // A few lines: the report below keeps the room.
-    Liste->setMaximumHeight(Liste->fontMetrics().height() * 5);
-    Titre->setBuddy(Liste);
-    ligne->addWidget(Liste, 1);
-    Retablir = new QPushButton(this);
-    Retablir->setObjectName(QStringLiteral("Retablir"));
-    ligne->addWidget(Retablir, 0, Qt::AlignTop);
+    liste_->setMaximumHeight(liste_->fontMetrics().height() * 5);
+    titre_->setBuddy(liste_);
+    ligne->addWidget(liste_, 1);
+    retablir_ = new QPushButton(this);
+    retablir_->setObjectName(QStringLiteral("retablir"));
+    ligne->addWidget(retablir_, 0, Qt::AlignTop);
     colonne->addLayout(ligne);
-    connect(Liste, &QListWidget::currentRowChanged, this, [this] { metAJourBouton(); });
-    connect(Retablir, &QPushButton::clicked, this, &ContactsExclus::RetablirClick);
+    connect(liste_, &QListWidget::currentRowChanged, this, [this] { metAJourBouton(); });
+    connect(retablir_, &QPushButton::clicked, this, &ContactsExclus::retablit);
     // The texts, then the list.
     QEvent langue(QEvent::LanguageChange);
     changeEvent(&langue);
@@ -54,40 +55,40 @@ void ContactsExclus::changeEvent(QEvent* evenement)
     if (evenement->type() != QEvent::LanguageChange)
         return;
     // Alt+X and Alt+B: letters no other control of the dialog uses.
-    Titre->setText(tr("Contacts e&xclus :"));
-    Liste->setAccessibleName(tr("Contacts exclus"));
-    Liste->setToolTip(
+    titre_->setText(tr("Contacts e&xclus :"));
+    liste_->setAccessibleName(tr("Contacts exclus"));
+    liste_->setToolTip(
         tr("Retirés de la liste des prénoms sur un appareil ; leur carte reste sur le serveur"));
-    Retablir->setText(tr("Réta&blir"));
-    Retablir->setAccessibleName(tr("Rétablir le contact exclu"));
-    Retablir->setToolTip(tr("Remet la personne dans la liste des prénoms, ici puis sur chaque appareil à sa "
-                            "prochaine synchronisation"));
+    retablir_->setText(tr("Réta&blir"));
+    retablir_->setAccessibleName(tr("Rétablir le contact exclu"));
+    retablir_->setToolTip(tr("Remet la personne dans la liste des prénoms, ici puis sur chaque appareil à sa "
+                             "prochaine synchronisation"));
     actualise();
 }
 
 void ContactsExclus::actualise()
 {
     const QString choisie =
-        Liste->currentItem() ? Liste->currentItem()->data(RoleHref).toString() : QString();
-    Liste->clear();
+        liste_->currentItem() ? liste_->currentItem()->data(RoleHref).toString() : QString();
+    liste_->clear();
     const LectureEtatSynchro lecture = registre_.consulteEtatSynchro();
     for (const CarteRetiree& r : lecture.contenu.retirees) {
         // A server's text is shown as plain text.
         QString texte = TexteAffichable(r.entree.isEmpty() ? r.uid : r.entree);
         if (r.aRetablir)
             texte = tr("%1 (rétabli à la prochaine synchronisation)").arg(texte);
-        auto* item = new QListWidgetItem(texte, Liste);
+        auto* item = new QListWidgetItem(texte, liste_);
         item->setData(RoleHref, r.href);
         item->setData(RoleARetablir, r.aRetablir);
         if (r.href == choisie)
-            Liste->setCurrentItem(item);
+            liste_->setCurrentItem(item);
     }
-    if (!Liste->currentItem() && Liste->count() > 0)
-        Liste->setCurrentRow(0);
-    const bool vide = Liste->count() == 0;
-    Titre->setVisible(!vide);
-    Liste->setVisible(!vide);
-    Retablir->setVisible(!vide);
+    if (!liste_->currentItem() && liste_->count() > 0)
+        liste_->setCurrentRow(0);
+    const bool vide = liste_->count() == 0;
+    titre_->setVisible(!vide);
+    liste_->setVisible(!vide);
+    retablir_->setVisible(!vide);
     metAJourBouton();
 }
 
@@ -102,13 +103,13 @@ void ContactsExclus::fixeDisponible(bool disponible)
 
 void ContactsExclus::metAJourBouton()
 {
-    const QListWidgetItem* item = Liste->currentItem();
-    Retablir->setEnabled(disponible_ && item && !item->data(RoleARetablir).toBool());
+    const QListWidgetItem* item = liste_->currentItem();
+    retablir_->setEnabled(disponible_ && item && !item->data(RoleARetablir).toBool());
 }
 
-void ContactsExclus::RetablirClick()
+void ContactsExclus::retablit()
 {
-    const QListWidgetItem* item = Liste->currentItem();
+    const QListWidgetItem* item = liste_->currentItem();
     if (!disponible_ || !item || item->data(RoleARetablir).toBool())
         return;
     if (const auto raison = registre_.demandeRetablissement(item->data(RoleHref).toString())) {

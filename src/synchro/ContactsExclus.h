@@ -22,15 +22,10 @@ class ContactsExclus : public QWidget
 public:
     explicit ContactsExclus(RegistrePersonnes& registre, QWidget* parent = nullptr);
 
-    QLabel* Titre = nullptr;
-    QListWidget* Liste = nullptr;
-    QPushButton* Retablir = nullptr;
-
     // Read again from the state file (at each showing, after each run).
     void actualise();
     // While a synchronisation runs, nothing is asked.
     void fixeDisponible(bool disponible);
-    void RetablirClick();
 
 signals:
     // The user asked to bring a contact back: a synchronisation does it.
@@ -41,6 +36,12 @@ protected:
 
 private:
     void metAJourBouton();
+    // "Rétablir": the contact chosen is marked to be brought back.
+    void retablit();
+
+    QLabel* titre_ = nullptr;
+    QListWidget* liste_ = nullptr;
+    QPushButton* retablir_ = nullptr;
 
     RegistrePersonnes& registre_;
     bool disponible_ = true;

@@ -50,95 +50,96 @@ DialogueSynchro::DialogueSynchro(Contexte& contexte, QWidget* parent) : QDialog(
     Aide::fixeContexte(this, AideSynchronisation);
     auto* colonne = new QVBoxLayout(this);
     auto* formulaire = new QFormLayout;
-    Serveur = new QLineEdit(this);
-    Serveur->setObjectName(QStringLiteral("Serveur"));
+    serveur_ = new QLineEdit(this);
+    serveur_->setObjectName(QStringLiteral("serveur"));
     // An example address in the language's own form.
-    Serveur->setPlaceholderText(tr("https://dav.exemple.fr/"));
-    formulaire->addRow(tr("&Adresse du serveur :"), Serveur);
-    Utilisateur = new QLineEdit(this);
-    Utilisateur->setObjectName(QStringLiteral("Utilisateur"));
-    formulaire->addRow(tr("&Utilisateur :"), Utilisateur);
-    MotDePasse = new QLineEdit(this);
-    MotDePasse->setObjectName(QStringLiteral("MotDePasse"));
-    MotDePasse->setEchoMode(QLineEdit::Password);
-    formulaire->addRow(tr("&Mot de passe :"), MotDePasse);
+    serveur_->setPlaceholderText(tr("https://dav.exemple.fr/"));
+    formulaire->addRow(tr("&Adresse du serveur :"), serveur_);
+    utilisateur_ = new QLineEdit(this);
+    utilisateur_->setObjectName(QStringLiteral("utilisateur"));
+    formulaire->addRow(tr("&Utilisateur :"), utilisateur_);
+    motDePasse_ = new QLineEdit(this);
+    motDePasse_->setObjectName(QStringLiteral("motDePasse"));
+    motDePasse_->setEchoMode(QLineEdit::Password);
+    formulaire->addRow(tr("&Mot de passe :"), motDePasse_);
     auto* collections = new QHBoxLayout;
-    Carnet = new QComboBox(this);
-    Carnet->setObjectName(QStringLiteral("Carnet"));
-    Calendrier = new QComboBox(this);
-    Calendrier->setObjectName(QStringLiteral("Calendrier"));
+    carnet_ = new QComboBox(this);
+    carnet_->setObjectName(QStringLiteral("carnet"));
+    calendrier_ = new QComboBox(this);
+    calendrier_->setObjectName(QStringLiteral("calendrier"));
     // As wide as their texts in the language in use (montre).
-    for (QComboBox* liste : {Carnet, Calendrier})
+    for (QComboBox* liste : {carnet_, calendrier_})
         liste->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    Chercher = new QPushButton(tr("C&hercher"), this);
-    Chercher->setObjectName(QStringLiteral("Chercher"));
-    Chercher->setToolTip(tr("Cherche les carnets d'adresses et les calendriers du serveur"));
-    formulaire->addRow(tr("&Carnet d'adresses :"), Carnet);
-    collections->addWidget(Calendrier, 1);
-    collections->addWidget(Chercher);
+    chercher_ = new QPushButton(tr("C&hercher"), this);
+    chercher_->setObjectName(QStringLiteral("chercher"));
+    chercher_->setToolTip(tr("Cherche les carnets d'adresses et les calendriers du serveur"));
+    formulaire->addRow(tr("&Carnet d'adresses :"), carnet_);
+    collections->addWidget(calendrier_, 1);
+    collections->addWidget(chercher_);
     auto* etiquetteCalendrier = new QLabel(tr("Ca&lendrier :"), this);
     // Its letter goes to the list (a row of two controls has no buddy of its own).
-    etiquetteCalendrier->setBuddy(Calendrier);
+    etiquetteCalendrier->setBuddy(calendrier_);
     formulaire->addRow(etiquetteCalendrier, collections);
     colonne->addLayout(formulaire);
-    Recherche = new QLabel(this);
-    Recherche->setObjectName(QStringLiteral("Recherche"));
-    Recherche->setWordWrap(true);
-    Recherche->setTextFormat(Qt::PlainText);
-    colonne->addWidget(Recherche);
-    Trousseau = new QLabel(this);
-    Trousseau->setObjectName(QStringLiteral("Trousseau"));
-    Trousseau->setWordWrap(true);
-    Trousseau->setTextFormat(Qt::PlainText);
-    colonne->addWidget(Trousseau);
-    Automatique = new QCheckBox(tr("Synchroniser au&tomatiquement"), this);
-    Automatique->setObjectName(QStringLiteral("Automatique"));
-    colonne->addWidget(Automatique);
+    recherche_ = new QLabel(this);
+    recherche_->setObjectName(QStringLiteral("recherche"));
+    recherche_->setWordWrap(true);
+    recherche_->setTextFormat(Qt::PlainText);
+    colonne->addWidget(recherche_);
+    trousseau_ = new QLabel(this);
+    trousseau_->setObjectName(QStringLiteral("trousseau"));
+    trousseau_->setWordWrap(true);
+    trousseau_->setTextFormat(Qt::PlainText);
+    colonne->addWidget(trousseau_);
+    automatique_ = new QCheckBox(tr("Synchroniser au&tomatiquement"), this);
+    automatique_->setObjectName(QStringLiteral("automatique"));
+    colonne->addWidget(automatique_);
 
     auto* ligne = new QHBoxLayout;
-    Maintenant = new QPushButton(tr("&Synchroniser maintenant"), this);
-    Maintenant->setObjectName(QStringLiteral("Maintenant"));
-    ligne->addWidget(Maintenant);
-    Progression = new QProgressBar(this);
-    Progression->setObjectName(QStringLiteral("Progression"));
-    Progression->setRange(0, 1);
-    Progression->setValue(0);
-    Progression->setTextVisible(false);
-    Progression->setAccessibleName(tr("Progression de la synchronisation"));
-    ligne->addWidget(Progression);
-    Annuler = new QPushButton(tr("A&nnuler"), this);
-    Annuler->setObjectName(QStringLiteral("Annuler"));
+    synchroniser_ = new QPushButton(tr("&Synchroniser maintenant"), this);
+    synchroniser_->setObjectName(QStringLiteral("synchroniser"));
+    ligne->addWidget(synchroniser_);
+    progression_ = new QProgressBar(this);
+    progression_->setObjectName(QStringLiteral("progression"));
+    progression_->setRange(0, 1);
+    progression_->setValue(0);
+    progression_->setTextVisible(false);
+    progression_->setAccessibleName(tr("Progression de la synchronisation"));
+    ligne->addWidget(progression_);
+    annuler_ = new QPushButton(tr("A&nnuler"), this);
+    annuler_->setObjectName(QStringLiteral("annuler"));
     // Told apart from the dialog's own Annuler, which closes it.
-    Annuler->setAccessibleName(tr("Annuler la synchronisation en cours"));
-    Annuler->setEnabled(false);
-    ligne->addWidget(Annuler);
+    annuler_->setAccessibleName(tr("Annuler la synchronisation en cours"));
+    annuler_->setEnabled(false);
+    ligne->addWidget(annuler_);
     colonne->addLayout(ligne);
-    Etape = new QLabel(this);
-    Etape->setObjectName(QStringLiteral("Etape"));
-    Etape->setTextFormat(Qt::PlainText);
-    colonne->addWidget(Etape);
-    Resultat = new QPlainTextEdit(this);
-    Resultat->setObjectName(QStringLiteral("Resultat"));
-    Resultat->setReadOnly(true);
+    etape_ = new QLabel(this);
+    etape_->setObjectName(QStringLiteral("etape"));
+    etape_->setTextFormat(Qt::PlainText);
+    colonne->addWidget(etape_);
+    resultat_ = new QPlainTextEdit(this);
+    resultat_->setObjectName(QStringLiteral("resultat"));
+    resultat_->setReadOnly(true);
     // The area and the surface it draws on, both named for assistive technologies.
-    Resultat->setAccessibleName(tr("Résultat de la dernière synchronisation"));
-    Resultat->viewport()->setAccessibleName(Resultat->accessibleName());
-    colonne->addWidget(Resultat);
-    Exclus = new ContactsExclus(ctx.registre, this);
-    colonne->addWidget(Exclus);
+    resultat_->setAccessibleName(tr("Résultat de la dernière synchronisation"));
+    resultat_->viewport()->setAccessibleName(resultat_->accessibleName());
+    colonne->addWidget(resultat_);
+    exclus_ = new ContactsExclus(ctx.registre, this);
+    colonne->addWidget(exclus_);
 
-    Boutons =
+    boutons_ =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    Boutons->button(QDialogButtonBox::Cancel)->setAccessibleName(tr("Fermer sans garder le compte"));
-    colonne->addWidget(Boutons);
-    connect(Boutons, &QDialogButtonBox::accepted, this, &DialogueSynchro::OKClick);
-    connect(Boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(Boutons, &QDialogButtonBox::helpRequested, this, [] { Aide::contexte(AideSynchronisation); });
-    connect(Maintenant, &QPushButton::clicked, this, &DialogueSynchro::MaintenantClick);
-    connect(Annuler, &QPushButton::clicked, this, &DialogueSynchro::AnnulerClick);
-    connect(Chercher, &QPushButton::clicked, this, &DialogueSynchro::ChercherClick);
+    boutons_->setObjectName(QStringLiteral("boutons"));
+    boutons_->button(QDialogButtonBox::Cancel)->setAccessibleName(tr("Fermer sans garder le compte"));
+    colonne->addWidget(boutons_);
+    connect(boutons_, &QDialogButtonBox::accepted, this, &DialogueSynchro::valide);
+    connect(boutons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(boutons_, &QDialogButtonBox::helpRequested, this, [] { Aide::contexte(AideSynchronisation); });
+    connect(synchroniser_, &QPushButton::clicked, this, &DialogueSynchro::synchronise);
+    connect(annuler_, &QPushButton::clicked, this, &DialogueSynchro::annule);
+    connect(chercher_, &QPushButton::clicked, this, &DialogueSynchro::cherche);
     // A contact to bring back is brought back by a synchronisation now.
-    connect(Exclus, &ContactsExclus::retablissementDemande, this, &DialogueSynchro::MaintenantClick);
+    connect(exclus_, &ContactsExclus::retablissementDemande, this, &DialogueSynchro::synchronise);
 }
 
 DialogueSynchro::~DialogueSynchro() = default;
@@ -155,10 +156,10 @@ Coffre* DialogueSynchro::coffre()
 
 void DialogueSynchro::fixeAutomatique(SynchroAutomatique* synchronisations)
 {
-    automatique = synchronisations;
-    connect(automatique, &SynchroAutomatique::enCoursChange, this, &DialogueSynchro::montreEnCours);
-    connect(automatique, &SynchroAutomatique::avancement, this, &DialogueSynchro::montreAvancement);
-    montreEnCours(automatique->enCours());
+    synchronisations_ = synchronisations;
+    connect(synchronisations_, &SynchroAutomatique::enCoursChange, this, &DialogueSynchro::montreEnCours);
+    connect(synchronisations_, &SynchroAutomatique::avancement, this, &DialogueSynchro::montreAvancement);
+    montreEnCours(synchronisations_->enCours());
 }
 
 void DialogueSynchro::montreNomParDefaut(QComboBox* liste, const QString& nom)
@@ -175,7 +176,7 @@ void DialogueSynchro::montreNomsParDefaut()
 {
     const EtatCompteSynchro::Compte& compte = ctx.compteSynchro.compte();
     for (auto [liste, nom] :
-         {std::pair{Carnet, compte.nomCarnet}, std::pair{Calendrier, compte.nomCalendrier}})
+         {std::pair{carnet_, compte.nomCarnet}, std::pair{calendrier_, compte.nomCalendrier}})
         if (liste->itemData(0, RoleNom).toString().isEmpty())
             montreNomParDefaut(liste, nom);
 }
@@ -183,11 +184,11 @@ void DialogueSynchro::montreNomsParDefaut()
 void DialogueSynchro::montre()
 {
     const EtatCompteSynchro::Compte& compte = ctx.compteSynchro.compte();
-    Serveur->setText(compte.serveur);
-    Utilisateur->setText(compte.utilisateur);
-    Automatique->setChecked(compte.automatique);
-    for (auto [liste, choisie, nom] : {std::tuple{Carnet, compte.carnet, compte.nomCarnet},
-                                       std::tuple{Calendrier, compte.calendrier, compte.nomCalendrier}}) {
+    serveur_->setText(compte.serveur);
+    utilisateur_->setText(compte.utilisateur);
+    automatique_->setChecked(compte.automatique);
+    for (auto [liste, choisie, nom] : {std::tuple{carnet_, compte.carnet, compte.nomCarnet},
+                                       std::tuple{calendrier_, compte.calendrier, compte.nomCalendrier}}) {
         liste->clear();
         liste->addItem(tr("« Cyclorelle » (créé au besoin)"), QString());
         if (choisie.isEmpty())
@@ -199,14 +200,14 @@ void DialogueSynchro::montre()
             liste->setCurrentIndex(1);
         }
     }
-    Recherche->clear();
-    Etape->clear();
+    recherche_->clear();
+    etape_->clear();
     serveurEmpreinte_ = compte.serveur;
     empreinte_ = compte.empreinte;
-    MotDePasse->clear();
-    Trousseau->setText(sansTrousseau_ ? TexteSansTrousseau() : QString());
+    motDePasse_->clear();
+    trousseau_->setText(sansTrousseau_ ? TexteSansTrousseau() : QString());
     afficheResultat();
-    Exclus->actualise();
+    exclus_->actualise();
     // Wide enough for the texts of the language in use, which may have
     // changed since the last showing.
     layout()->invalidate();
@@ -225,7 +226,7 @@ void DialogueSynchro::afficheResultat()
 {
     const EtatCompteSynchro::Resultat& r = ctx.compteSynchro.dernierResultat();
     if (!r.quand.isValid()) {
-        Resultat->setPlainText(tr("Aucune synchronisation depuis l'ouverture de Cyclorelle."));
+        resultat_->setPlainText(tr("Aucune synchronisation depuis l'ouverture de Cyclorelle."));
         return;
     }
     // The report's lines stay lines; within each, nothing from the server
@@ -233,7 +234,7 @@ void DialogueSynchro::afficheResultat()
     QStringList lignes = r.texte.split(QLatin1Char('\n'));
     for (QString& ligne : lignes)
         ligne = TexteAffichable(ligne).replace(QChar::ReplacementCharacter, QLatin1Char(' '));
-    Resultat->setPlainText(
+    resultat_->setPlainText(
         tr("%1 le %2 :\n%3")
             .arg(r.reussi ? tr("Synchronisée") : tr("Échec"),
                  Langues::LocaleAffichage().toString(
@@ -243,43 +244,43 @@ void DialogueSynchro::afficheResultat()
 
 std::optional<QUrl> DialogueSynchro::adresse()
 {
-    const QUrl url(Serveur->text().trimmed(), QUrl::StrictMode);
+    const QUrl url(serveur_->text().trimmed(), QUrl::StrictMode);
     if (const auto refus = RefusAdresse(url)) {
         Messages::erreur(tr("Adresse du serveur refusée : %1.").arg(*refus));
-        Serveur->setFocus();
+        serveur_->setFocus();
         return std::nullopt;
     }
-    if (Utilisateur->text().isEmpty()) {
+    if (utilisateur_->text().isEmpty()) {
         Messages::erreur(tr("Donnez le nom d'utilisateur du compte."));
-        Utilisateur->setFocus();
+        utilisateur_->setFocus();
         return std::nullopt;
     }
     return url;
 }
 
-void DialogueSynchro::OKClick()
+void DialogueSynchro::valide()
 {
     const auto url = adresse();
     if (!url)
         return;
     const auto garde = [this, url = *url] {
-        ctx.compteSynchro.fixe({url.toString(), Utilisateur->text(), Automatique->isChecked(),
-                                Carnet->currentData().toString(), Calendrier->currentData().toString(),
-                                empreinte(), Carnet->currentData(RoleNom).toString(),
-                                Calendrier->currentData(RoleNom).toString()});
+        ctx.compteSynchro.fixe({url.toString(), utilisateur_->text(), automatique_->isChecked(),
+                                carnet_->currentData().toString(), calendrier_->currentData().toString(),
+                                empreinte(), carnet_->currentData(RoleNom).toString(),
+                                calendrier_->currentData(RoleNom).toString()});
         // A new address forgets the certificate trusted for the old one, unless
         // the user trusted it again here for the new one (the same certificate).
         ctx.compteSynchro.fixeEmpreinte(empreinte());
         accept();
     };
-    if (MotDePasse->text().isEmpty())
+    if (motDePasse_->text().isEmpty())
         return garde();
     const auto gardeSansTrousseau = [this, garde] {
         // Kept for this run only, and said so.
         sansTrousseau_ = true;
-        if (automatique)
-            automatique->motDePasseDeLaSession = MotDePasse->text();
-        Trousseau->setText(TexteSansTrousseau());
+        if (synchronisations_)
+            synchronisations_->motDePasseDeLaSession = motDePasse_->text();
+        trousseau_->setText(TexteSansTrousseau());
         garde();
     };
     Coffre* c = coffre();
@@ -287,10 +288,10 @@ void DialogueSynchro::OKClick()
         return gardeSansTrousseau();
     // The secret service answers later (it may ask the user to unlock it):
     // OK waits for it, the dialog stays usable.
-    Boutons->setEnabled(false);
-    c->ecrit(CleCoffre(*url, Utilisateur->text()), MotDePasse->text(),
+    boutons_->setEnabled(false);
+    c->ecrit(CleCoffre(*url, utilisateur_->text()), motDePasse_->text(),
              [this, garde, gardeSansTrousseau](const ResultatCoffre& r) {
-                 Boutons->setEnabled(!automatique || !automatique->enCours());
+                 boutons_->setEnabled(!synchronisations_ || !synchronisations_->enCours());
                  if (r.etat == ResultatCoffre::Etat::SansService)
                      gardeSansTrousseau();
                  else if (r.etat != ResultatCoffre::Etat::Ecrit)
@@ -300,84 +301,86 @@ void DialogueSynchro::OKClick()
              });
 }
 
-void DialogueSynchro::MaintenantClick()
+void DialogueSynchro::synchronise()
 {
     const std::optional<CompteSynchro> compte = compteSaisi();
     if (!compte)
         return;
-    const CollectionsChoisies choix{Carnet->currentData().toString(), Calendrier->currentData().toString(),
-                                    Carnet->currentData(RoleNom).toString().isEmpty(),
-                                    Calendrier->currentData(RoleNom).toString().isEmpty()};
+    const CollectionsChoisies choix{carnet_->currentData().toString(), calendrier_->currentData().toString(),
+                                    carnet_->currentData(RoleNom).toString().isEmpty(),
+                                    calendrier_->currentData(RoleNom).toString().isEmpty()};
     lanceSynchro(*compte, choix, false);
 }
 
 void DialogueSynchro::lanceSynchro(const CompteSynchro& compte, const CollectionsChoisies& choix,
                                    bool suppressionsAcceptees)
 {
-    if (!automatique)
+    if (!synchronisations_)
         return;
-    automatique->lance({compte, choix, suppressionsAcceptees, false}, [this, compte = CompteSynchro(compte),
-                                                                       choix](FinSynchroFenetre fin) mutable {
-        if (fin.motDePasseInconnu)
-            return demandeMotDePasse(fin.sansTrousseau);
-        if (fin.sansReseau)
-            return Messages::erreur(
-                tr("%1 : %2.").arg(tr("Synchronisation impossible"), fin.resultat.message));
-        const ResultatSynchro& resultat = fin.resultat;
-        if (!resultat.fait() && faitConfiance(resultat.empreinteRefusee, resultat.message)) {
-            compte.empreinte = empreinte();
-            return lanceSynchro(compte, choix, false);
-        }
-        if (resultat.etat == ResultatSynchro::Etat::TropDeSuppressions &&
-            Messages::confirme(tr("La synchronisation retirerait %1 personnes de la liste des prénoms. Les "
-                                  "retirer quand même ? (La liste d'avant sera gardée dans une copie datée.)")
-                                   .arg(resultat.suppressions)))
-            return lanceSynchro(compte, choix, true);
-        Progression->setRange(0, 1);
-        Progression->setValue(resultat.fait() ? 1 : 0);
-        Etape->clear();
-        const QString texte = resultat.message + LigneCopieDatee(resultat);
-        if (resultat.fait()) {
-            ctx.compteSynchro.apprendNoms(resultat.nomCarnet, resultat.nomCalendrier);
-            montreNomsParDefaut();
-        }
-        ctx.compteSynchro.fixeResultat({Horloge::Maintenant(), resultat.fait(), texte});
-        afficheResultat();
-    });
+    synchronisations_->lance(
+        {compte, choix, suppressionsAcceptees, false},
+        [this, compte = CompteSynchro(compte), choix](FinSynchroFenetre fin) mutable {
+            if (fin.motDePasseInconnu)
+                return demandeMotDePasse(fin.sansTrousseau);
+            if (fin.sansReseau)
+                return Messages::erreur(
+                    tr("%1 : %2.").arg(tr("Synchronisation impossible"), fin.resultat.message));
+            const ResultatSynchro& resultat = fin.resultat;
+            if (!resultat.fait() && faitConfiance(resultat.empreinteRefusee, resultat.message)) {
+                compte.empreinte = empreinte();
+                return lanceSynchro(compte, choix, false);
+            }
+            if (resultat.etat == ResultatSynchro::Etat::TropDeSuppressions &&
+                Messages::confirme(
+                    tr("La synchronisation retirerait %1 personnes de la liste des prénoms. Les "
+                       "retirer quand même ? (La liste d'avant sera gardée dans une copie datée.)")
+                        .arg(resultat.suppressions)))
+                return lanceSynchro(compte, choix, true);
+            progression_->setRange(0, 1);
+            progression_->setValue(resultat.fait() ? 1 : 0);
+            etape_->clear();
+            const QString texte = resultat.message + LigneCopieDatee(resultat);
+            if (resultat.fait()) {
+                ctx.compteSynchro.apprendNoms(resultat.nomCarnet, resultat.nomCalendrier);
+                montreNomsParDefaut();
+            }
+            ctx.compteSynchro.fixeResultat({Horloge::Maintenant(), resultat.fait(), texte});
+            afficheResultat();
+        });
 }
 
 void DialogueSynchro::montreEnCours(bool enCours)
 {
     // While a run goes on, only Annuler answers.
-    Maintenant->setEnabled(!enCours);
-    Chercher->setEnabled(!enCours);
-    Boutons->setEnabled(!enCours);
-    Annuler->setEnabled(enCours);
-    Exclus->fixeDisponible(!enCours);
+    synchroniser_->setEnabled(!enCours);
+    chercher_->setEnabled(!enCours);
+    boutons_->setEnabled(!enCours);
+    annuler_->setEnabled(enCours);
+    exclus_->fixeDisponible(!enCours);
     // A step is shown while its run goes on, whoever started it.
-    Etape->clear();
+    etape_->clear();
     if (enCours)
-        Progression->setRange(0, 0);
-    else if (Progression->maximum() == 0)
-        Progression->setRange(0, 1);
+        progression_->setRange(0, 0);
+    else if (progression_->maximum() == 0)
+        progression_->setRange(0, 1);
 }
 
 void DialogueSynchro::montreAvancement(const QString& etape, int fait, int total)
 {
-    Etape->setText(etape);
+    etape_->setText(etape);
     // Without counts, the bar only says that it works.
-    Progression->setRange(0, std::max(total, 0));
-    Progression->setValue(total > 0 ? fait : 0);
+    progression_->setRange(0, std::max(total, 0));
+    progression_->setValue(total > 0 ? fait : 0);
 }
 
 void DialogueSynchro::demandeMotDePasse(bool sansTrousseau)
 {
     if (sansTrousseau) {
         sansTrousseau_ = true;
-        Trousseau->setText(TexteSansTrousseau());
+        trousseau_->setText(TexteSansTrousseau());
     }
     Messages::erreur(tr("Donnez le mot de passe du compte."));
-    MotDePasse->setFocus();
+    motDePasse_->setFocus();
 }
 
 std::optional<CompteSynchro> DialogueSynchro::compteSaisi()
@@ -385,24 +388,24 @@ std::optional<CompteSynchro> DialogueSynchro::compteSaisi()
     const auto url = adresse();
     if (!url)
         return std::nullopt;
-    QString motDePasse = MotDePasse->text();
+    QString motDePasse = motDePasse_->text();
     // Typed earlier while the desktop has no secret service; otherwise the
     // run reads the secret service.
-    if (motDePasse.isEmpty() && automatique)
-        motDePasse = automatique->motDePasseDeLaSession;
-    return CompteSynchro{*url, Utilisateur->text(), motDePasse, empreinte()};
+    if (motDePasse.isEmpty() && synchronisations_)
+        motDePasse = synchronisations_->motDePasseDeLaSession;
+    return CompteSynchro{*url, utilisateur_->text(), motDePasse, empreinte()};
 }
 
 QString DialogueSynchro::empreinte() const
 {
-    return Serveur->text().trimmed() == serveurEmpreinte_ ? empreinte_ : QString();
+    return serveur_->text().trimmed() == serveurEmpreinte_ ? empreinte_ : QString();
 }
 
 bool DialogueSynchro::faitConfiance(const QString& empreinte, const QString& raison)
 {
     if (empreinte.isEmpty())
         return false;
-    const QString serveur = Serveur->text().trimmed();
+    const QString serveur = serveur_->text().trimmed();
     const QString question =
         tr("Connexion refusée : %1.\n\nEmpreinte SHA-256 du certificat du serveur :\n%2\n\n"
            "Si celui qui gère le serveur vous confirme cette empreinte, vous pouvez faire confiance à ce "
@@ -419,7 +422,7 @@ bool DialogueSynchro::faitConfiance(const QString& empreinte, const QString& rai
     return true;
 }
 
-void DialogueSynchro::ChercherClick()
+void DialogueSynchro::cherche()
 {
     const std::optional<CompteSynchro> compte = compteSaisi();
     if (!compte)
@@ -429,29 +432,30 @@ void DialogueSynchro::ChercherClick()
 
 void DialogueSynchro::chercheCollections(const CompteSynchro& compte)
 {
-    if (!automatique)
+    if (!synchronisations_)
         return;
-    const bool lancee = automatique->lance({compte, {}, false, true}, [this, compte = CompteSynchro(compte)](
-                                                                          FinSynchroFenetre fin) mutable {
-        Recherche->clear();
-        if (fin.motDePasseInconnu)
-            return demandeMotDePasse(fin.sansTrousseau);
-        if (fin.sansReseau)
-            return Messages::erreur(tr("%1 : %2.").arg(tr("Recherche impossible"), fin.collections.erreur));
-        const CollectionsServeur& trouvees = fin.collections;
-        if (!trouvees.erreur.isEmpty() && faitConfiance(trouvees.empreinteRefusee, trouvees.erreur)) {
-            compte.empreinte = empreinte();
-            return chercheCollections(compte);
-        }
-        if (!trouvees.erreur.isEmpty()) {
-            Recherche->setText(tr("Recherche impossible."));
-            Messages::erreur(tr("Recherche impossible : %1.").arg(trouvees.erreur));
-            return;
-        }
-        remplitCollections(trouvees);
-    });
+    const bool lancee = synchronisations_->lance(
+        {compte, {}, false, true}, [this, compte = CompteSynchro(compte)](FinSynchroFenetre fin) mutable {
+            recherche_->clear();
+            if (fin.motDePasseInconnu)
+                return demandeMotDePasse(fin.sansTrousseau);
+            if (fin.sansReseau)
+                return Messages::erreur(
+                    tr("%1 : %2.").arg(tr("Recherche impossible"), fin.collections.erreur));
+            const CollectionsServeur& trouvees = fin.collections;
+            if (!trouvees.erreur.isEmpty() && faitConfiance(trouvees.empreinteRefusee, trouvees.erreur)) {
+                compte.empreinte = empreinte();
+                return chercheCollections(compte);
+            }
+            if (!trouvees.erreur.isEmpty()) {
+                recherche_->setText(tr("Recherche impossible."));
+                Messages::erreur(tr("Recherche impossible : %1.").arg(trouvees.erreur));
+                return;
+            }
+            remplitCollections(trouvees);
+        });
     if (lancee)
-        Recherche->setText(tr("Recherche des carnets d'adresses et des calendriers du serveur…"));
+        recherche_->setText(tr("Recherche des carnets d'adresses et des calendriers du serveur…"));
 }
 
 void DialogueSynchro::remplitCollections(const CollectionsServeur& trouvees)
@@ -459,14 +463,14 @@ void DialogueSynchro::remplitCollections(const CollectionsServeur& trouvees)
     const auto nombre = [](std::size_t n, const QString& aucun, const QString& un, const QString& plusieurs) {
         return n == 0 ? aucun : n == 1 ? un : plusieurs.arg(n);
     };
-    Recherche->setText(
+    recherche_->setText(
         tr("Trouvés : %1, %2.")
             .arg(nombre(trouvees.carnets.size(), tr("aucun carnet"), tr("1 carnet"), tr("%1 carnets")),
                  nombre(trouvees.calendriers.size(), tr("aucun calendrier"), tr("1 calendrier"),
                         tr("%1 calendriers"))));
     const bool carnets = true;
-    for (auto [liste, collections, deCarnets] : {std::tuple{Carnet, &trouvees.carnets, carnets},
-                                                 std::tuple{Calendrier, &trouvees.calendriers, !carnets}}) {
+    for (auto [liste, collections, deCarnets] : {std::tuple{carnet_, &trouvees.carnets, carnets},
+                                                 std::tuple{calendrier_, &trouvees.calendriers, !carnets}}) {
         const QString choisie = liste->currentData().toString();
         // What the synchronisation takes when none is chosen: the one named
         // like the program, else (address books) the first, else a new one.
@@ -495,10 +499,10 @@ void DialogueSynchro::remplitCollections(const CollectionsServeur& trouvees)
     }
 }
 
-void DialogueSynchro::AnnulerClick()
+void DialogueSynchro::annule()
 {
-    if (automatique)
-        automatique->annule();
+    if (synchronisations_)
+        synchronisations_->annule();
 }
 
 } // namespace cyc

@@ -41,34 +41,10 @@ public:
     explicit DialogueSynchro(Contexte& contexte, QWidget* parent = nullptr);
     ~DialogueSynchro() override;
 
-    Contexte& ctx;
-
-    QLineEdit* Serveur = nullptr;
-    QLineEdit* Utilisateur = nullptr;
-    QLineEdit* MotDePasse = nullptr;
-    QLabel* Trousseau = nullptr;
-    // The server's address books and calendars, found by Chercher; the first
-    // item lets the synchronisation choose (and create "Cyclorelle").
-    QComboBox* Carnet = nullptr;
-    QComboBox* Calendrier = nullptr;
-    QPushButton* Chercher = nullptr;
-    // What Chercher is doing, then what it found ("2 carnets, 1 calendrier").
-    QLabel* Recherche = nullptr;
-    QCheckBox* Automatique = nullptr;
-    QPushButton* Maintenant = nullptr;
-    QPushButton* Annuler = nullptr;
-    QProgressBar* Progression = nullptr;
-    // The run's step and counts ("Publication du calendrier : 120 / 1047").
-    QLabel* Etape = nullptr;
-    QPlainTextEdit* Resultat = nullptr;
-    // The contacts removed on some device, with "Rétablir".
-    ContactsExclus* Exclus = nullptr;
-    QDialogButtonBox* Boutons = nullptr;
     // The window's runs, which this dialog's share (one at a time) with the
     // automatic ones, and a password typed while the desktop has no secret
     // service (this run only).
     void fixeAutomatique(SynchroAutomatique* synchronisations);
-    SynchroAutomatique* automatique = nullptr;
 
     // Fills the controls from the state, before showing.
     void montre();
@@ -76,16 +52,45 @@ public:
     // synchronisation took, once known.
     void montreNomParDefaut(QComboBox* liste, const QString& nom);
     void montreNomsParDefaut();
-    void OKClick();
-    void MaintenantClick();
-    void AnnulerClick();
-    void ChercherClick();
+    // OK: the account kept (its password in the secret service), the dialog closed.
+    void valide();
+    // "Synchroniser maintenant".
+    void synchronise();
+    // "Annuler": the run in progress ends.
+    void annule();
+    // "Chercher": the server's address books and calendars in the two lists.
+    void cherche();
 
 protected:
     // The last result is made again in the new language.
     void changeEvent(QEvent* evenement) override;
 
 private:
+    Contexte& ctx;
+    SynchroAutomatique* synchronisations_ = nullptr;
+
+    QLineEdit* serveur_ = nullptr;
+    QLineEdit* utilisateur_ = nullptr;
+    QLineEdit* motDePasse_ = nullptr;
+    QLabel* trousseau_ = nullptr;
+    // The server's address books and calendars, found by "Chercher"; the first
+    // item lets the synchronisation choose (and create "Cyclorelle").
+    QComboBox* carnet_ = nullptr;
+    QComboBox* calendrier_ = nullptr;
+    QPushButton* chercher_ = nullptr;
+    // What "Chercher" is doing, then what it found ("2 carnets, 1 calendrier").
+    QLabel* recherche_ = nullptr;
+    QCheckBox* automatique_ = nullptr;
+    QPushButton* synchroniser_ = nullptr;
+    QPushButton* annuler_ = nullptr;
+    QProgressBar* progression_ = nullptr;
+    // The run's step and counts ("Publication du calendrier : 120 / 1047").
+    QLabel* etape_ = nullptr;
+    QPlainTextEdit* resultat_ = nullptr;
+    // The contacts removed on some device, with "Rétablir".
+    ContactsExclus* exclus_ = nullptr;
+    QDialogButtonBox* boutons_ = nullptr;
+
     // The account as typed, or nothing after saying what is wrong.
     std::optional<QUrl> adresse();
     // The account typed with the password typed or kept for the session;

@@ -140,14 +140,15 @@ TEST_F(Accessibilite, EveryInteractiveElementOfTheRemindersDialogHasAName)
     puis([&](QDialog& d) {
         montre = true;
         auto& rappels = dynamic_cast<DialogueRappels&>(d);
-        rappels.Calendriers->setChecked(true);
+        Controle<QCheckBox>(rappels, u"calendriers"_s).setChecked(true);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&rappels));
         QStringList manquants;
         int vus = 0;
         sansNom(QAccessible::queryAccessibleInterface(&rappels), manquants, vus);
         EXPECT_TRUE(manquants.isEmpty()) << manquants.join(u", "_s).toStdString();
         EXPECT_GE(vus, 8);
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(rappels.Personnes)->text(QAccessible::Name),
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&Controle<QListWidget>(rappels, u"personnes"_s))
+                      ->text(QAccessible::Name),
                   u"Personnes suivies"_s);
     });
     Controle<QAction>(f(), QStringLiteral("rappels")).trigger();
@@ -185,12 +186,13 @@ TEST_F(AccessibiliteAide, EveryInteractiveElementOfTheHelpViewerHasAName)
 
 TEST_F(Accessibilite, SpinButtonIsOneSpinButtonWithValueAndRange)
 {
-    UpDown* spin = app->dialoguePreferences->UpDown[0];
+    UpDown* spin = &Controle<UpDown>(*app->dialoguePreferences, u"flechesTroisCritiques"_s);
+    QLineEdit* champ = &Controle<QLineEdit>(*app->dialoguePreferences, u"champTroisCritiques"_s);
     QAccessibleInterface* element = QAccessible::queryAccessibleInterface(spin);
     ASSERT_NE(element, nullptr);
     EXPECT_EQ(element->role(), QAccessible::SpinBox);
     EXPECT_EQ(element->childCount(), 0);
-    EXPECT_EQ(element->text(QAccessible::Name), NomAccessible(app->dialoguePreferences->Edit[0]));
+    EXPECT_EQ(element->text(QAccessible::Name), NomAccessible(champ));
     EXPECT_FALSE(element->text(QAccessible::Name).isEmpty());
     QAccessibleValueInterface* valeur = element->valueInterface();
     ASSERT_NE(valeur, nullptr);
@@ -200,7 +202,7 @@ TEST_F(Accessibilite, SpinButtonIsOneSpinButtonWithValueAndRange)
     // It controls its field.
     const auto relations = element->relations(QAccessible::Controlled);
     ASSERT_EQ(relations.size(), 1);
-    EXPECT_EQ(relations.front().first->object(), app->dialoguePreferences->Edit[0]);
+    EXPECT_EQ(relations.front().first->object(), champ);
     // Its actions are its arrows.
     const int avant = spin->Position();
     element->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
@@ -228,7 +230,8 @@ TEST_F(Accessibilite, FieldsAreNamedByTheirLabels)
     const Cas cas[] = {{app->dialogueAjout->Ednom, u"Prénom"_s},
                        {app->dialogueAjout->MaskAjout, u"Date de naissance"_s},
                        {app->dialogueModification->Ednom, u"Prénom"_s},
-                       {app->dialoguePreferences->Edit[0], app->dialoguePreferences->Label[0]->text()},
+                       {&Controle<QLineEdit>(*app->dialoguePreferences, u"champTroisCritiques"_s),
+                        Controle<QLabel>(*app->dialoguePreferences, u"libelleTroisCritiques"_s).text()},
                        {app->dialoguePeriode->Edit2, u"Année"_s}};
     for (const Cas& c : cas)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(c.champ)->text(QAccessible::Name), c.nom)
@@ -238,8 +241,11 @@ TEST_F(Accessibilite, FieldsAreNamedByTheirLabels)
 TEST_F(Accessibilite, AffinityFiguresAreLabelledByTheirCaptions)
 {
     const FenetreAffinites& a = *app->fenetreAffinites;
+    const auto etiquette = [&a](const QString& nom) { return &Controle<QLabel>(a, nom); };
     for (const auto& [valeur, libelle] :
-         {std::pair{a.Phy, a.Label2}, {a.moy, a.Label5}, {a.Emo_intel, a.Label8}}) {
+         {std::pair{etiquette(u"physique"_s), etiquette(u"libellePhysique"_s)},
+          {etiquette(u"moyenne"_s), etiquette(u"libelleMoyenne"_s)},
+          {etiquette(u"emotionnelleIntellectuelle"_s), etiquette(u"libelleEmotionnelleIntellectuelle"_s)}}) {
         const auto relations = QAccessible::queryAccessibleInterface(valeur)->relations(QAccessible::Label);
         EXPECT_TRUE(std::any_of(relations.begin(), relations.end(), [libelle](const auto& r) {
             return r.first->object() == libelle;
@@ -425,7 +431,8 @@ TEST_F(Accessibilite, YearDiagramDescribesPersonAndYear)
     app->dialoguePeriode->UpDown2->setPosition(2004);
     Declenche(f(), QStringLiteral("annorama"));
     ASSERT_TRUE(app->fenetreAnnorama->isVisible());
-    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(app->fenetreAnnorama->PaintBox1);
+    QAccessibleInterface* element =
+        QAccessible::queryAccessibleInterface(&Controle<QWidget>(*app->fenetreAnnorama, u"surface"_s));
     EXPECT_EQ(element->role(), QAccessible::Chart);
     EXPECT_FALSE(element->text(QAccessible::Name).isEmpty());
     const QString d = element->text(QAccessible::Description);

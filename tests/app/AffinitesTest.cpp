@@ -43,12 +43,21 @@ protected:
         emit liste.activated(index);
     }
 
-    // Phy, emo, intel, moy, prenom1, prenom2, phy_emo, Phy_intel, Emo_intel.
+    QComboBox& liste1() { return Controle<QComboBox>(a(), u"premierePersonne"_s); }
+    QComboBox& liste2() { return Controle<QComboBox>(a(), u"secondePersonne"_s); }
+    QPushButton& calculer() { return Controle<QPushButton>(a(), u"calculer"_s); }
+    QPushButton& imprimer() { return Controle<QPushButton>(a(), u"imprimer"_s); }
+
+    // In the order of the settings keys Phy, emo, intel, moy, prenom1,
+    // prenom2, phy_emo, Phy_intel, Emo_intel.
     QStringList resultats()
     {
-        return {a().Phy->text(),     a().emo->text(),       a().intel->text(),
-                a().moy->text(),     a().prenom1->text(),   a().prenom2->text(),
-                a().phy_emo->text(), a().Phy_intel->text(), a().Emo_intel->text()};
+        QStringList textes;
+        for (const QString& nom : {u"physique"_s, u"emotionnelle"_s, u"intellectuelle"_s, u"moyenne"_s,
+                                   u"premierPrenom"_s, u"secondPrenom"_s, u"physiqueEmotionnelle"_s,
+                                   u"physiqueIntellectuelle"_s, u"emotionnelleIntellectuelle"_s})
+            textes.append(Controle<QLabel>(a(), nom).text());
+        return textes;
     }
 };
 
@@ -61,9 +70,9 @@ TEST_F(Affinites, ResultsShownWithCommasAndAgainAfterARestart)
     ecritPersonnes({Paul, Julie});
     demarre();
     ouvre([&](QDialog&) {
-        choisit(*a().ListeNoms1, 1); // Paul, after Julie in the sorted list
-        choisit(*a().ListeNoms2, 0);
-        a().Calculer->click();
+        choisit(liste1(), 1); // Paul, after Julie in the sorted list
+        choisit(liste2(), 0);
+        calculer().click();
         EXPECT_TRUE(a().isVisible());
     });
     EXPECT_EQ(resultats(), PaulEtJulie);
@@ -71,11 +80,11 @@ TEST_F(Affinites, ResultsShownWithCommasAndAgainAfterARestart)
 
     redemarre();
     EXPECT_EQ(resultats(), PaulEtJulie);
-    EXPECT_EQ(a().ListeNoms1->currentIndex(), 1);
-    EXPECT_EQ(a().ListeNoms2->currentIndex(), 0);
+    EXPECT_EQ(liste1().currentIndex(), 1);
+    EXPECT_EQ(liste2().currentIndex(), 0);
     ouvre([&](QDialog&) {
-        EXPECT_TRUE(a().Calculer->isEnabled());
-        EXPECT_TRUE(a().Imprimer->isEnabled());
+        EXPECT_TRUE(calculer().isEnabled());
+        EXPECT_TRUE(imprimer().isEnabled());
     });
 
     // The persons gone, the results stay on display.
@@ -84,8 +93,8 @@ TEST_F(Affinites, ResultsShownWithCommasAndAgainAfterARestart)
     ecritPersonnes({});
     demarre();
     EXPECT_EQ(resultats(), PaulEtJulie);
-    EXPECT_EQ(a().ListeNoms1->count(), 0);
-    EXPECT_EQ(a().ListeNoms1->currentIndex(), -1);
+    EXPECT_EQ(liste1().count(), 0);
+    EXPECT_EQ(liste1().currentIndex(), -1);
 }
 
 TEST_F(Affinites, SamePersonTwiceIsAHundredPerCentEverywhere)
@@ -93,9 +102,9 @@ TEST_F(Affinites, SamePersonTwiceIsAHundredPerCentEverywhere)
     ecritPersonnes({Paul, Julie});
     demarre();
     ouvre([&](QDialog&) {
-        choisit(*a().ListeNoms1, 0);
-        choisit(*a().ListeNoms2, 0);
-        a().Calculer->click();
+        choisit(liste1(), 0);
+        choisit(liste2(), 0);
+        calculer().click();
     });
     const QString cent = u"100,00 %"_s;
     const QString julie = u"Julie : 28/10/1982"_s;
@@ -129,11 +138,11 @@ TEST_F(Affinites, EntryWhoseDateIsNotADateIsReportedAndChangesNothing)
         messages.vide();
         bool ouvert = false;
         ouvre([&](QDialog&) {
-            choisit(*a().ListeNoms1, c.index1);
-            choisit(*a().ListeNoms2, c.index2);
-            a().Calculer->click();
+            choisit(liste1(), c.index1);
+            choisit(liste2(), c.index2);
+            calculer().click();
             ouvert = a().isVisible();
-            EXPECT_TRUE(a().Imprimer->isEnabled());
+            EXPECT_TRUE(imprimer().isEnabled());
         });
         EXPECT_EQ(messages.erreurs, QStringList{u"'31/02/1990' n'est pas une date correcte"_s});
         EXPECT_TRUE(messages.informations.isEmpty());
@@ -148,32 +157,33 @@ TEST_F(Affinites, CalculateNeedsBothSelectionsAndPrintAFirstNameOnDisplay)
     ecritPersonnes({Paul, Julie});
     demarre();
     const QStringList vides = resultats();
-    QSignalSpy impressions(&a(), &FenetreAffinites::ImprimerDemande);
+    QSignalSpy impressions(&a(), &FenetreAffinites::impressionDemandee);
     ouvre([&](QDialog&) {
-        EXPECT_EQ(a().focusWidget(), a().ListeNoms1);
-        EXPECT_FALSE(a().Calculer->isEnabled());
-        EXPECT_FALSE(a().Imprimer->isEnabled());
-        choisit(*a().ListeNoms2, 1);
-        EXPECT_FALSE(a().Calculer->isEnabled());
-        choisit(*a().ListeNoms1, 0);
-        EXPECT_TRUE(a().Calculer->isEnabled());
-        EXPECT_FALSE(a().Imprimer->isEnabled());
+        EXPECT_EQ(a().focusWidget(), &liste1());
+        EXPECT_FALSE(calculer().isEnabled());
+        EXPECT_FALSE(imprimer().isEnabled());
+        choisit(liste2(), 1);
+        EXPECT_FALSE(calculer().isEnabled());
+        choisit(liste1(), 0);
+        EXPECT_TRUE(calculer().isEnabled());
+        EXPECT_FALSE(imprimer().isEnabled());
 
         // Asked for anyway with one list empty: nothing happens.
-        a().ListeNoms2->setCurrentIndex(-1);
-        a().CalculerClick();
+        liste2().setCurrentIndex(-1);
+        calculer().setEnabled(true);
+        calculer().click();
         EXPECT_EQ(resultats(), vides);
 
-        choisit(*a().ListeNoms2, 1);
-        a().Calculer->click();
-        EXPECT_TRUE(a().Imprimer->isEnabled());
+        choisit(liste2(), 1);
+        calculer().click();
+        EXPECT_TRUE(imprimer().isEnabled());
         // Printing is asked for once; the results and the window stay.
         const QStringList affiches = resultats();
-        a().Imprimer->click();
+        imprimer().click();
         EXPECT_EQ(impressions.count(), 1);
         EXPECT_EQ(resultats(), affiches);
         EXPECT_TRUE(a().isVisible());
-        a().Annuler->click();
+        Controle<QPushButton>(a(), u"quitter"_s).click();
         EXPECT_FALSE(a().isVisible());
     });
     EXPECT_EQ(vides[4], u"     "_s);
@@ -197,7 +207,7 @@ TEST_F(Affinites, PrintIsEnabledAtShowByTheFirstNameOnDisplay)
         if (!c.ini.isEmpty())
             ecritIni(c.ini);
         demarre();
-        ouvre([&](QDialog&) { EXPECT_EQ(a().Imprimer->isEnabled(), c.imprimer); });
+        ouvre([&](QDialog&) { EXPECT_EQ(imprimer().isEnabled(), c.imprimer); });
         arrete();
         QFile::remove(cheminIni());
     }
@@ -208,12 +218,12 @@ TEST_F(Affinites, PersonAddedMeanwhileIsInBothListsAndNeitherKeepsASelection)
     ecritPersonnes({Paul, Julie});
     ecritIni(u"[Faffinite]\nItIndex1=1\nItIndex2=0\nPhy=4,35 %\n"_s);
     demarre();
-    ASSERT_EQ(a().ListeNoms1->currentIndex(), 1);
-    ASSERT_EQ(a().ListeNoms2->currentIndex(), 0);
+    ASSERT_EQ(liste1().currentIndex(), 1);
+    ASSERT_EQ(liste2().currentIndex(), 0);
     const QStringList affiches = resultats();
 
     app->ctx.registre.ajoute(u"Anne né(e) le 01/02/1990"_s);
-    for (QComboBox* liste : {a().ListeNoms1, a().ListeNoms2}) {
+    for (QComboBox* liste : {&liste1(), &liste2()}) {
         QStringList elements;
         for (int i = 0; i < liste->count(); ++i)
             elements.append(liste->itemText(i));
@@ -222,7 +232,7 @@ TEST_F(Affinites, PersonAddedMeanwhileIsInBothListsAndNeitherKeepsASelection)
     }
     EXPECT_EQ(resultats(), affiches);
     EXPECT_EQ(a().cursor().shape(), Qt::ArrowCursor);
-    ouvre([&](QDialog&) { EXPECT_FALSE(a().Calculer->isEnabled()); });
+    ouvre([&](QDialog&) { EXPECT_FALSE(calculer().isEnabled()); });
 }
 
 TEST_F(Affinites, ControlsWithTheirTextsHintsAndColours)
@@ -238,23 +248,23 @@ TEST_F(Affinites, ControlsWithTheirTextsHintsAndColours)
         QColor couleur; // invalid: the window's own
         bool gras;
     } etiquettes[] = {
-        {"Label1", u"Choisissez un prénom dans chaque liste et cliquez sur calculer."_s, bleu, false},
-        {"Label2", u"Physique :"_s, rouge, false},
-        {"Phy", u"0"_s, rouge, false},
-        {"Label3", u"Emotionnelle :"_s, bleu, false},
-        {"emo", u"0"_s, bleu, false},
-        {"Label4", u"Intellectuelle :"_s, vert, false},
-        {"intel", u"0"_s, vert, false},
-        {"Label5", u"Moyenne :"_s, {}, true},
-        {"moy", u"0"_s, {}, true},
-        {"prenom1", u"     "_s, {}, false},
-        {"prenom2", u"     "_s, {}, false},
-        {"Label6", u"Physique + Emotionnelle :"_s, pourpre, false},
-        {"phy_emo", u"0"_s, pourpre, false},
-        {"Label7", u"Physique + Intellectuelle :"_s, pourpre, false},
-        {"Phy_intel", u"0"_s, pourpre, false},
-        {"Label8", u"Emotionnelle + Intellectuelle :"_s, pourpre, false},
-        {"Emo_intel", u"0"_s, pourpre, false},
+        {"consigne", u"Choisissez un prénom dans chaque liste et cliquez sur calculer."_s, bleu, false},
+        {"libellePhysique", u"Physique :"_s, rouge, false},
+        {"physique", u"0"_s, rouge, false},
+        {"libelleEmotionnelle", u"Emotionnelle :"_s, bleu, false},
+        {"emotionnelle", u"0"_s, bleu, false},
+        {"libelleIntellectuelle", u"Intellectuelle :"_s, vert, false},
+        {"intellectuelle", u"0"_s, vert, false},
+        {"libelleMoyenne", u"Moyenne :"_s, {}, true},
+        {"moyenne", u"0"_s, {}, true},
+        {"premierPrenom", u"     "_s, {}, false},
+        {"secondPrenom", u"     "_s, {}, false},
+        {"libellePhysiqueEmotionnelle", u"Physique + Emotionnelle :"_s, pourpre, false},
+        {"physiqueEmotionnelle", u"0"_s, pourpre, false},
+        {"libellePhysiqueIntellectuelle", u"Physique + Intellectuelle :"_s, pourpre, false},
+        {"physiqueIntellectuelle", u"0"_s, pourpre, false},
+        {"libelleEmotionnelleIntellectuelle", u"Emotionnelle + Intellectuelle :"_s, pourpre, false},
+        {"emotionnelleIntellectuelle", u"0"_s, pourpre, false},
     };
     const QColor normale = a().palette().color(QPalette::WindowText);
     for (const auto& e : etiquettes) {
@@ -268,7 +278,9 @@ TEST_F(Affinites, ControlsWithTheirTextsHintsAndColours)
         // Every text fits its label.
         EXPECT_LE(l->fontMetrics().horizontalAdvance(e.texte), l->width());
     }
-    for (const char* valeur : {"Phy", "emo", "intel", "moy", "phy_emo", "Phy_intel", "Emo_intel"}) {
+    for (const char* valeur :
+         {"physique", "emotionnelle", "intellectuelle", "moyenne", "physiqueEmotionnelle",
+          "physiqueIntellectuelle", "emotionnelleIntellectuelle"}) {
         auto* l = a().findChild<QLabel*>(QString::fromLatin1(valeur));
         EXPECT_EQ(l->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << valeur;
         // Room for the widest value.
@@ -280,20 +292,25 @@ TEST_F(Affinites, ControlsWithTheirTextsHintsAndColours)
         const char* nom;
         QString titre;
     } groupes[] = {
-        {"GroupBox1", u"Affinités de base : "_s},
-        {"GroupBox2", u"Affinités couplées : "_s},
-        {"GroupBox3", u"Prénoms : "_s},
+        {"affinitesDeBase", u"Affinités de base : "_s},
+        {"affinitesCouplees", u"Affinités couplées : "_s},
+        {"prenoms", u"Prénoms : "_s},
     };
     for (const auto& g : groupes) {
         auto* boite = a().findChild<QGroupBox*>(QString::fromLatin1(g.nom));
         ASSERT_NE(boite, nullptr) << g.nom;
         EXPECT_EQ(boite->title(), g.titre);
     }
-    EXPECT_EQ(a().Phy->parentWidget(), a().GroupBox1);
-    EXPECT_EQ(a().prenom2->parentWidget(), a().GroupBox3);
-    EXPECT_EQ(a().Emo_intel->parentWidget(), a().GroupBox2);
-    EXPECT_EQ(a().Shape1->parentWidget(), a().GroupBox1);
-    EXPECT_EQ(a().Shape1->height(), 1);
+    const auto& deBase = Controle<QGroupBox>(a(), u"affinitesDeBase"_s);
+    EXPECT_EQ(Controle<QLabel>(a(), u"physique"_s).parentWidget(), &deBase);
+    EXPECT_EQ(Controle<QLabel>(a(), u"secondPrenom"_s).parentWidget(),
+              &Controle<QGroupBox>(a(), u"prenoms"_s));
+    EXPECT_EQ(Controle<QLabel>(a(), u"emotionnelleIntellectuelle"_s).parentWidget(),
+              &Controle<QGroupBox>(a(), u"affinitesCouplees"_s));
+    const auto& trait = Controle<QFrame>(a(), u"traitMoyenne"_s);
+    EXPECT_EQ(trait.parentWidget(), &deBase);
+    EXPECT_EQ(trait.height(), 1);
+    const auto& panneau = Controle<QFrame>(a(), u"panneauChoix"_s);
 
     const struct
     {
@@ -301,9 +318,9 @@ TEST_F(Affinites, ControlsWithTheirTextsHintsAndColours)
         QString texte;
         QString conseil;
     } boutons[] = {
-        {"Calculer", u"&Calculer"_s, u"Calculer les affinités"_s},
-        {"Annuler", u"&Quitter"_s, u"Quitter"_s},
-        {"Imprimer", u"&Imprimer"_s, u"Imprimer les résultats affichés"_s},
+        {"calculer", u"&Calculer"_s, u"Calculer les affinités"_s},
+        {"quitter", u"&Quitter"_s, u"Quitter"_s},
+        {"imprimer", u"&Imprimer"_s, u"Imprimer les résultats affichés"_s},
     };
     for (const auto& b : boutons) {
         auto* bouton = a().findChild<QPushButton*>(QString::fromLatin1(b.nom));
@@ -311,16 +328,16 @@ TEST_F(Affinites, ControlsWithTheirTextsHintsAndColours)
         EXPECT_EQ(bouton->text(), b.texte);
         EXPECT_EQ(bouton->toolTip(), b.conseil);
         // Along the bottom with the two lists.
-        EXPECT_EQ(bouton->parentWidget(), a().Panel1);
+        EXPECT_EQ(bouton->parentWidget(), &panneau);
     }
-    EXPECT_TRUE(a().Calculer->isDefault());
-    for (const char* nom : {"ListeNoms1", "ListeNoms2"}) {
+    EXPECT_TRUE(calculer().isDefault());
+    for (const char* nom : {"premierePersonne", "secondePersonne"}) {
         auto* liste = a().findChild<QComboBox*>(QString::fromLatin1(nom));
         ASSERT_NE(liste, nullptr) << nom;
         EXPECT_FALSE(liste->isEditable());
-        EXPECT_EQ(liste->parentWidget(), a().Panel1);
+        EXPECT_EQ(liste->parentWidget(), &panneau);
     }
-    EXPECT_EQ(a().Panel1->geometry().bottom(), a().height() - 1);
+    EXPECT_EQ(panneau.geometry().bottom(), a().height() - 1);
 }
 
 } // namespace

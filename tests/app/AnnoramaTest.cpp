@@ -64,7 +64,7 @@ protected:
     // The diagram the core draws for this result on the window's client area.
     QImage dessinAttendu(const ResultatAnnee& resultat)
     {
-        const QSize taille = a().PaintBox1->size();
+        const QSize taille = Controle<QWidget>(a(), u"surface"_s).size();
         QImage image(taille, QImage::Format_RGB32);
         {
             QPainter peintre(&image);
@@ -118,7 +118,7 @@ TEST_P(Naissance, BirthAfterFirstJanuaryIsRefusedWithBothDates)
     const Niveaux avant = etat().MoisAnnee();
     messages.vide();
     annee(cas.annee);
-    a().Affiche1->trigger();
+    Controle<QAction>(a(), u"reactualiser"_s).trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(messages.informations, QStringList{message});
     EXPECT_FALSE(a().isVisible());
@@ -169,7 +169,7 @@ TEST_F(Annorama, ShownWindowScoresTheWorkedExamples)
         EXPECT_EQ(etat().NoteMois(), attendu(prenom, e.naissance, 2001).NoteMois);
         // Another entry selected: "Réactualise" scores it, a showing again too.
         choisit(1 - e.index);
-        a().Affiche1->trigger();
+        Controle<QAction>(a(), u"reactualiser"_s).trigger();
         EXPECT_NE(etat().MoisAnnee(), e.niveaux);
     }
 }
@@ -182,31 +182,32 @@ TEST_F(Annorama, ImageHoldsTheDiagramOfTheLastScoringAndPaintingCopiesIt)
     ASSERT_TRUE(a().isVisible());
     const ResultatAnnee r = attendu(u"Paul"_s, {2000, 1, 1}, 2001);
     // A first start gives a client area of 300 x 300.
-    const QSize client = a().PaintBox1->size();
+    const QSize client = Controle<QWidget>(a(), u"surface"_s).size();
     EXPECT_EQ(client, QSize(300, 300));
-    EXPECT_EQ(a().ImageAnnee.size(), client);
-    EXPECT_EQ(a().ImageAnnee, dessinAttendu(r));
+    EXPECT_EQ(a().image().size(), client);
+    EXPECT_EQ(a().image(), dessinAttendu(r));
 
     // February and May reach the top level, June the lowest: at 60 pixels
     // from the centre the first are inside their wedge, the last is not.
     const int cx = client.width() / 2;
     const int cy = client.height() / 2;
     const auto couleur = [&](int mois, int rayon) {
-        return a().ImageAnnee.pixelColor(PointCadran(cx, cy, 5 * mois, rayon));
+        return a().image().pixelColor(PointCadran(cx, cy, 5 * mois, rayon));
     };
     EXPECT_EQ(couleur(2, 60), OrFonce);
     EXPECT_EQ(couleur(5, 60), OrFonce);
     EXPECT_EQ(couleur(6, 60), OrPale);
-    EXPECT_EQ(a().ImageAnnee.pixelColor(cx, cy), OrFonce);
-    EXPECT_EQ(a().ImageAnnee.pixelColor(0, 0), a().palette().color(QPalette::Button));
+    EXPECT_EQ(a().image().pixelColor(cx, cy), OrFonce);
+    EXPECT_EQ(a().image().pixelColor(0, 0), a().palette().color(QPalette::Button));
 
     // Painting shows the image as it is; it neither scores nor draws.
     app->ctx.annorama.fixeChoix(TChoixAnnee{u"Paul"_s, {2000, 1, 1}, {2005, 1, 1}});
     app->ctx.annorama.calcule(PoidsAnnee::ParDefaut);
     ASSERT_NE(etat().MoisAnnee(), r.MoisAnnee);
-    QImage peint = a().PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(peint, a().ImageAnnee);
-    EXPECT_EQ(a().ImageAnnee, dessinAttendu(r));
+    QImage peint =
+        Controle<QWidget>(a(), u"surface"_s).grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(peint, a().image());
+    EXPECT_EQ(a().image(), dessinAttendu(r));
 }
 
 TEST_F(Annorama, ResizingDrawsTheDiagramAgainAtTheNewSize)
@@ -219,9 +220,9 @@ TEST_F(Annorama, ResizingDrawsTheDiagramAgainAtTheNewSize)
         a().resize(taille.width(), taille.height() + a().menuBar()->height());
         QCoreApplication::processEvents();
         SCOPED_TRACE(taille.width());
-        ASSERT_EQ(a().PaintBox1->size(), taille);
-        EXPECT_EQ(a().ImageAnnee.size(), taille);
-        EXPECT_EQ(a().ImageAnnee, dessinAttendu(r));
+        ASSERT_EQ(Controle<QWidget>(a(), u"surface"_s).size(), taille);
+        EXPECT_EQ(a().image().size(), taille);
+        EXPECT_EQ(a().image(), dessinAttendu(r));
     }
 }
 
@@ -234,22 +235,22 @@ TEST_F(Annorama, MenusHaveTheirTextsAndHelpNumbers)
         const char16_t* texte;
         int aide;
     } items[] = {
-        {"Calcule1", u"&Autre année...", 975},
-        {"Affiche1", u"&Réactualise", 975},
-        {"Fermer1", u"&Fermer", 975},
-        {"Prfrences1", u"&Préférences...", 950},
-        {"MnuFenTJV", u"&Fenêtre toujours visible", 950},
-        {"Configurationdelimprimante1", u"&Configuration de l'imprimante...", 985},
-        {"Imprimer1", u"&Imprimer...", 985},
+        {"autreAnnee", u"&Autre année...", 975},
+        {"reactualiser", u"&Réactualise", 975},
+        {"fermer", u"&Fermer", 975},
+        {"preferences", u"&Préférences...", 950},
+        {"toujoursVisible", u"&Fenêtre toujours visible", 950},
+        {"configurationImprimante", u"&Configuration de l'imprimante...", 985},
+        {"imprimer", u"&Imprimer...", 985},
         // The pop-up items take the window's number.
-        {"Autreanne1", u"&Autre année...", 900},
-        {"Ractualise1", u"&Réactualise", 900},
-        {"Prfrences2", u"&Préférences...", 900},
-        {"Imprimer2", u"Imprimer...", 900},
-        {"Fermer2", u"&Fermer", 900},
+        {"autreAnneeContextuel", u"&Autre année...", 900},
+        {"reactualiserContextuel", u"&Réactualise", 900},
+        {"preferencesContextuel", u"&Préférences...", 900},
+        {"imprimerContextuel", u"Imprimer...", 900},
+        {"fermerContextuel", u"&Fermer", 900},
         // The picture has the command's own page, from either menu.
-        {"EnregistrerImage1", u"&Enregistrer l'image...", 1030},
-        {"EnregistrerImage2", u"&Enregistrer l'image...", 1030},
+        {"enregistrerImage", u"&Enregistrer l'image...", 1030},
+        {"enregistrerImageContextuel", u"&Enregistrer l'image...", 1030},
     };
     for (const auto& item : items) {
         QAction* action = a().findChild<QAction*>(QString::fromLatin1(item.nom));
@@ -262,10 +263,11 @@ TEST_F(Annorama, MenusHaveTheirTextsAndHelpNumbers)
         menus << menu->text() + u' ' + QString::number(Aide::contexteDe(menu->menu()));
     EXPECT_EQ(menus, (QStringList{u"&Fichier 975"_s, u"&Options 950"_s, u"&Impression 985"_s}));
     QStringList popup;
-    for (QAction* item : a().PopupMenu1->actions())
+    for (QAction* item : Controle<QMenu>(a(), u"menuContextuel"_s).actions())
         popup << (item->isSeparator() ? u"-"_s : item->objectName());
-    EXPECT_EQ(popup, (QStringList{u"Autreanne1"_s, u"Ractualise1"_s, u"Prfrences2"_s, u"Imprimer2"_s, u"-"_s,
-                                  u"Fermer2"_s, u"-"_s, u"EnregistrerImage2"_s}));
+    EXPECT_EQ(popup, (QStringList{u"autreAnneeContextuel"_s, u"reactualiserContextuel"_s,
+                                  u"preferencesContextuel"_s, u"imprimerContextuel"_s, u"-"_s,
+                                  u"fermerContextuel"_s, u"-"_s, u"enregistrerImageContextuel"_s}));
     EXPECT_EQ(Aide::contexteDe(&a()), 900);
     EXPECT_EQ(a().windowTitle(), u"Annorama"_s);
 }
@@ -287,14 +289,14 @@ TEST_F(Annorama, OtherYearRescoresWithTheYearThePeriodDialogShowsHoweverItCloses
             annee(c.annee);
             (app->dialoguePeriode->*(c.bouton))->click();
         });
-        a().Autreanne1->trigger();
+        Controle<QAction>(a(), u"autreAnneeContextuel"_s).trigger();
         EXPECT_TRUE(montre);
         EXPECT_EQ(app->dialoguePeriode->result(),
                   c.bouton == &DialoguePeriode::Calculer ? QDialog::Accepted : QDialog::Rejected);
         EXPECT_TRUE(a().isVisible());
         EXPECT_EQ(a().windowTitle(), u"Annorama de Paul pour l'année %1"_s.arg(c.annee));
         EXPECT_EQ(etat().MoisAnnee(), attendu(u"Paul"_s, {2000, 1, 1}, c.annee).MoisAnnee);
-        EXPECT_EQ(a().ImageAnnee, dessinAttendu(attendu(u"Paul"_s, {2000, 1, 1}, c.annee)));
+        EXPECT_EQ(a().image(), dessinAttendu(attendu(u"Paul"_s, {2000, 1, 1}, c.annee)));
     }
     // The monthly chart followed the accepted calculation only.
     EXPECT_EQ(app->ctx.calcul.CalculCourant.DateCalcul.annee, 2003);
@@ -304,7 +306,7 @@ TEST_F(Annorama, OtherYearRescoresWithTheYearThePeriodDialogShowsHoweverItCloses
         annee(1999);
         app->dialoguePeriode->Annuler->click();
     });
-    a().Calcule1->trigger();
+    Controle<QAction>(a(), u"autreAnnee"_s).trigger();
     EXPECT_EQ(messages.informations.size(), 1);
     QCoreApplication::processEvents();
     EXPECT_FALSE(a().isVisible());
@@ -316,7 +318,7 @@ TEST_F(Annorama, OtherYearWithoutASelectedEntrySaysSoAndCloses)
     demarre();
     ouvre(0, 2001);
     choisit(-1);
-    a().Calcule1Click();
+    Controle<QAction>(a(), u"autreAnnee"_s).trigger();
     EXPECT_EQ(messages.informations, QStringList{Aucun});
     EXPECT_EQ(dialoguesSansScript, 0);
     EXPECT_FALSE(a().isVisible());
@@ -347,7 +349,8 @@ TEST_F(Annorama, HandEditedEntryThatIsNoDateClosesTheWindowWithoutAWord)
     ouvre(1, 2001);
     ASSERT_TRUE(a().isVisible());
     const TChoixAnnee choix = etat().ChoixAnnee();
-    for (QAction* commande : {a().Affiche1, a().Calcule1}) {
+    for (QAction* commande :
+         {&Controle<QAction>(a(), u"reactualiser"_s), &Controle<QAction>(a(), u"autreAnnee"_s)}) {
         SCOPED_TRACE(commande->objectName().toStdString());
         ouvre(1, 2001);
         ASSERT_TRUE(a().isVisible());
@@ -367,28 +370,29 @@ TEST_F(Annorama, CloseAndPreferencesAndPrintItems)
     ecritPersonnes({u"Paul né(e) le 01/01/2000"_s});
     demarre();
     ouvre(0, 2001);
-    QSignalSpy impressions(&a(), &FenetreAnnorama::ImprimerDemande);
-    a().Imprimer1->trigger();
-    a().Imprimer2->trigger();
+    QSignalSpy impressions(&a(), &FenetreAnnorama::impressionDemandee);
+    Controle<QAction>(a(), u"imprimer"_s).trigger();
+    Controle<QAction>(a(), u"imprimerContextuel"_s).trigger();
     EXPECT_EQ(impressions.size(), 2);
     EXPECT_TRUE(messages.informations.isEmpty());
     EXPECT_EQ(dialoguesSansScript, 0);
 
     QDialog* ouvert = nullptr;
     puis([&](QDialog& d) { ouvert = &d; });
-    a().Prfrences2->trigger();
+    Controle<QAction>(a(), u"preferencesContextuel"_s).trigger();
     EXPECT_EQ(ouvert, app->dialoguePreferences);
     EXPECT_TRUE(a().isVisible());
 
     bool pendant = true;
     Imprimante::Configuration.remplace(
-        [&](QWidget*) { pendant = a().Configurationdelimprimante1->isEnabled(); });
-    a().Configurationdelimprimante1->trigger();
+        [&](QWidget*) { pendant = Controle<QAction>(a(), u"configurationImprimante"_s).isEnabled(); });
+    Controle<QAction>(a(), u"configurationImprimante"_s).trigger();
     EXPECT_FALSE(pendant);
-    EXPECT_TRUE(a().Configurationdelimprimante1->isEnabled());
+    EXPECT_TRUE(Controle<QAction>(a(), u"configurationImprimante"_s).isEnabled());
 
     const Niveaux niveaux = etat().MoisAnnee();
-    for (QAction* fermer : {a().Fermer1, a().Fermer2}) {
+    for (QAction* fermer :
+         {&Controle<QAction>(a(), u"fermer"_s), &Controle<QAction>(a(), u"fermerContextuel"_s)}) {
         MontreDevant(&a());
         fermer->trigger();
         EXPECT_FALSE(a().isVisible());
@@ -402,7 +406,7 @@ TEST_F(Annorama, AlwaysOnTopIsAppliedWhenShownAndTakenOffAtOnce)
     ecritPersonnes({u"Paul né(e) le 01/01/2000"_s});
     ecritIni(u"[Annoscop]\nTJV=2\n"_s);
     demarre();
-    EXPECT_TRUE(a().MnuFenTJV->isChecked());
+    EXPECT_TRUE(Controle<QAction>(a(), u"toujoursVisible"_s).isChecked());
     EXPECT_FALSE(a().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     ouvre(0, 2001);
     QCoreApplication::processEvents();
@@ -410,8 +414,8 @@ TEST_F(Annorama, AlwaysOnTopIsAppliedWhenShownAndTakenOffAtOnce)
     EXPECT_TRUE(a().isVisible());
 
     const QString titre = a().windowTitle();
-    a().MnuFenTJV->trigger();
-    EXPECT_FALSE(a().MnuFenTJV->isChecked());
+    Controle<QAction>(a(), u"toujoursVisible"_s).trigger();
+    EXPECT_FALSE(Controle<QAction>(a(), u"toujoursVisible"_s).isChecked());
     EXPECT_FALSE(a().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(a().isVisible());
     EXPECT_EQ(a().windowTitle(), titre);

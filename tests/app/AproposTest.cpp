@@ -45,6 +45,10 @@ protected:
     }
 
     DialogueAPropos& a() { return *app->dialogueAPropos; }
+    QLabel& version() { return Controle<QLabel>(a(), u"version"_s); }
+    // The two links: the web page and the mail address.
+    QLabel& siteWeb() { return Controle<QLabel>(a(), u"siteWeb"_s); }
+    QLabel& courriel() { return Controle<QLabel>(a(), u"courriel"_s); }
 
     // Opens the box from the main window and runs the script while it shows.
     void ouvre(std::function<void(DialogueAPropos&)> script)
@@ -59,7 +63,7 @@ protected:
 
 TEST_F(Apropos, VersionLineThenTheCreditTextOfTheFooters)
 {
-    const QString texte = a().Label1->text();
+    const QString texte = version().text();
     const QStringList lignes = texte.split(u'\n');
     ASSERT_EQ(lignes.size(), 2);
     EXPECT_TRUE(lignes[0].startsWith(u"Cyclorelle"_s));
@@ -71,11 +75,11 @@ TEST_F(Apropos, VersionLineThenTheCreditTextOfTheFooters)
 
 TEST_F(Apropos, TextsFitTheirLabels)
 {
-    const QFontMetrics mesures(a().Label1->font());
-    for (const QString& ligne : a().Label1->text().split(u'\n'))
-        EXPECT_LE(mesures.horizontalAdvance(ligne), a().Label1->width()) << ligne.toStdString();
-    EXPECT_LE(2 * mesures.height(), a().Label1->height());
-    for (QLabel* lien : {static_cast<QLabel*>(a().Label2), static_cast<QLabel*>(a().Label3)})
+    const QFontMetrics mesures(version().font());
+    for (const QString& ligne : version().text().split(u'\n'))
+        EXPECT_LE(mesures.horizontalAdvance(ligne), version().width()) << ligne.toStdString();
+    EXPECT_LE(2 * mesures.height(), version().height());
+    for (QLabel* lien : {&siteWeb(), &courriel()})
         EXPECT_LE(QFontMetrics(lien->font()).horizontalAdvance(lien->text()), lien->width())
             << lien->text().toStdString();
 }
@@ -88,24 +92,24 @@ TEST_F(Apropos, ControlsInTheirPlaces)
         QWidget* controle;
         QRect place;
     } places[] = {
-        {a().findChild<QLabel*>(u"Image2"_s), QRect(80, 3, 153, 38)},
-        {a().Label1, QRect(56, 46, 199, 26)},
-        {a().Label2, QRect(62, 82, 188, 13)},
-        {a().Label3, QRect(80, 104, 152, 13)},
-        {a().Button1, QRect(111, 136, 75, 25)},
-        {a().findChild<QLabel*>(u"Image1"_s), QRect(264, 128, 40, 40)},
+        {a().findChild<QLabel*>(u"banniere"_s), QRect(80, 3, 153, 38)},
+        {&version(), QRect(56, 46, 199, 26)},
+        {&siteWeb(), QRect(62, 82, 188, 13)},
+        {&courriel(), QRect(80, 104, 152, 13)},
+        {&Controle<QPushButton>(a(), u"ok"_s), QRect(111, 136, 75, 25)},
+        {a().findChild<QLabel*>(u"calendrier"_s), QRect(264, 128, 40, 40)},
     };
     for (const auto& p : places) {
         ASSERT_NE(p.controle, nullptr);
         EXPECT_EQ(p.controle->geometry(), p.place) << p.controle->objectName().toStdString();
     }
-    EXPECT_EQ(a().Button1->text(), u"&Ok"_s);
-    for (const char16_t* image : {u"Image1", u"Image2"}) {
+    EXPECT_EQ(Controle<QPushButton>(a(), u"ok"_s).text(), u"&Ok"_s);
+    for (const char16_t* image : {u"calendrier", u"banniere"}) {
         const QLabel* l = a().findChild<QLabel*>(QString::fromUtf16(image));
         EXPECT_FALSE(l->pixmap().isNull());
         EXPECT_EQ(l->pixmap().deviceIndependentSize().toSize(), l->size());
     }
-    for (QLabel* lien : {static_cast<QLabel*>(a().Label2), static_cast<QLabel*>(a().Label3)}) {
+    for (QLabel* lien : {&siteWeb(), &courriel()}) {
         EXPECT_TRUE(lien->font().bold());
         EXPECT_TRUE(lien->font().underline());
         EXPECT_EQ(lien->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -136,7 +140,8 @@ TEST_P(Liens, AClickHandsTheAddressToTheDesktop)
     bureauAccepte = cas.accepte;
     bool resteOuvert = false;
     ouvre([&](DialogueAPropos& boite) {
-        QTest::mouseClick(cas.courriel ? boite.Label3 : boite.Label2, Qt::LeftButton);
+        QTest::mouseClick(&Controle<QLabel>(boite, cas.courriel ? u"courriel"_s : u"siteWeb"_s),
+                          Qt::LeftButton);
         resteOuvert = boite.isVisible();
     });
     ASSERT_EQ(ouvertures.size(), 1);
@@ -164,8 +169,8 @@ TEST_F(Apropos, AddressesComeFromTheBuild)
     EXPECT_TRUE(DialogueAPropos::adresseWeb().startsWith(u"http"_s));
     EXPECT_TRUE(DialogueAPropos::adresseCourriel().contains(u'@'));
     // The web address is shown as people write it.
-    EXPECT_TRUE(DialogueAPropos::adresseWeb().contains(a().Label2->text()));
-    EXPECT_EQ(a().Label3->text(), DialogueAPropos::adresseCourriel());
+    EXPECT_TRUE(DialogueAPropos::adresseWeb().contains(siteWeb().text()));
+    EXPECT_EQ(courriel().text(), DialogueAPropos::adresseCourriel());
 }
 
 TEST_F(Apropos, CentredTheFirstTimeThenWhereItWasLeft)
@@ -174,7 +179,7 @@ TEST_F(Apropos, CentredTheFirstTimeThenWhereItWasLeft)
     ouvre([&](DialogueAPropos& boite) {
         premiere = PositionFenetre(&boite);
         boite.move(40, 50);
-        boite.Button1->click();
+        Controle<QPushButton>(boite, u"ok"_s).click();
     });
     const QSize taille = TailleFenetre(&a());
     EXPECT_EQ(premiere, QPoint((1280 - taille.width()) / 2, (800 - taille.height()) / 2));

@@ -105,16 +105,17 @@ TEST_F(DemarrageDiffere, FirstShowingBuildsTheControlsFromWhatWasReadAtStart)
 
     app->dialoguePreferences->show();
     ASSERT_TRUE(app->dialoguePreferences->estConstruit());
-    EXPECT_EQ(app->dialoguePreferences->UpDown[10]->Position(), 10);
-    EXPECT_EQ(app->dialoguePreferences->Edit[10]->text(), u"10"_s);
+    EXPECT_EQ(Controle<UpDown>(*app->dialoguePreferences, u"flechesEchelle"_s).Position(), 10);
+    EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePreferences, u"champEchelle"_s).text(), u"10"_s);
     app->dialoguePreferences->hide();
 
     puis([](QDialog& d) {
         auto& affinites = static_cast<FenetreAffinites&>(d);
-        EXPECT_EQ(affinites.prenom1->text(), u"Anne"_s);
-        EXPECT_EQ(affinites.ListeNoms1->count(), 4);
-        EXPECT_EQ(affinites.ListeNoms1->currentText(), u"Zoé né(e) le 01/02/1990"_s);
-        EXPECT_EQ(affinites.ListeNoms2->currentIndex(), -1);
+        EXPECT_EQ(Controle<QLabel>(affinites, u"premierPrenom"_s).text(), u"Anne"_s);
+        const auto& liste1 = Controle<QComboBox>(affinites, u"premierePersonne"_s);
+        EXPECT_EQ(liste1.count(), 4);
+        EXPECT_EQ(liste1.currentText(), u"Zoé né(e) le 01/02/1990"_s);
+        EXPECT_EQ(Controle<QComboBox>(affinites, u"secondePersonne"_s).currentIndex(), -1);
     });
     Declenche(*app->fenetrePrincipale, QStringLiteral("affinites"));
     EXPECT_EQ(dialoguesSansScript, 0);

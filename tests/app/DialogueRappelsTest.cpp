@@ -60,14 +60,16 @@ protected:
     static QStringList cochees(const cyc::DialogueRappels& d)
     {
         QStringList liste;
-        for (int i = 0; i < d.Personnes->count(); ++i)
-            if (d.Personnes->item(i)->checkState() == Qt::Checked)
-                liste.append(d.Personnes->item(i)->text());
+        const QListWidget& personnes = Controle<QListWidget>(d, u"personnes"_s);
+        for (int i = 0; i < personnes.count(); ++i)
+            if (personnes.item(i)->checkState() == Qt::Checked)
+                liste.append(personnes.item(i)->text());
         return liste;
     }
     static void coche(cyc::DialogueRappels& d, const QString& entree, bool oui)
     {
-        d.Personnes->findItems(entree, Qt::MatchExactly)
+        Controle<QListWidget>(d, u"personnes"_s)
+            .findItems(entree, Qt::MatchExactly)
             .at(0)
             ->setCheckState(oui ? Qt::Checked : Qt::Unchecked);
     }
@@ -97,16 +99,16 @@ TEST_F(DialogueRappels, OkTakesTheChoiceAndWritesTheSessionEntryAnnulerChangesNo
     ecritIni(u"[Rappels]\nPersonne1=Zoé né(e) le 12/07/2001\nJours=2\nHeure=09:15\n"_s);
     demarre();
     ouvre([&](cyc::DialogueRappels& d) {
-        EXPECT_EQ(d.Personnes->count(), 3);
+        EXPECT_EQ(Controle<QListWidget>(d, u"personnes"_s).count(), 3);
         EXPECT_EQ(cochees(d), QStringList{Zoe});
-        EXPECT_EQ(d.Jours->value(), 2);
-        EXPECT_EQ(d.Heure->time(), QTime(9, 15));
-        EXPECT_FALSE(d.Session->isChecked());
+        EXPECT_EQ(Controle<QSpinBox>(d, u"jours"_s).value(), 2);
+        EXPECT_EQ(Controle<QTimeEdit>(d, u"heure"_s).time(), QTime(9, 15));
+        EXPECT_FALSE(Controle<QCheckBox>(d, u"session"_s).isChecked());
         coche(d, Paul, true);
         coche(d, Zoe, false);
-        d.Jours->setValue(7);
-        d.Heure->setTime(QTime(7, 30));
-        d.Session->setChecked(true);
+        Controle<QSpinBox>(d, u"jours"_s).setValue(7);
+        Controle<QTimeEdit>(d, u"heure"_s).setTime(QTime(7, 30));
+        Controle<QCheckBox>(d, u"session"_s).setChecked(true);
         bouton(d, QDialogButtonBox::Ok)->click();
         EXPECT_FALSE(d.isVisible());
     });
@@ -118,7 +120,7 @@ TEST_F(DialogueRappels, OkTakesTheChoiceAndWritesTheSessionEntryAnnulerChangesNo
     ouvre([&](cyc::DialogueRappels& d) {
         EXPECT_EQ(cochees(d), QStringList{Paul});
         coche(d, Anne, true);
-        d.Session->setChecked(false);
+        Controle<QCheckBox>(d, u"session"_s).setChecked(false);
         bouton(d, QDialogButtonBox::Cancel)->click();
     });
     EXPECT_EQ(app->ctx.rappels.choix(), attendu);
@@ -126,7 +128,7 @@ TEST_F(DialogueRappels, OkTakesTheChoiceAndWritesTheSessionEntryAnnulerChangesNo
 
     // Unticked: the entry goes.
     ouvre([&](cyc::DialogueRappels& d) {
-        d.Session->setChecked(false);
+        Controle<QCheckBox>(d, u"session"_s).setChecked(false);
         bouton(d, QDialogButtonBox::Ok)->click();
     });
     EXPECT_FALSE(QFileInfo::exists(CheminEntreeDemarrage()));
@@ -147,7 +149,7 @@ TEST_F(DialogueRappels, AnEntryThatCannotBeWrittenIsSaidAndTheDialogStaysOpen)
     demarre();
     ouvre([&](cyc::DialogueRappels& d) {
         coche(d, Anne, true);
-        d.Session->setChecked(true);
+        Controle<QCheckBox>(d, u"session"_s).setChecked(true);
         bouton(d, QDialogButtonBox::Ok)->click();
         EXPECT_TRUE(d.isVisible());
     });
@@ -177,11 +179,11 @@ TEST_F(DialogueRappels, TheTimeFieldTakesDigitsTypedAfterAnArrowKey)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         ouvre([&](cyc::DialogueRappels& d) {
-            ASSERT_EQ(d.Heure->time(), QTime(9, 15));
-            d.Heure->setFocus();
+            ASSERT_EQ(Controle<QTimeEdit>(d, u"heure"_s).time(), QTime(9, 15));
+            Controle<QTimeEdit>(d, u"heure"_s).setFocus();
             for (const Qt::Key touche : c.touches)
-                QTest::keyClick(d.Heure, touche);
-            EXPECT_EQ(d.Heure->time(), c.attendue);
+                QTest::keyClick(&Controle<QTimeEdit>(d, u"heure"_s), touche);
+            EXPECT_EQ(Controle<QTimeEdit>(d, u"heure"_s).time(), c.attendue);
         });
     }
 }
@@ -204,15 +206,15 @@ TEST_F(DialogueRappels, TheCalendarBoxShowsTheAddressAndIsKeptAcrossRuns)
     const QString adresse = QUrl::fromLocalFile(chemin(u"calendriers"_s) + u'/').toString();
     ASSERT_TRUE(adresse.startsWith(u"file:///"_s));
     ouvre([&](cyc::DialogueRappels& d) {
-        EXPECT_FALSE(d.Calendriers->isChecked());
-        EXPECT_FALSE(d.Abonnement->isVisible());
+        EXPECT_FALSE(Controle<QCheckBox>(d, u"calendriers"_s).isChecked());
+        EXPECT_FALSE(Controle<QWidget>(d, u"abonnement"_s).isVisible());
         coche(d, Paul, true);
-        d.Calendriers->setChecked(true);
-        EXPECT_TRUE(d.Abonnement->isVisible());
-        EXPECT_EQ(d.Adresse->text(), adresse);
-        EXPECT_TRUE(d.Adresse->isReadOnly());
-        EXPECT_EQ(d.CopierAdresse->text(), u"Copier l'&adresse"_s);
-        d.CopierAdresse->click();
+        Controle<QCheckBox>(d, u"calendriers"_s).setChecked(true);
+        EXPECT_TRUE(Controle<QWidget>(d, u"abonnement"_s).isVisible());
+        EXPECT_EQ(Controle<QLineEdit>(d, u"adresse"_s).text(), adresse);
+        EXPECT_TRUE(Controle<QLineEdit>(d, u"adresse"_s).isReadOnly());
+        EXPECT_EQ(Controle<QPushButton>(d, u"copierAdresse"_s).text(), u"Copier l'&adresse"_s);
+        Controle<QPushButton>(d, u"copierAdresse"_s).click();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), adresse);
         bouton(d, QDialogButtonBox::Ok)->click();
     });
@@ -222,10 +224,10 @@ TEST_F(DialogueRappels, TheCalendarBoxShowsTheAddressAndIsKeptAcrossRuns)
     EXPECT_TRUE(litIni().contains(u"Session=False\r\nCalendriers=True\r\n"_s)) << litIni().toStdString();
     demarre();
     ouvre([&](cyc::DialogueRappels& d) {
-        EXPECT_TRUE(d.Calendriers->isChecked());
-        EXPECT_TRUE(d.Abonnement->isVisible());
-        d.Calendriers->setChecked(false);
-        EXPECT_FALSE(d.Abonnement->isVisible());
+        EXPECT_TRUE(Controle<QCheckBox>(d, u"calendriers"_s).isChecked());
+        EXPECT_TRUE(Controle<QWidget>(d, u"abonnement"_s).isVisible());
+        Controle<QCheckBox>(d, u"calendriers"_s).setChecked(false);
+        EXPECT_FALSE(Controle<QWidget>(d, u"abonnement"_s).isVisible());
         bouton(d, QDialogButtonBox::Ok)->click();
     });
     EXPECT_FALSE(app->ctx.rappels.choix().calendriers);

@@ -234,10 +234,10 @@ TEST_F(HauteResolution, ChartAndYearDiagramAreDrawnAtTheScreensResolution)
         Declenche(principale, QStringLiteral("annorama"));
         FenetreAnnorama& annee = *app->fenetreAnnorama;
         ASSERT_TRUE(annee.isVisible());
-        QWidget& surface = *annee.PaintBox1;
+        QWidget& surface = Controle<QWidget>(annee, u"surface"_s);
         ASSERT_GT(surface.width(), surface.height());
-        EXPECT_EQ(annee.ImageAnnee.devicePixelRatio(), echelle);
-        EXPECT_EQ(annee.ImageAnnee.size(), (QSizeF(surface.size()) * echelle).toSize());
+        EXPECT_EQ(annee.image().devicePixelRatio(), echelle);
+        EXPECT_EQ(annee.image().size(), (QSizeF(surface.size()) * echelle).toSize());
         const QImage image = surface.grab().toImage();
         EXPECT_EQ(image.devicePixelRatio(), echelle);
         // The outer circle's outline where it crosses the middle row, at the

@@ -383,12 +383,12 @@ TEST_F(Exports, NewCommandsComeAfterTheExistingItemsOfTheFileMenu)
     EXPECT_EQ(Controle<QAction>(f(), QStringLiteral("enregistrerImage")).text(),
               u"&Enregistrer l'image..."_s);
     QStringList annee;
-    for (QAction* a : app->fenetreAnnorama->menuFichier->actions())
+    for (QAction* a : Controle<QMenu>(*app->fenetreAnnorama, u"menuFichier"_s).actions())
         annee << (a->isSeparator() ? u"-"_s : a->objectName());
-    EXPECT_EQ(annee, (QStringList{u"Calcule1"_s, u"Affiche1"_s, u"-"_s, u"Fermer1"_s, u"-"_s,
-                                  u"EnregistrerImage1"_s}));
-    ASSERT_NE(app->fenetreAffinites->EnregistrerImage, nullptr);
-    EXPECT_EQ(app->fenetreAffinites->EnregistrerImage->text(), u"&Enregistrer l'image..."_s);
+    EXPECT_EQ(annee, (QStringList{u"autreAnnee"_s, u"reactualiser"_s, u"-"_s, u"fermer"_s, u"-"_s,
+                                  u"enregistrerImage"_s}));
+    EXPECT_EQ(Controle<QAction>(*app->fenetreAffinites, u"enregistrerImage"_s).text(),
+              u"&Enregistrer l'image..."_s);
 }
 
 TEST_F(Exports, CriticalDaysOfTheCurrentCalculationGoToTheChosenFile)
@@ -493,8 +493,10 @@ TEST_F(Exports, PicturesOfTheThreeWindowsAreWrittenInTheChosenFormat)
         QByteArray debut;
     } cas[] = {
         {"courbes.svg", [&] { Declenche(f(), QStringLiteral("enregistrerImage")); }, "<?xml"},
-        {"annee.png", [&] { app->fenetreAnnorama->EnregistrerImage1Click(); }, "\x89PNG"},
-        {"affinites.pdf", [&] { app->fenetreAffinites->EnregistrerImageClick(); }, "%PDF"},
+        {"annee.png", [&] { Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImage"_s).trigger(); },
+         "\x89PNG"},
+        {"affinites.pdf", [&] { Controle<QAction>(*app->fenetreAffinites, u"enregistrerImage"_s).trigger(); },
+         "%PDF"},
     };
     for (const auto& c : cas) {
         const QString fichier = chemin(QString::fromLatin1(c.fichier));
@@ -748,7 +750,7 @@ TEST_F(Exports, ChartAndYearPicturesCarryTheirPrintoutsTitleAbove)
     enregistrera({chemin(u"courbes.svg"_s)});
     Declenche(f(), QStringLiteral("enregistrerImage"));
     enregistrera({chemin(u"annee.svg"_s)});
-    app->fenetreAnnorama->EnregistrerImage1Click();
+    Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImage"_s).trigger();
     const struct
     {
         const char* fichier;
@@ -765,10 +767,10 @@ TEST_F(Exports, ChartAndYearPicturesCarryTheirPrintoutsTitleAbove)
     }
     // The year picture has the client area's size, the band within it.
     enregistrera({chemin(u"annee.png"_s)});
-    app->fenetreAnnorama->EnregistrerImage1Click();
+    Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImage"_s).trigger();
     QImage image;
     ASSERT_TRUE(image.load(chemin(u"annee.png"_s)));
-    EXPECT_EQ(image.size(), app->fenetreAnnorama->PaintBox1->size());
+    EXPECT_EQ(image.size(), Controle<QWidget>(*app->fenetreAnnorama, u"surface"_s).size());
 }
 
 TEST_F(Exports, AffinityPictureHoldsTheResultsBlockWithoutTheBlankPage)
@@ -780,9 +782,10 @@ TEST_F(Exports, AffinityPictureHoldsTheResultsBlockWithoutTheBlankPage)
     ASSERT_TRUE(resultat.textes);
     app->ctx.affinites.fixeTextes(*resultat.textes);
     enregistrera({chemin(u"affinites.png"_s)});
-    app->fenetreAffinites->EnregistrerImageClick();
+    QAction& enregistrerImage = Controle<QAction>(*app->fenetreAffinites, u"enregistrerImage"_s);
+    enregistrerImage.trigger();
     enregistrera({chemin(u"affinites.pdf"_s)});
-    app->fenetreAffinites->EnregistrerImageClick();
+    enregistrerImage.trigger();
 
     QImage image;
     ASSERT_TRUE(image.load(chemin(u"affinites.png"_s)));
@@ -848,7 +851,7 @@ TEST_F(Exports, ChartPictureWaitsForAPersonAndBothRightClickMenusOfferIt)
         QAction* item;
         const char* fichier;
     } cas[] = {{Controle<QMenu>(f(), QStringLiteral("menuContextuel")).actions().last(), "courbes.png"},
-               {app->fenetreAnnorama->EnregistrerImage2, "annee.png"}};
+               {&Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImageContextuel"_s), "annee.png"}};
     for (const auto& c : cas) {
         const QString fichier = chemin(QString::fromLatin1(c.fichier));
         enregistrera({fichier});
@@ -856,7 +859,8 @@ TEST_F(Exports, ChartPictureWaitsForAPersonAndBothRightClickMenusOfferIt)
         EXPECT_TRUE(litOctets(fichier).startsWith("\x89PNG")) << c.fichier;
         EXPECT_EQ(aides.last(), AideImage);
     }
-    EXPECT_EQ(app->fenetreAnnorama->PopupMenu1->actions().last(), app->fenetreAnnorama->EnregistrerImage2);
+    EXPECT_EQ(Controle<QMenu>(*app->fenetreAnnorama, u"menuContextuel"_s).actions().last(),
+              &Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImageContextuel"_s));
 }
 
 // The letter after "&" in an item's text, in lower case; none without one.
@@ -905,9 +909,10 @@ TEST_F(Exports, EveryMenuHasEachUnderlinedLetterOnceAndTheNewItemsHaveOne)
     for (QAction* a : {&Controle<QAction>(f(), QStringLiteral("exporterJoursCritiques")),
                        &Controle<QAction>(f(), QStringLiteral("importerPersonnes")),
                        &Controle<QAction>(f(), QStringLiteral("enregistrerImage")),
-                       &Controle<QAction>(f(), QStringLiteral("enregistrerImage")),
-                       app->fenetreAnnorama->EnregistrerImage1, app->fenetreAnnorama->EnregistrerImage2,
-                       app->fenetreAffinites->EnregistrerImage})
+                       Controle<QMenu>(f(), QStringLiteral("menuContextuel")).actions().last(),
+                       &Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImage"_s),
+                       &Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImageContextuel"_s),
+                       &Controle<QAction>(*app->fenetreAffinites, u"enregistrerImage"_s)})
         EXPECT_FALSE(LettreSoulignee(a->text()).isNull()) << a->text().toStdString();
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "AppFixture.h"
+#include "Controle.h"
 #include "annorama/FenetreAnnorama.h"
 #include "noyau/dessin/PageAnnee.h"
 #include "personnes/DialogueSelection.h"
@@ -29,7 +30,7 @@ TEST_F(ImpressionAnnee, PrintsTheDiagramOfTheLastScoringAndPutsThePrinterBack)
     const Police policeAvant = imprimante.canvas().Font;
     const Pinceau pinceauAvant = imprimante.canvas().Brush;
 
-    annee.Imprimer1->trigger();
+    Controle<QAction>(annee, u"imprimer"_s).trigger();
 
     ASSERT_EQ(imprimante.travaux.size(), 1);
     const auto& travail = imprimante.travaux[0];
@@ -48,15 +49,15 @@ TEST_F(ImpressionAnnee, PrintsTheDiagramOfTheLastScoringAndPutsThePrinterBack)
     EXPECT_EQ(imprimante.canvas().Pen.couleur, styloAvant.couleur);
     EXPECT_EQ(imprimante.canvas().Font, policeAvant);
     EXPECT_EQ(imprimante.canvas().Brush.couleur, pinceauAvant.couleur);
-    EXPECT_TRUE(annee.Imprimer1->isEnabled());
-    EXPECT_TRUE(annee.Imprimer2->isEnabled());
+    EXPECT_TRUE(Controle<QAction>(annee, u"imprimer"_s).isEnabled());
+    EXPECT_TRUE(Controle<QAction>(annee, u"imprimerContextuel"_s).isEnabled());
     EXPECT_TRUE(messages.erreurs.isEmpty());
 }
 
 TEST_F(ImpressionAnnee, WithoutAFirstNameOnlySaysSo)
 {
     demarre();
-    app->fenetreAnnorama->Imprimer2->trigger();
+    Controle<QAction>(*app->fenetreAnnorama, u"imprimerContextuel"_s).trigger();
     EXPECT_TRUE(imprimante.travaux.isEmpty());
     EXPECT_EQ(messages.informations, QStringList{MessagePrenomAbsent()});
 }

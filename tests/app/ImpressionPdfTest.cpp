@@ -252,7 +252,7 @@ TEST_F(ImpressionsPdf, YearDiagramIsOnePortraitPage)
     FenetreAnnorama& annee = *app->fenetreAnnorama;
     ASSERT_TRUE(annee.VerifieChoix());
     annee.CalculeAnnee();
-    annee.Imprimer1->trigger();
+    Controle<QAction>(annee, u"imprimer"_s).trigger();
     EXPECT_TRUE(messages.erreurs.isEmpty()) << messages.erreurs.join(u" | "_s).toStdString();
     const QString fichier = fichierAnnonce();
     ASSERT_FALSE(fichier.isEmpty());

@@ -282,7 +282,7 @@ TEST_F(Impressions, ChartFromTheToolButtonAndTheMenuItem)
 TEST_F(Impressions, AffinityButtonPrintsAndIsDisabledWhileTheJobIsOpen)
 {
     resultatsAffiches();
-    QPushButton* bouton = app->fenetreAffinites->Imprimer;
+    QPushButton* bouton = &Controle<QPushButton>(*app->fenetreAffinites, u"imprimer"_s);
     bouton->setEnabled(true);
     std::optional<bool> actif;
     imprimante.pendantTravail = [&] { actif = bouton->isEnabled(); };
@@ -301,7 +301,7 @@ TEST_F(Impressions, AffinityPagePrintsTheLabelsAsTheyStand)
     TextesAffinites restaures = app->ctx.affinites.textes();
     restaures.moy = u"100,00 %"_s;
     app->ctx.affinites.fixeTextes(restaures);
-    EXPECT_EQ(app->fenetreAffinites->moy->text(), u"100,00 %"_s);
+    EXPECT_EQ(Controle<QLabel>(*app->fenetreAffinites, u"moyenne"_s).text(), u"100,00 %"_s);
     app->imprimeAffinites();
     ASSERT_EQ(imprimante.travaux.size(), 1);
     const auto& ops = imprimante.travaux[0].operations;
@@ -316,17 +316,17 @@ TEST_F(Impressions, TheNineResultsAreTheWindowStateTheLabelsShow)
     resultatsAffiches();
     const TextesAffinites& t = app->ctx.affinites.textes();
     const FenetreAffinites& w = *app->fenetreAffinites;
-    const std::pair<const QLabel*, QString> montres[] = {{w.Phy, t.Phy},
-                                                         {w.emo, t.emo},
-                                                         {w.intel, t.intel},
-                                                         {w.moy, t.moy},
-                                                         {w.prenom1, t.prenom1},
-                                                         {w.prenom2, t.prenom2},
-                                                         {w.phy_emo, t.phy_emo},
-                                                         {w.Phy_intel, t.Phy_intel},
-                                                         {w.Emo_intel, t.Emo_intel}};
-    for (const auto& [label, valeur] : montres)
-        EXPECT_EQ(label->text(), valeur) << label->objectName().toStdString();
+    const std::pair<QString, QString> montres[] = {{u"physique"_s, t.Phy},
+                                                   {u"emotionnelle"_s, t.emo},
+                                                   {u"intellectuelle"_s, t.intel},
+                                                   {u"moyenne"_s, t.moy},
+                                                   {u"premierPrenom"_s, t.prenom1},
+                                                   {u"secondPrenom"_s, t.prenom2},
+                                                   {u"physiqueEmotionnelle"_s, t.phy_emo},
+                                                   {u"physiqueIntellectuelle"_s, t.Phy_intel},
+                                                   {u"emotionnelleIntellectuelle"_s, t.Emo_intel}};
+    for (const auto& [nom, valeur] : montres)
+        EXPECT_EQ(Controle<QLabel>(w, nom).text(), valeur) << nom.toStdString();
     EXPECT_EQ(t.Phy, u"4,35 %"_s);
     EXPECT_EQ(t.emo, u"42,86 %"_s);
     EXPECT_EQ(t.intel, u"39,39 %"_s);
@@ -336,7 +336,8 @@ TEST_F(Impressions, TheNineResultsAreTheWindowStateTheLabelsShow)
     EXPECT_EQ(t.phy_emo, u"23,60 %"_s);
     EXPECT_EQ(t.Phy_intel, u"21,87 %"_s);
     EXPECT_EQ(t.Emo_intel, u"41,13 %"_s);
-    EXPECT_EQ(TextesPageAffinites{}.Label8, app->fenetreAffinites->Label8->text());
+    EXPECT_EQ(TextesPageAffinites{}.Label8,
+              Controle<QLabel>(w, u"libelleEmotionnelleIntellectuelle"_s).text());
 }
 
 TEST_F(Impressions, RefusedFontsGiveWayToTheSavedOnes)

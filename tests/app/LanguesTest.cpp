@@ -317,9 +317,9 @@ TEST_F(Langues, ScreensFollowTheLanguageAndTheFilesKeepTheirFrenchForms)
                                Personne::depuisEntree(u"Julie né(e) le 28/10/1982"_s));
     ASSERT_TRUE(resultat.textes);
     app->ctx.affinites.fixeTextes(*resultat.textes);
-    EXPECT_EQ(app->fenetreAffinites->Phy->text(), u"4.35 %"_s);
+    EXPECT_EQ(Controle<QLabel>(*app->fenetreAffinites, u"physique"_s).text(), u"4.35 %"_s);
     choisitLangue(u"de"_s);
-    EXPECT_EQ(app->fenetreAffinites->Phy->text(), u"4,35 %"_s);
+    EXPECT_EQ(Controle<QLabel>(*app->fenetreAffinites, u"physique"_s).text(), u"4,35 %"_s);
     EXPECT_EQ(app->fenetrePrincipale->windowTitle(),
               u"Biorhythmus von Paul, geboren am 03.11.1975, für Mai 2004"_s);
     arrete();
@@ -544,22 +544,25 @@ TEST_F(Langues, TheSynchronisationSpeaksTheLanguageChosenAndFrenchStaysAsItWas)
         // The label whose letter leads to the calendar list.
         QString etiquette;
         for (const QLabel* l : dialogue->findChildren<QLabel*>())
-            if (l->buddy() == dialogue->Calendrier)
+            if (l->buddy() == &Controle<QComboBox>(*dialogue, u"calendrier"_s))
                 etiquette = l->text();
         EXPECT_EQ(etiquette, QString::fromUtf16(c.calendrier));
         // The example in the empty address field, in the language's own form.
-        EXPECT_EQ(dialogue->Serveur->placeholderText(), QString::fromUtf16(c.exemple));
+        EXPECT_EQ(Controle<QLineEdit>(*dialogue, u"serveur"_s).placeholderText(),
+                  QString::fromUtf16(c.exemple));
         // Shown again after the change: the lists as wide as their texts.
         dialogue->montre();
         dialogue->layout()->activate();
-        for (const QComboBox* liste : {dialogue->Carnet, dialogue->Calendrier}) {
+        for (const QComboBox* liste : {&Controle<QComboBox>(*dialogue, u"carnet"_s),
+                                       &Controle<QComboBox>(*dialogue, u"calendrier"_s)}) {
             QComboBox mesure;
             mesure.setFont(liste->font());
             mesure.addItem(liste->itemText(0));
             EXPECT_GE(liste->width(), mesure.sizeHint().width()) << liste->itemText(0).toStdString();
         }
         // The result made again from the state in the new language.
-        EXPECT_EQ(dialogue->Resultat->toPlainText(), QString::fromUtf16(c.aucune));
+        EXPECT_EQ(Controle<QPlainTextEdit>(*dialogue, u"resultat"_s).toPlainText(),
+                  QString::fromUtf16(c.aucune));
         EXPECT_EQ(RefusAdresse(QUrl(u"ftp://dav.exemple.fr"_s)).value_or(QString()),
                   QString::fromUtf16(c.refus));
         // The network module's own words reach the user in the program's language.

@@ -366,7 +366,7 @@ protected:
     void montreToutes()
     {
         // The reminders dialog with its calendar's address too.
-        app->dialogueRappels()->Calendriers->setChecked(true);
+        Controle<QCheckBox>(*app->dialogueRappels(), u"calendriers"_s).setChecked(true);
         for (QWidget* fenetre : fenetres()) {
             if (fenetre == app->fenetreAnnorama)
                 Declenche(*app->fenetrePrincipale, QStringLiteral("annorama"));

@@ -259,12 +259,12 @@ TEST_F(Parametres, NeverShownMainWindowAndYearOverviewWriteTheirOptionsFromTheir
     EXPECT_FALSE(Controle<QAction>(f(), QStringLiteral("aideVisible")).isChecked());
     EXPECT_FALSE(Infobulles::actives());
     EXPECT_FALSE(Controle<QAction>(f(), QStringLiteral("toujoursVisible")).isChecked());
-    EXPECT_FALSE(app->fenetreAnnorama->MnuFenTJV->isChecked());
+    EXPECT_FALSE(Controle<QAction>(*app->fenetreAnnorama, u"toujoursVisible"_s).isChecked());
 
     // What the controls say behind the state's back is not what is kept.
     f().setWindowTitle(u"Autre"_s);
     Controle<QAction>(f(), QStringLiteral("aideVisible")).setChecked(true);
-    app->fenetreAnnorama->MnuFenTJV->setChecked(true);
+    Controle<QAction>(*app->fenetreAnnorama, u"toujoursVisible"_s).setChecked(true);
     arrete();
     const QString ini = litIni();
     for (const QString& ligne :

@@ -95,19 +95,21 @@ TEST_F(PersonnesAffichees, EveryPlaceShowsThePersonInTheLanguageAndKeepsTheStore
 
         // The affinity window's lists (same order as the register) and its
         // names line; the settings keep the French form.
-        EXPECT_EQ(app->fenetreAffinites->ListeNoms1->itemText(julie), attendue);
-        EXPECT_EQ(app->fenetreAffinites->ListeNoms2->itemText(julie), attendue);
+        for (const QString& liste : {u"premierePersonne"_s, u"secondePersonne"_s})
+            EXPECT_EQ(Controle<QComboBox>(*app->fenetreAffinites, liste).itemText(julie), attendue)
+                << liste.toStdString();
         const ResultatAffinites r = CalculeTextesAffinites(app->ctx.personnes.personne(julie),
                                                            app->ctx.personnes.personne(indexDe(Paul)));
         ASSERT_TRUE(r.textes);
         app->ctx.affinites.fixeTextes(*r.textes);
-        EXPECT_EQ(app->fenetreAffinites->prenom1->text(), QString::fromUtf16(cas.affinite));
+        EXPECT_EQ(Controle<QLabel>(*app->fenetreAffinites, u"premierPrenom"_s).text(),
+                  QString::fromUtf16(cas.affinite));
         EXPECT_EQ(app->ctx.affinites.textes().prenom1, u"Julie : 15/07/1985"_s);
 
         // The reminders' list shows it and keeps the entry as its choice.
         DialogueRappels* rappels = app->dialogueRappels();
         rappels->montre();
-        QListWidgetItem* item = rappels->Personnes->item(julie);
+        QListWidgetItem* item = Controle<QListWidget>(*rappels, u"personnes"_s).item(julie);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->text(), attendue);
         EXPECT_EQ(item->data(Qt::UserRole).toString(), Julie);

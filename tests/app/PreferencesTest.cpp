@@ -31,11 +31,33 @@ protected:
     DialoguePreferences& p() { return *app->dialoguePreferences; }
     FenetreAnnorama& a() { return *app->fenetreAnnorama; }
 
+    // Each row named for what it weighs: "libelle", "champ" and "fleches"
+    // followed by this name are its label, field and spin.
+    static QString nomLigne(size_t ligne)
+    {
+        static const std::array<QString, DialoguePreferences::NombreLignes> noms{
+            u"TroisCritiques"_s,
+            u"UneBasseDeuxCritiques"_s,
+            u"UneHauteDeuxCritiques"_s,
+            u"DeuxBassesUneCritique"_s,
+            u"UneHauteUneBasseUneCritique"_s,
+            u"DeuxHautesUneCritique"_s,
+            u"TroisBasses"_s,
+            u"UneHauteDeuxBasses"_s,
+            u"DeuxHautesUneBasse"_s,
+            u"TroisHautes"_s,
+            u"Echelle"_s};
+        return noms.at(ligne);
+    }
+    QLineEdit& champ(size_t ligne) { return Controle<QLineEdit>(p(), u"champ"_s + nomLigne(ligne)); }
+    UpDown& fleches(size_t ligne) { return Controle<UpDown>(p(), u"fleches"_s + nomLigne(ligne)); }
+    QPushButton& bouton(const QString& nom) { return Controle<QPushButton>(p(), nom); }
+
     QStringList textes()
     {
         QStringList t;
-        for (const QLineEdit* e : p().Edit)
-            t << e->text();
+        for (size_t ligne = 0; ligne < DialoguePreferences::NombreLignes; ++ligne)
+            t << champ(ligne).text();
         return t;
     }
 
@@ -51,7 +73,7 @@ protected:
     // The user types into a row's field.
     void tape(size_t ligne, const QString& texte)
     {
-        QLineEdit* e = p().Edit[ligne];
+        QLineEdit* e = &champ(ligne);
         e->selectAll();
         QTest::keyClicks(e, texte);
     }
@@ -81,17 +103,16 @@ TEST_F(Preferences, FirstStartShowsTheElevenRowsWithTheirDefaults)
     const int hauts[] = {48, 80, 113, 146, 179, 212, 244, 277, 310, 343, 380};
     for (size_t i = 0; i < DialoguePreferences::NombreLignes; ++i) {
         SCOPED_TRACE(i + 1);
-        const QString n = QString::number(i + 1);
-        const auto* label = p().findChild<QLabel*>(u"Label"_s + n);
+        const auto* label = p().findChild<QLabel*>(u"libelle"_s + nomLigne(i));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), libelles[static_cast<qsizetype>(i)]);
         EXPECT_EQ(label->pos(), QPoint(i == 10 ? 244 : 14, hauts[i]));
-        EXPECT_EQ(p().findChild<QLineEdit*>(u"Edit"_s + n), p().Edit[i]);
-        EXPECT_EQ(p().findChild<cyc::UpDown*>(u"UpDown"_s + n), p().UpDown[i]);
-        EXPECT_EQ(p().Edit[i]->geometry().left(), 376);
-        EXPECT_EQ(p().UpDown[i]->geometry().left(), 426);
-        EXPECT_EQ(p().UpDown[i]->Min(), PoidsAnnee::Plages[i].min);
-        EXPECT_EQ(p().UpDown[i]->Max(), PoidsAnnee::Plages[i].max);
+        // The label names its field.
+        EXPECT_EQ(label->buddy(), &champ(i));
+        EXPECT_EQ(champ(i).geometry().left(), 376);
+        EXPECT_EQ(fleches(i).geometry().left(), 426);
+        EXPECT_EQ(fleches(i).Min(), PoidsAnnee::Plages[i].min);
+        EXPECT_EQ(fleches(i).Max(), PoidsAnnee::Plages[i].max);
     }
     EXPECT_EQ(p().valeurs(), Defauts);
     EXPECT_EQ(app->ctx.poids.valeurs(), Defauts);
@@ -104,9 +125,9 @@ TEST_F(Preferences, FirstStartShowsTheElevenRowsWithTheirDefaults)
         const char16_t* conseil;
         QRect place;
     } boutons[] = {
-        {p().Button1, u"&Fermer", u"Fermer la fenêtre", {80, 432, 81, 25}},
-        {p().Button2, u"&Valeurs par défaut", u"Valeurs d'origine", {178, 432, 110, 25}},
-        {p().Button3, u"&Appliquer", u"Actualiser Annorama", {304, 432, 81, 25}},
+        {&bouton(u"fermer"_s), u"&Fermer", u"Fermer la fenêtre", {80, 432, 81, 25}},
+        {&bouton(u"valeursParDefaut"_s), u"&Valeurs par défaut", u"Valeurs d'origine", {178, 432, 110, 25}},
+        {&bouton(u"appliquer"_s), u"&Appliquer", u"Actualiser Annorama", {304, 432, 81, 25}},
     };
     for (const auto& b : boutons) {
         EXPECT_EQ(b.bouton->text(), QString::fromUtf16(b.texte));
@@ -144,7 +165,7 @@ TEST_P(ValeurLue, HandEditedValuesAreKeptWithinTheirRowsRange)
     Valeurs attendues = Defauts;
     attendues[cas.ligne] = cas.attendu;
     EXPECT_EQ(p().valeurs(), attendues);
-    EXPECT_EQ(p().Edit[cas.ligne]->text(), QString::number(cas.attendu));
+    EXPECT_EQ(champ(cas.ligne).text(), QString::number(cas.attendu));
     // The scoring takes the spins' values, without the dialog ever shown.
     EXPECT_EQ(app->ctx.poids.valeurs(), attendues);
     ouvreAnnorama();
@@ -153,8 +174,8 @@ TEST_P(ValeurLue, HandEditedValuesAreKeptWithinTheirRowsRange)
     // The arrows do not wrap past a bound.
     const PoidsAnnee::Plage plage = PoidsAnnee::Plages[cas.ligne];
     if (cas.attendu == plage.min || cas.attendu == plage.max) {
-        p().UpDown[cas.ligne]->pas(cas.attendu == plage.max);
-        EXPECT_EQ(p().UpDown[cas.ligne]->Position(), cas.attendu);
+        fleches(cas.ligne).pas(cas.attendu == plage.max);
+        EXPECT_EQ(fleches(cas.ligne).Position(), cas.attendu);
     }
 }
 
@@ -173,23 +194,23 @@ TEST_F(Preferences, TypedTextMovesTheSpinOnlyWhenItIsAWholeNumberWithinRange)
 {
     demarre();
     tape(0, u"-5"_s);
-    EXPECT_EQ(p().UpDown[0]->Position(), -5);
+    EXPECT_EQ(fleches(0).Position(), -5);
     EXPECT_EQ(app->ctx.poids.valeur(0), -5);
     // "-4" was valid on the way to "-45": the last valid value stays.
     tape(0, u"-45"_s);
-    EXPECT_EQ(p().UpDown[0]->Position(), -4);
+    EXPECT_EQ(fleches(0).Position(), -4);
     tape(0, u"abc"_s);
-    EXPECT_EQ(p().UpDown[0]->Position(), -4);
+    EXPECT_EQ(fleches(0).Position(), -4);
     EXPECT_EQ(app->ctx.poids.valeur(0), -4);
     // Leaving the field shows the value in force again.
-    QTest::keyClick(p().Edit[0], Qt::Key_Return);
-    EXPECT_EQ(p().Edit[0]->text(), u"-4"_s);
+    QTest::keyClick(&champ(0), Qt::Key_Return);
+    EXPECT_EQ(champ(0).text(), u"-4"_s);
     // Up and down in the field step the spin, within its range.
     tape(10, u"10"_s);
-    QTest::keyClick(p().Edit[10], Qt::Key_Up);
-    EXPECT_EQ(p().UpDown[10]->Position(), 10);
-    QTest::keyClick(p().Edit[10], Qt::Key_Down);
-    EXPECT_EQ(p().UpDown[10]->Position(), 9);
+    QTest::keyClick(&champ(10), Qt::Key_Up);
+    EXPECT_EQ(fleches(10).Position(), 10);
+    QTest::keyClick(&champ(10), Qt::Key_Down);
+    EXPECT_EQ(fleches(10).Position(), 9);
     EXPECT_EQ(app->ctx.poids.Echelle(), 9);
 }
 
@@ -207,8 +228,8 @@ TEST_F(Preferences, DefaultValuesTakeEffectAtTheNextScoringOnly)
     const QByteArray ini = litOctets(cheminIni());
 
     // "Valeurs par défaut", then the title bar's close box.
-    puis([&](QDialog&) { p().Button2->click(); });
-    a().Prfrences1->trigger();
+    puis([&](QDialog&) { bouton(u"valeursParDefaut"_s).click(); });
+    Controle<QAction>(a(), u"preferences"_s).trigger();
     EXPECT_FALSE(p().isVisible());
     EXPECT_EQ(p().valeurs(), Defauts);
     EXPECT_EQ(textes()[10], u"7"_s);
@@ -216,7 +237,7 @@ TEST_F(Preferences, DefaultValuesTakeEffectAtTheNextScoringOnly)
     EXPECT_EQ(app->ctx.annorama.MoisAnnee(), avant.MoisAnnee);
     EXPECT_EQ(litOctets(cheminIni()), ini);
 
-    a().Affiche1->trigger();
+    Controle<QAction>(a(), u"reactualiser"_s).trigger();
     EXPECT_EQ(app->ctx.annorama.Echelle(), 7);
     EXPECT_EQ(app->ctx.annorama.MoisAnnee(),
               (std::array<int32_t, NombreMois>{5, 7, 3, 4, 7, 1, 5, 7, 2, 4, 5, 1}));
@@ -227,24 +248,24 @@ TEST_F(Preferences, ApplyScoresAndDrawsTheOpenOverviewAndStaysOpen)
     ecritPersonnes({u"Paul né(e) le 01/01/2000"_s});
     demarre();
     ouvreAnnorama();
-    const QImage avant = a().ImageAnnee;
+    const QImage avant = a().image();
     bool ouvert = false;
     puis([&](QDialog&) {
         tape(10, u"3"_s);
-        p().UpDown[6]->pas(true);
+        fleches(6).pas(true);
         // Changed, not yet applied: the overview has not moved.
         EXPECT_EQ(app->ctx.annorama.Echelle(), 7);
-        p().Button3->click();
+        bouton(u"appliquer"_s).click();
         ouvert = p().isVisible();
     });
-    a().Prfrences1->trigger();
+    Controle<QAction>(a(), u"preferences"_s).trigger();
     EXPECT_TRUE(ouvert);
     Valeurs v = Defauts;
     v[10] = 3;
     v[6] = 7;
     EXPECT_EQ(app->ctx.annorama.Echelle(), 3);
     EXPECT_EQ(app->ctx.annorama.MoisAnnee(), score(v).MoisAnnee);
-    EXPECT_NE(a().ImageAnnee, avant);
+    EXPECT_NE(a().image(), avant);
     EXPECT_TRUE(a().isVisible());
 
     // Written at exit, shown again at the next start.
@@ -285,10 +306,10 @@ TEST_F(Preferences, ApplyBringsTheOverviewInFrontOfTheMainWindowStillBehindThePr
     QStringList pendant;
     puis([&](QDialog&) {
         empilement.devant.clear();
-        p().Button3->click();
+        bouton(u"appliquer"_s).click();
         pendant = empilement.devant;
     });
-    a().Prfrences1->trigger();
+    Controle<QAction>(a(), u"preferences"_s).trigger();
     EXPECT_EQ(pendant, (QStringList{u"Annoscop"_s, u"Prefer"_s}));
 }
 
@@ -307,10 +328,10 @@ TEST_F(Preferences, CloseAndEscapeScoreAgainEvenWithoutAChange)
             if (echap)
                 QTest::keyClick(&d, Qt::Key_Escape);
             else
-                p().Button1->click();
+                bouton(u"fermer"_s).click();
             resultat = d.result();
         });
-        a().Prfrences1->trigger();
+        Controle<QAction>(a(), u"preferences"_s).trigger();
         EXPECT_FALSE(p().isVisible());
         EXPECT_EQ(resultat, QDialog::Accepted);
         EXPECT_EQ(a().windowTitle(), u"Annorama de Paul pour l'année %1"_s.arg(annee));
@@ -319,7 +340,7 @@ TEST_F(Preferences, CloseAndEscapeScoreAgainEvenWithoutAChange)
     // The close box runs no handler.
     app->dialoguePeriode->UpDown2->setPosition(2004);
     puis([&](QDialog& d) { d.close(); });
-    a().Prfrences1->trigger();
+    Controle<QAction>(a(), u"preferences"_s).trigger();
     EXPECT_EQ(a().windowTitle(), u"Annorama de Paul pour l'année 2003"_s);
 }
 
@@ -351,10 +372,10 @@ TEST_P(RefusPreferences, ChoiceNoLongerAcceptedClosesTheDialogAndTheOverview)
     bool ouvert = true;
     puis([&](QDialog&) {
         app->ctx.personnes.setItemIndex(1 - paul);
-        (cas.appliquer ? p().Button3 : p().Button1)->click();
+        bouton(cas.appliquer ? u"appliquer"_s : u"fermer"_s).click();
         ouvert = p().isVisible();
     });
-    a().Prfrences1->trigger();
+    Controle<QAction>(a(), u"preferences"_s).trigger();
     QCoreApplication::processEvents();
     EXPECT_FALSE(ouvert);
     EXPECT_FALSE(a().isVisible());

@@ -97,9 +97,9 @@ TEST_F(Tailles, StoredSizesBelowTheMinimumBecomeTheMinimum)
     // The year overview measures its letters when it is first shown: what
     // its showing does first.
     FenetreAnnorama& annee = *app->fenetreAnnorama;
-    EXPECT_EQ(annee.PaintBox1->minimumSize(), QSize(0, 0));
+    EXPECT_EQ(Controle<QWidget>(annee, u"surface"_s).minimumSize(), QSize(0, 0));
     annee.appliqueTailleMinimale();
-    const QSize diagramme = annee.PaintBox1->minimumSize();
+    const QSize diagramme = Controle<QWidget>(annee, u"surface"_s).minimumSize();
     EXPECT_EQ(diagramme.width(), diagramme.height());
     EXPECT_GT(diagramme.height(), 60);
     EXPECT_LT(diagramme.height(), 300);

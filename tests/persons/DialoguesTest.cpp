@@ -132,8 +132,8 @@ protected:
 
     void attendListesAffinite()
     {
-        EXPECT_EQ(elements(*app->fenetreAffinites->ListeNoms1), entrees());
-        EXPECT_EQ(elements(*app->fenetreAffinites->ListeNoms2), entrees());
+        EXPECT_EQ(elements(Controle<QComboBox>(*app->fenetreAffinites, u"premierePersonne"_s)), entrees());
+        EXPECT_EQ(elements(Controle<QComboBox>(*app->fenetreAffinites, u"secondePersonne"_s)), entrees());
     }
 };
 
@@ -415,7 +415,8 @@ TEST_F(Dialogues, AddingACaseOnlyDuplicateSelectsTheExistingEntryAndStaysOpen)
     ecritPersonnes({Zoe, Paul, Anne});
     demarre();
     ASSERT_EQ(liste().ItemIndex(), -1);
-    QSignalSpy remplissages(app->fenetreAffinites->ListeNoms1->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy remplissages(Controle<QComboBox>(*app->fenetreAffinites, u"premierePersonne"_s).model(),
+                            &QAbstractItemModel::modelReset);
 
     bool ouvert = false;
     puis([&](QDialog&) {
@@ -461,7 +462,8 @@ TEST_F(Dialogues, ModifyIntoAnExistingEntryChangesNothingAndSelectsThatEntry)
 {
     ecritPersonnes({Anne, Paul, Zoe});
     demarre();
-    QSignalSpy remplissages(app->fenetreAffinites->ListeNoms2->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy remplissages(Controle<QComboBox>(*app->fenetreAffinites, u"secondePersonne"_s).model(),
+                            &QAbstractItemModel::modelReset);
     const struct
     {
         const char* nom;

@@ -74,7 +74,9 @@ struct AutreAppareil
 // (bounded), as a user waits for the buttons to come back.
 void Attends(cyc::DialogueSynchro& d)
 {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return d.Boutons->isEnabled(); }, test::AttenteMaxMs));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return test::Controle<QDialogButtonBox>(d, QStringLiteral("boutons")).isEnabled(); },
+        test::AttenteMaxMs));
 }
 void AttendsFin(SynchroAutomatique& automatique)
 {
@@ -124,21 +126,24 @@ TEST_F(DialogueSynchro, LeCompteEstGardeApresOKSansLeMotDePasse)
               QStringLiteral("S&ynchronisation..."));
     // Cancelled: nothing is kept.
     ouvre([](cyc::DialogueSynchro& d) {
-        d.Serveur->setText(QStringLiteral("https://dav.exemple.fr/"));
+        test::Controle<QLineEdit>(d, QStringLiteral("serveur"))
+            .setText(QStringLiteral("https://dav.exemple.fr/"));
         d.reject();
     });
     // A refused address: said, and the dialog stays.
     ouvre([this](cyc::DialogueSynchro& d) {
-        d.Serveur->setText(QStringLiteral("https://paul:secret@dav.exemple.fr/"));
-        d.Utilisateur->setText(QStringLiteral("paul"));
-        d.OKClick();
+        test::Controle<QLineEdit>(d, QStringLiteral("serveur"))
+            .setText(QStringLiteral("https://paul:secret@dav.exemple.fr/"));
+        test::Controle<QLineEdit>(d, QStringLiteral("utilisateur")).setText(QStringLiteral("paul"));
+        d.valide();
         Attends(d);
         EXPECT_TRUE(d.isVisible());
         ASSERT_EQ(messages.erreurs.size(), 1);
         EXPECT_TRUE(messages.erreurs.first().contains(QStringLiteral("ni nom ni mot de passe")));
-        d.Serveur->setText(QStringLiteral("https://dav.exemple.fr/"));
-        d.Automatique->setChecked(true);
-        d.OKClick();
+        test::Controle<QLineEdit>(d, QStringLiteral("serveur"))
+            .setText(QStringLiteral("https://dav.exemple.fr/"));
+        test::Controle<QCheckBox>(d, QStringLiteral("automatique")).setChecked(true);
+        d.valide();
         Attends(d);
     });
     EXPECT_EQ(app->ctx.compteSynchro.compte().serveur, QStringLiteral("https://dav.exemple.fr/"));
@@ -169,23 +174,29 @@ TEST_F(DialogueSynchro, SynchroniserMaintenantMontreSonResultat)
     demarre();
     const QString secret = Radicale::motDePasse(QStringLiteral("u1"));
     ouvre([&](cyc::DialogueSynchro& d) {
-        d.Serveur->setText(serveur_->adresse());
-        d.Utilisateur->setText(QStringLiteral("u1"));
-        d.MotDePasse->setText(secret);
-        d.MaintenantClick();
+        test::Controle<QLineEdit>(d, QStringLiteral("serveur")).setText(serveur_->adresse());
+        test::Controle<QLineEdit>(d, QStringLiteral("utilisateur")).setText(QStringLiteral("u1"));
+        test::Controle<QLineEdit>(d, QStringLiteral("motDePasse")).setText(secret);
+        d.synchronise();
         Attends(d);
-        EXPECT_TRUE(d.Maintenant->isEnabled());
-        EXPECT_FALSE(d.Annuler->isEnabled());
-        EXPECT_EQ(d.Progression->value(), 1);
-        EXPECT_TRUE(d.Resultat->toPlainText().startsWith(QStringLiteral("Synchronisée le ")))
-            << d.Resultat->toPlainText().toStdString();
+        EXPECT_TRUE(test::Controle<QPushButton>(d, QStringLiteral("synchroniser")).isEnabled());
+        EXPECT_FALSE(test::Controle<QPushButton>(d, QStringLiteral("annuler")).isEnabled());
+        EXPECT_EQ(test::Controle<QProgressBar>(d, QStringLiteral("progression")).value(), 1);
+        EXPECT_TRUE(test::Controle<QPlainTextEdit>(d, QStringLiteral("resultat"))
+                        .toPlainText()
+                        .startsWith(QStringLiteral("Synchronisée le ")))
+            << test::Controle<QPlainTextEdit>(d, QStringLiteral("resultat")).toPlainText().toStdString();
         // The address book made by the synchronisation is found and offered.
-        d.ChercherClick();
+        d.cherche();
         Attends(d);
         EXPECT_TRUE(messages.erreurs.isEmpty()) << messages.erreurs.join(u'\n').toStdString();
-        ASSERT_EQ(d.Carnet->count(), 2);
-        EXPECT_EQ(d.Carnet->itemText(1), QStringLiteral("Cyclorelle"));
-        EXPECT_TRUE(d.Carnet->itemData(1).toString().endsWith(QStringLiteral("/u1/cyclorelle/")));
+        ASSERT_EQ(test::Controle<QComboBox>(d, QStringLiteral("carnet")).count(), 2);
+        EXPECT_EQ(test::Controle<QComboBox>(d, QStringLiteral("carnet")).itemText(1),
+                  QStringLiteral("Cyclorelle"));
+        EXPECT_TRUE(test::Controle<QComboBox>(d, QStringLiteral("carnet"))
+                        .itemData(1)
+                        .toString()
+                        .endsWith(QStringLiteral("/u1/cyclorelle/")));
         d.reject();
     });
     EXPECT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi);
@@ -208,14 +219,16 @@ TEST_F(DialogueSynchro, UnMauvaisMotDePasseEstDitSansRienChanger)
     demarre();
     const QByteArray avant = test::litOctets(cheminDat());
     ouvre([&](cyc::DialogueSynchro& d) {
-        d.Serveur->setText(serveur_->adresse());
-        d.Utilisateur->setText(QStringLiteral("u2"));
-        d.MotDePasse->setText(QStringLiteral("faux"));
-        d.MaintenantClick();
+        test::Controle<QLineEdit>(d, QStringLiteral("serveur")).setText(serveur_->adresse());
+        test::Controle<QLineEdit>(d, QStringLiteral("utilisateur")).setText(QStringLiteral("u2"));
+        test::Controle<QLineEdit>(d, QStringLiteral("motDePasse")).setText(QStringLiteral("faux"));
+        d.synchronise();
         Attends(d);
-        EXPECT_TRUE(d.Resultat->toPlainText().contains(QStringLiteral("refuse le nom d'utilisateur")))
-            << d.Resultat->toPlainText().toStdString();
-        EXPECT_EQ(d.Progression->value(), 0);
+        EXPECT_TRUE(test::Controle<QPlainTextEdit>(d, QStringLiteral("resultat"))
+                        .toPlainText()
+                        .contains(QStringLiteral("refuse le nom d'utilisateur")))
+            << test::Controle<QPlainTextEdit>(d, QStringLiteral("resultat")).toPlainText().toStdString();
+        EXPECT_EQ(test::Controle<QProgressBar>(d, QStringLiteral("progression")).value(), 0);
         d.reject();
     });
     EXPECT_FALSE(app->ctx.compteSynchro.dernierResultat().reussi);
@@ -285,10 +298,11 @@ TEST_F(DialogueSynchro, BeaucoupDeSuppressionsSontDemandeesAvant)
     const QString utilisateur = QStringLiteral("u5");
     const auto synchroniseMaintenant = [&] {
         ouvre([&](cyc::DialogueSynchro& d) {
-            d.Serveur->setText(serveur_->adresse());
-            d.Utilisateur->setText(utilisateur);
-            d.MotDePasse->setText(Radicale::motDePasse(utilisateur));
-            d.MaintenantClick();
+            test::Controle<QLineEdit>(d, QStringLiteral("serveur")).setText(serveur_->adresse());
+            test::Controle<QLineEdit>(d, QStringLiteral("utilisateur")).setText(utilisateur);
+            test::Controle<QLineEdit>(d, QStringLiteral("motDePasse"))
+                .setText(Radicale::motDePasse(utilisateur));
+            d.synchronise();
             Attends(d);
             d.reject();
         });
@@ -347,10 +361,11 @@ TEST_F(DialogueSynchro, UnContactExcluAilleursEstRetabliDepuisLeDialogue)
     const QString utilisateur = QStringLiteral("u6");
     const auto synchroniseMaintenant = [&](const std::function<void(cyc::DialogueSynchro&)>& ensuite) {
         ouvre([&](cyc::DialogueSynchro& d) {
-            d.Serveur->setText(serveur_->adresse());
-            d.Utilisateur->setText(utilisateur);
-            d.MotDePasse->setText(Radicale::motDePasse(utilisateur));
-            d.MaintenantClick();
+            test::Controle<QLineEdit>(d, QStringLiteral("serveur")).setText(serveur_->adresse());
+            test::Controle<QLineEdit>(d, QStringLiteral("utilisateur")).setText(utilisateur);
+            test::Controle<QLineEdit>(d, QStringLiteral("motDePasse"))
+                .setText(Radicale::motDePasse(utilisateur));
+            d.synchronise();
             Attends(d);
             ensuite(d);
             d.reject();
@@ -381,17 +396,17 @@ TEST_F(DialogueSynchro, UnContactExcluAilleursEstRetabliDepuisLeDialogue)
 
     synchroniseMaintenant([&](cyc::DialogueSynchro& d) {
         EXPECT_LT(app->ctx.personnes.IndexOf(paul), 0);
-        ASSERT_TRUE(d.Exclus->Liste->isVisibleTo(&d));
-        ASSERT_EQ(d.Exclus->Liste->count(), 1);
-        EXPECT_EQ(d.Exclus->Liste->item(0)->text(), paul);
-        ASSERT_TRUE(d.Exclus->Retablir->isEnabled());
-        d.Exclus->Retablir->click();
+        ASSERT_TRUE(test::Controle<QListWidget>(d, QStringLiteral("exclus")).isVisibleTo(&d));
+        ASSERT_EQ(test::Controle<QListWidget>(d, QStringLiteral("exclus")).count(), 1);
+        EXPECT_EQ(test::Controle<QListWidget>(d, QStringLiteral("exclus")).item(0)->text(), paul);
+        ASSERT_TRUE(test::Controle<QPushButton>(d, QStringLiteral("retablir")).isEnabled());
+        test::Controle<QPushButton>(d, QStringLiteral("retablir")).click();
         Attends(d);
         EXPECT_TRUE(messages.erreurs.isEmpty()) << messages.erreurs.join(u'\n').toStdString();
         EXPECT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi)
             << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
         EXPECT_GE(app->ctx.personnes.IndexOf(paul), 0);
-        EXPECT_FALSE(d.Exclus->Liste->isVisibleTo(&d));
+        EXPECT_FALSE(test::Controle<QListWidget>(d, QStringLiteral("exclus")).isVisibleTo(&d));
     });
     const ReponseHttp relue = test::Envoie(*transport, {"GET", carte, {}, {}});
     EXPECT_FALSE(CarteExclue(relue.corps)) << relue.corps.constData();
@@ -482,35 +497,39 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
     const auto synchro = chemin(QStringLiteral("cyclorelle.sync"));
     puis([&](QDialog& d) {
         auto& s = dynamic_cast<cyc::DialogueSynchro&>(d);
-        s.Serveur->setText(serveur.adresse());
-        s.Utilisateur->setText(QStringLiteral("u1"));
-        s.MotDePasse->setText(secret);
+        test::Controle<QLineEdit>(s, QStringLiteral("serveur")).setText(serveur.adresse());
+        test::Controle<QLineEdit>(s, QStringLiteral("utilisateur")).setText(QStringLiteral("u1"));
+        test::Controle<QLineEdit>(s, QStringLiteral("motDePasse")).setText(secret);
         // Refused, the question asked with the reason and the fingerprint; answered no.
-        s.MaintenantClick();
+        s.synchronise();
         Attends(s);
         ASSERT_EQ(messages.questions.size(), 1);
         EXPECT_TRUE(messages.questions[0].contains(QStringLiteral("autorité inconnue")))
             << messages.questions[0].toStdString();
         EXPECT_TRUE(messages.questions[0].contains(empreinte)) << messages.questions[0].toStdString();
-        EXPECT_TRUE(s.Resultat->toPlainText().contains(QStringLiteral("autorité inconnue")));
+        EXPECT_TRUE(test::Controle<QPlainTextEdit>(s, QStringLiteral("resultat"))
+                        .toPlainText()
+                        .contains(QStringLiteral("autorité inconnue")));
         EXPECT_FALSE(QFileInfo::exists(synchro));
         EXPECT_EQ(test::litOctets(cheminDat()), avant);
         // Searching asks again; answered yes, the search goes on.
         messages.repondra(Messages::Reponse::Oui);
-        s.ChercherClick();
+        s.cherche();
         Attends(s);
         EXPECT_EQ(messages.questions.size(), 2);
         EXPECT_TRUE(messages.erreurs.isEmpty()) << messages.erreurs.join(u'\n').toStdString();
         // Trusted: no question, and the synchronisation completes.
-        s.MaintenantClick();
+        s.synchronise();
         Attends(s);
         EXPECT_EQ(messages.questions.size(), 2);
-        EXPECT_TRUE(s.Resultat->toPlainText().startsWith(QStringLiteral("Synchronisée le ")))
-            << s.Resultat->toPlainText().toStdString();
-        s.Automatique->setChecked(true);
+        EXPECT_TRUE(test::Controle<QPlainTextEdit>(s, QStringLiteral("resultat"))
+                        .toPlainText()
+                        .startsWith(QStringLiteral("Synchronisée le ")))
+            << test::Controle<QPlainTextEdit>(s, QStringLiteral("resultat")).toPlainText().toStdString();
+        test::Controle<QCheckBox>(s, QStringLiteral("automatique")).setChecked(true);
         // No secret service here: the automatic synchronisation is given the password below.
-        s.MotDePasse->clear();
-        s.OKClick();
+        test::Controle<QLineEdit>(s, QStringLiteral("motDePasse")).clear();
+        s.valide();
         Attends(s);
         EXPECT_FALSE(s.isVisible()) << messages.erreurs.join(u'\n').toStdString();
     });
@@ -565,25 +584,30 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
     demarre();
     puis([&](QDialog& d) {
         auto& s = dynamic_cast<cyc::DialogueSynchro&>(d);
-        s.MotDePasse->setText(secret);
+        test::Controle<QLineEdit>(s, QStringLiteral("motDePasse")).setText(secret);
         messages.repondra(Messages::Reponse::Oui);
-        s.MaintenantClick();
+        s.synchronise();
         Attends(s);
         ASSERT_EQ(messages.questions.size(), 3);
         EXPECT_TRUE(messages.questions[2].contains(empreinteDuServeur()));
         EXPECT_EQ(app->ctx.compteSynchro.compte().empreinte, empreinteDuServeur());
-        EXPECT_TRUE(s.Resultat->toPlainText().startsWith(QStringLiteral("Synchronisée le ")))
-            << s.Resultat->toPlainText().toStdString();
+        EXPECT_TRUE(test::Controle<QPlainTextEdit>(s, QStringLiteral("resultat"))
+                        .toPlainText()
+                        .startsWith(QStringLiteral("Synchronisée le ")))
+            << test::Controle<QPlainTextEdit>(s, QStringLiteral("resultat")).toPlainText().toStdString();
         // The same server by another name: asked again, and trusted for that name on OK.
-        s.Serveur->setText(QStringLiteral("https://localhost:%1/").arg(serveur.port()));
+        test::Controle<QLineEdit>(s, QStringLiteral("serveur"))
+            .setText(QStringLiteral("https://localhost:%1/").arg(serveur.port()));
         messages.repondra(Messages::Reponse::Oui);
-        s.MaintenantClick();
+        s.synchronise();
         Attends(s);
         EXPECT_EQ(messages.questions.size(), 4);
-        EXPECT_TRUE(s.Resultat->toPlainText().startsWith(QStringLiteral("Synchronisée le ")))
-            << s.Resultat->toPlainText().toStdString();
-        s.MotDePasse->clear();
-        s.OKClick();
+        EXPECT_TRUE(test::Controle<QPlainTextEdit>(s, QStringLiteral("resultat"))
+                        .toPlainText()
+                        .startsWith(QStringLiteral("Synchronisée le ")))
+            << test::Controle<QPlainTextEdit>(s, QStringLiteral("resultat")).toPlainText().toStdString();
+        test::Controle<QLineEdit>(s, QStringLiteral("motDePasse")).clear();
+        s.valide();
         Attends(s);
         EXPECT_FALSE(s.isVisible()) << messages.erreurs.join(u'\n').toStdString();
     });
@@ -594,8 +618,8 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
     // Another address, not trusted: forgotten.
     puis([&](QDialog& d) {
         auto& s = dynamic_cast<cyc::DialogueSynchro&>(d);
-        s.Serveur->setText(serveur.adresse());
-        s.OKClick();
+        test::Controle<QLineEdit>(s, QStringLiteral("serveur")).setText(serveur.adresse());
+        s.valide();
         Attends(s);
         EXPECT_FALSE(s.isVisible()) << messages.erreurs.join(u'\n').toStdString();
     });
@@ -672,7 +696,8 @@ TEST_F(DialogueSynchro, UneLettreUnControleEtUnNomPourChacunDansChaqueLangue)
             }
             EXPECT_GE(lettres.size(), 9);
             for (QWidget* w : d.findChildren<QWidget*>()) {
-                const bool surface = w == d.Resultat->viewport();
+                const bool surface =
+                    w == test::Controle<QPlainTextEdit>(d, QStringLiteral("resultat")).viewport();
                 if (!w->isVisibleTo(&d) ||
                     (w->focusPolicy() == Qt::NoFocus && !surface && !qobject_cast<QProgressBar*>(w)))
                     continue;
@@ -681,15 +706,20 @@ TEST_F(DialogueSynchro, UneLettreUnControleEtUnNomPourChacunDansChaqueLangue)
                 EXPECT_FALSE(acces->text(QAccessible::Name).isEmpty())
                     << w->metaObject()->className() << " " << w->objectName().toStdString();
             }
-            const QString arrete = QAccessible::queryAccessibleInterface(d.Annuler)->text(QAccessible::Name);
-            const QString ferme =
-                QAccessible::queryAccessibleInterface(d.Boutons->button(QDialogButtonBox::Cancel))
-                    ->text(QAccessible::Name);
+            const QString arrete = QAccessible::queryAccessibleInterface(
+                                       &test::Controle<QPushButton>(d, QStringLiteral("annuler")))
+                                       ->text(QAccessible::Name);
+            const QString ferme = QAccessible::queryAccessibleInterface(
+                                      test::Controle<QDialogButtonBox>(d, QStringLiteral("boutons"))
+                                          .button(QDialogButtonBox::Cancel))
+                                      ->text(QAccessible::Name);
             EXPECT_NE(arrete, ferme);
         }
         choisit(QStringLiteral("fr"));
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(d.Annuler)->text(QAccessible::Name),
-                  QStringLiteral("Annuler la synchronisation en cours"));
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(&test::Controle<QPushButton>(d, QStringLiteral("annuler")))
+                ->text(QAccessible::Name),
+            QStringLiteral("Annuler la synchronisation en cours"));
         d.reject();
     });
 }
@@ -710,32 +740,39 @@ TEST_F(DialogueSynchro, LesCollectionsPrisesParDefautSontNommeesApresUneSynchron
     demarre();
     const QString creeAuBesoin = QStringLiteral("« Cyclorelle » (créé au besoin)");
     ouvre([&](cyc::DialogueSynchro& d) {
-        EXPECT_EQ(d.Carnet->itemText(0), creeAuBesoin);
-        EXPECT_EQ(d.Calendrier->itemText(0), creeAuBesoin);
-        d.Serveur->setText(serveur_->adresse());
-        d.Utilisateur->setText(u);
-        d.MotDePasse->setText(Radicale::motDePasse(u));
-        d.MaintenantClick();
+        EXPECT_EQ(test::Controle<QComboBox>(d, QStringLiteral("carnet")).itemText(0), creeAuBesoin);
+        EXPECT_EQ(test::Controle<QComboBox>(d, QStringLiteral("calendrier")).itemText(0), creeAuBesoin);
+        test::Controle<QLineEdit>(d, QStringLiteral("serveur")).setText(serveur_->adresse());
+        test::Controle<QLineEdit>(d, QStringLiteral("utilisateur")).setText(u);
+        test::Controle<QLineEdit>(d, QStringLiteral("motDePasse")).setText(Radicale::motDePasse(u));
+        d.synchronise();
         Attends(d);
         ASSERT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi)
             << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
-        EXPECT_EQ(d.Carnet->itemText(0), QStringLiteral("« Cyclorelle »"));
-        EXPECT_EQ(d.Calendrier->itemText(0), QStringLiteral("« Cyclorelle »"));
-        d.MotDePasse->clear();
-        d.OKClick();
+        EXPECT_EQ(test::Controle<QComboBox>(d, QStringLiteral("carnet")).itemText(0),
+                  QStringLiteral("« Cyclorelle »"));
+        EXPECT_EQ(test::Controle<QComboBox>(d, QStringLiteral("calendrier")).itemText(0),
+                  QStringLiteral("« Cyclorelle »"));
+        test::Controle<QLineEdit>(d, QStringLiteral("motDePasse")).clear();
+        d.valide();
         Attends(d);
     });
     ouvre([&](cyc::DialogueSynchro& d) {
-        EXPECT_EQ(d.Carnet->currentIndex(), 0);
-        EXPECT_EQ(d.Carnet->itemText(0), QStringLiteral("« Cyclorelle »"));
-        EXPECT_EQ(d.Calendrier->itemText(0), QStringLiteral("« Cyclorelle »"));
+        EXPECT_EQ(test::Controle<QComboBox>(d, QStringLiteral("carnet")).currentIndex(), 0);
+        EXPECT_EQ(test::Controle<QComboBox>(d, QStringLiteral("carnet")).itemText(0),
+                  QStringLiteral("« Cyclorelle »"));
+        EXPECT_EQ(test::Controle<QComboBox>(d, QStringLiteral("calendrier")).itemText(0),
+                  QStringLiteral("« Cyclorelle »"));
         d.reject();
     });
     redemarre();
     ouvre([&](cyc::DialogueSynchro& d) {
-        EXPECT_EQ(d.Carnet->itemText(0), QStringLiteral("« Cyclorelle »"));
-        EXPECT_EQ(d.Calendrier->itemText(0), QStringLiteral("« Cyclorelle »"));
-        EXPECT_TRUE(d.Carnet->currentData().toString().isEmpty()) << "still none chosen";
+        EXPECT_EQ(test::Controle<QComboBox>(d, QStringLiteral("carnet")).itemText(0),
+                  QStringLiteral("« Cyclorelle »"));
+        EXPECT_EQ(test::Controle<QComboBox>(d, QStringLiteral("calendrier")).itemText(0),
+                  QStringLiteral("« Cyclorelle »"));
+        EXPECT_TRUE(test::Controle<QComboBox>(d, QStringLiteral("carnet")).currentData().toString().isEmpty())
+            << "still none chosen";
         d.reject();
     });
     arrete();
@@ -753,14 +790,16 @@ TEST_F(DialogueSynchro, LesCollectionsPrisesParDefautSontNommeesApresUneSynchron
     ecritIni(sansNoms);
     demarre();
     ouvre([&](cyc::DialogueSynchro& d) {
-        EXPECT_EQ(d.Carnet->itemText(0), creeAuBesoin);
-        d.MotDePasse->setText(Radicale::motDePasse(u));
-        d.MaintenantClick();
+        EXPECT_EQ(test::Controle<QComboBox>(d, QStringLiteral("carnet")).itemText(0), creeAuBesoin);
+        test::Controle<QLineEdit>(d, QStringLiteral("motDePasse")).setText(Radicale::motDePasse(u));
+        d.synchronise();
         Attends(d);
         ASSERT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi)
             << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
-        EXPECT_EQ(d.Carnet->itemText(0), QStringLiteral("« Cyclorelle »"));
-        EXPECT_EQ(d.Calendrier->itemText(0), QStringLiteral("« Cyclorelle »"));
+        EXPECT_EQ(test::Controle<QComboBox>(d, QStringLiteral("carnet")).itemText(0),
+                  QStringLiteral("« Cyclorelle »"));
+        EXPECT_EQ(test::Controle<QComboBox>(d, QStringLiteral("calendrier")).itemText(0),
+                  QStringLiteral("« Cyclorelle »"));
         d.reject();
     });
 }
@@ -772,18 +811,22 @@ TEST_F(DialogueSynchro, ChercherDitCeQuilTrouveEtLesCollectionsGardentLeurNom)
     const QString u = QStringLiteral("u7");
     demarre();
     const auto cherche = [&](cyc::DialogueSynchro& d) {
-        d.Serveur->setText(serveur_->adresse());
-        d.Utilisateur->setText(u);
-        d.MotDePasse->setText(Radicale::motDePasse(u));
-        d.ChercherClick();
-        EXPECT_TRUE(d.Recherche->text().startsWith(QStringLiteral("Recherche des carnets d'adresses")))
-            << d.Recherche->text().toStdString();
+        test::Controle<QLineEdit>(d, QStringLiteral("serveur")).setText(serveur_->adresse());
+        test::Controle<QLineEdit>(d, QStringLiteral("utilisateur")).setText(u);
+        test::Controle<QLineEdit>(d, QStringLiteral("motDePasse")).setText(Radicale::motDePasse(u));
+        d.cherche();
+        EXPECT_TRUE(test::Controle<QLabel>(d, QStringLiteral("recherche"))
+                        .text()
+                        .startsWith(QStringLiteral("Recherche des carnets d'adresses")))
+            << test::Controle<QLabel>(d, QStringLiteral("recherche")).text().toStdString();
         Attends(d);
     };
     ouvre([&](cyc::DialogueSynchro& d) {
         cherche(d);
-        EXPECT_EQ(d.Recherche->text(), QStringLiteral("Trouvés : aucun carnet, aucun calendrier."));
-        EXPECT_EQ(d.Calendrier->itemText(0), QStringLiteral("« Cyclorelle » (créé au besoin)"));
+        EXPECT_EQ(test::Controle<QLabel>(d, QStringLiteral("recherche")).text(),
+                  QStringLiteral("Trouvés : aucun carnet, aucun calendrier."));
+        EXPECT_EQ(test::Controle<QComboBox>(d, QStringLiteral("calendrier")).itemText(0),
+                  QStringLiteral("« Cyclorelle » (créé au besoin)"));
         d.reject();
     });
     const QString maison = QStringLiteral("/%1/").arg(u);
@@ -802,24 +845,34 @@ TEST_F(DialogueSynchro, ChercherDitCeQuilTrouveEtLesCollectionsGardentLeurNom)
               201);
     ouvre([&](cyc::DialogueSynchro& d) {
         cherche(d);
-        EXPECT_EQ(d.Recherche->text(), QStringLiteral("Trouvés : 2 carnets, 1 calendrier."));
+        EXPECT_EQ(test::Controle<QLabel>(d, QStringLiteral("recherche")).text(),
+                  QStringLiteral("Trouvés : 2 carnets, 1 calendrier."));
         // The default takes the calendar named like the program, which exists:
         // nothing is created.
-        EXPECT_EQ(d.Calendrier->itemText(0), QStringLiteral("« Cyclorelle »"));
-        EXPECT_EQ(d.Carnet->itemText(0), QStringLiteral("« Amis »"));
-        ASSERT_EQ(d.Carnet->count(), 3);
-        d.Carnet->setCurrentIndex(d.Carnet->findText(QStringLiteral("Famille")));
-        d.Calendrier->setCurrentIndex(1);
+        EXPECT_EQ(test::Controle<QComboBox>(d, QStringLiteral("calendrier")).itemText(0),
+                  QStringLiteral("« Cyclorelle »"));
+        EXPECT_EQ(test::Controle<QComboBox>(d, QStringLiteral("carnet")).itemText(0),
+                  QStringLiteral("« Amis »"));
+        ASSERT_EQ(test::Controle<QComboBox>(d, QStringLiteral("carnet")).count(), 3);
+        test::Controle<QComboBox>(d, QStringLiteral("carnet"))
+            .setCurrentIndex(
+                test::Controle<QComboBox>(d, QStringLiteral("carnet")).findText(QStringLiteral("Famille")));
+        test::Controle<QComboBox>(d, QStringLiteral("calendrier")).setCurrentIndex(1);
         // The account is kept without its password.
-        d.MotDePasse->clear();
-        d.OKClick();
+        test::Controle<QLineEdit>(d, QStringLiteral("motDePasse")).clear();
+        d.valide();
         Attends(d);
     });
     ouvre([&](cyc::DialogueSynchro& d) {
-        EXPECT_EQ(d.Carnet->currentText(), QStringLiteral("Famille"));
-        EXPECT_TRUE(d.Carnet->currentData().toString().endsWith(QStringLiteral("/famille/")));
-        EXPECT_EQ(d.Calendrier->currentText(), QStringLiteral("Cyclorelle"));
-        EXPECT_TRUE(d.Recherche->text().isEmpty());
+        EXPECT_EQ(test::Controle<QComboBox>(d, QStringLiteral("carnet")).currentText(),
+                  QStringLiteral("Famille"));
+        EXPECT_TRUE(test::Controle<QComboBox>(d, QStringLiteral("carnet"))
+                        .currentData()
+                        .toString()
+                        .endsWith(QStringLiteral("/famille/")));
+        EXPECT_EQ(test::Controle<QComboBox>(d, QStringLiteral("calendrier")).currentText(),
+                  QStringLiteral("Cyclorelle"));
+        EXPECT_TRUE(test::Controle<QLabel>(d, QStringLiteral("recherche")).text().isEmpty());
         d.reject();
     });
     arrete();
@@ -893,10 +946,11 @@ TEST_F(DialogueSynchro, UnEchecAutomatiqueSeVoitDansLaBarreSansToucherAuxCourbes
     ASSERT_TRUE(echec.isVisibleTo(&f));
     QStringList etapes;
     ouvre([&](cyc::DialogueSynchro& d) {
-        QObject::connect(automatique, &SynchroAutomatique::avancement, &d,
-                         [&](const QString&, int, int) { etapes.append(d.Etape->text()); });
+        QObject::connect(automatique, &SynchroAutomatique::avancement, &d, [&](const QString&, int, int) {
+            etapes.append(test::Controle<QLabel>(d, QStringLiteral("etape")).text());
+        });
         app->ctx.registre.ajoute(QStringLiteral("Paul né(e) le 01/02/1990"));
-        d.MaintenantClick();
+        d.synchronise();
         Attends(d);
         d.reject();
     });

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "Attente.h"
+#include "Controle.h"
 #include "Fixture.h"
 #include "Radicale.h"
 #include "noyau/calculs/JoursCritiques.h"
@@ -619,16 +620,20 @@ TEST_F(Synchro, UnContactDuTelephoneRetireSurAQuitteBPuisRevientPartout)
 
     // "Rétablir" on B: asked, then done by B's synchronisation.
     ContactsExclus exclus(b.registre);
-    ASSERT_EQ(exclus.Liste->count(), 1);
-    EXPECT_TRUE(exclus.Liste->item(0)->text().startsWith(QStringLiteral("Julie")))
-        << exclus.Liste->item(0)->text().toStdString();
-    EXPECT_FALSE(exclus.Liste->accessibleName().isEmpty());
-    EXPECT_FALSE(exclus.Retablir->accessibleName().isEmpty());
+    ASSERT_EQ(test::Controle<QListWidget>(exclus, QStringLiteral("exclus")).count(), 1);
+    EXPECT_TRUE(test::Controle<QListWidget>(exclus, QStringLiteral("exclus"))
+                    .item(0)
+                    ->text()
+                    .startsWith(QStringLiteral("Julie")))
+        << test::Controle<QListWidget>(exclus, QStringLiteral("exclus")).item(0)->text().toStdString();
+    EXPECT_FALSE(test::Controle<QListWidget>(exclus, QStringLiteral("exclus")).accessibleName().isEmpty());
+    EXPECT_FALSE(test::Controle<QPushButton>(exclus, QStringLiteral("retablir")).accessibleName().isEmpty());
     int demandes = 0;
     QObject::connect(&exclus, &ContactsExclus::retablissementDemande, [&] { ++demandes; });
-    exclus.Retablir->click();
+    test::Controle<QPushButton>(exclus, QStringLiteral("retablir")).click();
     EXPECT_EQ(demandes, 1);
-    EXPECT_FALSE(exclus.Retablir->isEnabled()); // asked already
+    EXPECT_FALSE(
+        test::Controle<QPushButton>(exclus, QStringLiteral("retablir")).isEnabled()); // asked already
     const ResultatSynchro retour = synchronise(b);
     ASSERT_TRUE(retour.fait()) << retour.message.toStdString();
     EXPECT_TRUE(retour.message.contains(QStringLiteral("Rétablie sur chaque appareil : ") + julie))
@@ -636,7 +641,7 @@ TEST_F(Synchro, UnContactDuTelephoneRetireSurAQuitteBPuisRevientPartout)
     EXPECT_EQ(b.liste.entrees(), (QStringList{julie, paul}));
     EXPECT_EQ(LignesCarte(requete("GET", href).corps), LignesCarte(avant));
     exclus.actualise();
-    EXPECT_EQ(exclus.Liste->count(), 0);
+    EXPECT_EQ(test::Controle<QListWidget>(exclus, QStringLiteral("exclus")).count(), 0);
 
     ASSERT_TRUE(synchronise(a).fait());
     EXPECT_EQ(a.liste.entrees(), (QStringList{julie, paul}));
