@@ -121,7 +121,9 @@ template <class T> void Application::ajoute(T*& membre, T* fenetre, bool signale
 {
     membre = fenetre;
     Fenetre f{fenetre, {}, [&membre] { membre = nullptr; }, signaleEchec};
-    if constexpr (requires(T & t, IniFile & ini) { t.EcritParametres(ini); })
+    if constexpr (requires(T & t, IniFile & ini) { t.ecritParametres(ini); })
+        f.ecritParametres = [fenetre](IniFile& ini) { fenetre->ecritParametres(ini); };
+    else if constexpr (requires(T & t, IniFile & ini) { t.EcritParametres(ini); })
         f.ecritParametres = [fenetre](IniFile& ini) { fenetre->EcritParametres(ini); };
     fenetres_.push_back(std::move(f));
 }
@@ -163,7 +165,7 @@ void Application::cree()
     // (writing a year of days for each person followed does not delay it).
     QTimer::singleShot(0, calendriers_.get(), &TenueCalendriers::metAJour);
     // The calculation restored at start gives the caption and the day step.
-    fenetrePrincipale->TraceCourbes();
+    fenetrePrincipale->retraceCourbes();
     static const bool inscrit = std::atexit(ecritAvantSortie) == 0;
     Q_UNUSED(inscrit);
     enCours = this;
@@ -188,7 +190,7 @@ void Application::relie()
     QObject::connect(dialogueSelection, &Dialogue::Ferme, fenetrePrincipale,
                      &FenetrePrincipale::actualiseBoutonsListe);
     QObject::connect(dialoguePeriode, &Dialogue::Ferme, fenetrePrincipale,
-                     [this] { fenetrePrincipale->ToolButton8->setEnabled(fenetrePrincipale->conditionP()); });
+                     &FenetrePrincipale::actualiseBoutonsCalcul);
     relieRegistre();
     // The persons are shown in the language in use (the stored entries stay).
     QObject::connect(&ctx.langue, &EtatLangue::change, &ctx.personnes, &ListePersonnes::langueChangee);
@@ -198,15 +200,16 @@ void Application::relie()
         enregistreTout();
     });
     // A new calculation is drawn at once.
-    QObject::connect(&ctx.calcul, &ModeleCalcul::change, fenetrePrincipale, &FenetrePrincipale::TraceCourbes);
+    QObject::connect(&ctx.calcul, &ModeleCalcul::change, fenetrePrincipale,
+                     &FenetrePrincipale::retraceCourbes);
     // The reminders dialog, from the main window's Options menu.
-    QObject::connect(fenetrePrincipale, &FenetrePrincipale::RappelsDemandes, fenetrePrincipale, [this] {
+    QObject::connect(fenetrePrincipale, &FenetrePrincipale::rappelsDemandes, fenetrePrincipale, [this] {
         DialogueRappels* dialogue = dialogueRappels();
         dialogue->montre();
         Modal::Montre(*dialogue);
     });
     // The synchronisation dialog, from the main window's Fichier menu.
-    QObject::connect(fenetrePrincipale, &FenetrePrincipale::SynchronisationDemandee, fenetrePrincipale,
+    QObject::connect(fenetrePrincipale, &FenetrePrincipale::synchronisationDemandee, fenetrePrincipale,
                      [this] {
                          if (!synchronisation_) {
                              synchronisation_ = new DialogueSynchro(ctx, fenetrePrincipale);

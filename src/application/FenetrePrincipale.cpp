@@ -63,6 +63,13 @@ constexpr int HautDessin = 194;
 constexpr int LargeurDessin = 632;
 constexpr int HauteurDessin = 339;
 
+// The window's place and size in its section of the settings (the state's
+// own, [Form1]), beside the state's options.
+const QString CleGauche = QStringLiteral("Gauche");
+const QString CleHaut = QStringLiteral("Haut");
+const QString CleLargeur = QStringLiteral("Largeur");
+const QString CleHauteur = QStringLiteral("Hauteur");
+
 // Below this client area the day numbers would run together and the legends
 // cover the tool bar: measured with the surface's own font metrics, as the
 // chart is drawn.
@@ -147,13 +154,13 @@ SurfaceCourbes::SurfaceCourbes(FenetrePrincipale& fenetre) : QWidget(&fenetre), 
                                [&fenetre] { return fenetre.descriptionCourbes(); });
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The keyboard reaches the days of the chart (see FormKeyDown).
+    // The keyboard reaches the days of the chart (see toucheCourbes).
     setFocusPolicy(Qt::StrongFocus);
 }
 
 void SurfaceCourbes::keyPressEvent(QKeyEvent* evenement)
 {
-    if (fenetre_.FormKeyDown(evenement->key()))
+    if (fenetre_.toucheCourbes(evenement->key()))
         evenement->accept();
     else
         QWidget::keyPressEvent(evenement);
@@ -161,51 +168,51 @@ void SurfaceCourbes::keyPressEvent(QKeyEvent* evenement)
 
 void SurfaceCourbes::paintEvent(QPaintEvent*)
 {
-    fenetre_.FormPaint();
+    fenetre_.peintCourbes();
 }
 
 void SurfaceCourbes::resizeEvent(QResizeEvent* evenement)
 {
     QWidget::resizeEvent(evenement);
-    fenetre_.FormResize();
+    fenetre_.redimensionneCourbes();
 }
 
 void SurfaceCourbes::contextMenuEvent(QContextMenuEvent* evenement)
 {
-    fenetre_.PopupMenu1Popup();
-    fenetre_.PopupMenu1->popup(evenement->globalPos());
+    fenetre_.montreMenuContextuel(evenement->globalPos());
 }
 
 void SurfaceCourbes::mousePressEvent(QMouseEvent* evenement)
 {
-    const QPoint point = evenement->position().toPoint();
-    fenetre_.FormMouseDown(evenement->button(), evenement->modifiers(), point.x(), point.y());
+    fenetre_.cliqueCourbes(evenement->button(), evenement->position().toPoint().x());
     evenement->accept();
 }
 
 FenetrePrincipale::FenetrePrincipale(Application& application)
-    : app(application), CalculCourant(application.ctx.calcul.CalculCourant)
+    : app_(application), calcul_(application.ctx.calcul.CalculCourant)
 {
     setWindowTitle(legende());
     setWindowIcon(Images::Icone(Images::Fenetre));
-    Surface = new SurfaceCourbes(*this);
-    Surface->setObjectName(QStringLiteral("Surface"));
-    setCentralWidget(Surface);
-    QPalette palette = Surface->palette();
+    courbes_ = new SurfaceCourbes(*this);
+    courbes_->setObjectName(QStringLiteral("courbes"));
+    setCentralWidget(courbes_);
+    QPalette palette = courbes_->palette();
     palette.setColor(QPalette::Window, Qt::white);
-    Surface->setPalette(palette);
+    courbes_->setPalette(palette);
+    creeCommandes();
     construitBarre();
     construitMenus();
-    connect(&app.ctx.compteSynchro, &EtatCompteSynchro::change, this, &FenetrePrincipale::montreEchecSynchro);
+    connect(&app_.ctx.compteSynchro, &EtatCompteSynchro::change, this,
+            &FenetrePrincipale::montreEchecSynchro);
     // Before the settings are read: a stored size below it becomes it.
-    Surface->setMinimumSize(TailleMinimaleSurface(*Surface, *ToolBar1));
+    courbes_->setMinimumSize(TailleMinimaleSurface(*courbes_, *barreOutils_));
     // The window takes it (menu bar added) now, not at its first showing.
     layout()->activate();
     Aide::fixeContexte(this, Aide::Contexte::FenetrePrincipale);
     Aide::installeToucheF1();
     // A new calculation is drawn as it is until the next arrow key: the
     // marked day belonged to the chart before.
-    connect(&app.ctx.calcul, &ModeleCalcul::change, this, [this] {
+    connect(&app_.ctx.calcul, &ModeleCalcul::change, this, [this] {
         jourMarque_.reset();
         jourMontre_.reset();
         // The caption is made from the calculation in the language in use
@@ -213,22 +220,48 @@ FenetrePrincipale::FenetrePrincipale(Application& application)
         setWindowTitle(legende());
     });
     // The caption and the option ticks show the window's state.
-    const EtatPrincipal& etat = app.ctx.principal;
+    const EtatPrincipal& etat = app_.ctx.principal;
     connect(&etat, &EtatPrincipal::titreChange, this, [this] { setWindowTitle(legende()); });
     connect(&etat, &EtatPrincipal::aideVisibleChange, this, &FenetrePrincipale::montreAideVisible);
     connect(&etat, &EtatPrincipal::toujoursVisibleChange, this,
-            [this] { MnuFenVis->setChecked(app.ctx.principal.ToujoursVisible()); });
+            [this] { toujoursVisible_.action->setChecked(app_.ctx.principal.ToujoursVisible()); });
     move(GaucheDessin, HautDessin);
     resize(LargeurDessin, HauteurDessin);
-    FormCreate();
+    prepare();
 }
 
 FenetrePrincipale::~FenetrePrincipale() = default;
 
-QToolButton* FenetrePrincipale::bouton(const QString& conseil, const QString& image,
-                                       void (FenetrePrincipale::*commande)())
+std::vector<FenetrePrincipale::Commande*> FenetrePrincipale::commandes()
 {
-    auto* b = new QToolButton(ToolBar1);
+    return {&biorythme_,         &autrePeriode_,
+            &affinites_,         &annorama_,
+            &quitter_,           &exporterJoursCritiques_,
+            &importerPersonnes_, &enregistrerImage_,
+            &synchronisation_,   &configurationImprimante_,
+            &imprimer_,          &aideVisible_,
+            &toujoursVisible_,   &rappels_,
+            &rubriquesAide_,     &aPropos_};
+}
+
+QAction* FenetrePrincipale::action(Commande& commande, const QString& texte, const QString& nom, int contexte,
+                                   const QString& image)
+{
+    auto* a = new QAction(texte, this);
+    a->setObjectName(nom);
+    if (contexte != Aide::SansContexte)
+        Aide::fixeContexte(a, contexte);
+    if (!image.isEmpty())
+        a->setIcon(Images::Icone(image));
+    connect(a, &QAction::triggered, this, commande.execute);
+    return a;
+}
+
+QToolButton* FenetrePrincipale::bouton(Commande& commande, const QString& conseil, const QString& image,
+                                       const QString& nom)
+{
+    auto* b = new QToolButton(barreOutils_);
+    b->setObjectName(nom);
     b->setToolTip(conseil);
     b->setIcon(Images::Icone(image));
     b->setAutoRaise(true);
@@ -236,65 +269,101 @@ QToolButton* FenetrePrincipale::bouton(const QString& conseil, const QString& im
     // switched off), and reachable with Tab; a click leaves the focus alone.
     b->setAccessibleName(conseil);
     b->setFocusPolicy(Qt::TabFocus);
-    connect(b, &QToolButton::clicked, this, commande);
-    ToolBar1->addWidget(b);
+    connect(b, &QToolButton::clicked, this, commande.execute);
+    barreOutils_->addWidget(b);
+    commande.bouton = b;
     return b;
+}
+
+void FenetrePrincipale::creeCommandes()
+{
+    // The menu bar's and the pop-up menu's items. The pop-up menu shows the
+    // year overview as "Annorama...", without the menu bar's letter.
+    biorythme_.action = action(biorythme_, tr("&Biorythme..."), QStringLiteral("biorythme"),
+                               Aide::Contexte::Selection, Images::Biorythme);
+    autrePeriode_.action = action(autrePeriode_, tr("&Autre période..."), QStringLiteral("autrePeriode"),
+                                  Aide::Contexte::Periode, Images::AutrePeriode);
+    affinites_.action = action(affinites_, tr("A&ffinités..."), QStringLiteral("affinites"),
+                               Aide::Contexte::Affinites, Images::Affinites);
+    annorama_.action = action(annorama_, tr("Ann&orama..."), QStringLiteral("annorama"), Aide::SansContexte,
+                              Images::Annorama);
+    annorama_.actionContextuelle = action(annorama_, tr("Annorama..."), QStringLiteral("annoramaContextuel"),
+                                          Aide::SansContexte, Images::Annorama);
+    quitter_.action = action(quitter_, tr("&Quitter"), QStringLiteral("quitter"), Aide::Contexte::MenuFichier,
+                             Images::Quitter);
+    exporterJoursCritiques_.action = action(exporterJoursCritiques_, tr("E&xporter les jours critiques..."),
+                                            QStringLiteral("exporterJoursCritiques"), AideJoursCritiques);
+    importerPersonnes_.action = action(importerPersonnes_, tr("&Importer des personnes..."),
+                                       QStringLiteral("importerPersonnes"), AideImport);
+    enregistrerImage_.action = action(enregistrerImage_, tr("&Enregistrer l'image..."),
+                                      QStringLiteral("enregistrerImage"), AideImage);
+    synchronisation_.action = action(synchronisation_, tr("S&ynchronisation..."),
+                                     QStringLiteral("synchronisation"), AideSynchronisation);
+    configurationImprimante_.action = action(
+        configurationImprimante_, tr("&Configuration de l'imprimante..."),
+        QStringLiteral("configurationImprimante"), Aide::SansContexte, Images::ConfigurationImpression);
+    imprimer_.action = action(imprimer_, tr("&Imprimer le Biorythme..."), QStringLiteral("imprimer"),
+                              Aide::SansContexte, Images::Imprimer);
+    // The ticks show the window's state; the handlers change the state, which
+    // sets the ticks again (Qt's own inversion agrees with them).
+    aideVisible_.action = action(aideVisible_, tr("&Aide contextuelle visible"),
+                                 QStringLiteral("aideVisible"), Aide::SansContexte);
+    aideVisible_.action->setCheckable(true);
+    aideVisible_.action->setChecked(app_.ctx.principal.AideVisible());
+    toujoursVisible_.action = action(toujoursVisible_, tr("&Fenêtre toujours visible"),
+                                     QStringLiteral("toujoursVisible"), Aide::SansContexte);
+    toujoursVisible_.action->setCheckable(true);
+    toujoursVisible_.action->setChecked(app_.ctx.principal.ToujoursVisible());
+    rappels_.action = action(rappels_, tr("&Rappels..."), QStringLiteral("rappels"), AideRappels);
+    rubriquesAide_.action = action(rubriquesAide_, tr("&Rubriques d'aide..."),
+                                   QStringLiteral("rubriquesAide"), Aide::SansContexte, Images::Aide);
+    aPropos_.action =
+        action(aPropos_, tr("&A propos..."), QStringLiteral("aPropos"), Aide::SansContexte, Images::APropos);
 }
 
 void FenetrePrincipale::construitBarre()
 {
-    ToolBar1 = new BarreOutils(Surface);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setOrientation(Qt::Vertical);
-    ToolBar1->setMovable(false);
-    ToolBar1->setIconSize(QSize(20, 20));
-    ToolBar1->setAutoFillBackground(true);
-    QPalette palette = ToolBar1->palette();
+    barreOutils_ = new BarreOutils(courbes_);
+    barreOutils_->setObjectName(QStringLiteral("barreOutils"));
+    barreOutils_->setOrientation(Qt::Vertical);
+    barreOutils_->setMovable(false);
+    barreOutils_->setIconSize(QSize(20, 20));
+    barreOutils_->setAutoFillBackground(true);
+    QPalette palette = barreOutils_->palette();
     palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-    ToolBar1->setPalette(palette);
-    Aide::fixeContexte(ToolBar1, Aide::Contexte::BarreOutils);
-    ToolButton1 = bouton(tr("Biorythme"), Images::Biorythme, &FenetrePrincipale::Biorythmes1Click);
-    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
-    ToolButton2 =
-        bouton(tr("Autre période"), Images::AutrePeriode, &FenetrePrincipale::RecalculerBiorythmes1Click);
-    ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
-    ToolButton3 = bouton(tr("Affinités"), Images::Affinites, &FenetrePrincipale::Affinits2Click);
-    ToolButton3->setObjectName(QStringLiteral("ToolButton3"));
-    ToolButton4 = bouton(tr("Annorama"), Images::Annorama, &FenetrePrincipale::Annorama1Click);
-    ToolButton4->setObjectName(QStringLiteral("ToolButton4"));
-    ToolButton5 = bouton(tr("Quitter"), Images::Quitter, &FenetrePrincipale::Quitter1Click);
-    ToolButton5->setObjectName(QStringLiteral("ToolButton5"));
-    ToolButton6 = bouton(tr("Configuration de l'imprimante"), Images::ConfigurationImpression,
-                         &FenetrePrincipale::Configurationdelimpression1Click);
-    ToolButton6->setObjectName(QStringLiteral("ToolButton6"));
-    ToolButton8 =
-        bouton(tr("Imprimer le Biorythme"), Images::Imprimer, &FenetrePrincipale::ImprimerBiorythmes1Click);
-    ToolButton8->setObjectName(QStringLiteral("ToolButton8"));
-    ToolButton9 = bouton(tr("Aide"), Images::Aide, &FenetrePrincipale::ToolButton9Click);
-    ToolButton9->setObjectName(QStringLiteral("ToolButton9"));
-    ToolButton10 = bouton(tr("A propos"), Images::APropos, &FenetrePrincipale::MnuApropClick);
-    ToolButton10->setObjectName(QStringLiteral("ToolButton10"));
+    barreOutils_->setPalette(palette);
+    Aide::fixeContexte(barreOutils_, Aide::Contexte::BarreOutils);
+    bouton(biorythme_, tr("Biorythme"), Images::Biorythme, QStringLiteral("boutonBiorythme"));
+    bouton(autrePeriode_, tr("Autre période"), Images::AutrePeriode, QStringLiteral("boutonAutrePeriode"));
+    bouton(affinites_, tr("Affinités"), Images::Affinites, QStringLiteral("boutonAffinites"));
+    bouton(annorama_, tr("Annorama"), Images::Annorama, QStringLiteral("boutonAnnorama"));
+    bouton(quitter_, tr("Quitter"), Images::Quitter, QStringLiteral("boutonQuitter"));
+    bouton(configurationImprimante_, tr("Configuration de l'imprimante"), Images::ConfigurationImpression,
+           QStringLiteral("boutonConfigurationImprimante"));
+    bouton(imprimer_, tr("Imprimer le Biorythme"), Images::Imprimer, QStringLiteral("boutonImprimer"));
+    bouton(rubriquesAide_, tr("Aide"), Images::Aide, QStringLiteral("boutonAide"));
+    bouton(aPropos_, tr("A propos"), Images::APropos, QStringLiteral("boutonAPropos"));
     // Sized to its buttons, full height of the client area.
-    ToolBar1->setFixedWidth(ToolBar1->sizeHint().width());
+    barreOutils_->setFixedWidth(barreOutils_->sizeHint().width());
     // An automatic synchronisation that failed: said here, without a box.
-    EchecSynchro = new QToolButton(ToolBar1);
-    EchecSynchro->setObjectName(QStringLiteral("EchecSynchro"));
-    EchecSynchro->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    EchecSynchro->setIconSize(ToolBar1->iconSize());
-    EchecSynchro->setAutoRaise(true);
-    EchecSynchro->setFocusPolicy(Qt::TabFocus);
-    EchecSynchro->hide();
-    connect(EchecSynchro, &QToolButton::clicked, this, &FenetrePrincipale::Synchronisation1Click);
-    static_cast<BarreOutils*>(ToolBar1)->fixePied(EchecSynchro);
+    echecSynchro_ = new QToolButton(barreOutils_);
+    echecSynchro_->setObjectName(QStringLiteral("echecSynchro"));
+    echecSynchro_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    echecSynchro_->setIconSize(barreOutils_->iconSize());
+    echecSynchro_->setAutoRaise(true);
+    echecSynchro_->setFocusPolicy(Qt::TabFocus);
+    echecSynchro_->hide();
+    connect(echecSynchro_, &QToolButton::clicked, this, &FenetrePrincipale::synchronise);
+    static_cast<BarreOutils*>(barreOutils_)->fixePied(echecSynchro_);
 }
 
 void FenetrePrincipale::montreEchecSynchro()
 {
-    const EtatCompteSynchro::Resultat& r = app.ctx.compteSynchro.dernierResultat();
+    const EtatCompteSynchro::Resultat& r = app_.ctx.compteSynchro.dernierResultat();
     if (!r.quand.isValid())
         return;
     if (r.reussi) {
-        EchecSynchro->hide();
+        echecSynchro_->hide();
         return;
     }
     // A failure in the dialog is said there; an automatic one here, until
@@ -303,213 +372,166 @@ void FenetrePrincipale::montreEchecSynchro()
         return;
     const QString raison =
         tr("La synchronisation automatique a échoué : %1").arg(r.texte.section(QLatin1Char('\n'), 0, 0));
-    EchecSynchro->setToolTip(raison);
-    EchecSynchro->setAccessibleName(raison);
-    EchecSynchro->show();
-    EchecSynchro->raise();
+    echecSynchro_->setToolTip(raison);
+    echecSynchro_->setAccessibleName(raison);
+    echecSynchro_->show();
+    echecSynchro_->raise();
 }
 
 void FenetrePrincipale::construitMenus()
 {
-    auto action = [this](QMenu* menu, const QString& texte, int contexte,
-                         void (FenetrePrincipale::*commande)()) {
-        QAction* a = menu->addAction(texte);
-        if (contexte != Aide::SansContexte)
-            Aide::fixeContexte(a, contexte);
-        if (commande)
-            connect(a, &QAction::triggered, this, commande);
-        return a;
+    const auto menu = [this](QMenu* m, const QString& nom, int contexte) {
+        m->setObjectName(nom);
+        Aide::fixeContexte(m, contexte);
+        // Each item takes its command's rule when its menu opens.
+        connect(m, &QMenu::aboutToShow, this, [this, m] { actualiseMenu(m); });
+        return m;
     };
 
-    Fichier1 = menuBar()->addMenu(tr("&Fichier"));
-    Fichier1->setObjectName(QStringLiteral("Fichier1"));
-    Aide::fixeContexte(Fichier1, Aide::Contexte::MenuFichier);
-    connect(Fichier1, &QMenu::aboutToShow, this, &FenetrePrincipale::Fichier1Click);
-    Biorythmes1 = action(Fichier1, tr("&Biorythme..."), Aide::Contexte::Selection,
-                         &FenetrePrincipale::Biorythmes1Click);
-    Biorythmes1->setObjectName(QStringLiteral("Biorythmes1"));
-    RecalculerBiorythmes1 = action(Fichier1, tr("&Autre période..."), Aide::Contexte::Periode,
-                                   &FenetrePrincipale::RecalculerBiorythmes1Click);
-    RecalculerBiorythmes1->setObjectName(QStringLiteral("RecalculerBiorythmes1"));
-    Fichier1->addSeparator();
-    Affinits2 =
-        action(Fichier1, tr("A&ffinités..."), Aide::Contexte::Affinites, &FenetrePrincipale::Affinits2Click);
-    Affinits2->setObjectName(QStringLiteral("Affinits2"));
-    Annorama1 = action(Fichier1, tr("Ann&orama..."), Aide::SansContexte, &FenetrePrincipale::Annorama1Click);
-    Annorama1->setObjectName(QStringLiteral("Annorama1"));
-    Fichier1->addSeparator();
-    Quitter1 =
-        action(Fichier1, tr("&Quitter"), Aide::Contexte::MenuFichier, &FenetrePrincipale::Quitter1Click);
-    Quitter1->setObjectName(QStringLiteral("Quitter1"));
+    menuFichier_ =
+        menu(menuBar()->addMenu(tr("&Fichier")), QStringLiteral("menuFichier"), Aide::Contexte::MenuFichier);
+    menuFichier_->addActions({biorythme_.action, autrePeriode_.action});
+    menuFichier_->addSeparator();
+    menuFichier_->addActions({affinites_.action, annorama_.action});
+    menuFichier_->addSeparator();
+    menuFichier_->addAction(quitter_.action);
     // The commands that take figures out and bring persons in.
-    Fichier1->addSeparator();
-    ExporterJoursCritiques1 = action(Fichier1, tr("E&xporter les jours critiques..."), AideJoursCritiques,
-                                     &FenetrePrincipale::ExporterJoursCritiques1Click);
-    ExporterJoursCritiques1->setObjectName(QStringLiteral("ExporterJoursCritiques1"));
-    ImporterPersonnes1 = action(Fichier1, tr("&Importer des personnes..."), AideImport,
-                                &FenetrePrincipale::ImporterPersonnes1Click);
-    ImporterPersonnes1->setObjectName(QStringLiteral("ImporterPersonnes1"));
-    EnregistrerImage1 = action(Fichier1, tr("&Enregistrer l'image..."), AideImage,
-                               &FenetrePrincipale::EnregistrerImage1Click);
-    EnregistrerImage1->setObjectName(QStringLiteral("EnregistrerImage1"));
-    Synchronisation1 = action(Fichier1, tr("S&ynchronisation..."), AideSynchronisation,
-                              &FenetrePrincipale::Synchronisation1Click);
-    Synchronisation1->setObjectName(QStringLiteral("Synchronisation1"));
+    menuFichier_->addSeparator();
+    menuFichier_->addActions({exporterJoursCritiques_.action, importerPersonnes_.action,
+                              enregistrerImage_.action, synchronisation_.action});
 
-    MnuImpress = menuBar()->addMenu(tr("&Impression"));
-    MnuImpress->setObjectName(QStringLiteral("MnuImpress"));
-    Aide::fixeContexte(MnuImpress, Aide::Contexte::MenuImpression);
-    connect(MnuImpress, &QMenu::aboutToShow, this, &FenetrePrincipale::MnuImpressClick);
-    Configurationdelimpression1 =
-        action(MnuImpress, tr("&Configuration de l'imprimante..."), Aide::SansContexte,
-               &FenetrePrincipale::Configurationdelimpression1Click);
-    Configurationdelimpression1->setObjectName(QStringLiteral("Configurationdelimpression1"));
-    ImprimerBiorythmes1 = action(MnuImpress, tr("&Imprimer le Biorythme..."), Aide::SansContexte,
-                                 &FenetrePrincipale::ImprimerBiorythmes1Click);
-    ImprimerBiorythmes1->setObjectName(QStringLiteral("ImprimerBiorythmes1"));
+    menuImpression_ = menu(menuBar()->addMenu(tr("&Impression")), QStringLiteral("menuImpression"),
+                           Aide::Contexte::MenuImpression);
+    menuImpression_->addActions({configurationImprimante_.action, imprimer_.action});
 
-    MnuOptions = menuBar()->addMenu(tr("&Options"));
-    MnuOptions->setObjectName(QStringLiteral("MnuOptions"));
-    Aide::fixeContexte(MnuOptions, Aide::Contexte::MenuOptions);
-    MnuAidV = action(MnuOptions, tr("&Aide contextuelle visible"), Aide::SansContexte, nullptr);
-    MnuAidV->setObjectName(QStringLiteral("MnuAidV"));
-    // The ticks show the window's state; the handlers change the state, which
-    // sets the ticks again (Qt's own inversion agrees with them).
-    MnuAidV->setCheckable(true);
-    MnuAidV->setChecked(app.ctx.principal.AideVisible());
-    connect(MnuAidV, &QAction::triggered, this, &FenetrePrincipale::MnuAidVClick);
-    MnuOptions->addSeparator();
-    MnuFenVis = action(MnuOptions, tr("&Fenêtre toujours visible"), Aide::SansContexte, nullptr);
-    MnuFenVis->setObjectName(QStringLiteral("MnuFenVis"));
-    MnuFenVis->setCheckable(true);
-    MnuFenVis->setChecked(app.ctx.principal.ToujoursVisible());
-    connect(MnuFenVis, &QAction::triggered, this, &FenetrePrincipale::MnuFenVisClick);
+    menuOptions_ =
+        menu(menuBar()->addMenu(tr("&Options")), QStringLiteral("menuOptions"), Aide::Contexte::MenuOptions);
+    menuOptions_->addAction(aideVisible_.action);
+    menuOptions_->addSeparator();
+    menuOptions_->addAction(toujoursVisible_.action);
     // The later commands come after the existing items.
-    MnuOptions->addSeparator();
-    MnuRappels = action(MnuOptions, tr("&Rappels..."), AideRappels, &FenetrePrincipale::MnuRappelsClick);
-    MnuRappels->setObjectName(QStringLiteral("MnuRappels"));
-    MnuLangue = MnuOptions->addMenu(tr("&Langue"));
-    MnuLangue->setObjectName(QStringLiteral("MnuLangue"));
-    auto* groupe = new QActionGroup(MnuLangue);
+    menuOptions_->addSeparator();
+    menuOptions_->addAction(rappels_.action);
+    menuLangue_ = menuOptions_->addMenu(tr("&Langue"));
+    menuLangue_->setObjectName(QStringLiteral("menuLangue"));
+    auto* groupe = new QActionGroup(menuLangue_);
     for (const Langue& langue : Langues::Toutes()) {
         // Each language in its own name, whatever the language in use.
-        QAction* a = MnuLangue->addAction(QString::fromUtf16(langue.entreeMenu));
+        QAction* a = menuLangue_->addAction(QString::fromUtf16(langue.entreeMenu));
         const QString code = QLatin1String(langue.code);
+        a->setObjectName(QStringLiteral("langue") + code.left(1).toUpper() + code.mid(1));
         a->setData(code);
         a->setCheckable(true);
         groupe->addAction(a);
-        connect(a, &QAction::triggered, this, [this, code] { MnuLangueClick(code); });
-        MnuLangues.append(a);
+        connect(a, &QAction::triggered, this, [this, code] { choisitLangue(code); });
+        langues_.append(a);
     }
     // Until a language is chosen the program speaks the desktop's; this
     // brings that back after a choice.
-    MnuLangue->addSeparator();
-    MnuLangueBureau = MnuLangue->addAction(tr("Langue du &bureau"));
-    MnuLangueBureau->setObjectName(QStringLiteral("MnuLangueBureau"));
-    MnuLangueBureau->setCheckable(true);
-    groupe->addAction(MnuLangueBureau);
-    connect(MnuLangueBureau, &QAction::triggered, this, [this] { MnuLangueClick(QString()); });
-    MnuLangues.append(MnuLangueBureau);
+    menuLangue_->addSeparator();
+    langueBureau_ = menuLangue_->addAction(tr("Langue du &bureau"));
+    langueBureau_->setObjectName(QStringLiteral("langueBureau"));
+    langueBureau_->setCheckable(true);
+    groupe->addAction(langueBureau_);
+    connect(langueBureau_, &QAction::triggered, this, [this] { choisitLangue(QString()); });
+    langues_.append(langueBureau_);
     cocheLangue();
 
-    MnuAide = menuBar()->addMenu(tr("&Aide"));
-    MnuAide->setObjectName(QStringLiteral("MnuAide"));
-    Aide::fixeContexte(MnuAide, Aide::Contexte::MenuAide);
-    MnuRubAide =
-        action(MnuAide, tr("&Rubriques d'aide..."), Aide::SansContexte, &FenetrePrincipale::MnuRubAideClick);
-    MnuRubAide->setObjectName(QStringLiteral("MnuRubAide"));
-    MnuAprop = action(MnuAide, tr("&A propos..."), Aide::SansContexte, &FenetrePrincipale::MnuApropClick);
-    MnuAprop->setObjectName(QStringLiteral("MnuAprop"));
+    menuAide_ = menu(menuBar()->addMenu(tr("&Aide")), QStringLiteral("menuAide"), Aide::Contexte::MenuAide);
+    menuAide_->addActions({rubriquesAide_.action, aPropos_.action});
 
-    for (auto [a, image] : {std::pair{Biorythmes1, Images::Biorythme},
-                            {RecalculerBiorythmes1, Images::AutrePeriode},
-                            {Affinits2, Images::Affinites},
-                            {Annorama1, Images::Annorama},
-                            {Quitter1, Images::Quitter},
-                            {Configurationdelimpression1, Images::ConfigurationImpression},
-                            {ImprimerBiorythmes1, Images::Imprimer},
-                            {MnuRubAide, Images::Aide},
-                            {MnuAprop, Images::APropos}})
-        a->setIcon(Images::Icone(image));
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Aide::fixeContexte(PopupMenu1, Aide::Contexte::MenuFichier);
-    CalculerBiorythmes1 = action(PopupMenu1, tr("&Biorythme..."), Aide::Contexte::Selection,
-                                 &FenetrePrincipale::Biorythmes1Click);
-    CalculerBiorythmes1->setObjectName(QStringLiteral("CalculerBiorythmes1"));
-    RecalculerBiorythmes2 = action(PopupMenu1, tr("&Autre période..."), Aide::Contexte::Periode,
-                                   &FenetrePrincipale::RecalculerBiorythmes1Click);
-    RecalculerBiorythmes2->setObjectName(QStringLiteral("RecalculerBiorythmes2"));
-    PopupMenu1->addSeparator();
-    Affinits1 = action(PopupMenu1, tr("A&ffinités..."), Aide::Contexte::Affinites,
-                       &FenetrePrincipale::Affinits2Click);
-    Affinits1->setObjectName(QStringLiteral("Affinits1"));
-    Annorama2 = action(PopupMenu1, tr("Annorama..."), Aide::SansContexte, &FenetrePrincipale::Annorama1Click);
-    Annorama2->setObjectName(QStringLiteral("Annorama2"));
-    PopupMenu1->addSeparator();
-    Quitter2 =
-        action(PopupMenu1, tr("&Quitter"), Aide::Contexte::MenuFichier, &FenetrePrincipale::Quitter1Click);
-    Quitter2->setObjectName(QStringLiteral("Quitter2"));
+    menuContextuel_ = menu(new QMenu(this), QStringLiteral("menuContextuel"), Aide::Contexte::MenuFichier);
+    menuContextuel_->addActions({biorythme_.action, autrePeriode_.action});
+    menuContextuel_->addSeparator();
+    menuContextuel_->addActions({affinites_.action, annorama_.actionContextuelle});
+    menuContextuel_->addSeparator();
+    menuContextuel_->addAction(quitter_.action);
     // The chart's picture, as from the File menu.
-    PopupMenu1->addSeparator();
-    EnregistrerImage2 = action(PopupMenu1, tr("&Enregistrer l'image..."), AideImage,
-                               &FenetrePrincipale::EnregistrerImage1Click);
-    EnregistrerImage2->setObjectName(QStringLiteral("EnregistrerImage2"));
-    for (auto [a, image] : {std::pair{CalculerBiorythmes1, Images::Biorythme},
-                            {RecalculerBiorythmes2, Images::AutrePeriode},
-                            {Affinits1, Images::Affinites},
-                            {Annorama2, Images::Annorama},
-                            {Quitter2, Images::Quitter}})
-        a->setIcon(Images::Icone(image));
+    menuContextuel_->addSeparator();
+    menuContextuel_->addAction(enregistrerImage_.action);
+
+    // Each item belongs to the first menu that shows it: an item without a
+    // help number of its own gives its menu's.
+    for (QMenu* m : {menuFichier_, menuImpression_, menuOptions_, menuAide_, menuContextuel_})
+        for (QAction* a : m->actions())
+            if (a->parent() == this)
+                a->setParent(m);
 }
 
-QString FenetrePrincipale::FichierAide() const
+void FenetrePrincipale::actualiseMenu(const QMenu* menu)
 {
-    return app.cheminHlp();
+    const QList<QAction*> items = menu->actions();
+    for (Commande* c : commandes())
+        if (c->condition)
+            for (QAction* a : {c->action, c->actionContextuelle})
+                if (a && items.contains(a))
+                    a->setEnabled((this->*c->condition)());
 }
 
-void FenetrePrincipale::FormCreate()
+void FenetrePrincipale::actualiseBoutons(std::initializer_list<Condition> conditions)
+{
+    for (Commande* c : commandes())
+        if (c->bouton && c->condition &&
+            std::find(conditions.begin(), conditions.end(), c->condition) != conditions.end())
+            c->bouton->setEnabled((this->*c->condition)());
+}
+
+void FenetrePrincipale::actualiseBoutonsListe()
+{
+    actualiseBoutons({&FenetrePrincipale::entreeChoisie, &FenetrePrincipale::listeNonVide});
+}
+
+void FenetrePrincipale::actualiseBoutonsCalcul()
+{
+    actualiseBoutons({&FenetrePrincipale::personneCalculee});
+}
+
+QString FenetrePrincipale::fichierAide() const
+{
+    return app_.cheminHlp();
+}
+
+void FenetrePrincipale::prepare()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    FenetrePrete = false;
-    Aide::fixeFichier(QFileInfo::exists(FichierAide()) ? FichierAide() : QString());
-    LitParametres();
-    if (!app.iniExiste()) {
+    prete_ = false;
+    Aide::fixeFichier(QFileInfo::exists(fichierAide()) ? fichierAide() : QString());
+    litParametres();
+    if (!app_.iniExiste()) {
         const QSize ecran = Ecran::Taille();
         const int hauteur = TailleFenetre(this).height();
         DimensionneFenetre(this, ecran.width(), hauteur);
         PlaceFenetre(this, (ecran.width() - ecran.width()) / 2, (ecran.height() - hauteur) / 2);
     }
     QApplication::restoreOverrideCursor();
-    FenetrePrete = true;
+    prete_ = true;
 }
 
-void FenetrePrincipale::LitParametres()
+void FenetrePrincipale::litParametres()
 {
-    const IniFile& ini = app.ctx.parametres();
+    const IniFile& ini = app_.ctx.parametres();
     const QPoint position = PositionFenetre(this);
     const QSize taille = TailleFenetre(this);
-    const int gauche = ini.ReadInteger(EtatPrincipal::Section, QStringLiteral("Gauche"), position.x());
-    const int haut = ini.ReadInteger(EtatPrincipal::Section, QStringLiteral("Haut"), position.y());
-    const int largeur = ini.ReadInteger(EtatPrincipal::Section, QStringLiteral("Largeur"), taille.width());
-    const int hauteur = ini.ReadInteger(EtatPrincipal::Section, QStringLiteral("Hauteur"), taille.height());
+    const int gauche = ini.ReadInteger(EtatPrincipal::Section, CleGauche, position.x());
+    const int haut = ini.ReadInteger(EtatPrincipal::Section, CleHaut, position.y());
+    const int largeur = ini.ReadInteger(EtatPrincipal::Section, CleLargeur, taille.width());
+    const int hauteur = ini.ReadInteger(EtatPrincipal::Section, CleHauteur, taille.height());
     PlaceFenetre(this, gauche, haut);
     DimensionneFenetre(this, largeur, hauteur);
-    app.ctx.principal.lit(ini);
+    app_.ctx.principal.lit(ini);
     // The tool tips are the whole application's: set them whatever was read.
     montreAideVisible();
 }
 
-void FenetrePrincipale::EcritParametres(IniFile& ini) const
+void FenetrePrincipale::ecritParametres(IniFile& ini) const
 {
     const QPoint position = PositionFenetre(this);
     const QSize taille = TailleFenetre(this);
-    ini.WriteInteger(EtatPrincipal::Section, QStringLiteral("Gauche"), position.x());
-    ini.WriteInteger(EtatPrincipal::Section, QStringLiteral("Haut"), position.y());
-    ini.WriteInteger(EtatPrincipal::Section, QStringLiteral("Largeur"), taille.width());
-    ini.WriteInteger(EtatPrincipal::Section, QStringLiteral("Hauteur"), taille.height());
-    app.ctx.principal.ecrit(ini);
+    ini.WriteInteger(EtatPrincipal::Section, CleGauche, position.x());
+    ini.WriteInteger(EtatPrincipal::Section, CleHaut, position.y());
+    ini.WriteInteger(EtatPrincipal::Section, CleLargeur, taille.width());
+    ini.WriteInteger(EtatPrincipal::Section, CleHauteur, taille.height());
+    app_.ctx.principal.ecrit(ini);
 }
 
 void FenetrePrincipale::showEvent(QShowEvent* evenement)
@@ -517,18 +539,18 @@ void FenetrePrincipale::showEvent(QShowEvent* evenement)
     QMainWindow::showEvent(evenement);
     if (evenement->spontaneous())
         return;
-    FormShow();
+    montreEnPremier();
 }
 
-void FenetrePrincipale::FormShow()
+void FenetrePrincipale::montreEnPremier()
 {
     actualiseBoutonsListe();
-    ToolButton8->setEnabled(conditionP());
+    actualiseBoutonsCalcul();
     // Changing the stacking re-creates the native window: not from inside the
     // show itself.
     QTimer::singleShot(0, this, [this] {
         if (isVisible())
-            PremierPlan(this, app.ctx.principal.ToujoursVisible());
+            PremierPlan(this, app_.ctx.principal.ToujoursVisible());
     });
 }
 
@@ -540,89 +562,92 @@ void FenetrePrincipale::closeEvent(QCloseEvent* evenement)
 
 void FenetrePrincipale::actualiseCourbes()
 {
-    PasJour = (Surface->width() - MargeGaucheCourbes()) / JoursLargeur;
-    if (!CalculCourant.Prenom.isEmpty())
-        app.ctx.principal.fixeTitre(TitreCourbes(CalculCourant));
+    pasJour = (courbes_->width() - margeGaucheCourbes()) / JoursLargeur;
+    if (!calcul_.Prenom.isEmpty())
+        app_.ctx.principal.fixeTitre(TitreCourbes(calcul_));
 }
 
-void FenetrePrincipale::TraceCourbesSur(Canvas& canvas) const
+void FenetrePrincipale::traceCourbesSur(Canvas& canvas) const
 {
     SortieCourbes sortie;
-    const EntreeCourbes entree{CalculCourant, Surface->width(), Surface->height(), ToolBar1->width(),
+    const EntreeCourbes entree{calcul_, courbes_->width(), courbes_->height(), barreOutils_->width(),
                                Horloge::Aujourdhui()};
-    cyc::TraceCourbes(canvas, entree, sortie);
+    TraceCourbes(canvas, entree, sortie);
 }
 
-void FenetrePrincipale::TraceCourbes()
+void FenetrePrincipale::retraceCourbes()
 {
     actualiseCourbes();
-    if (Surface->isVisible())
-        Surface->repaint();
+    if (courbes_->isVisible())
+        courbes_->repaint();
 }
 
-void FenetrePrincipale::FormPaint()
+void FenetrePrincipale::peintCourbes()
 {
-    QPainter peintre(Surface);
+    QPainter peintre(courbes_);
     CanvasPeintre canvas(peintre);
-    TraceCourbesSur(canvas);
+    traceCourbesSur(canvas);
     if (jourMarque_)
-        TraceMarqueJour(canvas, *jourMarque_, MargeGaucheCourbes(), Surface->width(), Surface->height());
+        TraceMarqueJour(canvas, *jourMarque_, margeGaucheCourbes(), courbes_->width(), courbes_->height());
 }
 
-void FenetrePrincipale::FormResize()
+void FenetrePrincipale::redimensionneCourbes()
 {
-    ToolBar1->setGeometry(0, 0, ToolBar1->width(), Surface->height());
+    barreOutils_->setGeometry(0, 0, barreOutils_->width(), courbes_->height());
     actualiseCourbes();
-    if (FenetrePrete)
-        Surface->update();
+    if (prete_)
+        courbes_->update();
 }
 
-void FenetrePrincipale::FormMouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers etat, int X, int Y)
+void FenetrePrincipale::montreMenuContextuel(const QPoint& position)
+{
+    menuContextuel_->popup(position);
+}
+
+void FenetrePrincipale::cliqueCourbes(Qt::MouseButton bouton, int x)
 {
     // The right button opens the pop-up menu; the height of the press does
     // not matter (a press on the legends picks the day below them).
-    Q_UNUSED(etat);
-    Q_UNUSED(Y);
-    if (bouton == Qt::LeftButton && !CalculCourant.Prenom.isEmpty())
-        AfficheJour(X);
+    if (bouton == Qt::LeftButton && !calcul_.Prenom.isEmpty())
+        montreJour(x);
 }
 
-int FenetrePrincipale::MargeGaucheCourbes() const
+int FenetrePrincipale::margeGaucheCourbes() const
 {
     // The chart measures "1" in its bold face on the surface: the surface's
     // own metrics give the same width outside a paint.
     Police gras;
     gras.gras = true;
-    return MargeGauche(QFontMetrics(PoliceQt(gras), Surface).horizontalAdvance(QStringLiteral("1")),
-                       ToolBar1->width());
+    return MargeGauche(QFontMetrics(PoliceQt(gras), courbes_).horizontalAdvance(QStringLiteral("1")),
+                       barreOutils_->width());
 }
 
-void FenetrePrincipale::AfficheJour(int X)
+void FenetrePrincipale::montreJour(int x)
 {
     // Whatever goes wrong here, the click simply shows nothing.
     try {
         const JourClique jour =
-            JourSousClic(X, MargeGaucheCourbes(), Surface->width(), CalculCourant.dernier_jour);
+            JourSousClic(x, margeGaucheCourbes(), courbes_->width(), calcul_.dernier_jour);
         if (jour.PasJour)
-            PasJour = *jour.PasJour;
+            pasJour = *jour.PasJour;
         if (!jour.k)
             return;
-        const std::optional<TextesJour> textes = TextesDuJour(CalculCourant, *jour.k);
+        const std::optional<TextesJour> textes = TextesDuJour(calcul_, *jour.k);
         if (!textes)
             return;
-        app.fenetreJour->Remplit(*textes);
+        app_.fenetreJour->Remplit(*textes);
         jourMontre_ = *jour.k;
         // Shown the first time, otherwise brought to the front with the focus.
-        MontreDevant(app.fenetreJour);
+        MontreDevant(app_.fenetreJour);
     } catch (...) {
     }
 }
 
-bool FenetrePrincipale::FormKeyDown(int touche)
+bool FenetrePrincipale::toucheCourbes(int touche)
 {
-    if (!conditionP() || CalculCourant.dernier_jour <= 0)
+    if (!personneCalculee() || calcul_.dernier_jour <= 0)
         return false;
-    const int32_t dernier = CalculCourant.dernier_jour - 1;
+    const int32_t dernier = calcul_.dernier_jour - 1;
     switch (touche) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -639,15 +664,15 @@ bool FenetrePrincipale::FormKeyDown(int touche)
     case Qt::Key_Enter:
         if (!jourMarque_)
             return false;
-        if (const std::optional<int> X = MilieuDuJour(*jourMarque_, MargeGaucheCourbes(), Surface->width()))
-            AfficheJour(*X);
+        if (const std::optional<int> x = MilieuDuJour(*jourMarque_, margeGaucheCourbes(), courbes_->width()))
+            montreJour(*x);
         return true;
     default:
         return false;
     }
-    Surface->update();
+    courbes_->update();
     if (QAccessible::isActive()) {
-        QAccessibleEvent evenement(Surface, QAccessible::DescriptionChanged);
+        QAccessibleEvent evenement(courbes_, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&evenement);
     }
     return true;
@@ -655,110 +680,95 @@ bool FenetrePrincipale::FormKeyDown(int touche)
 
 QString FenetrePrincipale::descriptionCourbes() const
 {
-    if (!conditionP())
+    if (!personneCalculee())
         return tr("Aucun biorythme calculé");
-    QString description = TitreCourbesAffiche(CalculCourant);
+    QString description = TitreCourbesAffiche(calcul_);
     if (jourMarque_) {
-        if (const std::optional<TextesJour> jour = TextesDuJour(CalculCourant, *jourMarque_))
+        if (const std::optional<TextesJour> jour = TextesDuJour(calcul_, *jourMarque_))
             description += QStringLiteral(". ") + jour->LblDate + QStringLiteral(". ") + jour->PnlQuota;
     }
     return description;
 }
 
-bool FenetrePrincipale::conditionS() const
+bool FenetrePrincipale::entreeChoisie() const
 {
-    return app.ctx.personnes.ItemIndex() >= 0;
-}
-bool FenetrePrincipale::conditionC() const
-{
-    return app.ctx.personnes.count() > 0;
-}
-bool FenetrePrincipale::conditionP() const
-{
-    return !CalculCourant.Prenom.isEmpty();
+    return app_.ctx.personnes.ItemIndex() >= 0;
 }
 
-void FenetrePrincipale::actualiseBoutonsListe()
+bool FenetrePrincipale::listeNonVide() const
 {
-    ToolButton2->setEnabled(conditionS());
-    ToolButton4->setEnabled(conditionS());
-    ToolButton3->setEnabled(conditionC());
+    return app_.ctx.personnes.count() > 0;
 }
 
-void FenetrePrincipale::Biorythmes1Click()
+bool FenetrePrincipale::personneCalculee() const
 {
-    ToolButton1->repaint();
-    Modal::Montre(*app.dialogueSelection);
+    return !calcul_.Prenom.isEmpty();
 }
 
-void FenetrePrincipale::RecalculerBiorythmes1Click()
+void FenetrePrincipale::choisitPersonne()
 {
-    if (!conditionS()) {
-        Messages::information(messageAucunPrenom());
+    biorythme_.bouton->repaint();
+    Modal::Montre(*app_.dialogueSelection);
+}
+
+void FenetrePrincipale::choisitAutrePeriode()
+{
+    if (!entreeChoisie()) {
+        Messages::information(MessageAucunPrenom());
         return;
     }
-    ToolButton2->repaint();
-    app.dialoguePeriode->Choisit();
-    app.fenetreAnnorama->SuitLeChoix();
+    autrePeriode_.bouton->repaint();
+    app_.dialoguePeriode->Choisit();
+    app_.fenetreAnnorama->SuitLeChoix();
 }
 
-void FenetrePrincipale::Affinits2Click()
+void FenetrePrincipale::montreAffinites()
 {
-    if (!conditionC()) {
+    if (!listeNonVide()) {
         Messages::information(tr("La liste des prénoms est vide"));
         return;
     }
-    ToolButton3->repaint();
-    Modal::Montre(*app.fenetreAffinites);
+    affinites_.bouton->repaint();
+    Modal::Montre(*app_.fenetreAffinites);
 }
 
-void FenetrePrincipale::Annorama1Click()
+void FenetrePrincipale::montreAnnorama()
 {
-    if (!conditionS()) {
-        Messages::information(messageAucunPrenom());
+    if (!entreeChoisie()) {
+        Messages::information(MessageAucunPrenom());
         return;
     }
-    ToolButton4->repaint();
-    if (app.fenetreAnnorama->VerifieChoix())
-        MontreDevant(app.fenetreAnnorama);
+    annorama_.bouton->repaint();
+    if (app_.fenetreAnnorama->VerifieChoix())
+        MontreDevant(app_.fenetreAnnorama);
 }
 
-void FenetrePrincipale::Quitter1Click()
+void FenetrePrincipale::quitte()
 {
-    ToolButton5->repaint();
+    quitter_.bouton->repaint();
     close();
 }
 
-void FenetrePrincipale::Configurationdelimpression1Click()
+void FenetrePrincipale::configureImprimante()
 {
-    ToolButton6->repaint();
+    configurationImprimante_.bouton->repaint();
     Imprimante::Configuration(this);
 }
 
-void FenetrePrincipale::ImprimerBiorythmes1Click()
+void FenetrePrincipale::imprime()
 {
     // Without a person in the calculation nothing happens at all.
-    if (!conditionP())
+    if (!personneCalculee())
         return;
-    ImprimeCourbes(this, {ImprimerBiorythmes1, ToolButton8}, CalculCourant);
+    ImprimeCourbes(this, {imprimer_.action, imprimer_.bouton}, calcul_);
 }
 
-void FenetrePrincipale::Fichier1Click()
+void FenetrePrincipale::exporteJoursCritiques()
 {
-    ExporterJoursCritiques1->setEnabled(conditionP());
-    EnregistrerImage1->setEnabled(conditionP());
-    RecalculerBiorythmes1->setEnabled(conditionS());
-    Annorama1->setEnabled(conditionS());
-    Affinits2->setEnabled(conditionC());
+    CommandeJoursCritiques(this, calcul_.Prenom, calcul_.DateIndividu, calcul_.DateCalcul, app_.ctx.dossiers);
 }
 
-void FenetrePrincipale::ExporterJoursCritiques1Click()
-{
-    CommandeJoursCritiques(this, CalculCourant.Prenom, CalculCourant.DateIndividu, CalculCourant.DateCalcul,
-                           app.ctx.dossiers);
-}
-
-void FenetrePrincipale::MnuLangueClick(const QString& code)
+void FenetrePrincipale::choisitLangue(const QString& code)
 {
     const bool bureau = code.isEmpty();
     if (!Traduction::Applique(bureau ? QString(QLatin1String(Langues::DuBureau().code)) : code)) {
@@ -768,18 +778,18 @@ void FenetrePrincipale::MnuLangueClick(const QString& code)
         return;
     }
     if (bureau)
-        app.ctx.langue.suitLeBureau();
+        app_.ctx.langue.suitLeBureau();
     else
-        app.ctx.langue.choisit(code);
+        app_.ctx.langue.choisit(code);
     cocheLangue();
 }
 
 void FenetrePrincipale::cocheLangue()
 {
-    const bool choisi = app.ctx.langue.choisi();
-    for (QAction* a : std::as_const(MnuLangues))
-        a->setChecked(a == MnuLangueBureau ? !choisi
-                                           : choisi && a->data().toString() == app.ctx.langue.code());
+    const bool choisi = app_.ctx.langue.choisi();
+    for (QAction* a : std::as_const(langues_))
+        a->setChecked(a == langueBureau_ ? !choisi
+                                         : choisi && a->data().toString() == app_.ctx.langue.code());
 }
 
 void FenetrePrincipale::changeEvent(QEvent* evenement)
@@ -787,95 +797,77 @@ void FenetrePrincipale::changeEvent(QEvent* evenement)
     QMainWindow::changeEvent(evenement);
     if (evenement->type() == QEvent::LanguageChange) {
         setWindowTitle(legende());
-        Surface->update();
+        courbes_->update();
         // The day window's explanations, made from the day it shows.
-        if (jourMontre_ && app.fenetreJour)
-            if (const std::optional<TextesJour> textes = TextesDuJour(CalculCourant, *jourMontre_))
-                app.fenetreJour->Remplit(*textes);
+        if (jourMontre_ && app_.fenetreJour)
+            if (const std::optional<TextesJour> textes = TextesDuJour(calcul_, *jourMontre_))
+                app_.fenetreJour->Remplit(*textes);
     }
 }
 
 QString FenetrePrincipale::legende() const
 {
-    if (CalculCourant.Prenom.isEmpty())
-        return app.ctx.principal.Titre();
-    return TitreCourbesAffiche(CalculCourant);
+    if (calcul_.Prenom.isEmpty())
+        return app_.ctx.principal.Titre();
+    return TitreCourbesAffiche(calcul_);
 }
 
-void FenetrePrincipale::MnuRappelsClick()
+void FenetrePrincipale::montreRappels()
 {
-    emit RappelsDemandes();
+    emit rappelsDemandes();
 }
 
-void FenetrePrincipale::Synchronisation1Click()
+void FenetrePrincipale::synchronise()
 {
-    emit SynchronisationDemandee();
+    emit synchronisationDemandee();
 }
 
-void FenetrePrincipale::ImporterPersonnes1Click()
+void FenetrePrincipale::importePersonnes()
 {
-    CommandeImportPersonnes(this, app.ctx);
+    CommandeImportPersonnes(this, app_.ctx);
     actualiseBoutonsListe();
 }
 
-void FenetrePrincipale::EnregistrerImage1Click()
+void FenetrePrincipale::enregistreImage()
 {
     // Before a person is chosen there is no chart, only the empty frame.
-    if (!conditionP())
+    if (!personneCalculee())
         return;
     // A picture of the client area's size: the title band, then the chart
     // as the screen draws it on the rest.
-    const QSize taille = Surface->size();
-    const DessinImage dessin = DessinCourbes(CalculCourant, taille, ToolBar1->width(), Horloge::Aujourdhui(),
-                                             Surface->logicalDpiY());
-    CommandeEnregistreImage(this, NomImageCourbes(CalculCourant), taille, dessin, app.ctx.dossiers);
+    const QSize taille = courbes_->size();
+    const DessinImage dessin =
+        DessinCourbes(calcul_, taille, barreOutils_->width(), Horloge::Aujourdhui(), courbes_->logicalDpiY());
+    CommandeEnregistreImage(this, NomImageCourbes(calcul_), taille, dessin, app_.ctx.dossiers);
 }
 
-void FenetrePrincipale::PopupMenu1Popup()
+void FenetrePrincipale::basculeAideVisible()
 {
-    RecalculerBiorythmes2->setEnabled(conditionS());
-    Annorama2->setEnabled(conditionS());
-    Affinits1->setEnabled(conditionC());
-    EnregistrerImage2->setEnabled(conditionP());
-}
-
-void FenetrePrincipale::MnuImpressClick()
-{
-    ImprimerBiorythmes1->setEnabled(conditionP());
-}
-
-void FenetrePrincipale::MnuAidVClick()
-{
-    app.ctx.principal.fixeAideVisible(!app.ctx.principal.AideVisible());
+    app_.ctx.principal.fixeAideVisible(!app_.ctx.principal.AideVisible());
 }
 
 void FenetrePrincipale::montreAideVisible()
 {
-    MnuAidV->setChecked(app.ctx.principal.AideVisible());
-    Infobulles::active(app.ctx.principal.AideVisible());
+    aideVisible_.action->setChecked(app_.ctx.principal.AideVisible());
+    Infobulles::active(app_.ctx.principal.AideVisible());
 }
 
-void FenetrePrincipale::MnuFenVisClick()
+void FenetrePrincipale::basculeToujoursVisible()
 {
-    app.ctx.principal.fixeToujoursVisible(!app.ctx.principal.ToujoursVisible());
-    PremierPlan(this, app.ctx.principal.ToujoursVisible());
+    app_.ctx.principal.fixeToujoursVisible(!app_.ctx.principal.ToujoursVisible());
+    PremierPlan(this, app_.ctx.principal.ToujoursVisible());
 }
 
-void FenetrePrincipale::ToolButton9Click()
+void FenetrePrincipale::montreRubriquesAide()
 {
-    ToolButton9->repaint();
+    rubriquesAide_.bouton->repaint();
     Aide::commande(Aide::CommandeSommaire, 0);
 }
 
-void FenetrePrincipale::MnuRubAideClick()
+void FenetrePrincipale::montreAPropos()
 {
-    Aide::commande(Aide::CommandeSommaire, 0);
-}
-
-void FenetrePrincipale::MnuApropClick()
-{
-    ToolButton10->repaint();
-    Modal::Montre(*app.dialogueAPropos);
+    aPropos_.bouton->repaint();
+    Modal::Montre(*app_.dialogueAPropos);
 }
 
 } // namespace cyc

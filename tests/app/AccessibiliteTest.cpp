@@ -5,6 +5,7 @@
 // period dialog's fields answer the arrow and page keys; the chart has a day
 // marker moved by the arrow keys, and Enter opens that day.
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -16,7 +17,7 @@
 #include <QToolButton>
 
 #include "AppFixture.h"
-#include "Controle.h"
+#include "Commande.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/DialoguePreferences.h"
 #include "annorama/FenetreAnnorama.h"
@@ -112,6 +113,8 @@ protected:
     }
 
     FenetrePrincipale& f() { return *app->fenetrePrincipale; }
+    // The chart surface, found by its name.
+    QWidget& courbes() { return Controle<QWidget>(f(), QStringLiteral("courbes")); }
 };
 
 TEST_F(Accessibilite, EveryInteractiveElementOfEveryWindowHasAName)
@@ -148,7 +151,7 @@ TEST_F(Accessibilite, EveryInteractiveElementOfTheRemindersDialogHasAName)
                       ->text(QAccessible::Name),
                   u"Personnes suivies"_s);
     });
-    f().MnuRappels->trigger();
+    Controle<QAction>(f(), QStringLiteral("rappels")).trigger();
     EXPECT_TRUE(montre);
 }
 
@@ -254,7 +257,8 @@ TEST_F(Accessibilite, AffinityFiguresAreLabelledByTheirCaptions)
 
 TEST_F(Accessibilite, ToolButtonsAreNamedByTheirHintAndTakeTheFocus)
 {
-    const auto boutons = f().ToolBar1->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    const auto boutons = Controle<QToolBar>(f(), QStringLiteral("barreOutils"))
+                             .findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
     int nommes = 0;
     for (QToolButton* bouton : boutons) {
         if (bouton->toolTip().isEmpty())
@@ -349,54 +353,54 @@ protected:
         Accessibilite::SetUp();
         f().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f()));
-        f().Surface->setFocus();
+        courbes().setFocus();
     }
-    QImage image() { return f().Surface->grab().toImage(); }
+    QImage image() { return courbes().grab().toImage(); }
     QString description()
     {
-        return QAccessible::queryAccessibleInterface(f().Surface)->text(QAccessible::Description);
+        return QAccessible::queryAccessibleInterface(&courbes())->text(QAccessible::Description);
     }
 };
 
 TEST_F(ClavierCourbes, ChartNamesItselfAndDescribesPersonAndMonth)
 {
-    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(f().Surface);
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(&courbes());
     EXPECT_EQ(element->role(), QAccessible::Chart);
     EXPECT_FALSE(element->text(QAccessible::Name).isEmpty());
     EXPECT_TRUE(description().contains(u"Julie"_s)) << description().toStdString();
     EXPECT_TRUE(description().contains(u"avril 2004"_s)) << description().toStdString();
-    EXPECT_TRUE(f().Surface->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(courbes().focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(ClavierCourbes, MarkerAppearsOnlyAfterAnArrowAndEnterOpensItsDay)
 {
     const QImage avant = image();
     // Focus and Enter without a marker change nothing.
-    QTest::keyClick(f().Surface, Qt::Key_Return);
+    QTest::keyClick(&courbes(), Qt::Key_Return);
     EXPECT_FALSE(app->fenetreJour->isVisible());
     EXPECT_EQ(image(), avant);
 
-    QTest::keyClick(f().Surface, Qt::Key_Right);
+    QTest::keyClick(&courbes(), Qt::Key_Right);
     EXPECT_NE(image(), avant);
     EXPECT_TRUE(description().contains(u"1 avril 2004"_s)) << description().toStdString();
-    QTest::keyClick(f().Surface, Qt::Key_Right);
-    QTest::keyClick(f().Surface, Qt::Key_Right);
-    QTest::keyClick(f().Surface, Qt::Key_Left);
+    QTest::keyClick(&courbes(), Qt::Key_Right);
+    QTest::keyClick(&courbes(), Qt::Key_Right);
+    QTest::keyClick(&courbes(), Qt::Key_Left);
     EXPECT_TRUE(description().contains(u"2 avril 2004"_s)) << description().toStdString();
-    QTest::keyClick(f().Surface, Qt::Key_Return);
+    QTest::keyClick(&courbes(), Qt::Key_Return);
     ASSERT_TRUE(app->fenetreJour->isVisible());
     EXPECT_EQ(Controle<QLabel>(*app->fenetreJour, u"date"_s).text(), u"Journée du vendredi 2 avril 2004"_s);
 }
 
 TEST_F(ClavierCourbes, MarkerStopsAtTheMonthsEnds)
 {
-    QTest::keyClick(f().Surface, Qt::Key_Left);
-    QTest::keyClick(f().Surface, Qt::Key_Left);
-    QTest::keyClick(f().Surface, Qt::Key_Return);
+    QTest::keyClick(&courbes(), Qt::Key_Left);
+    QTest::keyClick(&courbes(), Qt::Key_Left);
+    QTest::keyClick(&courbes(), Qt::Key_Return);
     EXPECT_EQ(Controle<QLabel>(*app->fenetreJour, u"date"_s).text(), u"Journée du jeudi 1 avril 2004"_s);
-    QTest::keyClick(f().Surface, Qt::Key_End);
-    QTest::keyClick(f().Surface, Qt::Key_Right);
-    QTest::keyClick(f().Surface, Qt::Key_Enter);
+    QTest::keyClick(&courbes(), Qt::Key_End);
+    QTest::keyClick(&courbes(), Qt::Key_Right);
+    QTest::keyClick(&courbes(), Qt::Key_Enter);
     EXPECT_EQ(Controle<QLabel>(*app->fenetreJour, u"date"_s).text(), u"Journée du vendredi 30 avril 2004"_s);
 }
 
@@ -408,7 +412,7 @@ TEST_F(ClavierCourbes, NewCalculationIsDrawnWithoutTheMarker)
     mai.dernier_jour = 31;
     app->ctx.calcul.fixe(mai);
     const QImage sansMarque = image();
-    QTest::keyClick(f().Surface, Qt::Key_End);
+    QTest::keyClick(&courbes(), Qt::Key_End);
     EXPECT_NE(image(), sansMarque);
     app->ctx.calcul.fixe(mai);
     EXPECT_EQ(image(), sansMarque);
@@ -419,18 +423,18 @@ TEST_F(ClavierCourbes, MouseClickStillOpensTheDayUnderIt)
 {
     // A click after keyboard moves opens the day under the pointer, not the
     // marked one.
-    QTest::keyClick(f().Surface, Qt::Key_Right);
-    QTest::keyClick(f().Surface, Qt::Key_Return);
-    const std::optional<int> x = MilieuDuJour(29, f().MargeGaucheCourbes(), f().Surface->width());
+    QTest::keyClick(&courbes(), Qt::Key_Right);
+    QTest::keyClick(&courbes(), Qt::Key_Return);
+    const std::optional<int> x = MilieuDuJour(29, f().margeGaucheCourbes(), courbes().width());
     ASSERT_TRUE(x);
-    QTest::mouseClick(f().Surface, Qt::LeftButton, {}, QPoint(*x, 150));
+    QTest::mouseClick(&courbes(), Qt::LeftButton, {}, QPoint(*x, 150));
     EXPECT_EQ(Controle<QLabel>(*app->fenetreJour, u"date"_s).text(), u"Journée du vendredi 30 avril 2004"_s);
 }
 
 TEST_F(Accessibilite, YearDiagramDescribesPersonAndYear)
 {
     Controle<UpDown>(*app->dialoguePeriode, u"flechesAnnee"_s).setPosition(2004);
-    f().Annorama1Click();
+    Declenche(f(), QStringLiteral("annorama"));
     ASSERT_TRUE(app->fenetreAnnorama->isVisible());
     QAccessibleInterface* element =
         QAccessible::queryAccessibleInterface(&Controle<QWidget>(*app->fenetreAnnorama, u"surface"_s));

@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 
 #include "AppFixture.h"
-#include "Controle.h"
+#include "Commande.h"
 #include "affinites/FenetreAffinites.h"
 #include "application/FenetrePrincipale.h"
 
@@ -32,7 +32,7 @@ protected:
     void ouvre(Script script)
     {
         puis(std::move(script));
-        app->fenetrePrincipale->Affinits2Click();
+        Declenche(*app->fenetrePrincipale, QStringLiteral("affinites"));
         EXPECT_TRUE(scripts.empty()) << "the affinity window did not open";
     }
 

@@ -1,11 +1,14 @@
 // F1 asks the help viewer for the topic of what has the focus, or of the
 // highlighted menu item; without a help file nothing is asked.
+#include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "AppFixture.h"
+#include "Commande.h"
 #include "Controle.h"
 #include "application/FenetrePrincipale.h"
 #include "personnes/DialogueSelection.h"
@@ -37,7 +40,7 @@ TEST_F(Aide, F1GivesTheContextOfTheFocusedWindow)
 
     demandesAide.clear();
     app->fenetrePrincipale->show();
-    QTest::keyClick(app->fenetrePrincipale->ToolBar1, Qt::Key_F1);
+    QTest::keyClick(&Controle<QToolBar>(*app->fenetrePrincipale, QStringLiteral("barreOutils")), Qt::Key_F1);
     ASSERT_EQ(demandesAide.size(), 1);
 }
 
@@ -45,11 +48,12 @@ TEST_F(Aide, F1InAnOpenMenuGivesTheHighlightedItem)
 {
     avecFichierAide();
     app->fenetrePrincipale->show();
-    QMenu* menu = app->fenetrePrincipale->Fichier1;
+    QMenu* menu = &Controle<QMenu>(*app->fenetrePrincipale, QStringLiteral("menuFichier"));
     menu->popup(QPoint(10, 10));
-    menu->setActiveAction(app->fenetrePrincipale->Biorythmes1);
+    menu->setActiveAction(&Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("biorythme")));
     QTest::keyClick(menu, Qt::Key_F1);
-    menu->setActiveAction(app->fenetrePrincipale->Annorama1); // no number of its own: the menu's
+    menu->setActiveAction(&Controle<QAction>(*app->fenetrePrincipale,
+                                             QStringLiteral("annorama"))); // no number of its own: the menu's
     QTest::keyClick(menu, Qt::Key_F1);
     menu->hide();
     EXPECT_EQ(demandesAide, (QList<int>{600, 35}));
@@ -60,8 +64,8 @@ TEST_F(Aide, NothingIsAskedWithoutAHelpFile)
     demarre();
     app->dialogueSelection->show();
     QTest::keyClick(&Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s), Qt::Key_F1);
-    app->fenetrePrincipale->ToolButton9Click();
-    app->fenetrePrincipale->MnuRubAideClick();
+    Controle<QToolButton>(*app->fenetrePrincipale, QStringLiteral("boutonAide")).click();
+    Declenche(*app->fenetrePrincipale, QStringLiteral("rubriquesAide"));
     EXPECT_TRUE(demandesAide.isEmpty());
 }
 
@@ -82,11 +86,11 @@ TEST_F(Aide, F1InTheDialogsOfTheNewCommandsGivesTheirOwnTopics)
         EXPECT_NE(qobject_cast<DialogueJoursCritiques*>(&d), nullptr);
         QTest::keyClick(static_cast<DialogueJoursCritiques&>(d).Fichier, Qt::Key_F1);
     });
-    app->fenetrePrincipale->ExporterJoursCritiques1Click();
+    Declenche(*app->fenetrePrincipale, QStringLiteral("exporterJoursCritiques"));
     puis(f1);
-    app->fenetrePrincipale->ImporterPersonnes1Click();
+    Declenche(*app->fenetrePrincipale, QStringLiteral("importerPersonnes"));
     puis(f1);
-    app->fenetrePrincipale->EnregistrerImage1Click();
+    Declenche(*app->fenetrePrincipale, QStringLiteral("enregistrerImage"));
     EXPECT_TRUE(scripts.empty());
     EXPECT_EQ(demandesAide, (QList<int>{AideJoursCritiques, AideImport, AideImage}));
 }

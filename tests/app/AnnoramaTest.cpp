@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "Controle.h"
+#include "Commande.h"
 #include "annorama/DialoguePreferences.h"
 #include "annorama/FenetreAnnorama.h"
 #include "application/FenetrePrincipale.h"
@@ -52,7 +52,7 @@ protected:
     {
         choisit(index);
         annee(valeur);
-        app->fenetrePrincipale->Annorama1Click();
+        Declenche(*app->fenetrePrincipale, QStringLiteral("annorama"));
     }
 
     // The core's scoring with the default weights.
@@ -113,7 +113,7 @@ TEST_P(Naissance, BirthAfterFirstJanuaryIsRefusedWithBothDates)
 
     // The window open on an earlier choice closes, and keeps that choice.
     annee(cas.annee + 1);
-    app->fenetrePrincipale->Annorama1Click();
+    Declenche(*app->fenetrePrincipale, QStringLiteral("annorama"));
     ASSERT_TRUE(a().isVisible());
     const Niveaux avant = etat().MoisAnnee();
     messages.vide();
@@ -299,7 +299,7 @@ TEST_F(Annorama, OtherYearRescoresWithTheYearThePeriodDialogShowsHoweverItCloses
         EXPECT_EQ(a().image(), dessinAttendu(attendu(u"Paul"_s, {2000, 1, 1}, c.annee)));
     }
     // The monthly chart followed the accepted calculation only.
-    EXPECT_EQ(app->fenetrePrincipale->CalculCourant.DateCalcul.annee, 2003);
+    EXPECT_EQ(app->ctx.calcul.CalculCourant.DateCalcul.annee, 2003);
 
     // A year before the birth: the message, and the window closes.
     puis([&](QDialog&) {

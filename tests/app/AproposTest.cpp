@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "Controle.h"
+#include "Commande.h"
 #include "application/DialogueAPropos.h"
 #include "application/FenetrePrincipale.h"
 #include "noyau/commun/Nompas.h"
@@ -54,7 +54,7 @@ protected:
     void ouvre(std::function<void(DialogueAPropos&)> script)
     {
         puis([script](QDialog& d) { script(static_cast<DialogueAPropos&>(d)); });
-        app->fenetrePrincipale->MnuApropClick();
+        Declenche(*app->fenetrePrincipale, QStringLiteral("aPropos"));
     }
 
     QList<Ouverture> ouvertures;

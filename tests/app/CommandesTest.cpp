@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include "AppFixture.h"
+#include "Commande.h"
 #include "Controle.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/FenetreAnnorama.h"
@@ -43,6 +44,11 @@ protected:
     {
         return Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s);
     }
+    // The main window's controls, by their object names.
+    QAction& action(const QString& nom) { return Controle<QAction>(f(), nom); }
+    QToolButton& bouton(const QString& nom) { return Controle<QToolButton>(f(), nom); }
+    QMenu& menu(const QString& nom) { return Controle<QMenu>(f(), nom); }
+    QWidget& courbes() { return Controle<QWidget>(f(), u"courbes"_s); }
 };
 
 // S: an entry selected; C: the list not empty; P: a person in the current calculation.
@@ -74,9 +80,9 @@ TEST_P(Activation, ToolButtonsAtShowAndMenuItemsWhenTheyOpen)
         ecritIni(QString::fromUtf16(cas.ini));
     demarre();
     f().show();
-    f().Fichier1Click();
-    f().MnuImpressClick();
-    f().PopupMenu1Popup();
+    emit menu(u"menuFichier"_s).aboutToShow();
+    emit menu(u"menuImpression"_s).aboutToShow();
+    emit menu(u"menuContextuel"_s).aboutToShow();
 
     const struct
     {
@@ -84,36 +90,36 @@ TEST_P(Activation, ToolButtonsAtShowAndMenuItemsWhenTheyOpen)
         bool actif;
         bool attendu;
     } controles[] = {
-        {"ToolButton2", f().ToolButton2->isEnabled(), cas.s},
-        {"ToolButton4", f().ToolButton4->isEnabled(), cas.s},
-        {"ToolButton3", f().ToolButton3->isEnabled(), cas.c},
-        {"ToolButton8", f().ToolButton8->isEnabled(), cas.p},
-        {"RecalculerBiorythmes1", f().RecalculerBiorythmes1->isEnabled(), cas.s},
-        {"Annorama1", f().Annorama1->isEnabled(), cas.s},
-        {"Affinits2", f().Affinits2->isEnabled(), cas.c},
-        {"ImprimerBiorythmes1", f().ImprimerBiorythmes1->isEnabled(), cas.p},
-        {"ExporterJoursCritiques1", f().ExporterJoursCritiques1->isEnabled(), cas.p},
-        {"EnregistrerImage1", f().EnregistrerImage1->isEnabled(), cas.p},
-        {"EnregistrerImage2", f().EnregistrerImage2->isEnabled(), cas.p},
-        {"RecalculerBiorythmes2", f().RecalculerBiorythmes2->isEnabled(), cas.s},
-        {"Annorama2", f().Annorama2->isEnabled(), cas.s},
-        {"Affinits1", f().Affinits1->isEnabled(), cas.c},
+        {"boutonAutrePeriode", bouton(u"boutonAutrePeriode"_s).isEnabled(), cas.s},
+        {"boutonAnnorama", bouton(u"boutonAnnorama"_s).isEnabled(), cas.s},
+        {"boutonAffinites", bouton(u"boutonAffinites"_s).isEnabled(), cas.c},
+        {"boutonImprimer", bouton(u"boutonImprimer"_s).isEnabled(), cas.p},
+        {"autrePeriode", action(u"autrePeriode"_s).isEnabled(), cas.s},
+        {"annorama", action(u"annorama"_s).isEnabled(), cas.s},
+        {"affinites", action(u"affinites"_s).isEnabled(), cas.c},
+        {"imprimer", action(u"imprimer"_s).isEnabled(), cas.p},
+        {"exporterJoursCritiques", action(u"exporterJoursCritiques"_s).isEnabled(), cas.p},
+        {"enregistrerImage", action(u"enregistrerImage"_s).isEnabled(), cas.p},
+        {"enregistrerImage (pop-up)", action(u"enregistrerImage"_s).isEnabled(), cas.p},
+        {"autrePeriode (pop-up)", action(u"autrePeriode"_s).isEnabled(), cas.s},
+        {"annoramaContextuel", action(u"annoramaContextuel"_s).isEnabled(), cas.s},
+        {"affinites (pop-up)", action(u"affinites"_s).isEnabled(), cas.c},
         // Always available.
-        {"ToolButton1", f().ToolButton1->isEnabled(), true},
-        {"ToolButton5", f().ToolButton5->isEnabled(), true},
-        {"ToolButton6", f().ToolButton6->isEnabled(), true},
-        {"ToolButton9", f().ToolButton9->isEnabled(), true},
-        {"ToolButton10", f().ToolButton10->isEnabled(), true},
-        {"Biorythmes1", f().Biorythmes1->isEnabled(), true},
-        {"Quitter1", f().Quitter1->isEnabled(), true},
-        {"ImporterPersonnes1", f().ImporterPersonnes1->isEnabled(), true},
-        {"Configurationdelimpression1", f().Configurationdelimpression1->isEnabled(), true},
-        {"MnuAidV", f().MnuAidV->isEnabled(), true},
-        {"MnuFenVis", f().MnuFenVis->isEnabled(), true},
-        {"MnuRubAide", f().MnuRubAide->isEnabled(), true},
-        {"MnuAprop", f().MnuAprop->isEnabled(), true},
-        {"CalculerBiorythmes1", f().CalculerBiorythmes1->isEnabled(), true},
-        {"Quitter2", f().Quitter2->isEnabled(), true},
+        {"boutonBiorythme", bouton(u"boutonBiorythme"_s).isEnabled(), true},
+        {"boutonQuitter", bouton(u"boutonQuitter"_s).isEnabled(), true},
+        {"boutonConfigurationImprimante", bouton(u"boutonConfigurationImprimante"_s).isEnabled(), true},
+        {"boutonAide", bouton(u"boutonAide"_s).isEnabled(), true},
+        {"boutonAPropos", bouton(u"boutonAPropos"_s).isEnabled(), true},
+        {"biorythme", action(u"biorythme"_s).isEnabled(), true},
+        {"quitter", action(u"quitter"_s).isEnabled(), true},
+        {"importerPersonnes", action(u"importerPersonnes"_s).isEnabled(), true},
+        {"configurationImprimante", action(u"configurationImprimante"_s).isEnabled(), true},
+        {"aideVisible", action(u"aideVisible"_s).isEnabled(), true},
+        {"toujoursVisible", action(u"toujoursVisible"_s).isEnabled(), true},
+        {"rubriquesAide", action(u"rubriquesAide"_s).isEnabled(), true},
+        {"aPropos", action(u"aPropos"_s).isEnabled(), true},
+        {"biorythme (pop-up)", action(u"biorythme"_s).isEnabled(), true},
+        {"quitter (pop-up)", action(u"quitter"_s).isEnabled(), true},
     };
     for (const auto& c : controles)
         EXPECT_EQ(c.actif, c.attendu) << c.nom;
@@ -136,17 +142,18 @@ TEST_F(Commandes, MenuItemsFollowTheListEachTimeTheirMenuOpens)
     // The menus opened as the user opens them: the bar's menus, and the pop-up
     // menu by a right click on the chart.
     const auto ouvre = [&] {
-        for (QMenu* menu : {f().Fichier1, f().MnuImpress}) {
+        for (QMenu* menu : {&menu(u"menuFichier"_s), &menu(u"menuImpression"_s)}) {
             menu->popup(QPoint(0, 0));
             menu->hide();
         }
         const QPoint point(100, 100);
-        QContextMenuEvent clic(QContextMenuEvent::Mouse, point, f().Surface->mapToGlobal(point));
-        QApplication::sendEvent(f().Surface, &clic);
-        f().PopupMenu1->hide();
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, point, courbes().mapToGlobal(point));
+        QApplication::sendEvent(&courbes(), &clic);
+        menu(u"menuContextuel"_s).hide();
     };
-    const QList<QAction*> items{f().RecalculerBiorythmes1, f().Annorama1, f().RecalculerBiorythmes2,
-                                f().Annorama2, f().ImprimerBiorythmes1};
+    const QList<QAction*> items{&action(u"autrePeriode"_s), &action(u"annorama"_s),
+                                &action(u"autrePeriode"_s), &action(u"annoramaContextuel"_s),
+                                &action(u"imprimer"_s)};
     ouvre();
     for (QAction* item : items)
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
@@ -155,21 +162,21 @@ TEST_F(Commandes, MenuItemsFollowTheListEachTimeTheirMenuOpens)
     TCalculCourant anne = app->ctx.calcul.CalculCourant;
     anne.Prenom = u"Anne"_s;
     app->ctx.calcul.fixe(anne);
-    EXPECT_FALSE(f().RecalculerBiorythmes1->isEnabled());
+    EXPECT_FALSE(action(u"autrePeriode"_s).isEnabled());
     ouvre();
     for (QAction* item : items)
         EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
     // Tool buttons wait for the moments named for them.
-    EXPECT_FALSE(f().ToolButton2->isEnabled());
-    EXPECT_FALSE(f().ToolButton8->isEnabled());
+    EXPECT_FALSE(bouton(u"boutonAutrePeriode"_s).isEnabled());
+    EXPECT_FALSE(bouton(u"boutonImprimer"_s).isEnabled());
 }
 
 struct CasCommande
 {
     const char* nom;
     bool personnes;
-    void (FenetrePrincipale::*commande)();
-    const QString* message; // nullptr: the command's window opens
+    const char16_t* commande; // its menu item's object name
+    const QString* message;   // nullptr: the command's window opens
 };
 
 void PrintTo(const CasCommande& cas, std::ostream* os)
@@ -190,7 +197,7 @@ TEST_P(Refus, CommandsNeedingAPersonSayWhyAndOpenNothing)
     f().show();
     QDialog* ouvert = nullptr;
     puis([&](QDialog& d) { ouvert = &d; });
-    (f().*cas.commande)();
+    Declenche(f(), QString::fromUtf16(cas.commande));
     if (cas.message) {
         EXPECT_EQ(messages.informations, QStringList{*cas.message});
         EXPECT_EQ(ouvert, nullptr);
@@ -203,14 +210,135 @@ TEST_P(Refus, CommandsNeedingAPersonSayWhyAndOpenNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, Refus,
-    ::testing::Values(
-        CasCommande{"OtherPeriodEmptyList", false, &FenetrePrincipale::RecalculerBiorythmes1Click, &Aucun},
-        CasCommande{"OtherPeriodNoneSelected", true, &FenetrePrincipale::RecalculerBiorythmes1Click, &Aucun},
-        CasCommande{"AnnoramaEmptyList", false, &FenetrePrincipale::Annorama1Click, &Aucun},
-        CasCommande{"AnnoramaNoneSelected", true, &FenetrePrincipale::Annorama1Click, &Aucun},
-        CasCommande{"AffinitiesEmptyList", false, &FenetrePrincipale::Affinits2Click, &ListeVide},
-        CasCommande{"AffinitiesNoneSelected", true, &FenetrePrincipale::Affinits2Click, nullptr}),
+    ::testing::Values(CasCommande{"OtherPeriodEmptyList", false, u"autrePeriode", &Aucun},
+                      CasCommande{"OtherPeriodNoneSelected", true, u"autrePeriode", &Aucun},
+                      CasCommande{"AnnoramaEmptyList", false, u"annorama", &Aucun},
+                      CasCommande{"AnnoramaNoneSelected", true, u"annorama", &Aucun},
+                      CasCommande{"AffinitiesEmptyList", false, u"affinites", &ListeVide},
+                      CasCommande{"AffinitiesNoneSelected", true, u"affinites", nullptr}),
     [](const auto& cas) { return std::string(cas.param.nom); });
+
+// A command reached from the menu bar, the pop-up menu and the tool bar: each
+// place runs the command's one handler and follows its one rule (tool buttons
+// at their own moments, the menus' items as their menu opens).
+struct CasPartage
+{
+    const char* nom;
+    const char16_t* menu;       // the menu bar's menu
+    const char16_t* item;       // its item there
+    const char16_t* contextuel; // the pop-up menu's item; nullptr: none
+    const char16_t* bouton;     // the tool button; nullptr: none
+    bool toujours;              // available without a person
+    const QString* refus;       // told with an empty list; nullptr: none
+};
+
+TEST_F(Commandes, EveryPlaceOfACommandRunsItsHandlerAndFollowsItsRule)
+{
+    const CasPartage cas[] = {
+        {"other period", u"menuFichier", u"autrePeriode", u"autrePeriode", u"boutonAutrePeriode", false,
+         &Aucun},
+        {"annorama", u"menuFichier", u"annorama", u"annoramaContextuel", u"boutonAnnorama", false, &Aucun},
+        {"affinities", u"menuFichier", u"affinites", u"affinites", u"boutonAffinites", false, &ListeVide},
+        {"biorhythm", u"menuFichier", u"biorythme", u"biorythme", u"boutonBiorythme", true, nullptr},
+        {"about", u"menuAide", u"aPropos", nullptr, u"boutonAPropos", true, nullptr},
+        {"print", u"menuImpression", u"imprimer", nullptr, u"boutonImprimer", false, nullptr},
+        {"picture", u"menuFichier", u"enregistrerImage", u"enregistrerImage", nullptr, false, nullptr},
+    };
+    // The command's item as its menu holds it.
+    const auto item = [&](const char16_t* menu, const char16_t* nom) -> QObject* {
+        for (QAction* a : Controle<QMenu>(f(), QString::fromUtf16(menu)).actions())
+            if (a->objectName() == QString::fromUtf16(nom))
+                return a;
+        return nullptr;
+    };
+    const auto places = [&](const CasPartage& c) {
+        QList<QObject*> liste{item(c.menu, c.item)};
+        if (c.contextuel)
+            liste << item(u"menuContextuel", c.contextuel);
+        if (c.bouton)
+            liste << &bouton(QString::fromUtf16(c.bouton));
+        return liste;
+    };
+    const auto actif = [](QObject* place) {
+        if (auto* a = qobject_cast<QAction*>(place))
+            return a->isEnabled();
+        return static_cast<QWidget*>(place)->isEnabled();
+    };
+    // The tool buttons at the window's showing, the items as their menus open.
+    const auto ouvre = [&] {
+        f().show();
+        for (const char16_t* m : {u"menuFichier", u"menuImpression", u"menuAide", u"menuContextuel"})
+            emit menu(QString::fromUtf16(m)).aboutToShow();
+    };
+
+    // The same handler: with an empty list, each place says the same refusal,
+    // opens the same dialog or does nothing alike.
+    ecritPersonnes({});
+    demarre();
+    ouvre();
+    for (const CasPartage& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QList<QObject*> liste = places(c);
+        ASSERT_FALSE(liste.contains(nullptr));
+        QList<QDialog*> ouverts;
+        QStringList dits;
+        for (QObject* place : liste) {
+            // The same rule: every place enabled or none.
+            EXPECT_EQ(actif(place), c.toujours) << place->objectName().toStdString();
+            messages.informations.clear();
+            QDialog* ouvert = nullptr;
+            puis([&](QDialog& d) { ouvert = &d; });
+            if (auto* a = qobject_cast<QAction*>(place)) {
+                emit a->triggered();
+            } else {
+                auto* b = static_cast<QToolButton*>(place);
+                b->setEnabled(true);
+                b->click();
+            }
+            if (!ouvert)
+                scripts.clear();
+            ouverts << ouvert;
+            dits << messages.informations.join(u'|');
+        }
+        EXPECT_EQ(ouverts.count(ouverts.first()), ouverts.size());
+        EXPECT_EQ(ouverts.first() != nullptr, c.toujours);
+        EXPECT_EQ(dits.count(dits.first()), dits.size());
+        EXPECT_EQ(dits.first(), c.refus ? *c.refus : QString());
+    }
+
+    // The same rule with a selection and a calculation: every place enabled.
+    arrete();
+    ecritPersonnes(TroisPersonnes);
+    ecritIni(u"[Fselect]\nItIndex=1\n[Fperiode]\nPrenom=Paul\nDateIndividu=03/11/1975\n"_s);
+    demarre();
+    ouvre();
+    for (const CasPartage& c : cas)
+        for (QObject* place : places(c))
+            EXPECT_TRUE(actif(place)) << c.nom << " " << place->objectName().toStdString();
+    messages.informations.clear();
+    // Then the commands that refused open their window alike from each place.
+    for (const CasPartage& c : cas) {
+        if (!c.refus)
+            continue;
+        SCOPED_TRACE(c.nom);
+        QList<std::pair<QDialog*, bool>> ouverts;
+        for (QObject* place : places(c)) {
+            app->fenetreAnnorama->hide();
+            QDialog* ouvert = nullptr;
+            puis([&](QDialog& d) { ouvert = &d; });
+            if (auto* a = qobject_cast<QAction*>(place))
+                emit a->triggered();
+            else
+                static_cast<QToolButton*>(place)->click();
+            if (!ouvert)
+                scripts.clear();
+            ouverts.append({ouvert, app->fenetreAnnorama->isVisible()});
+        }
+        EXPECT_NE(ouverts.first(), (std::pair<QDialog*, bool>{nullptr, false}));
+        EXPECT_EQ(ouverts.count(ouverts.first()), ouverts.size());
+        EXPECT_TRUE(messages.informations.isEmpty());
+    }
+}
 
 // Asking again for a non-modal window that is open already brings it to the
 // front, as the desktop's own "show" does.
@@ -220,12 +348,12 @@ TEST_F(Commandes, AnnoramaAskedForAgainComesToTheFront)
     demarre();
     f().show();
     liste().setItemIndex(1);
-    f().Annorama1Click();
+    Declenche(f(), u"annorama"_s);
     ASSERT_TRUE(app->fenetreAnnorama->isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(app->fenetreAnnorama));
     f().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f()));
-    f().Annorama1Click();
+    Declenche(f(), u"annorama"_s);
     EXPECT_TRUE(QTest::qWaitForWindowActive(app->fenetreAnnorama));
     EXPECT_EQ(QApplication::activeWindow(), app->fenetreAnnorama);
 }
@@ -235,8 +363,8 @@ TEST_F(Commandes, ToolButtonsFollowAtOnceWhenTheSelectionDialogCloses)
     ecritPersonnes(TroisPersonnes);
     demarre();
     f().show();
-    ASSERT_FALSE(f().ToolButton2->isEnabled());
-    ASSERT_FALSE(f().ToolButton8->isEnabled());
+    ASSERT_FALSE(bouton(u"boutonAutrePeriode"_s).isEnabled());
+    ASSERT_FALSE(bouton(u"boutonImprimer"_s).isEnabled());
 
     // A calculation: the period dialog and then the selection dialog close.
     puis([&](QDialog&) {
@@ -244,16 +372,16 @@ TEST_F(Commandes, ToolButtonsFollowAtOnceWhenTheSelectionDialogCloses)
         emit liste().activated(1);
         puis([&](QDialog&) {
             Controle<QPushButton>(*app->dialoguePeriode, u"calculer"_s).click();
-            EXPECT_TRUE(f().ToolButton8->isEnabled());
+            EXPECT_TRUE(bouton(u"boutonImprimer"_s).isEnabled());
         });
         Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).click();
     });
-    f().Biorythmes1Click();
+    Declenche(f(), u"biorythme"_s);
     EXPECT_FALSE(app->dialogueSelection->isVisible());
-    EXPECT_TRUE(f().ToolButton2->isEnabled());
-    EXPECT_TRUE(f().ToolButton4->isEnabled());
-    EXPECT_TRUE(f().ToolButton3->isEnabled());
-    EXPECT_TRUE(f().ToolButton8->isEnabled());
+    EXPECT_TRUE(bouton(u"boutonAutrePeriode"_s).isEnabled());
+    EXPECT_TRUE(bouton(u"boutonAnnorama"_s).isEnabled());
+    EXPECT_TRUE(bouton(u"boutonAffinites"_s).isEnabled());
+    EXPECT_TRUE(bouton(u"boutonImprimer"_s).isEnabled());
 
     // Deleting the selected entry, then every entry, and leaving with "Quitter".
     for (const int restants : {2, 0}) {
@@ -266,26 +394,26 @@ TEST_F(Commandes, ToolButtonsFollowAtOnceWhenTheSelectionDialogCloses)
             }
             Controle<QPushButton>(*app->dialogueSelection, u"quitter"_s).click();
         });
-        f().Biorythmes1Click();
-        EXPECT_FALSE(f().ToolButton2->isEnabled());
-        EXPECT_FALSE(f().ToolButton4->isEnabled());
-        EXPECT_EQ(f().ToolButton3->isEnabled(), restants > 0);
-        EXPECT_TRUE(f().ToolButton8->isEnabled());
+        Declenche(f(), u"biorythme"_s);
+        EXPECT_FALSE(bouton(u"boutonAutrePeriode"_s).isEnabled());
+        EXPECT_FALSE(bouton(u"boutonAnnorama"_s).isEnabled());
+        EXPECT_EQ(bouton(u"boutonAffinites"_s).isEnabled(), restants > 0);
+        EXPECT_TRUE(bouton(u"boutonImprimer"_s).isEnabled());
     }
 
     // Still enabled from an earlier state: the command tests again.
-    f().ToolButton2->setEnabled(true);
-    f().ToolButton2->click();
+    bouton(u"boutonAutrePeriode"_s).setEnabled(true);
+    bouton(u"boutonAutrePeriode"_s).click();
     EXPECT_EQ(messages.informations, QStringList{Aucun});
 }
 
 TEST_F(Commandes, UntickingContextHelpTurnsTooltipsOffEverywhere)
 {
     demarre();
-    ASSERT_TRUE(f().MnuAidV->isChecked());
+    ASSERT_TRUE(action(u"aideVisible"_s).isChecked());
     ASSERT_TRUE(Infobulles::actives());
-    f().MnuAidV->trigger();
-    EXPECT_FALSE(f().MnuAidV->isChecked());
+    action(u"aideVisible"_s).trigger();
+    EXPECT_FALSE(action(u"aideVisible"_s).isChecked());
     EXPECT_FALSE(Infobulles::actives());
     // The hover over a button of another window shows no tip.
     const auto bulle = [&] {
@@ -297,16 +425,16 @@ TEST_F(Commandes, UntickingContextHelpTurnsTooltipsOffEverywhere)
         return texte;
     };
     EXPECT_EQ(bulle(), QString());
-    f().MnuAidVClick();
-    EXPECT_TRUE(f().MnuAidV->isChecked());
+    Declenche(f(), u"aideVisible"_s);
+    EXPECT_TRUE(action(u"aideVisible"_s).isChecked());
     EXPECT_TRUE(Infobulles::actives());
     EXPECT_EQ(bulle(), u"Ajouter un prénom"_s);
 
-    f().MnuAidVClick();
+    Declenche(f(), u"aideVisible"_s);
     arrete();
     EXPECT_TRUE(litIni().contains(u"Aide_Visible=False\r\n"_s));
     demarre();
-    EXPECT_FALSE(f().MnuAidV->isChecked());
+    EXPECT_FALSE(action(u"aideVisible"_s).isChecked());
     EXPECT_FALSE(Infobulles::actives());
 }
 
@@ -316,18 +444,18 @@ TEST_F(Commandes, AlwaysOnTopTickedThenRestartedIsOnTopOnceShown)
     f().show();
     QCoreApplication::processEvents();
     ASSERT_FALSE(f().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    f().MnuFenVis->trigger();
-    EXPECT_TRUE(f().MnuFenVis->isChecked());
+    action(u"toujoursVisible"_s).trigger();
+    EXPECT_TRUE(action(u"toujoursVisible"_s).isChecked());
     EXPECT_TRUE(f().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     redemarre();
-    EXPECT_TRUE(f().MnuFenVis->isChecked());
+    EXPECT_TRUE(action(u"toujoursVisible"_s).isChecked());
     f().show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(f().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(f().isVisible());
 
-    f().MnuFenVisClick();
+    Declenche(f(), u"toujoursVisible"_s);
     EXPECT_FALSE(f().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(f().isVisible());
 }
@@ -358,8 +486,8 @@ TEST_P(AideCommandes, HelpCommandsAskForTheTopicsOnlyWithAHelpFileAtStart)
     demarre();
     if (cas.fichierApres)
         ecritOctets(hlp, "aide");
-    f().ToolButton9Click();
-    f().MnuRubAideClick();
+    bouton(u"boutonAide"_s).click();
+    Declenche(f(), u"rubriquesAide"_s);
     EXPECT_EQ(demandesAide, cas.demandes);
 }
 
@@ -379,9 +507,10 @@ namespace {
 TEST_F(Commandes, NamedControlsAreFoundByTheirMemberName)
 {
     demarre();
-    EXPECT_EQ(f().findChild<QToolButton*>(QStringLiteral("ToolButton8")), f().ToolButton8);
-    EXPECT_EQ(f().findChild<QToolBar*>(QStringLiteral("ToolBar1")), f().ToolBar1);
-    EXPECT_EQ(f().findChild<QAction*>(QStringLiteral("RecalculerBiorythmes1")), f().RecalculerBiorythmes1);
+    // The main window's: each name finds the control of that role.
+    EXPECT_EQ(bouton(u"boutonImprimer"_s).toolTip(), u"Imprimer le Biorythme"_s);
+    EXPECT_EQ(Controle<QToolBar>(f(), u"barreOutils"_s).orientation(), Qt::Vertical);
+    EXPECT_EQ(action(u"autrePeriode"_s).text(), u"&Autre période..."_s);
     EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).text(),
               u"&Calculer le biorythme..."_s);
     EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePeriode, u"annee"_s).toolTip(), u"Année"_s);
@@ -396,7 +525,7 @@ TEST_F(Commandes, ToolBarHasAThinFrameRoundAFlatFace)
     demarre();
     f().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f()));
-    QToolBar& barre = *f().ToolBar1;
+    QToolBar& barre = Controle<QToolBar>(f(), QStringLiteral("barreOutils"));
     const QImage image = barre.grab().toImage();
     const QColor cadre = barre.palette().color(QPalette::Mid);
     const QColor face = QApplication::palette().color(QPalette::Button);
@@ -407,8 +536,8 @@ TEST_F(Commandes, ToolBarHasAThinFrameRoundAFlatFace)
         EXPECT_EQ(image.pixel(p), cadre.rgb()) << p.x() << "," << p.y();
     EXPECT_EQ(image.pixel(1, 1), face.rgb());
     EXPECT_EQ(image.pixel(l - 2, h - 2), face.rgb());
-    EXPECT_EQ(f().ToolButton1->pos(), QPoint(3, 3));
-    EXPECT_EQ(f().ToolButton1->x() + f().ToolButton1->width() + 3, barre.width());
+    EXPECT_EQ(bouton(u"boutonBiorythme"_s).pos(), QPoint(3, 3));
+    EXPECT_EQ(bouton(u"boutonBiorythme"_s).x() + bouton(u"boutonBiorythme"_s).width() + 3, barre.width());
 }
 
 } // namespace

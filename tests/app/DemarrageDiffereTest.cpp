@@ -1,14 +1,16 @@
 // The windows that build their controls on their first showing: at start they
 // do what they must (settings read, persons loaded, weights set) and nothing
 // more; at the end they write exactly what windows built at start would.
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
 #include "AppFixture.h"
-#include "Controle.h"
+#include "Commande.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/DialoguePreferences.h"
 #include "application/DialogueAPropos.h"
@@ -68,8 +70,10 @@ TEST_F(DemarrageDiffere, StartDoesItsWorkWithoutBuildingTheControls)
     EXPECT_EQ(app->ctx.calcul.CalculCourant.Prenom, u"Paul"_s);
     EXPECT_EQ(app->ctx.calcul.CalculCourant.DateIndividu, (Date{1980, 7, 14}));
     // The main window's buttons follow the list and the selection as before.
-    EXPECT_TRUE(app->fenetrePrincipale->conditionS());
-    EXPECT_TRUE(app->fenetrePrincipale->conditionC());
+    // (the File menu's items that need a selection and a list, as it opens).
+    emit Controle<QMenu>(*app->fenetrePrincipale, QStringLiteral("menuFichier")).aboutToShow();
+    EXPECT_TRUE(Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("autrePeriode")).isEnabled());
+    EXPECT_TRUE(Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("affinites")).isEnabled());
 }
 
 TEST_F(DemarrageDiffere, FirstShowingBuildsTheControlsFromWhatWasReadAtStart)
@@ -85,7 +89,7 @@ TEST_F(DemarrageDiffere, FirstShowingBuildsTheControlsFromWhatWasReadAtStart)
         choisi = Controle<ListeDeroulantePersonnes>(selection, u"liste"_s).currentText();
         EXPECT_TRUE(Controle<QPushButton>(selection, u"calculer"_s).isEnabled());
     });
-    app->fenetrePrincipale->Biorythmes1Click();
+    Declenche(*app->fenetrePrincipale, QStringLiteral("biorythme"));
     EXPECT_EQ(choisi, u"Bruno né(e) le 07/08/1970"_s);
 
     // The year overview takes the period's year: here that of the day the
@@ -112,7 +116,7 @@ TEST_F(DemarrageDiffere, FirstShowingBuildsTheControlsFromWhatWasReadAtStart)
         EXPECT_EQ(liste1.currentText(), u"Zoé né(e) le 01/02/1990"_s);
         EXPECT_EQ(Controle<QComboBox>(affinites, u"secondePersonne"_s).currentIndex(), -1);
     });
-    app->fenetrePrincipale->Affinits2Click();
+    Declenche(*app->fenetrePrincipale, QStringLiteral("affinites"));
     EXPECT_EQ(dialoguesSansScript, 0);
 }
 
@@ -144,9 +148,12 @@ TEST_F(DemarrageDiffere, AClickOnTheChartFillsTheDayWindowBuiltThen)
     EXPECT_EQ(app->fenetreJour->pos(), QPoint(40, 50));
     app->fenetrePrincipale->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(app->fenetrePrincipale));
-    const QPoint milieu = app->fenetrePrincipale->Surface->rect().center();
-    QTest::mousePress(app->fenetrePrincipale->Surface, Qt::LeftButton, {}, milieu);
-    QTest::mouseRelease(app->fenetrePrincipale->Surface, Qt::LeftButton, {}, milieu);
+    const QPoint milieu =
+        Controle<QWidget>(*app->fenetrePrincipale, QStringLiteral("courbes")).rect().center();
+    QTest::mousePress(&Controle<QWidget>(*app->fenetrePrincipale, QStringLiteral("courbes")), Qt::LeftButton,
+                      {}, milieu);
+    QTest::mouseRelease(&Controle<QWidget>(*app->fenetrePrincipale, QStringLiteral("courbes")),
+                        Qt::LeftButton, {}, milieu);
     ASSERT_TRUE(app->fenetreJour->estConstruit());
     EXPECT_TRUE(app->fenetreJour->isVisible());
     const QString prenom = Controle<QLabel>(*app->fenetreJour, u"prenom"_s).text();

@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "AppFixture.h"
+#include "Commande.h"
 #include "Controle.h"
 #include "application/FenetrePrincipale.h"
 #include "courbes/DialoguePeriode.h"
@@ -18,14 +19,14 @@ using namespace Qt::StringLiterals;
 class Demarrage : public ApplicationTest
 {
 protected:
-    const TCalculCourant& calcul() { return app->fenetrePrincipale->CalculCourant; }
+    const TCalculCourant& calcul() { return app->ctx.calcul.CalculCourant; }
 };
 
 TEST_F(Demarrage, FirstRunShowsTheEmptyChartAndCreatesNineSections)
 {
     demarre();
     EXPECT_EQ(calcul(), TCalculCourant{});
-    EXPECT_TRUE(app->fenetrePrincipale->FenetrePrete);
+    EXPECT_TRUE(app->fenetrePrincipale->prete());
     EXPECT_EQ(app->fenetrePrincipale->windowTitle(), QStringLiteral("Cyclorelle"));
     // Full screen width at the left edge, vertically centred.
     EXPECT_EQ(app->fenetrePrincipale->pos().x(), 0);
@@ -34,10 +35,11 @@ TEST_F(Demarrage, FirstRunShowsTheEmptyChartAndCreatesNineSections)
               (800 - app->fenetrePrincipale->frameGeometry().height()) / 2);
 
     app->fenetrePrincipale->show();
-    EXPECT_FALSE(app->fenetrePrincipale->ToolButton8->isEnabled());
-    app->fenetrePrincipale->TraceCourbes();
+    EXPECT_FALSE(
+        Controle<QToolButton>(*app->fenetrePrincipale, QStringLiteral("boutonImprimer")).isEnabled());
+    app->fenetrePrincipale->retraceCourbes();
     EXPECT_EQ(app->fenetrePrincipale->windowTitle(), QStringLiteral("Cyclorelle"));
-    EXPECT_GT(app->fenetrePrincipale->PasJour, 0);
+    EXPECT_GT(app->fenetrePrincipale->pasJour, 0);
     EXPECT_FALSE(QFile::exists(cheminIni()));
 
     arrete();
@@ -70,10 +72,10 @@ TEST_F(Demarrage, SettingsNamingAPersonAndAMonthGiveTheirChart)
     EXPECT_EQ(calcul().DateIndividu, (Date{1975, 11, 3}));
     EXPECT_EQ(calcul().DateCalcul, (Date{2004, 5, 1}));
     app->fenetrePrincipale->show();
-    app->fenetrePrincipale->TraceCourbes();
+    app->fenetrePrincipale->retraceCourbes();
     EXPECT_EQ(app->fenetrePrincipale->windowTitle(),
               QStringLiteral("Biorythme de Zoé né(e) le 03/11/1975 pour le mois de mai 2004"));
-    EXPECT_TRUE(app->fenetrePrincipale->ToolButton8->isEnabled());
+    EXPECT_TRUE(Controle<QToolButton>(*app->fenetrePrincipale, QStringLiteral("boutonImprimer")).isEnabled());
 
     arrete();
     const QByteArray octets = litOctets(cheminIni());
@@ -150,7 +152,7 @@ TEST_F(Demarrage, GarbageInEveryKeyFallsBackWithoutCrashing)
     ecritOctets(cheminIni(), garbage);
     demarre();
     app->fenetrePrincipale->show();
-    app->fenetrePrincipale->TraceCourbes();
+    app->fenetrePrincipale->retraceCourbes();
     EXPECT_EQ(Controle<UpDown>(*app->dialoguePeriode, u"flechesMois"_s).Position(), 1);
     EXPECT_EQ(Controle<UpDown>(*app->dialoguePeriode, u"flechesAnnee"_s).Position(), 2004);
     EXPECT_EQ(calcul().DateCalcul, DateZero);

@@ -2,6 +2,7 @@
 // after the existing items, the register shown with the followed persons
 // ticked, the choice taken on OK (and the session's start entry written or
 // removed), nothing changed on Annuler, F1 on its own topic.
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -17,7 +18,7 @@
 #include <QUrl>
 
 #include "AppFixture.h"
-#include "Controle.h"
+#include "Commande.h"
 #include "application/FenetrePrincipale.h"
 #include "noyau/etat/Contexte.h"
 #include "noyau/fichiers/DemarrageSession.h"
@@ -53,7 +54,7 @@ protected:
             montre = true;
             script(dynamic_cast<cyc::DialogueRappels&>(d));
         });
-        app->fenetrePrincipale->MnuRappels->trigger();
+        Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("rappels")).trigger();
         EXPECT_TRUE(montre);
     }
     static QStringList cochees(const cyc::DialogueRappels& d)
@@ -81,14 +82,15 @@ protected:
 TEST_F(DialogueRappels, ComesAfterTheExistingItemsOfTheOptionsMenu)
 {
     demarre();
-    const QList<QAction*> items = app->fenetrePrincipale->MnuOptions->actions();
+    const QList<QAction*> items =
+        Controle<QMenu>(*app->fenetrePrincipale, QStringLiteral("menuOptions")).actions();
     ASSERT_EQ(items.size(), 6);
-    EXPECT_EQ(items[0], app->fenetrePrincipale->MnuAidV);
+    EXPECT_EQ(items[0], &Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("aideVisible")));
     EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2], app->fenetrePrincipale->MnuFenVis);
+    EXPECT_EQ(items[2], &Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("toujoursVisible")));
     EXPECT_TRUE(items[3]->isSeparator());
     EXPECT_EQ(items[4]->text(), u"&Rappels..."_s);
-    EXPECT_EQ(items[5]->menu(), app->fenetrePrincipale->MnuLangue);
+    EXPECT_EQ(items[5]->menu(), &Controle<QMenu>(*app->fenetrePrincipale, QStringLiteral("menuLangue")));
 }
 
 TEST_F(DialogueRappels, OkTakesTheChoiceAndWritesTheSessionEntryAnnulerChangesNothing)

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "Controle.h"
+#include "Commande.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/DialoguePreferences.h"
 #include "annorama/FenetreAnnorama.h"
@@ -150,7 +150,7 @@ TEST_F(HauteResolution, EveryWindowFitsTheScreenWithItsFrameAtAnyScale)
     for (const auto& c : dialogues()) {
         SCOPED_TRACE(c.nom);
         if (c.fenetre == app->fenetreAnnorama)
-            principale.Annorama1Click();
+            Declenche(principale, QStringLiteral("annorama"));
         else
             c.fenetre->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(c.fenetre));
@@ -214,15 +214,15 @@ TEST_F(HauteResolution, ChartAndYearDiagramAreDrawnAtTheScreensResolution)
 
     {
         SCOPED_TRACE("chart");
-        QWidget& surface = *principale.Surface;
+        QWidget& surface = Controle<QWidget>(principale, QStringLiteral("courbes"));
         const QImage image = surface.grab().toImage();
         EXPECT_EQ(image.devicePixelRatio(), echelle);
         EXPECT_EQ(image.size(), (QSizeF(surface.size()) * echelle).toSize());
         // The axis: a black line across the chart at half its height. Between
         // days 5 and 6 the three curves are far above it.
-        const int pasJour = principale.PasJour;
+        const int pasJour = principale.pasJour;
         ASSERT_GT(pasJour, 0);
-        const int x = principale.MargeGaucheCourbes() + 5 * pasJour + pasJour / 2;
+        const int x = principale.margeGaucheCourbes() + 5 * pasJour + pasJour / 2;
         const int y0 = surface.height() / 2;
         const QPoint depart(qRound((x + 0.5) * echelle), qRound((y0 - 3) * echelle));
         VerifieEpaisseur(Epaisseur(image, depart, QPoint(0, 1), Qt::black), echelle);
@@ -231,7 +231,7 @@ TEST_F(HauteResolution, ChartAndYearDiagramAreDrawnAtTheScreensResolution)
     {
         SCOPED_TRACE("year diagram");
         app->ctx.personnes.setItemIndex(0);
-        principale.Annorama1Click();
+        Declenche(principale, QStringLiteral("annorama"));
         FenetreAnnorama& annee = *app->fenetreAnnorama;
         ASSERT_TRUE(annee.isVisible());
         QWidget& surface = Controle<QWidget>(annee, u"surface"_s);

@@ -1,6 +1,7 @@
 // The commands that take figures out and bring persons in, through the real
 // windows: their place in the menus, the critical-day export, the import of
 // contacts, and the pictures, compared with the recording canvas's drawing.
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -20,7 +21,7 @@
 #include <libical/ical.h>
 
 #include "AppFixture.h"
-#include "Controle.h"
+#include "Commande.h"
 #include "TailleFichierImage.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/FenetreAnnorama.h"
@@ -350,7 +351,7 @@ protected:
             else if (focus == dialogue.Annee)
                 apres.selection = dialogue.Annee->findChild<QLineEdit*>()->selectedText();
         });
-        f().ExporterJoursCritiques1Click();
+        Declenche(f(), QStringLiteral("exporterJoursCritiques"));
         return apres;
     }
     FenetrePrincipale& f() { return *app->fenetrePrincipale; }
@@ -369,15 +370,18 @@ TEST_F(Exports, NewCommandsComeAfterTheExistingItemsOfTheFileMenu)
 {
     demarre();
     QStringList items;
-    for (QAction* a : f().Fichier1->actions())
+    for (QAction* a : Controle<QMenu>(f(), QStringLiteral("menuFichier")).actions())
         items << (a->isSeparator() ? u"-"_s : a->objectName());
-    EXPECT_EQ(items, (QStringList{u"Biorythmes1"_s, u"RecalculerBiorythmes1"_s, u"-"_s, u"Affinits2"_s,
-                                  u"Annorama1"_s, u"-"_s, u"Quitter1"_s, u"-"_s, u"ExporterJoursCritiques1"_s,
-                                  u"ImporterPersonnes1"_s, u"EnregistrerImage1"_s, u"Synchronisation1"_s}));
-    EXPECT_EQ(f().ExporterJoursCritiques1->text(), u"E&xporter les jours critiques..."_s);
-    EXPECT_EQ(f().Synchronisation1->text(), u"S&ynchronisation..."_s);
-    EXPECT_EQ(f().ImporterPersonnes1->text(), u"&Importer des personnes..."_s);
-    EXPECT_EQ(f().EnregistrerImage1->text(), u"&Enregistrer l'image..."_s);
+    EXPECT_EQ(items, (QStringList{u"biorythme"_s, u"autrePeriode"_s, u"-"_s, u"affinites"_s, u"annorama"_s,
+                                  u"-"_s, u"quitter"_s, u"-"_s, u"exporterJoursCritiques"_s,
+                                  u"importerPersonnes"_s, u"enregistrerImage"_s, u"synchronisation"_s}));
+    EXPECT_EQ(Controle<QAction>(f(), QStringLiteral("exporterJoursCritiques")).text(),
+              u"E&xporter les jours critiques..."_s);
+    EXPECT_EQ(Controle<QAction>(f(), QStringLiteral("synchronisation")).text(), u"S&ynchronisation..."_s);
+    EXPECT_EQ(Controle<QAction>(f(), QStringLiteral("importerPersonnes")).text(),
+              u"&Importer des personnes..."_s);
+    EXPECT_EQ(Controle<QAction>(f(), QStringLiteral("enregistrerImage")).text(),
+              u"&Enregistrer l'image..."_s);
     QStringList annee;
     for (QAction* a : Controle<QMenu>(*app->fenetreAnnorama, u"menuFichier"_s).actions())
         annee << (a->isSeparator() ? u"-"_s : a->objectName());
@@ -404,7 +408,7 @@ TEST_F(Exports, CriticalDaysOfTheCurrentCalculationGoToTheChosenFile)
         dialogue.Fichier->setText(fichier);
         dialogue.Exporter->click();
     });
-    f().ExporterJoursCritiques1Click();
+    Declenche(f(), QStringLiteral("exporterJoursCritiques"));
     const QByteArray texte = litOctets(fichier);
     icalcomponent* calendrier = icalparser_parse_string(texte.constData());
     ASSERT_NE(calendrier, nullptr);
@@ -418,7 +422,7 @@ TEST_F(Exports, CriticalDaysOfTheCurrentCalculationGoToTheChosenFile)
 TEST_F(Exports, CriticalDaysWithoutACalculationOnlySaySo)
 {
     demarre();
-    f().ExporterJoursCritiques1Click();
+    Declenche(f(), QStringLiteral("exporterJoursCritiques"));
     EXPECT_EQ(dialoguesSansScript, 0);
     ASSERT_EQ(messages.informations.size(), 1);
     EXPECT_TRUE(messages.informations[0].startsWith(u"Aucun biorythme n'est calculé"_s));
@@ -431,7 +435,7 @@ TEST_F(Exports, ImportAddsCheckedPersonsSavesOnceAndSummarises)
     ecritOctets(contacts, "Pr\xC3\xA9nom;Date de naissance\nHugo;01/02/2003\nAnne;01/02/1990\nMarc;\n");
     ChoixFichier::Ouverture.remplace(
         [&](QWidget*, const QString&, const QString&, const QString&, int) { return contacts; });
-    f().ImporterPersonnes1Click();
+    Declenche(f(), QStringLiteral("importerPersonnes"));
     ASSERT_EQ(messages.informations.size(), 1);
     EXPECT_EQ(messages.informations[0], u"1 personne ajoutée.\r\n\r\n2 contacts ignorés :\r\n"
                                         u"- Anne né(e) le 01/02/1990 : Cette entrée existe déjà.\r\n"
@@ -445,7 +449,7 @@ TEST_F(Exports, ImportAddsCheckedPersonsSavesOnceAndSummarises)
     messages.vide();
     ChoixFichier::Ouverture.remplace(
         [](QWidget*, const QString&, const QString&, const QString&, int) { return QString(); });
-    f().ImporterPersonnes1Click();
+    Declenche(f(), QStringLiteral("importerPersonnes"));
     EXPECT_TRUE(messages.informations.isEmpty());
     EXPECT_EQ(app->ctx.personnes.count(), 3);
 }
@@ -470,7 +474,7 @@ TEST_F(Exports, AnImportThatCannotReadTheFileSaysWhyInFrench)
         ChoixFichier::Ouverture.remplace([&](QWidget*, const QString&, const QString&, const QString&, int) {
             return choix++ == 0 ? c.fichier : QString();
         });
-        f().ImporterPersonnes1Click();
+        Declenche(f(), QStringLiteral("importerPersonnes"));
         ASSERT_EQ(messages.erreurs.size(), 1);
         EXPECT_EQ(messages.erreurs[0], u"Impossible de lire le fichier %1 : %2"_s.arg(
                                            QDir::toNativeSeparators(c.fichier), c.raison));
@@ -488,7 +492,7 @@ TEST_F(Exports, PicturesOfTheThreeWindowsAreWrittenInTheChosenFormat)
         std::function<void()> commande;
         QByteArray debut;
     } cas[] = {
-        {"courbes.svg", [&] { f().EnregistrerImage1Click(); }, "<?xml"},
+        {"courbes.svg", [&] { Declenche(f(), QStringLiteral("enregistrerImage")); }, "<?xml"},
         {"annee.png", [&] { Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImage"_s).trigger(); },
          "\x89PNG"},
         {"affinites.pdf", [&] { Controle<QAction>(*app->fenetreAffinites, u"enregistrerImage"_s).trigger(); },
@@ -513,9 +517,9 @@ TEST_F(Exports, PicturesOfTheThreeWindowsAreWrittenInTheChosenFormat)
     QImage image;
     ChoixFichier::Enregistrement.remplace(
         [&](QWidget*, const QString&, const QString&, const QString&, int) { return chemin(u"c.png"_s); });
-    f().EnregistrerImage1Click();
+    Declenche(f(), QStringLiteral("enregistrerImage"));
     ASSERT_TRUE(image.load(chemin(u"c.png"_s)));
-    EXPECT_EQ(image.size(), f().Surface->size());
+    EXPECT_EQ(image.size(), Controle<QWidget>(f(), QStringLiteral("courbes")).size());
 }
 
 TEST_F(Exports, WithoutADocumentsFolderTheHomeFolderIsOfferedAndTheExportSucceeds)
@@ -582,7 +586,7 @@ TEST_F(Exports, PictureOverAnExistingFileIsAskedFirstAndNoOpensTheChoiceAgain)
         messages.vide();
         messages.repondra(c.reponse);
         enregistrera({fichier});
-        f().EnregistrerImage1Click();
+        Declenche(f(), QStringLiteral("enregistrerImage"));
         EXPECT_EQ(messages.questions, QStringList{QuestionEcrasement(fichier)});
         // "Non": the choice opens again on the name given (then cancelled here).
         EXPECT_EQ(proposes.size(), c.remplace ? 1 : 2);
@@ -636,7 +640,7 @@ TEST_F(Exports, APictureNameOfAnotherFormatIsAnErrorAndTheChoiceOpensAgainOnIt)
     f().show();
     const QString jpg = chemin(u"courbes.jpg"_s);
     enregistrera({jpg, chemin(u"courbes.svg"_s)});
-    f().EnregistrerImage1Click();
+    Declenche(f(), QStringLiteral("enregistrerImage"));
     ASSERT_EQ(messages.erreurs.size(), 1);
     EXPECT_TRUE(messages.erreurs[0].startsWith(u"Le nom du fichier doit finir par .png, .svg ou .pdf"_s));
     ASSERT_EQ(proposes.size(), 2);
@@ -656,7 +660,7 @@ TEST_F(Exports, AnImportErrorIsAnErrorBoxAndTheChoiceOpensAgainOnTheFile)
             ouverts.append(propose);
             return ouverts.size() == 1 ? binaire : QString();
         });
-    f().ImporterPersonnes1Click();
+    Declenche(f(), QStringLiteral("importerPersonnes"));
     ASSERT_EQ(messages.erreurs.size(), 1);
     EXPECT_TRUE(messages.erreurs[0].startsWith(QDir::toNativeSeparators(binaire)));
     EXPECT_TRUE(messages.informations.isEmpty());
@@ -695,15 +699,15 @@ TEST_F(Exports, EachKindOfFileOpensInTheFolderItLastUsed)
             ouverts.append(dossierPropose);
             return ouverts.size() == 1 ? contacts : QString();
         });
-    f().ImporterPersonnes1Click();
-    f().ImporterPersonnes1Click();
+    Declenche(f(), QStringLiteral("importerPersonnes"));
+    Declenche(f(), QStringLiteral("importerPersonnes"));
     EXPECT_EQ(ouverts, (QStringList{maison, carnet}));
     EXPECT_EQ(dossiers.dossier(Type::Import), carnet);
 
     enregistrera({images + u"/a.png"_s});
-    f().EnregistrerImage1Click();
+    Declenche(f(), QStringLiteral("enregistrerImage"));
     enregistrera({});
-    f().EnregistrerImage1Click();
+    Declenche(f(), QStringLiteral("enregistrerImage"));
     EXPECT_EQ(QFileInfo(proposes.value(0)).absolutePath(), images);
     EXPECT_EQ(dossiers.dossier(Type::Image), images);
 
@@ -714,7 +718,7 @@ TEST_F(Exports, EachKindOfFileOpensInTheFolderItLastUsed)
         (u"[Dossiers]\r\nImage="_s + agenda + u"\r\nExport="_s + chemin(u"parti"_s) + u"\r\n"_s).toUtf8());
     dossiers.lit(IniFile(chemin(u"reglages.ini"_s)));
     enregistrera({});
-    f().EnregistrerImage1Click();
+    Declenche(f(), QStringLiteral("enregistrerImage"));
     EXPECT_EQ(proposes.value(0), agenda + u"/Biorythme Zoé 2004-05.png"_s);
     exporte([&](DialogueJoursCritiques& d) { propose = d.Fichier->text(); });
     EXPECT_EQ(QDir::fromNativeSeparators(propose), maison + u"/Jours critiques Zoé.ics"_s);
@@ -728,7 +732,7 @@ TEST_F(Exports, DefaultNamesMadeFromAFirstNameStayInTheFolderOffered)
     demarre();
     f().show();
     enregistrera({});
-    f().EnregistrerImage1Click();
+    Declenche(f(), QStringLiteral("enregistrerImage"));
     ASSERT_EQ(proposes.size(), 1);
     EXPECT_EQ(proposes[0], maison + u"/Biorythme .._.._x 2003-12.png"_s);
     QString propose;
@@ -744,7 +748,7 @@ TEST_F(Exports, ChartAndYearPicturesCarryTheirPrintoutsTitleAbove)
     f().show();
     app->fenetreAnnorama->show();
     enregistrera({chemin(u"courbes.svg"_s)});
-    f().EnregistrerImage1Click();
+    Declenche(f(), QStringLiteral("enregistrerImage"));
     enregistrera({chemin(u"annee.svg"_s)});
     Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImage"_s).trigger();
     const struct
@@ -818,35 +822,35 @@ TEST_F(Exports, ChartPictureWaitsForAPersonAndBothRightClickMenusOfferIt)
 {
     demarre();
     f().show();
-    f().Fichier1Click();
-    f().PopupMenu1Popup();
-    EXPECT_FALSE(f().EnregistrerImage1->isEnabled());
-    EXPECT_FALSE(f().EnregistrerImage2->isEnabled());
+    emit Controle<QMenu>(f(), QStringLiteral("menuFichier")).aboutToShow();
+    emit Controle<QMenu>(f(), QStringLiteral("menuContextuel")).aboutToShow();
+    EXPECT_FALSE(Controle<QAction>(f(), QStringLiteral("enregistrerImage")).isEnabled());
+    EXPECT_FALSE(Controle<QMenu>(f(), QStringLiteral("menuContextuel")).actions().last()->isEnabled());
     // Even reached another way, nothing is offered: there is no chart.
     enregistrera({chemin(u"vide.png"_s)});
-    f().EnregistrerImage1Click();
+    Declenche(f(), QStringLiteral("enregistrerImage"));
     EXPECT_TRUE(proposes.isEmpty());
 
     QStringList popup;
-    for (QAction* a : f().PopupMenu1->actions())
+    for (QAction* a : Controle<QMenu>(f(), QStringLiteral("menuContextuel")).actions())
         popup << (a->isSeparator() ? u"-"_s : a->objectName());
     EXPECT_EQ(popup,
-              (QStringList{u"CalculerBiorythmes1"_s, u"RecalculerBiorythmes2"_s, u"-"_s, u"Affinits1"_s,
-                           u"Annorama2"_s, u"-"_s, u"Quitter2"_s, u"-"_s, u"EnregistrerImage2"_s}));
+              (QStringList{u"biorythme"_s, u"autrePeriode"_s, u"-"_s, u"affinites"_s, u"annoramaContextuel"_s,
+                           u"-"_s, u"quitter"_s, u"-"_s, u"enregistrerImage"_s}));
 
     arrete();
     avecCalcul();
     f().show();
     app->fenetreAnnorama->show();
-    f().Fichier1Click();
-    f().PopupMenu1Popup();
-    EXPECT_TRUE(f().EnregistrerImage1->isEnabled());
-    EXPECT_TRUE(f().EnregistrerImage2->isEnabled());
+    emit Controle<QMenu>(f(), QStringLiteral("menuFichier")).aboutToShow();
+    emit Controle<QMenu>(f(), QStringLiteral("menuContextuel")).aboutToShow();
+    EXPECT_TRUE(Controle<QAction>(f(), QStringLiteral("enregistrerImage")).isEnabled());
+    EXPECT_TRUE(Controle<QMenu>(f(), QStringLiteral("menuContextuel")).actions().last()->isEnabled());
     const struct
     {
         QAction* item;
         const char* fichier;
-    } cas[] = {{f().EnregistrerImage2, "courbes.png"},
+    } cas[] = {{Controle<QMenu>(f(), QStringLiteral("menuContextuel")).actions().last(), "courbes.png"},
                {&Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImageContextuel"_s), "annee.png"}};
     for (const auto& c : cas) {
         const QString fichier = chemin(QString::fromLatin1(c.fichier));
@@ -902,11 +906,13 @@ TEST_F(Exports, EveryMenuHasEachUnderlinedLetterOnceAndTheNewItemsHaveOne)
     // The main window's four menus, its pop-up and bar, the year overview's
     // three, its pop-up and bar, the affinity window's.
     EXPECT_GE(menus, 12);
-    for (QAction* a :
-         {f().ExporterJoursCritiques1, f().ImporterPersonnes1, f().EnregistrerImage1, f().EnregistrerImage2,
-          &Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImage"_s),
-          &Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImageContextuel"_s),
-          &Controle<QAction>(*app->fenetreAffinites, u"enregistrerImage"_s)})
+    for (QAction* a : {&Controle<QAction>(f(), QStringLiteral("exporterJoursCritiques")),
+                       &Controle<QAction>(f(), QStringLiteral("importerPersonnes")),
+                       &Controle<QAction>(f(), QStringLiteral("enregistrerImage")),
+                       Controle<QMenu>(f(), QStringLiteral("menuContextuel")).actions().last(),
+                       &Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImage"_s),
+                       &Controle<QAction>(*app->fenetreAnnorama, u"enregistrerImageContextuel"_s),
+                       &Controle<QAction>(*app->fenetreAffinites, u"enregistrerImage"_s)})
         EXPECT_FALSE(LettreSoulignee(a->text()).isNull()) << a->text().toStdString();
 }
 

@@ -2,6 +2,7 @@
 // printer: one page each, in the printout's orientation, in the documents
 // folder (or the home folder) or wherever the set-up dialog chose, never over
 // an earlier file. pdfinfo and pdftoppm (poppler-utils) read the files back.
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,7 @@
 #include <stdexcept>
 
 #include "AppFixture.h"
-#include "Controle.h"
+#include "Commande.h"
 #include "DonneesImpression.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/FenetreAnnorama.h"
@@ -169,7 +170,7 @@ protected:
                 *libelleValidation = ok->text();
             ok->click();
         });
-        f().Configurationdelimpression1Click();
+        Declenche(f(), QStringLiteral("configurationImprimante"));
     }
 
     struct Variable
@@ -188,7 +189,7 @@ protected:
 TEST_F(ImpressionsPdf, ChartIsOneLandscapePageInTheHomeFolderWithoutDocuments)
 {
     calculDePaul();
-    f().ImprimerBiorythmes1Click();
+    Declenche(f(), QStringLiteral("imprimer"));
     EXPECT_TRUE(messages.erreurs.isEmpty()) << messages.erreurs.join(u" | "_s).toStdString();
     const QString fichier = fichierAnnonce();
     ASSERT_FALSE(fichier.isEmpty());
@@ -270,10 +271,10 @@ TEST_F(ImpressionsPdf, YearDiagramIsOnePortraitPage)
 TEST_F(ImpressionsPdf, NeverWritesOverAnEarlierFile)
 {
     calculDePaul();
-    f().ImprimerBiorythmes1Click();
+    Declenche(f(), QStringLiteral("imprimer"));
     const QString premier = fichierAnnonce();
     const QByteArray contenu = litOctets(premier);
-    f().ImprimerBiorythmes1Click();
+    Declenche(f(), QStringLiteral("imprimer"));
     const QString second = fichierAnnonce();
     ASSERT_FALSE(premier.isEmpty());
     ASSERT_FALSE(second.isEmpty());
@@ -295,14 +296,14 @@ TEST_F(ImpressionsPdf, SetUpChoosesTheFolderAndTheName)
     EXPECT_EQ(QDir(choix).entryList(QDir::Files), QStringList{});
 
     calculDePaul();
-    f().ImprimerBiorythmes1Click();
+    Declenche(f(), QStringLiteral("imprimer"));
     const QString fichier = fichierAnnonce();
     EXPECT_EQ(fichier, QDir(choix).filePath(u"ma page.pdf"_s));
     const InfosPdf infos = LitInfos(fichier);
     EXPECT_EQ(infos.pages, 1);
     EXPECT_GT(infos.largeur, infos.hauteur);
 
-    f().ImprimerBiorythmes1Click();
+    Declenche(f(), QStringLiteral("imprimer"));
     EXPECT_EQ(fichierAnnonce(), QDir(choix).filePath(u"ma page (2).pdf"_s));
 }
 
@@ -310,7 +311,7 @@ TEST_F(ImpressionsPdf, SetUpLeftAsSuggestedKeepsEachPrintoutsOwnName)
 {
     configure(QString());
     calculDePaul();
-    f().ImprimerBiorythmes1Click();
+    Declenche(f(), QStringLiteral("imprimer"));
     const QString fichier = fichierAnnonce();
     EXPECT_EQ(QFileInfo(fichier).absolutePath(), maison);
     EXPECT_TRUE(QFileInfo(fichier).fileName().startsWith(u"Biorythme Paul "_s));
@@ -321,14 +322,14 @@ TEST_F(ImpressionsPdf, AFolderThatIsGoneIsReportedAndLeavesThePrinterAsBefore)
     pdf.fixeFichierPdf(chemin(u"parti/page.pdf"_s));
     const Police avant = pdf.canvas().Font;
     calculDePaul();
-    f().ImprimerBiorythmes1Click();
+    Declenche(f(), QStringLiteral("imprimer"));
     EXPECT_TRUE(messages.informations.isEmpty());
     ASSERT_EQ(messages.erreurs.size(), 1);
     EXPECT_EQ(messages.erreurs[0], u"Impossible de créer un fichier PDF dans le dossier %1."_s.arg(
                                        QDir::toNativeSeparators(chemin(u"parti"_s))));
     EXPECT_EQ(pdf.canvas().Font, avant);
     EXPECT_EQ(pdf.orientation(), Orientation::Portrait);
-    EXPECT_TRUE(f().ImprimerBiorythmes1->isEnabled());
+    EXPECT_TRUE(Controle<QAction>(f(), QStringLiteral("imprimer")).isEnabled());
 }
 
 TEST_F(ImpressionsPdf, APageCutShortByAnErrorLeavesNoFile)
@@ -339,17 +340,17 @@ TEST_F(ImpressionsPdf, APageCutShortByAnErrorLeavesNoFile)
         p.canvas.TextOut(10, 10, u"début"_s);
         throw std::runtime_error("Mémoire insuffisante");
     };
-    CadreImpression(&f(), {f().ImprimerBiorythmes1}, ImpressionCourbes, travail);
+    CadreImpression(&f(), {&Controle<QAction>(f(), QStringLiteral("imprimer"))}, ImpressionCourbes, travail);
     EXPECT_EQ(messages.erreurs, QStringList{u"Mémoire insuffisante"_s});
     EXPECT_TRUE(messages.informations.isEmpty());
     EXPECT_EQ(QDir(maison).entryList({u"*.pdf"_s}, QDir::Files), QStringList{});
     EXPECT_FALSE(pdf.Printing());
     EXPECT_EQ(pdf.orientation(), Orientation::Portrait);
-    EXPECT_TRUE(f().ImprimerBiorythmes1->isEnabled());
+    EXPECT_TRUE(Controle<QAction>(f(), QStringLiteral("imprimer")).isEnabled());
 
     // The printer takes the next job as usual.
     calculDePaul();
-    f().ImprimerBiorythmes1Click();
+    Declenche(f(), QStringLiteral("imprimer"));
     EXPECT_EQ(LitInfos(fichierAnnonce()).pages, 1);
 }
 

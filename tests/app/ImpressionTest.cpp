@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "AppFixture.h"
-#include "Controle.h"
+#include "Commande.h"
 #include "DonneesImpression.h"
 #include "affinites/FenetreAffinites.h"
 #include "application/FenetrePrincipale.h"
@@ -55,6 +55,9 @@ protected:
         f().show();
     }
     FenetrePrincipale& f() { return *app->fenetrePrincipale; }
+    // The print command's menu item and tool button, found by their names.
+    QAction& imprimer() { return Controle<QAction>(f(), QStringLiteral("imprimer")); }
+    QToolButton& boutonImprimer() { return Controle<QToolButton>(f(), QStringLiteral("boutonImprimer")); }
 
     void calculDePaul() { app->ctx.calcul.fixe(CalculDePaul()); }
 
@@ -111,7 +114,7 @@ protected:
     {
         if (cas.orientation == Orientation::Paysage) {
             calculDePaul();
-            f().ImprimerBiorythmes1Click();
+            Declenche(f(), QStringLiteral("imprimer"));
         } else {
             resultatsAffiches();
             app->imprimeAffinites();
@@ -187,12 +190,12 @@ TEST_P(ChaqueImpression, AnErrorWhileDrawingIsReportedOnceAllIsBack)
     QList<Vu> vus;
     Messages::Boite.remplace([&](Messages::Genre genre, const QString& t) {
         EXPECT_EQ(genre, Messages::Genre::Erreur);
-        const bool actives = f().ImprimerBiorythmes1->isEnabled() && f().ToolButton8->isEnabled();
+        const bool actives = imprimer().isEnabled() && boutonImprimer().isEnabled();
         vus.append(Vu{t, imprimante.orientation(), imprimante.canvas().Pen.largeur,
                       imprimante.canvas().Font.nom, fenetre->cursor().shape(), actives});
     });
-    f().ImprimerBiorythmes1->setEnabled(true);
-    f().ToolButton8->setEnabled(true);
+    imprimer().setEnabled(true);
+    boutonImprimer().setEnabled(true);
     lance(cas);
 
     ASSERT_EQ(vus.size(), 1);
@@ -230,46 +233,46 @@ INSTANTIATE_TEST_SUITE_P(Pages, ChaqueImpression, ::testing::Values(Courbes, Aff
 TEST_F(Impressions, ChartCommandsDisabledAndHourglassWhileTheJobIsOpen)
 {
     calculDePaul();
-    f().ImprimerBiorythmes1->setEnabled(true);
-    f().ToolButton8->setEnabled(true);
+    imprimer().setEnabled(true);
+    boutonImprimer().setEnabled(true);
     QList<bool> actifs;
     Qt::CursorShape curseur = Qt::ArrowCursor;
     imprimante.pendantTravail = [&] {
-        actifs = {f().ImprimerBiorythmes1->isEnabled(), f().ToolButton8->isEnabled()};
+        actifs = {imprimer().isEnabled(), boutonImprimer().isEnabled()};
         curseur = f().cursor().shape();
     };
-    f().ImprimerBiorythmes1Click();
+    Declenche(f(), QStringLiteral("imprimer"));
     ASSERT_EQ(imprimante.travaux.size(), 1);
     EXPECT_EQ(actifs, (QList<bool>{false, false}));
     EXPECT_EQ(curseur, Qt::WaitCursor);
-    EXPECT_TRUE(f().ImprimerBiorythmes1->isEnabled());
-    EXPECT_TRUE(f().ToolButton8->isEnabled());
+    EXPECT_TRUE(imprimer().isEnabled());
+    EXPECT_TRUE(boutonImprimer().isEnabled());
     EXPECT_EQ(f().cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(Impressions, ChartWithoutAFirstNameDoesNothingAtAll)
 {
-    f().ToolButton8->setEnabled(false);
-    f().ImprimerBiorythmes1->setEnabled(true);
-    f().ToolButton8->click(); // disabled: nothing
-    f().ImprimerBiorythmes1->trigger();
-    f().ImprimerBiorythmes1Click();
+    boutonImprimer().setEnabled(false);
+    imprimer().setEnabled(true);
+    boutonImprimer().click(); // disabled: nothing
+    imprimer().trigger();
+    Declenche(f(), QStringLiteral("imprimer"));
     EXPECT_TRUE(imprimante.travaux.isEmpty());
     EXPECT_TRUE(messages.erreurs.isEmpty());
     EXPECT_TRUE(messages.informations.isEmpty());
     // Not even touched.
-    EXPECT_FALSE(f().ToolButton8->isEnabled());
-    EXPECT_TRUE(f().ImprimerBiorythmes1->isEnabled());
+    EXPECT_FALSE(boutonImprimer().isEnabled());
+    EXPECT_TRUE(imprimer().isEnabled());
     EXPECT_FALSE(f().testAttribute(Qt::WA_SetCursor));
 }
 
 TEST_F(Impressions, ChartFromTheToolButtonAndTheMenuItem)
 {
     calculDePaul();
-    f().ToolButton8->setEnabled(true);
-    f().ToolButton8->click();
-    f().ImprimerBiorythmes1->setEnabled(true);
-    f().ImprimerBiorythmes1->trigger();
+    boutonImprimer().setEnabled(true);
+    boutonImprimer().click();
+    imprimer().setEnabled(true);
+    imprimer().trigger();
     ASSERT_EQ(imprimante.travaux.size(), 2);
     for (const auto& travail : imprimante.travaux)
         EXPECT_TRUE(texte(travail.operations, TitreCourbes).has_value());
@@ -341,7 +344,7 @@ TEST_F(Impressions, RefusedFontsGiveWayToTheSavedOnes)
 {
     calculDePaul();
     imprimante.accepteur = [](const Police& p) { return p.nom != u"Arial"_s && p.taille != 8; };
-    f().ImprimerBiorythmes1Click();
+    Declenche(f(), QStringLiteral("imprimer"));
     ASSERT_EQ(imprimante.travaux.size(), 1);
     const auto& ops = imprimante.travaux[0].operations;
     const auto titre = texte(ops, TitreCourbes);
@@ -385,8 +388,8 @@ TEST_F(Impressions, PrintFrameKeepsTheBrushForTheYearOverviewOnly)
 
 TEST_F(Impressions, SetUpCommandRunsThePrintersDialog)
 {
-    f().Configurationdelimpression1->trigger();
-    f().ToolButton6->click();
+    Controle<QAction>(f(), QStringLiteral("configurationImprimante")).trigger();
+    Controle<QToolButton>(f(), QStringLiteral("boutonConfigurationImprimante")).click();
     EXPECT_EQ(imprimante.configurations, 2);
     EXPECT_TRUE(imprimante.travaux.isEmpty());
 }

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "AppFixture.h"
+#include "Commande.h"
 #include "Controle.h"
 #include "application/FenetrePrincipale.h"
 #include "courbes/FenetreJour.h"
@@ -39,6 +40,8 @@ class Jour : public ApplicationTest
 {
 protected:
     FenetrePrincipale& f() { return *app->fenetrePrincipale; }
+    // The chart surface, found by its name.
+    QWidget& courbes() { return Controle<QWidget>(f(), QStringLiteral("courbes")); }
     FenetreJour& quota() { return *app->fenetreJour; }
     // The text the day window's label of that name shows.
     QString texte(const QString& nom) { return Controle<QLabel>(quota(), nom).text(); }
@@ -58,14 +61,15 @@ protected:
         QFont gras(u"MS Sans Serif"_s);
         gras.setPointSize(8);
         gras.setBold(true);
-        return f().ToolBar1->width() + QFontMetrics(gras, f().Surface).horizontalAdvance(u"1"_s) / 2;
+        return Controle<QToolBar>(f(), QStringLiteral("barreOutils")).width() +
+               QFontMetrics(gras, &courbes()).horizontalAdvance(u"1"_s) / 2;
     }
-    int pas() { return (f().Surface->width() - marge()) / 31; }
+    int pas() { return (courbes().width() - marge()) / 31; }
 
     void presse(int x, int y = Milieu, Qt::MouseButton bouton = Qt::LeftButton)
     {
-        QTest::mousePress(f().Surface, bouton, {}, QPoint(x, y));
-        QTest::mouseRelease(f().Surface, bouton, {}, QPoint(x, y));
+        QTest::mousePress(&courbes(), bouton, {}, QPoint(x, y));
+        QTest::mouseRelease(&courbes(), bouton, {}, QPoint(x, y));
     }
 
     // Hidden and blank, as before the first click of a run.
@@ -91,7 +95,7 @@ TEST_F(Jour, PressPicksTheDayWhoseStripHoldsIt)
     demarreAvec(AvrilJulie);
     const int M = marge();
     const int P = pas();
-    ASSERT_GT(M, f().ToolBar1->width());
+    ASSERT_GT(M, Controle<QToolBar>(f(), QStringLiteral("barreOutils")).width());
     ASSERT_GT(P, 1);
     const CasClic cas[] = {
         {"on the tick of day 1", 0, 0, Milieu, u"jeudi 1 avril 2004", 10377},
@@ -105,11 +109,11 @@ TEST_F(Jour, PressPicksTheDayWhoseStripHoldsIt)
     for (const CasClic& c : cas) {
         SCOPED_TRACE(c.quoi);
         efface();
-        f().PasJour = -7;
+        f().pasJour = -7;
         const int x = M + c.jours * P + c.pixels;
         presse(x, c.y);
         // Recomputed by every press right of the margin.
-        EXPECT_EQ(f().PasJour, x < M ? -7 : P);
+        EXPECT_EQ(f().pasJour, x < M ? -7 : P);
         if (!c.date) {
             EXPECT_FALSE(quota().isVisible());
             EXPECT_EQ(texte(u"prenom"_s), QString());
@@ -153,12 +157,12 @@ TEST_F(Jour, RightButtonOrNoPersonShowsNothing)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.quoi);
         demarreAvec(c.ini);
-        f().PasJour = -7;
+        f().pasJour = -7;
         presse(marge() + 2 * pas(), Milieu, c.bouton);
         EXPECT_FALSE(quota().isVisible());
         EXPECT_EQ(texte(u"prenom"_s), QString());
-        EXPECT_EQ(f().PasJour, -7);
-        f().PopupMenu1->hide();
+        EXPECT_EQ(f().pasJour, -7);
+        Controle<QMenu>(f(), QStringLiteral("menuContextuel")).hide();
         arrete();
     }
 }

@@ -24,7 +24,7 @@
 
 #include "AppFixture.h"
 #include "Attente.h"
-#include "Controle.h"
+#include "Commande.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/DialoguePreferences.h"
 #include "annorama/FenetreAnnorama.h"
@@ -146,7 +146,7 @@ protected:
 TEST_F(Langues, WithoutAChoiceNothingIsWrittenAndFrenchIsInUse)
 {
     demarre();
-    EXPECT_EQ(app->fenetrePrincipale->Fichier1->title(), u"&Fichier"_s);
+    EXPECT_EQ(Controle<QMenu>(*app->fenetrePrincipale, QStringLiteral("menuFichier")).title(), u"&Fichier"_s);
     EXPECT_EQ(QLatin1String(cyc::Langues::EnCours().code), u"fr"_s);
     arrete();
     EXPECT_FALSE(litIni().contains(u"[Langue]"_s));
@@ -224,22 +224,26 @@ TEST_F(Langues, TheCommandLineSpeaksTheLanguageOfTheSettings)
 TEST_F(Langues, TheMenuListsEachLanguageInItsOwnNameAfterTheReminders)
 {
     demarre();
-    const QList<QAction*> items = app->fenetrePrincipale->MnuOptions->actions();
+    const QList<QAction*> items =
+        Controle<QMenu>(*app->fenetrePrincipale, QStringLiteral("menuOptions")).actions();
     ASSERT_FALSE(items.isEmpty());
-    EXPECT_EQ(items.last()->menu(), app->fenetrePrincipale->MnuLangue);
-    EXPECT_EQ(items[items.size() - 2], app->fenetrePrincipale->MnuRappels);
+    EXPECT_EQ(items.last()->menu(), &Controle<QMenu>(*app->fenetrePrincipale, QStringLiteral("menuLangue")));
+    EXPECT_EQ(items[items.size() - 2],
+              &Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("rappels")));
+    QList<QAction*> langues = Controle<QMenu>(*app->fenetrePrincipale, u"menuLangue"_s).actions();
+    langues.removeIf([](const QAction* a) { return a->isSeparator(); });
     QStringList noms;
-    for (QAction* a : std::as_const(app->fenetrePrincipale->MnuLangues))
+    for (QAction* a : std::as_const(langues))
         noms << QString(a->text()).remove(u'&');
     EXPECT_EQ(noms, (QStringList{u"Français"_s, u"English"_s, u"Deutsch"_s, u"Español"_s, u"Italiano"_s,
                                  u"Langue du bureau"_s}));
     // No choice yet: the desktop's language is followed.
-    EXPECT_TRUE(app->fenetrePrincipale->MnuLangueBureau->isChecked());
-    EXPECT_FALSE(app->fenetrePrincipale->MnuLangues[0]->isChecked());
+    EXPECT_TRUE(Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("langueBureau")).isChecked());
+    EXPECT_FALSE(langues[0]->isChecked());
     choisitLangue(u"de"_s);
-    EXPECT_TRUE(app->fenetrePrincipale->MnuLangues[2]->isChecked());
-    EXPECT_FALSE(app->fenetrePrincipale->MnuLangues[0]->isChecked());
-    EXPECT_FALSE(app->fenetrePrincipale->MnuLangueBureau->isChecked());
+    EXPECT_TRUE(langues[2]->isChecked());
+    EXPECT_FALSE(langues[0]->isChecked());
+    EXPECT_FALSE(Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("langueBureau")).isChecked());
 }
 
 TEST_F(Langues, TheChoiceIsWrittenAfterForm1AndReadBackAtTheNextStart)
@@ -252,7 +256,7 @@ TEST_F(Langues, TheChoiceIsWrittenAfterForm1AndReadBackAtTheNextStart)
     EXPECT_GT(ini.indexOf(u"[Langue]"_s), ini.indexOf(u"[Form1]"_s));
     demarre();
     EXPECT_EQ(app->ctx.langue.code(), u"es"_s);
-    EXPECT_EQ(app->fenetrePrincipale->Fichier1->title(), u"&Archivo"_s);
+    EXPECT_EQ(Controle<QMenu>(*app->fenetrePrincipale, QStringLiteral("menuFichier")).title(), u"&Archivo"_s);
     EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).text(), u"&Añadir..."_s);
 }
 
@@ -277,17 +281,17 @@ TEST_F(Langues, ChoosingRetranslatesTheOpenWindowsAtOnceAndTheComputedTexts)
     choisitLangue(u"en"_s);
     EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).text(), u"&Add..."_s);
     EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"quitter"_s).text(), u"Cl&ose"_s);
-    EXPECT_EQ(app->fenetrePrincipale->Quitter1->text(), u"&Quit"_s);
+    EXPECT_EQ(Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("quitter")).text(), u"&Quit"_s);
     EXPECT_EQ(app->dialogueSelection->windowTitle(), u"Cyclorelle - Biorhythm"_s);
     // The month of the period dialog, made from its state.
     EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePeriode, u"mois"_s).text(),
               QLocale(QLocale::English).standaloneMonthName(app->ctx.periode.Mois(), QLocale::LongFormat));
     choisitLangue(u"it"_s);
     EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).text(), u"&Aggiungi..."_s);
-    EXPECT_EQ(app->fenetrePrincipale->MnuLangue->title(), u"&Lingua"_s);
+    EXPECT_EQ(Controle<QMenu>(*app->fenetrePrincipale, QStringLiteral("menuLangue")).title(), u"&Lingua"_s);
     choisitLangue(u"fr"_s);
     EXPECT_EQ(Controle<QPushButton>(*app->dialogueSelection, u"ajouter"_s).text(), u"&Ajouter..."_s);
-    EXPECT_EQ(app->fenetrePrincipale->Quitter1->text(), u"&Quitter"_s);
+    EXPECT_EQ(Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("quitter")).text(), u"&Quitter"_s);
     // The person list shows the persons in the language's words; the entries
     // stay as stored.
     choisitLangue(u"de"_s);
@@ -667,7 +671,7 @@ TEST_F(Langues, PrintJobsAreNamedInTheLanguageChosen)
         SCOPED_TRACE(c.code);
         choisitLangue(QString::fromLatin1(c.code));
         imprimante.travaux.clear();
-        app->fenetrePrincipale->ImprimerBiorythmes1Click();
+        Declenche(*app->fenetrePrincipale, QStringLiteral("imprimer"));
         ASSERT_EQ(imprimante.travaux.size(), 1);
         EXPECT_EQ(imprimante.travaux[0].nomDocument, QString::fromUtf16(c.nom));
     }

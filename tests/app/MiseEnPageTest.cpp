@@ -33,7 +33,7 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "Controle.h"
+#include "Commande.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/DialoguePreferences.h"
 #include "annorama/FenetreAnnorama.h"
@@ -369,12 +369,13 @@ protected:
         Controle<QCheckBox>(*app->dialogueRappels(), u"calendriers"_s).setChecked(true);
         for (QWidget* fenetre : fenetres()) {
             if (fenetre == app->fenetreAnnorama)
-                app->fenetrePrincipale->Annorama1Click();
+                Declenche(*app->fenetrePrincipale, QStringLiteral("annorama"));
             else
                 fenetre->show();
         }
         // The day window with the explanations of a day of the chart.
-        app->fenetrePrincipale->AfficheJour(app->fenetrePrincipale->Surface->width() / 2);
+        app->fenetrePrincipale->montreJour(
+            Controle<QWidget>(*app->fenetrePrincipale, QStringLiteral("courbes")).width() / 2);
         ASSERT_FALSE(Controle<QLabel>(*app->fenetreJour, u"joursEcoules"_s).text().isEmpty());
         for (QWidget* fenetre : fenetres())
             ASSERT_TRUE(fenetre->isVisible()) << fenetre->metaObject()->className();

@@ -1,6 +1,7 @@
 // The settings file as the windows read it at start and write it at exit:
 // option texts, integers, spin bounds, the restored selection, the windows'
 // places with and without a file, the order of the keys, a read-only file.
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -8,7 +9,7 @@
 #include <QPushButton>
 
 #include "AppFixture.h"
-#include "Controle.h"
+#include "Commande.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/DialoguePreferences.h"
 #include "annorama/FenetreAnnorama.h"
@@ -74,9 +75,9 @@ TEST_P(Options, AreOnOnlyForTheExactTextTrue)
     const CasOptions& cas = GetParam();
     ecritIni(QString::fromUtf16(cas.ini));
     demarre();
-    EXPECT_EQ(f().MnuAidV->isChecked(), cas.aideVisible);
+    EXPECT_EQ(Controle<QAction>(f(), QStringLiteral("aideVisible")).isChecked(), cas.aideVisible);
     EXPECT_EQ(Infobulles::actives(), cas.aideVisible);
-    EXPECT_EQ(f().MnuFenVis->isChecked(), cas.toujoursVisible);
+    EXPECT_EQ(Controle<QAction>(f(), QStringLiteral("toujoursVisible")).isChecked(), cas.toujoursVisible);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,7 +155,7 @@ TEST_F(Parametres, ItIndexRestoresTheSelectionOfTheSortedList)
             EXPECT_EQ(Controle<QPushButton>(selection, u"modifier"_s).isEnabled(), attendu);
             EXPECT_EQ(Controle<QPushButton>(selection, u"calculer"_s).isEnabled(), attendu);
         });
-        f().Biorythmes1Click();
+        Declenche(f(), QStringLiteral("biorythme"));
         EXPECT_TRUE(vu);
         arrete();
         EXPECT_TRUE(litIni().contains(u"ItIndex=%1\r\n"_s.arg(attendu ? c.itIndex : -1)));
@@ -224,7 +225,7 @@ TEST_F(Parametres, KeysAreWrittenInTheirOrder)
     demarre();
     Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s).setItemIndex(0);
     puis([&](QDialog&) { Controle<QPushButton>(*app->dialoguePeriode, u"calculer"_s).click(); });
-    f().RecalculerBiorythmes1Click();
+    Declenche(f(), QStringLiteral("autrePeriode"));
     arrete();
 
     EXPECT_EQ(cles(u"Form1"_s), (QStringList{u"Gauche"_s, u"Haut"_s, u"Largeur"_s, u"Hauteur"_s, u"Titre"_s,
@@ -257,14 +258,14 @@ TEST_F(Parametres, NeverShownMainWindowAndYearOverviewWriteTheirOptionsFromTheir
     app->ctx.principal.fixeToujoursVisible(false);
     app->ctx.annorama.fixeToujoursVisible(false);
     EXPECT_EQ(f().windowTitle(), u"Nouveau"_s);
-    EXPECT_FALSE(f().MnuAidV->isChecked());
+    EXPECT_FALSE(Controle<QAction>(f(), QStringLiteral("aideVisible")).isChecked());
     EXPECT_FALSE(Infobulles::actives());
-    EXPECT_FALSE(f().MnuFenVis->isChecked());
+    EXPECT_FALSE(Controle<QAction>(f(), QStringLiteral("toujoursVisible")).isChecked());
     EXPECT_FALSE(Controle<QAction>(*app->fenetreAnnorama, u"toujoursVisible"_s).isChecked());
 
     // What the controls say behind the state's back is not what is kept.
     f().setWindowTitle(u"Autre"_s);
-    f().MnuAidV->setChecked(true);
+    Controle<QAction>(f(), QStringLiteral("aideVisible")).setChecked(true);
     Controle<QAction>(*app->fenetreAnnorama, u"toujoursVisible"_s).setChecked(true);
     arrete();
     const QString ini = litIni();
@@ -426,7 +427,10 @@ TEST_P(FichierDeDepart, OneWriteGivesTheBytesOfOneReplacementPerWindow)
     const auto ecritSeule = [&](auto* fenetre) {
         IniFile ini(ancien);
         ini.commenceLot();
-        fenetre->EcritParametres(ini);
+        if constexpr (requires { fenetre->ecritParametres(ini); })
+            fenetre->ecritParametres(ini);
+        else
+            fenetre->EcritParametres(ini);
         ini.Enregistre();
     };
     ecritSeule(app->dialoguePreferences);

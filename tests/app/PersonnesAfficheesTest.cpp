@@ -13,7 +13,7 @@
 #include <QProcess>
 
 #include "AppFixture.h"
-#include "Controle.h"
+#include "Commande.h"
 #include "affinites/FenetreAffinites.h"
 #include "application/FenetrePrincipale.h"
 #include "noyau/calculs/Affinites.h"
@@ -46,7 +46,7 @@ protected:
     }
     void suitLeBureau()
     {
-        app->fenetrePrincipale->MnuLangueBureau->trigger();
+        Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("langueBureau")).trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
     void bureau(const QStringList& langues)
@@ -206,24 +206,24 @@ TEST_F(PersonnesAffichees, WithoutAChoiceTheDesktopsLanguageIsSpokenWhenTheProgr
     demarre();
     EXPECT_EQ(app->ctx.langue.code(), u"de"_s);
     EXPECT_FALSE(app->ctx.langue.choisi());
-    EXPECT_EQ(app->fenetrePrincipale->MnuLangue->title(), u"&Sprache"_s);
-    EXPECT_TRUE(app->fenetrePrincipale->MnuLangueBureau->isChecked());
+    EXPECT_EQ(Controle<QMenu>(*app->fenetrePrincipale, QStringLiteral("menuLangue")).title(), u"&Sprache"_s);
+    EXPECT_TRUE(Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("langueBureau")).isChecked());
     arrete();
     EXPECT_FALSE(litIni().contains(u"[Langue]"_s)) << litIni().toStdString();
 
     // A choice is kept; following the desktop again removes it.
     demarre();
     choisitLangue(u"fr"_s);
-    EXPECT_EQ(app->fenetrePrincipale->MnuLangue->title(), u"&Langue"_s);
-    EXPECT_FALSE(app->fenetrePrincipale->MnuLangueBureau->isChecked());
+    EXPECT_EQ(Controle<QMenu>(*app->fenetrePrincipale, QStringLiteral("menuLangue")).title(), u"&Langue"_s);
+    EXPECT_FALSE(Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("langueBureau")).isChecked());
     arrete();
     EXPECT_TRUE(litIni().contains(u"[Langue]\r\nCode=fr\r\n"_s));
     demarre();
     EXPECT_EQ(app->ctx.langue.code(), u"fr"_s);
     suitLeBureau();
     EXPECT_EQ(app->ctx.langue.code(), u"de"_s);
-    EXPECT_EQ(app->fenetrePrincipale->MnuLangue->title(), u"&Sprache"_s);
-    EXPECT_TRUE(app->fenetrePrincipale->MnuLangueBureau->isChecked());
+    EXPECT_EQ(Controle<QMenu>(*app->fenetrePrincipale, QStringLiteral("menuLangue")).title(), u"&Sprache"_s);
+    EXPECT_TRUE(Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("langueBureau")).isChecked());
     arrete();
     EXPECT_FALSE(litIni().contains(u"[Langue]"_s)) << litIni().toStdString();
 }

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "Controle.h"
+#include "Commande.h"
 #include "annorama/DialoguePreferences.h"
 #include "annorama/FenetreAnnorama.h"
 #include "application/FenetrePrincipale.h"
@@ -66,7 +66,7 @@ protected:
     {
         app->ctx.personnes.setItemIndex(index);
         Controle<UpDown>(*app->dialoguePeriode, u"flechesAnnee"_s).setPosition(2001);
-        app->fenetrePrincipale->Annorama1Click();
+        Declenche(*app->fenetrePrincipale, QStringLiteral("annorama"));
         ASSERT_TRUE(a().isVisible());
     }
 

@@ -12,7 +12,7 @@
 #include <QToolBar>
 
 #include "AppFixture.h"
-#include "Controle.h"
+#include "Commande.h"
 #include "annorama/DialoguePreferences.h"
 #include "annorama/FenetreAnnorama.h"
 #include "application/FenetrePrincipale.h"
@@ -84,10 +84,12 @@ TEST_F(Tailles, StoredSizesBelowTheMinimumBecomeTheMinimum)
     ecritIni(u"[Form1]\nLargeur=100\nHauteur=60\n[Annoscop]\nLargeur=60\nHauteur=60\n"_s);
     demarre();
     FenetrePrincipale& f = *app->fenetrePrincipale;
-    const QSize surface = f.Surface->minimumSize();
+    QWidget& courbes = Controle<QWidget>(f, QStringLiteral("courbes"));
+    QToolBar& barre = Controle<QToolBar>(f, QStringLiteral("barreOutils"));
+    const QSize surface = courbes.minimumSize();
     // The whole tool bar shows, and the 31 days have room for two digits each.
-    EXPECT_GE(surface.height(), f.ToolBar1->sizeHint().height());
-    EXPECT_GE(surface.width(), f.ToolBar1->width() + 31 * 2 * f.fontMetrics().horizontalAdvance(u'0'));
+    EXPECT_GE(surface.height(), barre.sizeHint().height());
+    EXPECT_GE(surface.width(), barre.width() + 31 * 2 * f.fontMetrics().horizontalAdvance(u'0'));
     const QSize principale = f.minimumSize();
     EXPECT_EQ(principale.width(), surface.width());
     EXPECT_GT(principale.height(), surface.height());
@@ -109,11 +111,11 @@ TEST_F(Tailles, StoredSizesBelowTheMinimumBecomeTheMinimum)
     // same numbers as on an image of the surface's resolution.
     constexpr double PoucesParMetre = 1.0 / 0.0254;
     QImage image(1, 1, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(f.Surface->logicalDpiX() * PoucesParMetre));
-    image.setDotsPerMeterY(qRound(f.Surface->logicalDpiY() * PoucesParMetre));
+    image.setDotsPerMeterX(qRound(courbes.logicalDpiX() * PoucesParMetre));
+    image.setDotsPerMeterY(qRound(courbes.logicalDpiY() * PoucesParMetre));
     QPainter peintre(&image);
     CanvasPeintre canvas(peintre);
-    EXPECT_EQ(surface, TailleMinimaleCourbes(canvas, f.ToolBar1->width(), f.ToolBar1->sizeHint().height()));
+    EXPECT_EQ(surface, TailleMinimaleCourbes(canvas, barre.width(), barre.sizeHint().height()));
     // The year diagram's side, as a painter on the image it is drawn into.
     QImage imageAnnee(1, 1, QImage::Format_RGB32);
     QPainter peintreAnnee(&imageAnnee);

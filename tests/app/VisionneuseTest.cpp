@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "AppFixture.h"
+#include "Commande.h"
 #include "Controle.h"
 #include "application/FenetrePrincipale.h"
 #include "courbes/FenetreJour.h"
@@ -86,10 +87,10 @@ TEST_F(Visionneuse, F1OpensTheTopicOfTheWindowInFront)
     EXPECT_EQ(page(), QStringLiteral("ctx-800.html"));
 
     app->fenetrePrincipale->show();
-    QMenu* menu = app->fenetrePrincipale->Fichier1;
+    QMenu* menu = &Controle<QMenu>(*app->fenetrePrincipale, QStringLiteral("menuFichier"));
     menu->popup(QPoint(10, 10));
-    ASSERT_TRUE(app->fenetrePrincipale->RecalculerBiorythmes1->isEnabled());
-    menu->setActiveAction(app->fenetrePrincipale->RecalculerBiorythmes1);
+    ASSERT_TRUE(Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("autrePeriode")).isEnabled());
+    menu->setActiveAction(&Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("autrePeriode")));
     QTest::keyClick(menu, Qt::Key_F1);
     menu->hide();
     EXPECT_EQ(page(), QStringLiteral("ctx-500.html"));
@@ -102,7 +103,7 @@ TEST_F(Visionneuse, F1OpensTheTopicOfTheWindowInFront)
 TEST_F(Visionneuse, HelpCommandsOpenTheContentsAndLinksCanBeRetraced)
 {
     avecFichierAide();
-    app->fenetrePrincipale->MnuRubAideClick();
+    Declenche(*app->fenetrePrincipale, QStringLiteral("rubriquesAide"));
     ASSERT_NE(fenetre(), nullptr);
     EXPECT_EQ(page(), QStringLiteral("index.html"));
     auto* texte = fenetre()->findChild<QTextBrowser*>(QStringLiteral("TexteAide"));
@@ -214,7 +215,7 @@ TEST_F(Visionneuse, OnARealDisplayHelpAskedFromADialogAtTheBottomOpensWithinTheS
         }
         Controle<QPushButton>(selection, u"quitter"_s).click();
     });
-    app->fenetrePrincipale->Biorythmes1Click();
+    Declenche(*app->fenetrePrincipale, QStringLiteral("biorythme"));
     EXPECT_TRUE(vu);
 }
 
@@ -273,13 +274,15 @@ TEST_F(Visionneuse, HelpStaysUsableWhileAModalDialogWaits)
         EXPECT_GT(texte->verticalScrollBar()->value(), avant);
 
         // The main window stays blocked.
-        QSignalSpy aideDemandee(app->fenetrePrincipale->ToolButton9, &QToolButton::clicked);
-        clique(*app->fenetrePrincipale, *app->fenetrePrincipale->ToolButton9);
+        QSignalSpy aideDemandee(&Controle<QToolButton>(*app->fenetrePrincipale, QStringLiteral("boutonAide")),
+                                &QToolButton::clicked);
+        clique(*app->fenetrePrincipale,
+               Controle<QToolButton>(*app->fenetrePrincipale, QStringLiteral("boutonAide")));
         EXPECT_EQ(aideDemandee.count(), 0);
         EXPECT_EQ(QApplication::activeModalWidget(), &selection);
         Controle<QPushButton>(selection, u"quitter"_s).click();
     });
-    app->fenetrePrincipale->Biorythmes1Click();
+    Declenche(*app->fenetrePrincipale, QStringLiteral("biorythme"));
     EXPECT_TRUE(vu);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -291,7 +294,7 @@ TEST_F(Visionneuse, HelpOpenedBeforeStaysUsableOverNestedDialogs)
     avecFichierAide();
     app->fenetrePrincipale->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(app->fenetrePrincipale));
-    app->fenetrePrincipale->MnuRubAideClick();
+    Declenche(*app->fenetrePrincipale, QStringLiteral("rubriquesAide"));
     QWidget* aide = fenetre();
     ASSERT_NE(aide, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(aide));
@@ -325,7 +328,7 @@ TEST_F(Visionneuse, HelpOpenedBeforeStaysUsableOverNestedDialogs)
         EXPECT_EQ(page(), QStringLiteral("index.html"));
         Controle<QPushButton>(selection, u"quitter"_s).click();
     });
-    app->fenetrePrincipale->Biorythmes1Click();
+    Declenche(*app->fenetrePrincipale, QStringLiteral("biorythme"));
     EXPECT_EQ(ouverts, 2);
 }
 
@@ -334,8 +337,8 @@ TEST_F(Visionneuse, WithoutAHelpFileNothingOpens)
     demarre();
     app->dialogueSelection->show();
     QTest::keyClick(&Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s), Qt::Key_F1);
-    app->fenetrePrincipale->ToolButton9Click();
-    app->fenetrePrincipale->MnuRubAideClick();
+    Controle<QToolButton>(*app->fenetrePrincipale, QStringLiteral("boutonAide")).click();
+    Declenche(*app->fenetrePrincipale, QStringLiteral("rubriquesAide"));
     EXPECT_EQ(fenetre(), nullptr);
 }
 

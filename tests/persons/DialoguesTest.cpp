@@ -17,7 +17,7 @@
 #include <algorithm>
 
 #include "AppFixture.h"
-#include "Controle.h"
+#include "Commande.h"
 #include "affinites/FenetreAffinites.h"
 #include "application/FenetrePrincipale.h"
 #include "courbes/DialoguePeriode.h"
@@ -57,7 +57,7 @@ protected:
         return Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s);
     }
     QStringList entrees() { return liste().Items().entrees(); }
-    const TCalculCourant& calcul() { return app->fenetrePrincipale->CalculCourant; }
+    const TCalculCourant& calcul() { return app->ctx.calcul.CalculCourant; }
 
     // The user picks an entry in the drop-down list.
     void choisit(int index)
@@ -776,7 +776,7 @@ TEST_F(Dialogues, QuitLeavesTheCalculationButKeepsAndSavesTheSpins)
     Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).click();
     EXPECT_EQ(calcul(), avant);
     EXPECT_EQ(app->dialoguePeriode->result(), QDialog::Rejected);
-    EXPECT_TRUE(app->fenetrePrincipale->ToolButton8->isEnabled());
+    EXPECT_TRUE(Controle<QToolButton>(*app->fenetrePrincipale, QStringLiteral("boutonImprimer")).isEnabled());
     puis([&](QDialog&) {
         EXPECT_EQ(Controle<UpDown>(*app->dialoguePeriode, u"flechesMois"_s).Position(), 8);
         EXPECT_EQ(Controle<QLineEdit>(*app->dialoguePeriode, u"mois"_s).text(), u"août"_s);
@@ -817,7 +817,7 @@ TEST_F(Dialogues, NewUserAddsPersonsCalculatesAMonthAndFindsItAllAfterRestart)
         Controle<QPushButton>(*app->dialogueSelection, u"calculer"_s).click();
         EXPECT_FALSE(app->dialogueSelection->isVisible());
     });
-    app->fenetrePrincipale->Biorythmes1Click();
+    Declenche(*app->fenetrePrincipale, QStringLiteral("biorythme"));
     EXPECT_EQ(dialoguesSansScript, 0);
     EXPECT_EQ(messages.informations, QStringList{u"Cette entrée existe déjà."_s});
     EXPECT_EQ(app->fenetrePrincipale->windowTitle(),

@@ -28,21 +28,21 @@ TEST_F(ToucheEntree, EnterOnTheFocusedQuitButtonQuitsWithoutCalculating)
     ecritPersonnes({QStringLiteral("Paul né(e) le 03/11/1975")});
     demarre();
     Controle<ListeDeroulantePersonnes>(*app->dialogueSelection, u"liste"_s).setItemIndex(0);
-    const TCalculCourant avant = app->fenetrePrincipale->CalculCourant;
+    const TCalculCourant avant = app->ctx.calcul.CalculCourant;
 
     app->dialoguePeriode->show();
     Controle<QPushButton>(*app->dialoguePeriode, u"quitter"_s).setFocus();
     QTest::keyClick(&Controle<QPushButton>(*app->dialoguePeriode, u"quitter"_s), Qt::Key_Return);
     EXPECT_FALSE(app->dialoguePeriode->isVisible());
     EXPECT_EQ(app->dialoguePeriode->result(), QDialog::Rejected);
-    EXPECT_EQ(app->fenetrePrincipale->CalculCourant, avant);
+    EXPECT_EQ(app->ctx.calcul.CalculCourant, avant);
 
     // From the month field, Enter is the default "Calculer".
     app->dialoguePeriode->show();
     Controle<QLineEdit>(*app->dialoguePeriode, u"mois"_s).setFocus();
     QTest::keyClick(&Controle<QLineEdit>(*app->dialoguePeriode, u"mois"_s), Qt::Key_Return);
     EXPECT_EQ(app->dialoguePeriode->result(), QDialog::Accepted);
-    EXPECT_EQ(app->fenetrePrincipale->CalculCourant.Prenom, QStringLiteral("Paul"));
+    EXPECT_EQ(app->ctx.calcul.CalculCourant.Prenom, QStringLiteral("Paul"));
 }
 
 TEST_F(ToucheEntree, EnterOnTheFocusedCancelButtonOfTheAddDialogAddsNothing)

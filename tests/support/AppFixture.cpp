@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenu>
 
+#include "Controle.h"
 #include "application/FenetrePrincipale.h"
 
 #include "noyau/fichiers/Windows1252.h"
@@ -49,7 +51,7 @@ void ApplicationTest::TearDown()
 
 void ApplicationTest::choisitLangue(const QString& code)
 {
-    for (QAction* a : std::as_const(app->fenetrePrincipale->MnuLangues))
+    for (QAction* a : Controle<QMenu>(*app->fenetrePrincipale, QStringLiteral("menuLangue")).actions())
         if (a->data().toString() == code)
             a->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

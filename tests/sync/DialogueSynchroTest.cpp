@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -30,7 +31,7 @@
 
 #include "AppFixture.h"
 #include "Attente.h"
-#include "Controle.h"
+#include "Commande.h"
 #include "Radicale.h"
 #include "application/FenetrePrincipale.h"
 #include "noyau/commun/Horloge.h"
@@ -89,12 +90,13 @@ protected:
     void ouvre(const std::function<void(cyc::DialogueSynchro&)>& script)
     {
         puis([script](QDialog& d) { script(dynamic_cast<cyc::DialogueSynchro&>(d)); });
-        app->fenetrePrincipale->Synchronisation1->trigger();
+        test::Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("synchronisation")).trigger();
     }
     // The language as the Options menu chooses it.
     void choisit(const QString& code)
     {
-        for (QAction* a : std::as_const(app->fenetrePrincipale->MnuLangues))
+        for (QAction* a :
+             test::Controle<QMenu>(*app->fenetrePrincipale, QStringLiteral("menuLangue")).actions())
             if (a->data().toString() == code)
                 a->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -120,7 +122,8 @@ protected:
 TEST_F(DialogueSynchro, LeCompteEstGardeApresOKSansLeMotDePasse)
 {
     demarre();
-    EXPECT_EQ(app->fenetrePrincipale->Synchronisation1->text(), QStringLiteral("S&ynchronisation..."));
+    EXPECT_EQ(test::Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("synchronisation")).text(),
+              QStringLiteral("S&ynchronisation..."));
     // Cancelled: nothing is kept.
     ouvre([](cyc::DialogueSynchro& d) {
         test::Controle<QLineEdit>(d, QStringLiteral("serveur"))
@@ -530,7 +533,7 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
         Attends(s);
         EXPECT_FALSE(s.isVisible()) << messages.erreurs.join(u'\n').toStdString();
     });
-    app->fenetrePrincipale->Synchronisation1->trigger();
+    test::Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("synchronisation")).trigger();
     EXPECT_EQ(app->ctx.compteSynchro.compte().empreinte, empreinte);
     EXPECT_TRUE(QFileInfo::exists(synchro));
     // The automatic synchronisation accepts it and never asks.
@@ -608,7 +611,7 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
         Attends(s);
         EXPECT_FALSE(s.isVisible()) << messages.erreurs.join(u'\n').toStdString();
     });
-    app->fenetrePrincipale->Synchronisation1->trigger();
+    test::Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("synchronisation")).trigger();
     EXPECT_EQ(app->ctx.compteSynchro.compte().serveur,
               QStringLiteral("https://localhost:%1/").arg(serveur.port()));
     EXPECT_EQ(app->ctx.compteSynchro.compte().empreinte, empreinteDuServeur());
@@ -620,7 +623,7 @@ TEST_F(CertificatDeConfiance, UnSeulCertificatAccepteParSonEmpreinte)
         Attends(s);
         EXPECT_FALSE(s.isVisible()) << messages.erreurs.join(u'\n').toStdString();
     });
-    app->fenetrePrincipale->Synchronisation1->trigger();
+    test::Controle<QAction>(*app->fenetrePrincipale, QStringLiteral("synchronisation")).trigger();
     EXPECT_TRUE(app->ctx.compteSynchro.compte().empreinte.isEmpty());
     arrete();
     EXPECT_FALSE(litIni().contains(QStringLiteral("EmpreinteCertificat")));
@@ -890,10 +893,14 @@ TEST_F(DialogueSynchro, UnEchecAutomatiqueSeVoitDansLaBarreSansToucherAuxCourbes
     ecritPersonnes({QStringLiteral("Zoé né(e) le 03/11/1975")});
     demarre();
     FenetrePrincipale& f = *app->fenetrePrincipale;
+    QWidget& courbes = test::Controle<QWidget>(f, QStringLiteral("courbes"));
+    QToolBar& barre = test::Controle<QToolBar>(f, QStringLiteral("barreOutils"));
+    QToolButton& echec = test::Controle<QToolButton>(f, QStringLiteral("echecSynchro"));
+    QToolButton& aPropos = test::Controle<QToolButton>(f, QStringLiteral("boutonAPropos"));
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     // The chart's area: the surface it is drawn on, the bar beside it.
-    const auto aire = [&] { return std::pair{f.Surface->geometry(), f.ToolBar1->geometry()}; };
+    const auto aire = [&] { return std::pair{courbes.geometry(), barre.geometry()}; };
     // The platform gives the window its last size a moment after showing it:
     // measured once it has kept one for a while (bounded).
     QRect derniere = f.geometry();
@@ -903,7 +910,7 @@ TEST_F(DialogueSynchro, UnEchecAutomatiqueSeVoitDansLaBarreSansToucherAuxCourbes
         derniere = f.geometry();
     }
     const auto avant = aire();
-    EXPECT_FALSE(f.EchecSynchro->isVisibleTo(&f));
+    EXPECT_FALSE(echec.isVisibleTo(&f));
     auto* automatique = f.findChild<SynchroAutomatique*>();
     ASSERT_NE(automatique, nullptr);
     // Plain http to another machine: refused at once.
@@ -912,18 +919,15 @@ TEST_F(DialogueSynchro, UnEchecAutomatiqueSeVoitDansLaBarreSansToucherAuxCourbes
     automatique->Minuterie->stop();
     automatique->synchronise();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(f.EchecSynchro->isVisibleTo(&f));
-    EXPECT_TRUE(
-        f.EchecSynchro->toolTip().startsWith(QStringLiteral("La synchronisation automatique a échoué : ")));
-    EXPECT_TRUE(f.EchecSynchro->toolTip().contains(QStringLiteral("employez https")))
-        << f.EchecSynchro->toolTip().toStdString();
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.EchecSynchro)->text(QAccessible::Name),
-              f.EchecSynchro->toolTip());
+    ASSERT_TRUE(echec.isVisibleTo(&f));
+    EXPECT_TRUE(echec.toolTip().startsWith(QStringLiteral("La synchronisation automatique a échoué : ")));
+    EXPECT_TRUE(echec.toolTip().contains(QStringLiteral("employez https"))) << echec.toolTip().toStdString();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&echec)->text(QAccessible::Name), echec.toolTip());
     EXPECT_TRUE(messages.erreurs.isEmpty());
     EXPECT_EQ(aire(), avant);
     // In the bar, below its last button.
-    EXPECT_TRUE(f.ToolBar1->rect().contains(f.EchecSynchro->geometry()));
-    EXPECT_GT(f.EchecSynchro->geometry().top(), f.ToolButton10->geometry().bottom());
+    EXPECT_TRUE(barre.rect().contains(echec.geometry()));
+    EXPECT_GT(echec.geometry().top(), aPropos.geometry().bottom());
 
     // The next success of the automatic synchronisation takes it away.
     app->ctx.compteSynchro.fixe({serveur_->adresse(), u, true, {}, {}});
@@ -934,12 +938,12 @@ TEST_F(DialogueSynchro, UnEchecAutomatiqueSeVoitDansLaBarreSansToucherAuxCourbes
     QCoreApplication::processEvents();
     ASSERT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi)
         << app->ctx.compteSynchro.dernierResultat().texte.toStdString();
-    EXPECT_FALSE(f.EchecSynchro->isVisibleTo(&f));
+    EXPECT_FALSE(echec.isVisibleTo(&f));
     EXPECT_EQ(aire(), avant);
 
     // Shown again, a click opens the dialog, which follows the steps of a run.
     app->ctx.compteSynchro.fixeResultat({Horloge::Maintenant(), false, QStringLiteral("raison"), true});
-    ASSERT_TRUE(f.EchecSynchro->isVisibleTo(&f));
+    ASSERT_TRUE(echec.isVisibleTo(&f));
     QStringList etapes;
     ouvre([&](cyc::DialogueSynchro& d) {
         QObject::connect(automatique, &SynchroAutomatique::avancement, &d, [&](const QString&, int, int) {
@@ -950,14 +954,14 @@ TEST_F(DialogueSynchro, UnEchecAutomatiqueSeVoitDansLaBarreSansToucherAuxCourbes
         Attends(d);
         d.reject();
     });
-    f.EchecSynchro->click();
+    echec.click();
     automatique->Minuterie->stop();
     ASSERT_FALSE(etapes.isEmpty());
     EXPECT_EQ(etapes.first(), QStringLiteral("Recherche du carnet d'adresses"));
     EXPECT_TRUE(etapes.contains(QStringLiteral("Écriture des cartes : 1 / 1")))
         << etapes.join(u'|').toStdString();
     EXPECT_TRUE(app->ctx.compteSynchro.dernierResultat().reussi);
-    EXPECT_FALSE(f.EchecSynchro->isVisibleTo(&f));
+    EXPECT_FALSE(echec.isVisibleTo(&f));
 }
 
 } // namespace
