@@ -266,8 +266,8 @@ void FenetreAffinites::montreTextes()
 
 void FenetreAffinites::montreChoix()
 {
-    premierePersonne_->setCurrentIndex(ctx.affinites.ItIndex1());
-    secondePersonne_->setCurrentIndex(ctx.affinites.ItIndex2());
+    premierePersonne_->setCurrentIndex(ctx.affinites.choixPremier());
+    secondePersonne_->setCurrentIndex(ctx.affinites.choixSecond());
 }
 
 void FenetreAffinites::prendChoix()
@@ -302,7 +302,7 @@ void FenetreAffinites::remplitListes()
         unsetCursor();
 }
 
-void FenetreAffinites::FormShow()
+void FenetreAffinites::quandMontre()
 {
     premierePersonne_->setFocus();
     actualiseBoutons();
@@ -354,7 +354,7 @@ void FenetreAffinites::litParametres()
     ctx.affinites.lit(ini, ctx.personnes.count());
 }
 
-void FenetreAffinites::EcritParametres(IniFile& ini) const
+void FenetreAffinites::ecritParametres(IniFile& ini) const
 {
     EcritPosition(ini, EtatAffinites::Section, this);
     ctx.affinites.ecrit(ini);

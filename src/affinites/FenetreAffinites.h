@@ -32,8 +32,8 @@ public:
     // What starts this window's printout ("Imprimer"), disabled during the job.
     QList<CommandeImpression> commandesImpression() const;
 
-    void FormShow() override;
-    void EcritParametres(IniFile& ini) const;
+    void quandMontre() override;
+    void ecritParametres(IniFile& ini) const;
 
 signals:
     // The results on display are to be printed.

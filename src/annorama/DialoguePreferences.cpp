@@ -183,7 +183,7 @@ void DialoguePreferences::champModifie(size_t ligne)
     champs_[ligne]->setCursorPosition(std::min(curseur, static_cast<int>(champs_[ligne]->text().size())));
 }
 
-void DialoguePreferences::EcritParametres(IniFile& ini) const
+void DialoguePreferences::ecritParametres(IniFile& ini) const
 {
     EcritPosition(ini, Section, this);
     const QSize taille = TailleFenetre(this);

@@ -41,7 +41,7 @@ public:
     // and change.
     std::array<int, NombreLignes> valeurs() const;
 
-    void EcritParametres(IniFile& ini) const;
+    void ecritParametres(IniFile& ini) const;
 
 protected:
     void construitControles() override;

@@ -201,7 +201,7 @@ void FenetreAnnorama::litParametres()
     etat.lit(ini);
 }
 
-void FenetreAnnorama::EcritParametres(IniFile& ini) const
+void FenetreAnnorama::ecritParametres(IniFile& ini) const
 {
     EcritPosition(ini, EtatAnnorama::Section, this);
     const QSize taille = TailleFenetre(this);

@@ -83,7 +83,7 @@ public:
     // each month's level.
     QString descriptionAnnee() const;
 
-    void EcritParametres(IniFile& ini) const;
+    void ecritParametres(IniFile& ini) const;
 
     static QString messageAnterieure(const Date& premierJanvier, const Date& naissance);
 

@@ -123,8 +123,6 @@ template <class T> void Application::ajoute(T*& membre, T* fenetre, bool signale
     Fenetre f{fenetre, {}, [&membre] { membre = nullptr; }, signaleEchec};
     if constexpr (requires(T & t, IniFile & ini) { t.ecritParametres(ini); })
         f.ecritParametres = [fenetre](IniFile& ini) { fenetre->ecritParametres(ini); };
-    else if constexpr (requires(T & t, IniFile & ini) { t.EcritParametres(ini); })
-        f.ecritParametres = [fenetre](IniFile& ini) { fenetre->EcritParametres(ini); };
     fenetres_.push_back(std::move(f));
 }
 

@@ -685,7 +685,7 @@ QString FenetrePrincipale::descriptionCourbes() const
     QString description = TitreCourbesAffiche(calcul_);
     if (jourMarque_) {
         if (const std::optional<TextesJour> jour = TextesDuJour(calcul_, *jourMarque_))
-            description += QStringLiteral(". ") + jour->LblDate + QStringLiteral(". ") + jour->PnlQuota;
+            description += QStringLiteral(". ") + jour->date + QStringLiteral(". ") + jour->indiceForme;
     }
     return description;
 }

@@ -167,7 +167,7 @@ void DialoguePeriode::litParametres()
     ctx.periode.lit(ini, Horloge::Aujourdhui());
 }
 
-void DialoguePeriode::EcritParametres(IniFile& ini) const
+void DialoguePeriode::ecritParametres(IniFile& ini) const
 {
     EcritPosition(ini, Section, this);
     ctx.periode.ecrit(ini);
@@ -184,7 +184,7 @@ bool DialoguePeriode::Choisit()
     return CalculFait;
 }
 
-void DialoguePeriode::FormShow()
+void DialoguePeriode::quandMontre()
 {
     mois_->setFocus();
 }

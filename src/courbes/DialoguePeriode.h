@@ -30,11 +30,11 @@ public:
     // calculation, false when the user left it.
     bool Choisit();
 
-    void FormShow() override;
+    void quandMontre() override;
     void reject() override;
 
     // Written into the settings file the application writes once at the end.
-    void EcritParametres(IniFile& ini) const;
+    void ecritParametres(IniFile& ini) const;
 
     static QString messagePosterieure();
 

@@ -101,13 +101,13 @@ FenetreJour::~FenetreJour() = default;
 void FenetreJour::Remplit(const TextesJour& textes)
 {
     construit();
-    prenom_->setText(textes.LblNom);
-    date_->setText(textes.LblDate);
-    joursEcoules_->setText(textes.LblJour);
-    physique_->setText(textes.LblPhy);
-    emotionnelle_->setText(textes.LblEmo);
-    intellectuelle_->setText(textes.LblIntel);
-    indiceForme_->setText(textes.PnlQuota);
+    prenom_->setText(textes.prenom);
+    date_->setText(textes.date);
+    joursEcoules_->setText(textes.joursEcoules);
+    physique_->setText(textes.physique);
+    emotionnelle_->setText(textes.emotionnelle);
+    intellectuelle_->setText(textes.intellectuelle);
+    indiceForme_->setText(textes.indiceForme);
 }
 
 void FenetreJour::litParametres()
@@ -117,7 +117,7 @@ void FenetreJour::litParametres()
                  ini.ReadInteger(Section, QStringLiteral("Haut"), 0));
 }
 
-void FenetreJour::EcritParametres(IniFile& ini) const
+void FenetreJour::ecritParametres(IniFile& ini) const
 {
     EcritPosition(ini, Section, this);
 }

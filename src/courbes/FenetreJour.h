@@ -29,7 +29,7 @@ public:
     void Remplit(const TextesJour& textes);
 
     // Written into the settings file the application writes once at the end.
-    void EcritParametres(IniFile& ini) const;
+    void ecritParametres(IniFile& ini) const;
 
 protected:
     // Built on the first showing or the first day handed over; only the

@@ -116,12 +116,12 @@ void DialoguePersonne::signaleRefus()
     });
 }
 
-void DialoguePersonne::EcritParametres(IniFile& ini) const
+void DialoguePersonne::ecritParametres(IniFile& ini) const
 {
     EcritPosition(ini, section_, this);
 }
 
-void DialoguePersonne::FormShow()
+void DialoguePersonne::quandMontre()
 {
     remplitChamps();
     prenom_->setFocus();

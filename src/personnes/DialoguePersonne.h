@@ -47,11 +47,11 @@ public:
 
     // Each showing fills the fields (see remplitChamps) and starts on the
     // first name.
-    void FormShow() override;
+    void quandMontre() override;
     void reject() override;
 
     // Written into the settings file the application writes once at the end.
-    void EcritParametres(IniFile& ini) const;
+    void ecritParametres(IniFile& ini) const;
 
     static QString messagePrenomVide();
     static QString messageDateErronee();

@@ -102,13 +102,13 @@ void DialogueSelection::litParametres()
     ctx.personnes.setItemIndex(ini.ReadInteger(Section, CleSelection, -1));
 }
 
-void DialogueSelection::EcritParametres(IniFile& ini) const
+void DialogueSelection::ecritParametres(IniFile& ini) const
 {
     EcritPosition(ini, Section, this);
     ini.WriteInteger(Section, CleSelection, ctx.personnes.ItemIndex());
 }
 
-void DialogueSelection::FormShow()
+void DialogueSelection::quandMontre()
 {
     liste_->setFocus();
     actualiseBoutons();

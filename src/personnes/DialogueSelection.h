@@ -23,11 +23,11 @@ public:
     explicit DialogueSelection(Contexte& contexte);
     ~DialogueSelection() override;
 
-    void FormShow() override;
+    void quandMontre() override;
     void reject() override;
 
     // Written into the settings file the application writes once at the end.
-    void EcritParametres(IniFile& ini) const;
+    void ecritParametres(IniFile& ini) const;
 
     // Shows the period dialog, given by the application; its result is
     // CalculFait, true when a new calculation was taken.

@@ -9,14 +9,14 @@ void Dialogue::showEvent(QShowEvent* evenement)
 {
     QDialog::showEvent(evenement);
     if (!evenement->spontaneous())
-        FormShow();
+        quandMontre();
 }
 
 void Dialogue::hideEvent(QHideEvent* evenement)
 {
     QDialog::hideEvent(evenement);
     if (!evenement->spontaneous()) {
-        FormClose();
+        quandFerme();
         emit Ferme();
     }
 }

@@ -1,5 +1,5 @@
-// The program's dialogs: FormShow runs each time the program shows one,
-// FormClose each time it closes, whichever way (its buttons, Escape, the title
+// The program's dialogs: quandMontre runs each time the program shows one,
+// quandFerme each time it closes, whichever way (its buttons, Escape, the title
 // bar). Events the window system sends on its own (a minimised desktop) are not
 // showings or closings of the dialog.
 #pragma once
@@ -14,11 +14,11 @@ class Dialogue : public QDialog
 public:
     using QDialog::QDialog;
 
-    virtual void FormShow() {}
-    virtual void FormClose() {}
+    virtual void quandMontre() {}
+    virtual void quandFerme() {}
 
 signals:
-    // After FormClose: windows that follow this dialog refresh themselves.
+    // After quandFerme: windows that follow this dialog refresh themselves.
     void Ferme();
 
 protected:

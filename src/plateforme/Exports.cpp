@@ -97,8 +97,8 @@ DialogueJoursCritiques::DialogueJoursCritiques(QWidget* parent, const QString& p
     tout->addLayout(formulaire);
     tout->addLayout(boutons);
 
-    connect(Parcourir, &QPushButton::clicked, this, &DialogueJoursCritiques::ParcourirClick);
-    connect(Exporter, &QPushButton::clicked, this, &DialogueJoursCritiques::ExporterClick);
+    connect(Parcourir, &QPushButton::clicked, this, &DialogueJoursCritiques::parcourt);
+    connect(Exporter, &QPushButton::clicked, this, &DialogueJoursCritiques::exporte);
     connect(Annuler, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -116,7 +116,7 @@ QString DialogueJoursCritiques::cheminDemande() const
     return chemin;
 }
 
-void DialogueJoursCritiques::ParcourirClick()
+void DialogueJoursCritiques::parcourt()
 {
     const QString actuel = cheminDemande();
     const QString choisi = ChoixFichier::Enregistrement(this, tr("Exporter les jours critiques"),
@@ -136,7 +136,7 @@ void DialogueJoursCritiques::refuse(QWidget* champ, const QString& texte)
         spin->selectAll();
 }
 
-void DialogueJoursCritiques::ExporterClick()
+void DialogueJoursCritiques::exporte()
 {
     const DemandeJoursCritiques demande{prenom_, naissance_, Annee->value(), Mois->value(),
                                         NombreMois->value()};

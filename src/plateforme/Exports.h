@@ -51,10 +51,10 @@ public:
     // The file the export wrote, once it did.
     const QString& FichierEcrit() const { return fichierEcrit_; }
 
-    void ExporterClick();
+    void exporte();
 
 private:
-    void ParcourirClick();
+    void parcourt();
     // The file the field names: a bare name lies in the offered folder, and
     // ".ics" is added when there is no suffix.
     QString cheminDemande() const;

@@ -1,5 +1,5 @@
 // What the windows share: placing a window by its outer frame, and the common
-// keys of the settings file in their LitParametres / EcritParametres.
+// keys of the settings file that each window reads and writes (ecritParametres).
 #pragma once
 
 #include <QPoint>

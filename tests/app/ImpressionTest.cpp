@@ -336,7 +336,7 @@ TEST_F(Impressions, TheNineResultsAreTheWindowStateTheLabelsShow)
     EXPECT_EQ(t.phy_emo, u"23,60 %"_s);
     EXPECT_EQ(t.Phy_intel, u"21,87 %"_s);
     EXPECT_EQ(t.Emo_intel, u"41,13 %"_s);
-    EXPECT_EQ(TextesPageAffinites{}.Label8,
+    EXPECT_EQ(TextesPageAffinites{}.libelleEmotionnelleIntellectuelle,
               Controle<QLabel>(w, u"libelleEmotionnelleIntellectuelle"_s).text());
 }
 

@@ -427,10 +427,7 @@ TEST_P(FichierDeDepart, OneWriteGivesTheBytesOfOneReplacementPerWindow)
     const auto ecritSeule = [&](auto* fenetre) {
         IniFile ini(ancien);
         ini.commenceLot();
-        if constexpr (requires { fenetre->ecritParametres(ini); })
-            fenetre->ecritParametres(ini);
-        else
-            fenetre->EcritParametres(ini);
+        fenetre->ecritParametres(ini);
         ini.Enregistre();
     };
     ecritSeule(app->dialoguePreferences);

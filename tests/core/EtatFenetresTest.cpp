@@ -87,8 +87,8 @@ TEST_F(EtatFenetres, AffinitiesReadTheirTextsAndKeepOnlyChoicesInsideTheList)
         SCOPED_TRACE(c.section);
         EtatAffinites etat;
         etat.lit(avec(c.section), 3);
-        EXPECT_EQ(etat.ItIndex1(), c.choix1);
-        EXPECT_EQ(etat.ItIndex2(), c.choix2);
+        EXPECT_EQ(etat.choixPremier(), c.choix1);
+        EXPECT_EQ(etat.choixSecond(), c.choix2);
         EXPECT_EQ(etat.aDesResultats(), c.resultats);
     }
 }

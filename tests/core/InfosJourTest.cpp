@@ -53,11 +53,11 @@ TEST(InfosJour, ClickOnDayOneCountsTheChartOffset)
     const std::optional<TextesJour> textes = TextesDuJour(c, *jour.k);
     ASSERT_TRUE(textes);
     EXPECT_EQ(textes->n, 10407);
-    EXPECT_EQ(textes->LblDate, u"Journée du samedi 1 mai 2004"_s);
+    EXPECT_EQ(textes->date, u"Journée du samedi 1 mai 2004"_s);
     // 10407 = 452 × 23 + 11, 371 × 28 + 19, 315 × 33 + 12.
-    EXPECT_EQ(textes->LblPhy, u"Courbe physique : jour critique."_s);
-    EXPECT_EQ(textes->LblEmo, u"Courbe émotionnelle : position basse."_s);
-    EXPECT_EQ(textes->LblIntel, u"Courbe intellectuelle : position haute."_s);
+    EXPECT_EQ(textes->physique, u"Courbe physique : jour critique."_s);
+    EXPECT_EQ(textes->emotionnelle, u"Courbe émotionnelle : position basse."_s);
+    EXPECT_EQ(textes->intellectuelle, u"Courbe intellectuelle : position haute."_s);
     EXPECT_EQ(textes->indice, 5);
 }
 
@@ -70,12 +70,12 @@ TEST(InfosJour, BornOnTheFirstDayOfTheMonth)
     const std::optional<TextesJour> textes = TextesDuJour(c, *jour.k);
     ASSERT_TRUE(textes);
     EXPECT_EQ(textes->n, 0);
-    EXPECT_EQ(textes->LblJour, u"Nombre de jour(s) écoulé(s) depuis la  naissance : 0"_s);
-    EXPECT_EQ(textes->LblPhy, u"Courbe physique : jour critique."_s);
-    EXPECT_EQ(textes->LblEmo, u"Courbe émotionnelle : jour critique."_s);
-    EXPECT_EQ(textes->LblIntel, u"Courbe intellectuelle : jour critique."_s);
+    EXPECT_EQ(textes->joursEcoules, u"Nombre de jour(s) écoulé(s) depuis la  naissance : 0"_s);
+    EXPECT_EQ(textes->physique, u"Courbe physique : jour critique."_s);
+    EXPECT_EQ(textes->emotionnelle, u"Courbe émotionnelle : jour critique."_s);
+    EXPECT_EQ(textes->intellectuelle, u"Courbe intellectuelle : jour critique."_s);
     EXPECT_EQ(textes->indice, 1);
-    EXPECT_EQ(textes->PnlQuota, u"Indice général de forme pour la journée (de 1 à 10) : 1/10"_s);
+    EXPECT_EQ(textes->indiceForme, u"Indice général de forme pour la journée (de 1 à 10) : 1/10"_s);
 }
 
 TEST(InfosJour, LabelTextsOfTuesdayFourthOfMay2004)
@@ -88,13 +88,13 @@ TEST(InfosJour, LabelTextsOfTuesdayFourthOfMay2004)
     ASSERT_EQ(jour.k, 3);
     const std::optional<TextesJour> textes = TextesDuJour(c, *jour.k);
     ASSERT_TRUE(textes);
-    EXPECT_EQ(textes->LblNom, u"Julie"_s);
-    EXPECT_EQ(textes->LblDate, u"Journée du mardi 4 mai 2004"_s);
-    EXPECT_EQ(textes->LblJour, u"Nombre de jour(s) écoulé(s) depuis la  naissance : 10410"_s);
-    EXPECT_EQ(textes->LblPhy, u"Courbe physique : position basse."_s);
-    EXPECT_EQ(textes->LblEmo, u"Courbe émotionnelle : position basse."_s);
-    EXPECT_EQ(textes->LblIntel, u"Courbe intellectuelle : position haute."_s);
-    EXPECT_EQ(textes->PnlQuota, u"Indice général de forme pour la journée (de 1 à 10) : 8/10"_s);
+    EXPECT_EQ(textes->prenom, u"Julie"_s);
+    EXPECT_EQ(textes->date, u"Journée du mardi 4 mai 2004"_s);
+    EXPECT_EQ(textes->joursEcoules, u"Nombre de jour(s) écoulé(s) depuis la  naissance : 10410"_s);
+    EXPECT_EQ(textes->physique, u"Courbe physique : position basse."_s);
+    EXPECT_EQ(textes->emotionnelle, u"Courbe émotionnelle : position basse."_s);
+    EXPECT_EQ(textes->intellectuelle, u"Courbe intellectuelle : position haute."_s);
+    EXPECT_EQ(textes->indiceForme, u"Indice général de forme pour la journée (de 1 à 10) : 8/10"_s);
     EXPECT_EQ(textes->n, 10410);
     EXPECT_EQ(textes->indice, 8);
 }

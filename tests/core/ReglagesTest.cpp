@@ -67,7 +67,7 @@ QString texte(const EtatAffinites& e)
     QStringList t;
     for (const auto& r : EtatAffinites::Reglages::resultats)
         t << e.textes().*r.champ;
-    t << QString::number(e.ItIndex1()) << QString::number(e.ItIndex2());
+    t << QString::number(e.choixPremier()) << QString::number(e.choixSecond());
     return t.join(u'|');
 }
 QString texte(const EtatDossiers& e)

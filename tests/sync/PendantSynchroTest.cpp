@@ -220,7 +220,7 @@ void FaitLeChangement(Application& app, test::MessagesCaptures& messages, Change
 {
     switch (c) {
     case Changement::Ajout:
-        app.dialogueAjout->FormShow();
+        app.dialogueAjout->quandMontre();
         test::Controle<QLineEdit>(*app.dialogueAjout, QStringLiteral("prenom"))
             .setText(QStringLiteral("Nora"));
         test::Controle<MaskEdit>(*app.dialogueAjout, QStringLiteral("dateNaissance"))
@@ -229,7 +229,7 @@ void FaitLeChangement(Application& app, test::MessagesCaptures& messages, Change
         break;
     case Changement::Modification:
         app.ctx.personnes.setItemIndex(app.ctx.personnes.IndexOf(QStringLiteral("Paul né(e) le 01/02/1990")));
-        app.dialogueModification->FormShow();
+        app.dialogueModification->quandMontre();
         test::Controle<QLineEdit>(*app.dialogueModification, QStringLiteral("prenom"))
             .setText(QStringLiteral("Pablo"));
         test::Controle<QPushButton>(*app.dialogueModification, QStringLiteral("valider")).click();

@@ -36,17 +36,17 @@ std::optional<TextesJour> TextesDuJour(const TCalculCourant& calcul, int32_t k)
     const EtatCourbe intellectuel = EtatDuCycle(Cycle::Intellectuel, textes.n);
     textes.indice = IndiceForme(physique, emotionnel, intellectuel);
 
-    textes.LblNom = calcul.Prenom;
-    textes.LblDate = QCoreApplication::translate("cyc::InfosJour", "Journée du %1").arg(DateLongue(date));
-    textes.LblJour =
+    textes.prenom = calcul.Prenom;
+    textes.date = QCoreApplication::translate("cyc::InfosJour", "Journée du %1").arg(DateLongue(date));
+    textes.joursEcoules =
         QCoreApplication::translate("cyc::InfosJour", "Nombre de jour(s) écoulé(s) depuis la  naissance : %1")
             .arg(textes.n);
-    textes.LblPhy = texte(TexteEtat(Cycle::Physique, physique));
-    textes.LblEmo = texte(TexteEtat(Cycle::Emotionnel, emotionnel));
-    textes.LblIntel = texte(TexteEtat(Cycle::Intellectuel, intellectuel));
-    textes.PnlQuota = QCoreApplication::translate(
-                          "cyc::InfosJour", "Indice général de forme pour la journée (de 1 à 10) : %1/10")
-                          .arg(textes.indice);
+    textes.physique = texte(TexteEtat(Cycle::Physique, physique));
+    textes.emotionnelle = texte(TexteEtat(Cycle::Emotionnel, emotionnel));
+    textes.intellectuelle = texte(TexteEtat(Cycle::Intellectuel, intellectuel));
+    textes.indiceForme = QCoreApplication::translate(
+                             "cyc::InfosJour", "Indice général de forme pour la journée (de 1 à 10) : %1/10")
+                             .arg(textes.indice);
     return textes;
 }
 

@@ -16,14 +16,14 @@ namespace cyc {
 // One field per control of the window, and the two figures behind them.
 struct TextesJour
 {
-    QString LblNom;
-    QString LblDate;
-    QString LblJour;
-    QString LblPhy;
-    QString LblEmo;
-    QString LblIntel;
-    QString PnlQuota; // the panel's caption
-    int64_t n = 0;    // days from the birth date to the day
+    QString prenom;
+    QString date;
+    QString joursEcoules;
+    QString physique;
+    QString emotionnelle;
+    QString intellectuelle;
+    QString indiceForme; // the panel's caption
+    int64_t n = 0;       // days from the birth date to the day
     int32_t indice = 0;
 };
 

@@ -60,11 +60,11 @@ void PageAffinites(Canvas& canvas, const GeometrieAffinites& g, const TextesPage
     const int gaucheBase = 4 * h;
     const int droiteBase = milieu - 4 * h;
     canvas.Font.couleur = Rouge;
-    Ligne(canvas, textes.Label2, textes.Phy, gaucheBase, droiteBase, Y0 + 4 * th);
+    Ligne(canvas, textes.libellePhysique, textes.Phy, gaucheBase, droiteBase, Y0 + 4 * th);
     canvas.Font.couleur = Bleu;
-    Ligne(canvas, textes.Label3, textes.emo, gaucheBase, droiteBase, Y0 + 6 * th);
+    Ligne(canvas, textes.libelleEmotionnelle, textes.emo, gaucheBase, droiteBase, Y0 + 6 * th);
     canvas.Font.couleur = Vert;
-    Ligne(canvas, textes.Label4, textes.intel, gaucheBase, droiteBase, Y0 + 8 * th);
+    Ligne(canvas, textes.libelleIntellectuelle, textes.intel, gaucheBase, droiteBase, Y0 + 8 * th);
 
     canvas.Pen.couleur = Qt::black;
     canvas.MoveTo(gaucheBase, Y0 + 10 * th);
@@ -72,7 +72,7 @@ void PageAffinites(Canvas& canvas, const GeometrieAffinites& g, const TextesPage
 
     canvas.Font.couleur = Qt::black;
     ChangeGras(canvas, sauve, accepte);
-    Ligne(canvas, textes.Label5, textes.moy, gaucheBase, droiteBase, Y0 + 12 * th);
+    Ligne(canvas, textes.libelleMoyenne, textes.moy, gaucheBase, droiteBase, Y0 + 12 * th);
     RetablitStyle(canvas, sauve);
 
     const int gaucheDroite = milieu + 4 * h;
@@ -81,9 +81,12 @@ void PageAffinites(Canvas& canvas, const GeometrieAffinites& g, const TextesPage
 
     const int droiteCouplees = W - 4 * h;
     canvas.Font.couleur = Pourpre;
-    Ligne(canvas, textes.Label6, textes.phy_emo, gaucheDroite, droiteCouplees, Y1 + 3 * th);
-    Ligne(canvas, textes.Label7, textes.Phy_intel, gaucheDroite, droiteCouplees, Y1 + 5 * th);
-    Ligne(canvas, textes.Label8, textes.Emo_intel, gaucheDroite, droiteCouplees, Y1 + 7 * th);
+    Ligne(canvas, textes.libellePhysiqueEmotionnelle, textes.phy_emo, gaucheDroite, droiteCouplees,
+          Y1 + 3 * th);
+    Ligne(canvas, textes.libellePhysiqueIntellectuelle, textes.Phy_intel, gaucheDroite, droiteCouplees,
+          Y1 + 5 * th);
+    Ligne(canvas, textes.libelleEmotionnelleIntellectuelle, textes.Emo_intel, gaucheDroite, droiteCouplees,
+          Y1 + 7 * th);
 
     canvas.Font.couleur = Qt::black;
     const QString pied = PiedDePage().left(CapaciteTexteImprime);

@@ -16,13 +16,16 @@ namespace cyc {
 // The results on display, and the captions in front of them.
 struct TextesPageAffinites : TextesAffinites
 {
-    QString Label2 = QCoreApplication::translate("cyc::PageAffinites", "Physique :");
-    QString Label3 = QCoreApplication::translate("cyc::PageAffinites", "Emotionnelle :");
-    QString Label4 = QCoreApplication::translate("cyc::PageAffinites", "Intellectuelle :");
-    QString Label5 = QCoreApplication::translate("cyc::PageAffinites", "Moyenne :");
-    QString Label6 = QCoreApplication::translate("cyc::PageAffinites", "Physique + Emotionnelle :");
-    QString Label7 = QCoreApplication::translate("cyc::PageAffinites", "Physique + Intellectuelle :");
-    QString Label8 = QCoreApplication::translate("cyc::PageAffinites", "Emotionnelle + Intellectuelle :");
+    QString libellePhysique = QCoreApplication::translate("cyc::PageAffinites", "Physique :");
+    QString libelleEmotionnelle = QCoreApplication::translate("cyc::PageAffinites", "Emotionnelle :");
+    QString libelleIntellectuelle = QCoreApplication::translate("cyc::PageAffinites", "Intellectuelle :");
+    QString libelleMoyenne = QCoreApplication::translate("cyc::PageAffinites", "Moyenne :");
+    QString libellePhysiqueEmotionnelle =
+        QCoreApplication::translate("cyc::PageAffinites", "Physique + Emotionnelle :");
+    QString libellePhysiqueIntellectuelle =
+        QCoreApplication::translate("cyc::PageAffinites", "Physique + Intellectuelle :");
+    QString libelleEmotionnelleIntellectuelle =
+        QCoreApplication::translate("cyc::PageAffinites", "Emotionnelle + Intellectuelle :");
 };
 
 // Page fractions, taken before the job begins.

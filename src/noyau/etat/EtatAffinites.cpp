@@ -47,12 +47,12 @@ void EtatAffinites::fixeTextes(const TextesAffinites& textes)
     emit textesChanges();
 }
 
-void EtatAffinites::fixeChoix(int itIndex1, int itIndex2)
+void EtatAffinites::fixeChoix(int premier, int second)
 {
-    if (itIndex1 == choix1_ && itIndex2 == choix2_)
+    if (premier == choix1_ && second == choix2_)
         return;
-    choix1_ = itIndex1;
-    choix2_ = itIndex2;
+    choix1_ = premier;
+    choix2_ = second;
     emit choixChanges();
 }
 

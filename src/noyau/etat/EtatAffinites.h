@@ -58,8 +58,8 @@ public:
 
     const TextesAffinites& textes() const { return textes_; }
     // -1: nothing chosen in that list.
-    int ItIndex1() const { return choix1_; }
-    int ItIndex2() const { return choix2_; }
+    int choixPremier() const { return choix1_; }
+    int choixSecond() const { return choix2_; }
 
     // A result is on display when it names a first person.
     bool aDesResultats() const;
@@ -71,7 +71,7 @@ public:
     void ecrit(IniFile& ini) const;
 
     void fixeTextes(const TextesAffinites& textes);
-    void fixeChoix(int itIndex1, int itIndex2);
+    void fixeChoix(int premier, int second);
     // The master list changed: an index would now point at another person.
     void oublieChoix() { fixeChoix(-1, -1); }
 
