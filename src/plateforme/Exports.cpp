@@ -50,61 +50,62 @@ DialogueJoursCritiques::DialogueJoursCritiques(QWidget* parent, const QString& p
                                                "Cyclorelle - Exporter les jours critiques"));
     // F1 anywhere in the dialog opens the command's page.
     Aide::fixeContexte(this, AideJoursCritiques);
-    Mois = new QSpinBox(this);
-    Mois->setObjectName(QStringLiteral("Mois"));
-    Mois->setRange(1, 12);
-    Mois->setWrapping(true);
-    Mois->setValue(premierMois.mois);
-    Annee = new QSpinBox(this);
-    Annee->setObjectName(QStringLiteral("Annee"));
-    Annee->setRange(AnneeMin, AnneeMax);
-    Annee->setValue(premierMois.annee);
-    NombreMois = new QSpinBox(this);
-    NombreMois->setObjectName(QStringLiteral("NombreMois"));
-    NombreMois->setRange(MoisExportMin, MoisExportMax);
-    NombreMois->setValue(MoisExportParDefaut);
-    Fichier = new QLineEdit(
+    mois_ = new QSpinBox(this);
+    mois_->setObjectName(QStringLiteral("mois"));
+    mois_->setRange(1, 12);
+    mois_->setWrapping(true);
+    mois_->setValue(premierMois.mois);
+    annee_ = new QSpinBox(this);
+    annee_->setObjectName(QStringLiteral("annee"));
+    annee_->setRange(AnneeMin, AnneeMax);
+    annee_->setValue(premierMois.annee);
+    nombreMois_ = new QSpinBox(this);
+    nombreMois_->setObjectName(QStringLiteral("nombreMois"));
+    nombreMois_->setRange(MoisExportMin, MoisExportMax);
+    nombreMois_->setValue(MoisExportParDefaut);
+    fichier_ = new QLineEdit(
         QDir::toNativeSeparators(QDir(dossierPropose_).filePath(NomFichierJoursCritiques(prenom))), this);
-    Fichier->setObjectName(QStringLiteral("Fichier"));
-    Fichier->setMinimumWidth(320);
-    Parcourir =
+    fichier_->setObjectName(QStringLiteral("fichier"));
+    fichier_->setMinimumWidth(320);
+    parcourir_ =
         new QPushButton(QCoreApplication::translate("cyc::DialogueJoursCritiques", "&Parcourir..."), this);
-    Parcourir->setObjectName(QStringLiteral("Parcourir"));
-    Exporter = new QPushButton(QCoreApplication::translate("cyc::DialogueJoursCritiques", "&Exporter"), this);
-    Exporter->setObjectName(QStringLiteral("Exporter"));
-    Exporter->setDefault(true);
-    Annuler = new QPushButton(QCoreApplication::translate("cyc::DialogueJoursCritiques", "&Annuler"), this);
-    Annuler->setObjectName(QStringLiteral("Annuler"));
+    parcourir_->setObjectName(QStringLiteral("parcourir"));
+    exporter_ =
+        new QPushButton(QCoreApplication::translate("cyc::DialogueJoursCritiques", "&Exporter"), this);
+    exporter_->setObjectName(QStringLiteral("exporter"));
+    exporter_->setDefault(true);
+    annuler_ = new QPushButton(QCoreApplication::translate("cyc::DialogueJoursCritiques", "&Annuler"), this);
+    annuler_->setObjectName(QStringLiteral("annuler"));
 
     auto* premier = new QHBoxLayout;
-    premier->addWidget(Mois);
-    premier->addWidget(Annee);
+    premier->addWidget(mois_);
+    premier->addWidget(annee_);
     premier->addStretch();
     auto* ligneFichier = new QHBoxLayout;
-    ligneFichier->addWidget(Fichier);
-    ligneFichier->addWidget(Parcourir);
+    ligneFichier->addWidget(fichier_);
+    ligneFichier->addWidget(parcourir_);
     auto* formulaire = new QFormLayout;
     formulaire->addRow(
         QCoreApplication::translate("cyc::DialogueJoursCritiques", "Premier mois (mois, année) :"), premier);
     formulaire->addRow(QCoreApplication::translate("cyc::DialogueJoursCritiques", "Nombre de mois :"),
-                       NombreMois);
+                       nombreMois_);
     formulaire->addRow(QCoreApplication::translate("cyc::DialogueJoursCritiques", "Fichier :"), ligneFichier);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
-    boutons->addWidget(Exporter);
-    boutons->addWidget(Annuler);
+    boutons->addWidget(exporter_);
+    boutons->addWidget(annuler_);
     auto* tout = new QVBoxLayout(this);
     tout->addLayout(formulaire);
     tout->addLayout(boutons);
 
-    connect(Parcourir, &QPushButton::clicked, this, &DialogueJoursCritiques::parcourt);
-    connect(Exporter, &QPushButton::clicked, this, &DialogueJoursCritiques::exporte);
-    connect(Annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(parcourir_, &QPushButton::clicked, this, &DialogueJoursCritiques::parcourt);
+    connect(exporter_, &QPushButton::clicked, this, &DialogueJoursCritiques::exporte);
+    connect(annuler_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QString DialogueJoursCritiques::cheminDemande() const
 {
-    QString chemin = QDir::fromNativeSeparators(Fichier->text().trimmed());
+    QString chemin = QDir::fromNativeSeparators(fichier_->text().trimmed());
     if (chemin.isEmpty())
         return chemin;
     // A bare name goes to the folder offered, not to wherever the program
@@ -123,7 +124,7 @@ void DialogueJoursCritiques::parcourt()
                                                         actuel.isEmpty() ? dossierPropose_ : actuel,
                                                         FiltreCalendrier(), AideJoursCritiques);
     if (!choisi.isEmpty())
-        Fichier->setText(QDir::toNativeSeparators(choisi));
+        fichier_->setText(QDir::toNativeSeparators(choisi));
 }
 
 void DialogueJoursCritiques::refuse(QWidget* champ, const QString& texte)
@@ -138,32 +139,32 @@ void DialogueJoursCritiques::refuse(QWidget* champ, const QString& texte)
 
 void DialogueJoursCritiques::exporte()
 {
-    const DemandeJoursCritiques demande{prenom_, naissance_, Annee->value(), Mois->value(),
-                                        NombreMois->value()};
+    const DemandeJoursCritiques demande{prenom_, naissance_, annee_->value(), mois_->value(),
+                                        nombreMois_->value()};
     if (const auto refus = RefusJoursCritiques(demande)) {
         // The first month is the only choice the dialog lets go wrong.
-        refuse(Annee, *refus);
+        refuse(annee_, *refus);
         return;
     }
     const QString chemin = cheminDemande();
     if (chemin.isEmpty()) {
-        refuse(Fichier, tr("Aucun nom de fichier n'est donné."));
+        refuse(fichier_, tr("Aucun nom de fichier n'est donné."));
         return;
     }
     const QFileInfo info(chemin);
     if (info.isDir()) {
-        refuse(Fichier,
+        refuse(fichier_,
                tr("%1 est un dossier : donnez un nom de fichier.").arg(QDir::toNativeSeparators(chemin)));
         return;
     }
     if (info.exists() && !Messages::confirme(QuestionEcrasement(chemin))) {
-        Fichier->setFocus();
-        Fichier->selectAll();
+        fichier_->setFocus();
+        fichier_->selectAll();
         return;
     }
     QString raison;
     if (!ExporteJoursCritiques(demande, chemin, QDateTime::currentDateTimeUtc(), &raison)) {
-        refuse(Fichier, raison);
+        refuse(fichier_, raison);
         return;
     }
     dossiers_.retiensFichier(EtatDossiers::Genre::Export, chemin);

@@ -40,20 +40,20 @@ public:
     DialogueJoursCritiques(QWidget* parent, const QString& prenom, const Date& naissance,
                            const Date& premierMois, EtatDossiers& dossiers);
 
-    QSpinBox* Mois;
-    QSpinBox* Annee;
-    QSpinBox* NombreMois;
-    QLineEdit* Fichier;
-    QPushButton* Parcourir;
-    QPushButton* Exporter;
-    QPushButton* Annuler;
-
     // The file the export wrote, once it did.
     const QString& FichierEcrit() const { return fichierEcrit_; }
 
     void exporte();
 
 private:
+    QSpinBox* mois_;
+    QSpinBox* annee_;
+    QSpinBox* nombreMois_;
+    QLineEdit* fichier_;
+    QPushButton* parcourir_;
+    QPushButton* exporter_;
+    QPushButton* annuler_;
+
     void parcourt();
     // The file the field names: a bare name lies in the offered folder, and
     // ".ics" is added when there is no suffix.

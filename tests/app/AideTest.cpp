@@ -84,7 +84,8 @@ TEST_F(Aide, F1InTheDialogsOfTheNewCommandsGivesTheirOwnTopics)
     };
     puis([&](QDialog& d) {
         EXPECT_NE(qobject_cast<DialogueJoursCritiques*>(&d), nullptr);
-        QTest::keyClick(static_cast<DialogueJoursCritiques&>(d).Fichier, Qt::Key_F1);
+        QTest::keyClick(&Controle<QLineEdit>(static_cast<DialogueJoursCritiques&>(d), u"fichier"_s),
+                        Qt::Key_F1);
     });
     Declenche(*app->fenetrePrincipale, QStringLiteral("exporterJoursCritiques"));
     puis(f1);

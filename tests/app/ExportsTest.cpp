@@ -340,16 +340,17 @@ protected:
         puis([&](QDialog& d) {
             auto& dialogue = static_cast<DialogueJoursCritiques&>(d);
             regle(dialogue);
-            dialogue.Exporter->click();
+            Controle<QPushButton>(dialogue, u"exporter"_s).click();
             apres.ouvert = dialogue.isVisible();
             QWidget* focus = dialogue.focusWidget();
             apres.focus = focus ? focus->objectName() : QString();
-            apres.fichier = dialogue.Fichier->text();
-            apres.nombreMois = dialogue.NombreMois->value();
-            if (focus == dialogue.Fichier)
-                apres.selection = dialogue.Fichier->selectedText();
-            else if (focus == dialogue.Annee)
-                apres.selection = dialogue.Annee->findChild<QLineEdit*>()->selectedText();
+            apres.fichier = Controle<QLineEdit>(dialogue, u"fichier"_s).text();
+            apres.nombreMois = Controle<QSpinBox>(dialogue, u"nombreMois"_s).value();
+            if (focus == &Controle<QLineEdit>(dialogue, u"fichier"_s))
+                apres.selection = Controle<QLineEdit>(dialogue, u"fichier"_s).selectedText();
+            else if (focus == &Controle<QSpinBox>(dialogue, u"annee"_s))
+                apres.selection =
+                    Controle<QSpinBox>(dialogue, u"annee"_s).findChild<QLineEdit*>()->selectedText();
         });
         Declenche(f(), QStringLiteral("exporterJoursCritiques"));
         return apres;
@@ -398,15 +399,16 @@ TEST_F(Exports, CriticalDaysOfTheCurrentCalculationGoToTheChosenFile)
     puis([&](QDialog& d) {
         auto& dialogue = static_cast<DialogueJoursCritiques&>(d);
         // The month shown, twelve months, the documents folder.
-        EXPECT_EQ(dialogue.Mois->value(), 5);
-        EXPECT_EQ(dialogue.Annee->value(), 2004);
-        EXPECT_EQ(dialogue.NombreMois->value(), 12);
-        EXPECT_EQ(dialogue.NombreMois->minimum(), 1);
-        EXPECT_EQ(dialogue.NombreMois->maximum(), 120);
-        EXPECT_TRUE(dialogue.Fichier->text().endsWith(u"Jours critiques Zoé.ics"_s));
-        dialogue.NombreMois->setValue(3);
-        dialogue.Fichier->setText(fichier);
-        dialogue.Exporter->click();
+        EXPECT_EQ(Controle<QSpinBox>(dialogue, u"mois"_s).value(), 5);
+        EXPECT_EQ(Controle<QSpinBox>(dialogue, u"annee"_s).value(), 2004);
+        EXPECT_EQ(Controle<QSpinBox>(dialogue, u"nombreMois"_s).value(), 12);
+        EXPECT_EQ(Controle<QSpinBox>(dialogue, u"nombreMois"_s).minimum(), 1);
+        EXPECT_EQ(Controle<QSpinBox>(dialogue, u"nombreMois"_s).maximum(), 120);
+        EXPECT_TRUE(
+            Controle<QLineEdit>(dialogue, u"fichier"_s).text().endsWith(u"Jours critiques Zoé.ics"_s));
+        Controle<QSpinBox>(dialogue, u"nombreMois"_s).setValue(3);
+        Controle<QLineEdit>(dialogue, u"fichier"_s).setText(fichier);
+        Controle<QPushButton>(dialogue, u"exporter"_s).click();
     });
     Declenche(f(), QStringLiteral("exporterJoursCritiques"));
     const QByteArray texte = litOctets(fichier);
@@ -527,7 +529,8 @@ TEST_F(Exports, WithoutADocumentsFolderTheHomeFolderIsOfferedAndTheExportSucceed
     avecCalcul();
     EXPECT_EQ(ChoixFichier::DossierDocuments(), maison);
     QString propose;
-    const Apres apres = exporte([&](DialogueJoursCritiques& d) { propose = d.Fichier->text(); });
+    const Apres apres =
+        exporte([&](DialogueJoursCritiques& d) { propose = Controle<QLineEdit>(d, u"fichier"_s).text(); });
     EXPECT_EQ(QDir::fromNativeSeparators(propose), maison + u"/Jours critiques Zoé.ics"_s);
     EXPECT_FALSE(apres.ouvert);
     EXPECT_TRUE(messages.erreurs.isEmpty()) << messages.erreurs.join(u'|').toStdString();
@@ -552,8 +555,8 @@ TEST_F(Exports, ReplacingAnExistingFileIsAskedFirstAndNoKeepsTheDialogAndTheFile
         messages.vide();
         messages.repondra(c.reponse);
         const Apres apres = exporte([&](DialogueJoursCritiques& d) {
-            d.NombreMois->setValue(3);
-            d.Fichier->setText(fichier);
+            Controle<QSpinBox>(d, u"nombreMois"_s).setValue(3);
+            Controle<QLineEdit>(d, u"fichier"_s).setText(fichier);
         });
         EXPECT_EQ(messages.questions, QStringList{QuestionEcrasement(fichier)});
         EXPECT_EQ(apres.ouvert, !c.remplace);
@@ -617,9 +620,9 @@ TEST_F(Exports, AnExportErrorIsAnErrorBoxAndKeepsTheChoicesWithTheFieldAtFaultSe
         SCOPED_TRACE(c.cas);
         messages.vide();
         const Apres apres = exporte([&](DialogueJoursCritiques& d) {
-            d.NombreMois->setValue(7);
-            d.Annee->setValue(c.annee);
-            d.Fichier->setText(c.fichier);
+            Controle<QSpinBox>(d, u"nombreMois"_s).setValue(7);
+            Controle<QSpinBox>(d, u"annee"_s).setValue(c.annee);
+            Controle<QLineEdit>(d, u"fichier"_s).setText(c.fichier);
         });
         ASSERT_EQ(messages.erreurs.size(), 1);
         EXPECT_TRUE(messages.erreurs[0].startsWith(c.message)) << messages.erreurs[0].toStdString();
@@ -627,7 +630,7 @@ TEST_F(Exports, AnExportErrorIsAnErrorBoxAndKeepsTheChoicesWithTheFieldAtFaultSe
         EXPECT_TRUE(apres.ouvert);
         EXPECT_EQ(apres.nombreMois, 7);
         EXPECT_EQ(apres.fichier, c.fichier);
-        EXPECT_EQ(apres.focus, c.surFichier ? u"Fichier"_s : u"Annee"_s);
+        EXPECT_EQ(apres.focus, c.surFichier ? u"fichier"_s : u"annee"_s);
         EXPECT_EQ(apres.selection, c.surFichier ? c.fichier : QString::number(c.annee));
     }
     EXPECT_FALSE(QFileInfo::exists(absent));
@@ -683,12 +686,12 @@ TEST_F(Exports, EachKindOfFileOpensInTheFolderItLastUsed)
     // Nothing used yet: every kind starts in the default folder.
     QString propose;
     exporte([&](DialogueJoursCritiques& d) {
-        propose = d.Fichier->text();
-        d.Fichier->setText(agenda + u"/zoe.ics"_s);
+        propose = Controle<QLineEdit>(d, u"fichier"_s).text();
+        Controle<QLineEdit>(d, u"fichier"_s).setText(agenda + u"/zoe.ics"_s);
     });
     EXPECT_EQ(QDir::fromNativeSeparators(propose), maison + u"/Jours critiques Zoé.ics"_s);
     EXPECT_EQ(dossiers.dossier(Type::Export), agenda);
-    exporte([&](DialogueJoursCritiques& d) { propose = d.Fichier->text(); });
+    exporte([&](DialogueJoursCritiques& d) { propose = Controle<QLineEdit>(d, u"fichier"_s).text(); });
     EXPECT_EQ(QDir::fromNativeSeparators(propose), agenda + u"/Jours critiques Zoé.ics"_s);
 
     const QString contacts = carnet + u"/contacts.csv"_s;
@@ -720,7 +723,7 @@ TEST_F(Exports, EachKindOfFileOpensInTheFolderItLastUsed)
     enregistrera({});
     Declenche(f(), QStringLiteral("enregistrerImage"));
     EXPECT_EQ(proposes.value(0), agenda + u"/Biorythme Zoé 2004-05.png"_s);
-    exporte([&](DialogueJoursCritiques& d) { propose = d.Fichier->text(); });
+    exporte([&](DialogueJoursCritiques& d) { propose = Controle<QLineEdit>(d, u"fichier"_s).text(); });
     EXPECT_EQ(QDir::fromNativeSeparators(propose), maison + u"/Jours critiques Zoé.ics"_s);
 }
 
@@ -736,7 +739,9 @@ TEST_F(Exports, DefaultNamesMadeFromAFirstNameStayInTheFolderOffered)
     ASSERT_EQ(proposes.size(), 1);
     EXPECT_EQ(proposes[0], maison + u"/Biorythme .._.._x 2003-12.png"_s);
     QString propose;
-    exporte([&](DialogueJoursCritiques& d) { propose = QDir::fromNativeSeparators(d.Fichier->text()); });
+    exporte([&](DialogueJoursCritiques& d) {
+        propose = QDir::fromNativeSeparators(Controle<QLineEdit>(d, u"fichier"_s).text());
+    });
     EXPECT_EQ(QFileInfo(propose).absolutePath(), maison);
     EXPECT_EQ(QFileInfo(propose).fileName(), u"Jours critiques .._.._x.ics"_s);
     EXPECT_EQ(NomImageAnnee(u"Paul"_s, 2027), u"Annorama Paul 2027"_s);
