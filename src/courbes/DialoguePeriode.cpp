@@ -37,7 +37,7 @@ const QStringList& DialoguePeriode::NomsMois()
         return liste;
     }();
     const Langue& langue = Langues::EnCours();
-    if (Langues::EstFrancais(QLatin1String(langue.code)))
+    if (Langues::FrancaisEnCours())
         return francais;
     // The months in words of the language in use, made again when it changes.
     static QStringList autres;

@@ -164,7 +164,7 @@ void retraduitObjet(QObject* objet)
 QString CatalogueCharge()
 {
     const Catalogues& c = installes();
-    const bool charge = c.programme && !Langues::EstFrancais(QLatin1String(Langues::EnCours().code));
+    const bool charge = c.programme && !Langues::FrancaisEnCours();
     return charge ? QLatin1String(Langues::EnCours().code) : QString();
 }
 
@@ -519,7 +519,7 @@ QSize metDansLesMarges(QWidget* fenetre, QSize dessinee, QSize taille)
 
 void Ajuste(QWidget* fenetre)
 {
-    const bool francais = Langues::EstFrancais(QLatin1String(Langues::EnCours().code));
+    const bool francais = Langues::FrancaisEnCours();
     if (fenetre->layout())
         return;
     // A French window never adjusted keeps its designed places untouched;

@@ -75,9 +75,8 @@ std::vector<LigneRappel> LignesRappel(const std::vector<PersonneDatee>& personne
 QString TexteLigneRappel(const LigneRappel& ligne)
 {
     // French as it always was, whatever the user's own French locale.
-    const QLocale locale = Langues::EstFrancais(QLatin1String(Langues::EnCours().code))
-                               ? QLocale(QLocale::French, QLocale::France)
-                               : Langues::LocaleAffichage();
+    const QLocale locale =
+        Langues::FrancaisEnCours() ? QLocale(QLocale::French, QLocale::France) : Langues::LocaleAffichage();
     const QDate date(ligne.date.annee, ligne.date.mois, ligne.date.jour);
     //: %1 the day of the week, %2 its date (day and month), %3 the first name, %4 the critical cycles
     return QCoreApplication::translate("cyc::Rappels", "%1 %2 : %3 — %4")

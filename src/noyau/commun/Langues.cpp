@@ -56,6 +56,11 @@ const Langue& EnCours()
     return *enCours;
 }
 
+bool FrancaisEnCours()
+{
+    return EstFrancais(QLatin1String(EnCours().code));
+}
+
 void FixeEnCours(const QString& code)
 {
     enCours = &DuCode(code);

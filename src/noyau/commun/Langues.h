@@ -51,6 +51,9 @@ const Langue& DuBureau();
 
 // The language in use (French until another is set).
 const Langue& EnCours();
+// True while the language in use is French: the texts then are the sources'
+// own, and what the settings keep is shown as it is.
+bool FrancaisEnCours();
 void FixeEnCours(const QString& code);
 
 // The locale of what is shown and printed in the language in use: for French

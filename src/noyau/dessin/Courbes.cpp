@@ -60,7 +60,7 @@ QString TitreCourbes(const TCalculCourant& calcul)
 
 QString TitreCourbesAffiche(const TCalculCourant& calcul)
 {
-    if (Langues::EstFrancais(QLatin1String(Langues::EnCours().code)))
+    if (Langues::FrancaisEnCours())
         return TitreCourbes(calcul);
     // The month in words of the language in use, from the calculation's date
     // (the settings keep the French words).

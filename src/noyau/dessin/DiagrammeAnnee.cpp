@@ -35,7 +35,7 @@ const LettresAnnee& LettresMois()
         QStringLiteral("S"), QStringLiteral("O"), QStringLiteral("N"), QStringLiteral("D"),
     };
     const Langue& langue = Langues::EnCours();
-    if (Langues::EstFrancais(QLatin1String(langue.code)))
+    if (Langues::FrancaisEnCours())
         return francaises;
     // Another language: its own initials ("E" for enero, "G" for gennaio),
     // made again when the language changes.

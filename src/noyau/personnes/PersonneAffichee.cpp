@@ -9,16 +9,9 @@
 
 namespace cyc {
 
-namespace {
-bool enFrancais()
-{
-    return Langues::EstFrancais(QLatin1String(Langues::EnCours().code));
-}
-} // namespace
-
 QString DateNaissanceAffichee(const Date& naissance)
 {
-    if (enFrancais())
+    if (Langues::FrancaisEnCours())
         return DateVersTexte(naissance);
     const QDate date(naissance.annee, naissance.mois, naissance.jour);
     if (!date.isValid())
@@ -29,7 +22,7 @@ QString DateNaissanceAffichee(const Date& naissance)
 
 QString PersonneAffichee(const QString& prenom, const Date& naissance)
 {
-    if (enFrancais())
+    if (Langues::FrancaisEnCours())
         return prenom + SeparateurEntree() + DateVersTexte(naissance);
     //: %1 the first name, %2 the birth date
     return QCoreApplication::translate("cyc::Personne", "%1 né(e) le %2")
@@ -39,7 +32,7 @@ QString PersonneAffichee(const QString& prenom, const Date& naissance)
 QString PersonneAffichee(const Personne& personne)
 {
     const QString& entree = personne.entree();
-    if (enFrancais())
+    if (Langues::FrancaisEnCours())
         return entree;
     const std::optional<Date> naissance = personne.naissance();
     const QString separateur = SeparateurEntree();
