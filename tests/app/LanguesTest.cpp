@@ -25,6 +25,7 @@
 #include "AppFixture.h"
 #include "Attente.h"
 #include "Commande.h"
+#include "Executable.h"
 #include "affinites/FenetreAffinites.h"
 #include "annorama/DialoguePreferences.h"
 #include "annorama/FenetreAnnorama.h"
@@ -186,10 +187,8 @@ TEST_F(Langues, TheCommandLineSpeaksTheLanguageOfTheSettings)
     const QString executable = chemin(u"cyclorelle"_s);
     ASSERT_TRUE(QFile::copy(QStringLiteral(CYC_EXECUTABLE), executable));
     const auto lance = [&executable](const QStringList& arguments) {
-        QProcess programme;
-        programme.start(executable, arguments);
-        EXPECT_TRUE(programme.waitForFinished(30000));
-        return QString::fromUtf8(programme.readAllStandardOutput() + programme.readAllStandardError());
+        const SortieProgramme s = LanceProgramme(executable, arguments);
+        return s.sortie + s.erreurs;
     };
     EXPECT_TRUE(lance({u"--help"_s}).startsWith(u"Utilisation : cyclorelle [OPTION...]\n"_s));
     ecritIni(u"[Langue]\nCode=de\n"_s);
@@ -197,17 +196,10 @@ TEST_F(Langues, TheCommandLineSpeaksTheLanguageOfTheSettings)
     EXPECT_EQ(lance({u"--inconnue"_s}),
               u"cyclorelle : Unbekannte Option: --inconnue (siehe cyclorelle --help).\n"_s);
     // Without a graphical session, the window's refusal.
-    QProcess sansSession;
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    for (const QString& variable : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
-        environnement.remove(variable);
-    sansSession.setProcessEnvironment(environnement);
-    sansSession.start(executable, {});
-    ASSERT_TRUE(sansSession.waitForFinished(30000));
-    EXPECT_TRUE(
-        QString::fromUtf8(sansSession.readAllStandardError())
-            .startsWith(u"cyclorelle : das Fenster von Cyclorelle benötigt eine grafische Sitzung ("_s));
-    EXPECT_EQ(sansSession.exitCode(), 1);
+    const SortieProgramme sansSession = LanceProgramme(executable, {}, VariablesAffichage);
+    EXPECT_TRUE(sansSession.erreurs.startsWith(
+        u"cyclorelle : das Fenster von Cyclorelle benötigt eine grafische Sitzung ("_s));
+    EXPECT_EQ(sansSession.statut, 1);
     // The synchronisation's own messages too.
     EXPECT_EQ(lance({u"--synchronise"_s}),
               u"cyclorelle : kein Synchronisierungskonto: Geben Sie --serveur und --utilisateur an (oder "

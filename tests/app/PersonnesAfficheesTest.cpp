@@ -14,6 +14,7 @@
 
 #include "AppFixture.h"
 #include "Commande.h"
+#include "Executable.h"
 #include "affinites/FenetreAffinites.h"
 #include "application/FenetrePrincipale.h"
 #include "noyau/calculs/Affinites.h"
@@ -233,16 +234,9 @@ TEST_F(PersonnesAffichees, TheCommandLineReadsTheDesktopsLanguageFromTheEnvironm
     const QString executable = chemin(u"cyclorelle"_s);
     ASSERT_TRUE(QFile::copy(QStringLiteral(CYC_EXECUTABLE), executable));
     const auto aide = [&executable](const QList<std::pair<QString, QString>>& variables) {
-        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-        for (const QString& v : {u"LANGUAGE"_s, u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANG"_s})
-            environnement.remove(v);
-        for (const auto& [nom, valeur] : variables)
-            environnement.insert(nom, valeur);
-        QProcess programme;
-        programme.setProcessEnvironment(environnement);
-        programme.start(executable, {u"--help"_s});
-        EXPECT_TRUE(programme.waitForFinished(30000));
-        return QString::fromUtf8(programme.readAllStandardOutput()).section(u'\n', 0, 0);
+        return LanceProgramme(executable, {u"--help"_s},
+                              {u"LANGUAGE"_s, u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANG"_s}, variables)
+            .sortie.section(u'\n', 0, 0);
     };
     const QString francais = u"Utilisation : cyclorelle [OPTION...]"_s;
     const QString allemand = u"Aufruf: cyclorelle [OPTION...]"_s;

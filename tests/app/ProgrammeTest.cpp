@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Executable.h"
 #include "Fixture.h"
 #include "TailleFichierImage.h"
 #include "noyau/fichiers/Verrou.h"
@@ -390,28 +391,11 @@ TEST_F(Programme, AFullDiskAtTheExitLeavesBothFilesAsTheyWere)
 class LigneDeCommande : public Programme
 {
 protected:
-    struct Sortie
-    {
-        int statut = -1;
-        QString sortie;
-        QString erreurs;
-    };
+    using Sortie = SortieProgramme;
 
     Sortie lance(const QStringList& arguments)
     {
-        QProcess programme;
-        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-        for (const QString& v : {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
-                                 QStringLiteral("QT_QPA_PLATFORM")})
-            environnement.remove(v);
-        programme.setProcessEnvironment(environnement);
-        programme.start(executable, arguments);
-        EXPECT_TRUE(programme.waitForFinished(30000));
-        Sortie s;
-        s.statut = programme.exitStatus() == QProcess::NormalExit ? programme.exitCode() : -1;
-        s.sortie = QString::fromUtf8(programme.readAllStandardOutput());
-        s.erreurs = QString::fromUtf8(programme.readAllStandardError());
-        return s;
+        return LanceProgramme(executable, arguments, VariablesAffichage);
     }
 
     void prepare()
