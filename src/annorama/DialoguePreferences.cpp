@@ -83,7 +83,7 @@ const std::array<QString, DialoguePreferences::NombreLignes>& DialoguePreference
 
 DialoguePreferences::DialoguePreferences(Contexte& contexte) : ctx(contexte)
 {
-    setObjectName(QStringLiteral("Prefer"));
+    setObjectName(QStringLiteral("dialoguePreferences"));
     BordureOutil(this, true);
     setWindowTitle(QCoreApplication::translate("cyc::DialoguePreferences", "Préférences"));
     setFixedSize(LargeurClient, HauteurClient);

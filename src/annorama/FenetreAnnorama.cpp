@@ -86,7 +86,7 @@ void SurfaceAnnee::contextMenuEvent(QContextMenuEvent* evenement)
 
 FenetreAnnorama::FenetreAnnorama(Contexte& contexte) : ctx(contexte), etat(contexte.annorama)
 {
-    setObjectName(QStringLiteral("Annoscop"));
+    setObjectName(QStringLiteral("fenetreAnnorama"));
     setWindowIcon(Images::Icone(Images::FenetreAnnorama));
     // The window's face is the button face, the colour the diagram's
     // background is filled with.

@@ -297,7 +297,7 @@ TEST_F(Preferences, ApplyBringsTheOverviewInFrontOfTheMainWindowStillBehindThePr
 {
     ecritPersonnes({u"Paul né(e) le 01/01/2000"_s});
     demarre();
-    app->fenetrePrincipale->setObjectName(u"Form1"_s);
+    app->fenetrePrincipale->setObjectName(u"fenetrePrincipale"_s);
     app->fenetrePrincipale->show();
     ouvreAnnorama();
     // The user went back to the main window: the overview is behind it.
@@ -310,7 +310,7 @@ TEST_F(Preferences, ApplyBringsTheOverviewInFrontOfTheMainWindowStillBehindThePr
         pendant = empilement.devant;
     });
     Controle<QAction>(a(), u"preferences"_s).trigger();
-    EXPECT_EQ(pendant, (QStringList{u"Annoscop"_s, u"Prefer"_s}));
+    EXPECT_EQ(pendant, (QStringList{u"fenetreAnnorama"_s, u"dialoguePreferences"_s}));
 }
 
 TEST_F(Preferences, CloseAndEscapeScoreAgainEvenWithoutAChange)
