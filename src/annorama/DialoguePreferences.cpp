@@ -185,10 +185,7 @@ void DialoguePreferences::champModifie(size_t ligne)
 
 void DialoguePreferences::ecritParametres(IniFile& ini) const
 {
-    EcritPosition(ini, Section, this);
-    const QSize taille = TailleFenetre(this);
-    ini.WriteInteger(Section, QStringLiteral("Largeur"), taille.width());
-    ini.WriteInteger(Section, QStringLiteral("Hauteur"), taille.height());
+    EcritTailleEtPosition(ini, Section, this);
     ctx.poids.ecrit(ini);
 }
 

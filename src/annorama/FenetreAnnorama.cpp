@@ -203,10 +203,7 @@ void FenetreAnnorama::litParametres()
 
 void FenetreAnnorama::ecritParametres(IniFile& ini) const
 {
-    EcritPosition(ini, EtatAnnorama::Section, this);
-    const QSize taille = TailleFenetre(this);
-    ini.WriteInteger(EtatAnnorama::Section, QStringLiteral("Largeur"), taille.width());
-    ini.WriteInteger(EtatAnnorama::Section, QStringLiteral("Hauteur"), taille.height());
+    EcritTailleEtPosition(ini, EtatAnnorama::Section, this);
     etat.ecrit(ini);
 }
 

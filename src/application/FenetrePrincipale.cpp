@@ -63,13 +63,6 @@ constexpr int HautDessin = 194;
 constexpr int LargeurDessin = 632;
 constexpr int HauteurDessin = 339;
 
-// The window's place and size in its section of the settings (the state's
-// own, [Form1]), beside the state's options.
-const QString CleGauche = QStringLiteral("Gauche");
-const QString CleHaut = QStringLiteral("Haut");
-const QString CleLargeur = QStringLiteral("Largeur");
-const QString CleHauteur = QStringLiteral("Hauteur");
-
 // Below this client area the day numbers would run together and the legends
 // cover the tool bar: measured with the surface's own font metrics, as the
 // chart is drawn.
@@ -525,12 +518,7 @@ void FenetrePrincipale::litParametres()
 
 void FenetrePrincipale::ecritParametres(IniFile& ini) const
 {
-    const QPoint position = PositionFenetre(this);
-    const QSize taille = TailleFenetre(this);
-    ini.WriteInteger(EtatPrincipal::Section, CleGauche, position.x());
-    ini.WriteInteger(EtatPrincipal::Section, CleHaut, position.y());
-    ini.WriteInteger(EtatPrincipal::Section, CleLargeur, taille.width());
-    ini.WriteInteger(EtatPrincipal::Section, CleHauteur, taille.height());
+    EcritTailleEtPosition(ini, EtatPrincipal::Section, this);
     app_.ctx.principal.ecrit(ini);
 }
 

@@ -113,8 +113,7 @@ void FenetreJour::Remplit(const TextesJour& textes)
 void FenetreJour::litParametres()
 {
     const IniFile& ini = ctx.parametres();
-    PlaceFenetre(this, ini.ReadInteger(Section, QStringLiteral("Gauche"), 0),
-                 ini.ReadInteger(Section, QStringLiteral("Haut"), 0));
+    PlaceFenetre(this, ini.ReadInteger(Section, CleGauche, 0), ini.ReadInteger(Section, CleHaut, 0));
 }
 
 void FenetreJour::ecritParametres(IniFile& ini) const

@@ -223,16 +223,16 @@ void BordureOutil(QWidget* fenetre, bool avecFermeture)
 void LitPosition(const IniFile& ini, const QString& section, QWidget* fenetre)
 {
     const QPoint position = PositionFenetre(fenetre);
-    const int gauche = ini.ReadInteger(section, QStringLiteral("Gauche"), position.x());
-    const int haut = ini.ReadInteger(section, QStringLiteral("Haut"), position.y());
+    const int gauche = ini.ReadInteger(section, CleGauche, position.x());
+    const int haut = ini.ReadInteger(section, CleHaut, position.y());
     PlaceFenetre(fenetre, gauche, haut);
 }
 
 void LitTailleEtPosition(const IniFile& ini, const QString& section, QWidget* fenetre, bool tailleInterieure)
 {
     constexpr int Absente = std::numeric_limits<int>::min();
-    const int largeur = ini.ReadInteger(section, QStringLiteral("Largeur"), Absente);
-    const int hauteur = ini.ReadInteger(section, QStringLiteral("Hauteur"), Absente);
+    const int largeur = ini.ReadInteger(section, CleLargeur, Absente);
+    const int hauteur = ini.ReadInteger(section, CleHauteur, Absente);
     // Without a stored size, a window whose default is its inner size keeps
     // it: the frame the window manager adds comes around it.
     if (!tailleInterieure || largeur != Absente || hauteur != Absente) {
@@ -241,8 +241,8 @@ void LitTailleEtPosition(const IniFile& ini, const QString& section, QWidget* fe
                            hauteur != Absente ? hauteur : taille.height());
     }
     const QPoint centre = Centre(TailleFenetre(fenetre));
-    const int gauche = ini.ReadInteger(section, QStringLiteral("Gauche"), Absente);
-    const int haut = ini.ReadInteger(section, QStringLiteral("Haut"), Absente);
+    const int gauche = ini.ReadInteger(section, CleGauche, Absente);
+    const int haut = ini.ReadInteger(section, CleHaut, Absente);
     PlaceFenetre(fenetre, gauche != Absente ? gauche : centre.x(), haut != Absente ? haut : centre.y());
     if (gauche == Absente && haut == Absente)
         RecentreAuPremierAffichage(fenetre);
@@ -251,8 +251,16 @@ void LitTailleEtPosition(const IniFile& ini, const QString& section, QWidget* fe
 void EcritPosition(IniFile& ini, const QString& section, const QWidget* fenetre)
 {
     const QPoint position = PositionFenetre(fenetre);
-    ini.WriteInteger(section, QStringLiteral("Gauche"), position.x());
-    ini.WriteInteger(section, QStringLiteral("Haut"), position.y());
+    ini.WriteInteger(section, CleGauche, position.x());
+    ini.WriteInteger(section, CleHaut, position.y());
+}
+
+void EcritTailleEtPosition(IniFile& ini, const QString& section, const QWidget* fenetre)
+{
+    EcritPosition(ini, section, fenetre);
+    const QSize taille = TailleFenetre(fenetre);
+    ini.WriteInteger(section, CleLargeur, taille.width());
+    ini.WriteInteger(section, CleHauteur, taille.height());
 }
 
 } // namespace cyc

@@ -45,6 +45,12 @@ void MontreDevant(QWidget* fenetre);
 // Window flags of the small fixed dialogs: title bar without buttons.
 void BordureOutil(QWidget* fenetre, bool avecFermeture = false);
 
+// The keys of a window's place and size in its section of the settings file.
+inline const QString CleGauche = QStringLiteral("Gauche");
+inline const QString CleHaut = QStringLiteral("Haut");
+inline const QString CleLargeur = QStringLiteral("Largeur");
+inline const QString CleHauteur = QStringLiteral("Hauteur");
+
 // "Gauche" and "Haut" of a section, the window's current place as default.
 void LitPosition(const IniFile& ini, const QString& section, QWidget* fenetre);
 // "Largeur" and "Hauteur" (the current size as default), then "Gauche" and
@@ -54,5 +60,7 @@ void LitPosition(const IniFile& ini, const QString& section, QWidget* fenetre);
 void LitTailleEtPosition(const IniFile& ini, const QString& section, QWidget* fenetre,
                          bool tailleInterieure = false);
 void EcritPosition(IniFile& ini, const QString& section, const QWidget* fenetre);
+// "Gauche", "Haut", then "Largeur" and "Hauteur".
+void EcritTailleEtPosition(IniFile& ini, const QString& section, const QWidget* fenetre);
 
 } // namespace cyc
